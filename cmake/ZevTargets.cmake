@@ -1,0 +1,28 @@
+# Helpers that keep every layer's CMake file short: a layer is one library made of
+# all the sources of its folder, and its tests are one GoogleTest program made of
+# all the tests of the mirrored folder.
+
+# zev_layer(<target> <folder> [QT] LINKS <libs...>)
+function(zev_layer target folder)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
+  add_library(${target} STATIC ${_srcs})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# zev_tests(<name> <folder> LINKS <libs...>): one test program per layer.
+function(zev_tests name folder)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} zev_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE ZEV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,35 @@
+#pragma once
+// Process-wide application state: the application object's Tag and title.
+// The main window sets the Tag to EditorModeTag; typed look-ups, file readers and
+// renderers change their behaviour while it is set.
+#include <string>
+
+namespace zev {
+
+constexpr int EditorModeTag = 666;
+
+int ApplicationTag();
+void SetApplicationTag(int tag);
+inline bool IsEditorMode() { return ApplicationTag() == EditorModeTag; }
+
+// The application title (UTF-8): the caption of every message box.
+const std::string& ApplicationTitle();
+void SetApplicationTitle(const std::string& title);
+
+// Sets the Tag for the lifetime of the object and restores the previous value (tests).
+class TScopedApplicationTag {
+public:
+    explicit TScopedApplicationTag(int tag) : FOld(ApplicationTag()) { SetApplicationTag(tag); }
+    ~TScopedApplicationTag() { SetApplicationTag(FOld); }
+    TScopedApplicationTag(const TScopedApplicationTag&) = delete;
+    TScopedApplicationTag& operator=(const TScopedApplicationTag&) = delete;
+
+private:
+    int FOld;
+};
+
+struct TScopedEditorMode : TScopedApplicationTag {
+    TScopedEditorMode() : TScopedApplicationTag(EditorModeTag) {}
+};
+
+} // namespace zev

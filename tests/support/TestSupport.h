@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers shared by the tests: private temporary folders, file access and
+// hex notation for byte-exact expectations.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zevtest {
+
+using Bytes = std::vector<uint8_t>;
+
+// A fresh folder below the test run's private folder, removed when the object dies.
+class TTempFolder {
+public:
+    TTempFolder();
+    ~TTempFolder();
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+    const std::filesystem::path& Path() const { return FPath; }
+    // The folder as a string with a trailing '/'.
+    std::string Dir() const { return FPath.string() + "/"; }
+    std::filesystem::path operator/(std::string_view name) const { return FPath / name; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+// The private folder of this test run (set up by the test main).
+std::filesystem::path RunFolder();
+
+void WriteFile(const std::filesystem::path& path, const Bytes& data);
+void WriteText(const std::filesystem::path& path, std::string_view text);
+Bytes ReadFile(const std::filesystem::path& path);
+std::string ReadText(const std::filesystem::path& path);
+
+// "01 0A ff" -> bytes; spaces are ignored.
+Bytes FromHex(std::string_view hex);
+// bytes -> "01 0A FF"
+std::string ToHex(const Bytes& data);
+Bytes ToBytes(std::string_view s);
+
+} // namespace zevtest
