@@ -1,0 +1,493 @@
+#include "ZEV_RT/Catalog.h"
+
+#include "platform/Application.h"
+#include "platform/BusyCursor.h"
+#include "platform/Clipboard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace zev {
+
+// ---------------------------------------------------------------- counted arrays
+
+void TCountedArrayBase::Normalize() {
+    if (FCount < 0) FCount = 0;
+    size_t have = FBytes.size() / static_cast<size_t>(FElemSize);
+    if (static_cast<size_t>(FCount) > have) FCount = static_cast<int32_t>(have);
+    FBytes.resize(static_cast<size_t>(FCount) * static_cast<size_t>(FElemSize));
+}
+
+// ---------------------------------------------------------------- records
+
+const TFieldDef* TCatalogBaseItem::FindRow(int id) const {
+    TFieldTable rows = Fields();
+    auto it = std::lower_bound(rows.begin(), rows.end(), id,
+                               [](const TFieldDef& row, int key) { return row.Id < key; });
+    if (it == rows.end() || it->Id != id) return nullptr;
+    return &*it;
+}
+
+void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v) {
+    if (row.FieldKind == TFieldDef::Custom) return;
+    void* p = row.Access(*this);
+    switch (row.FieldKind) {
+    case TFieldDef::ArrayCount:
+        v.DefineInteger(&static_cast<TCountedArrayBase*>(p)->CountField(), row.DefaultInt);
+        return;
+    case TFieldDef::ArrayBytes: {
+        auto* a = static_cast<TCountedArrayBase*>(p);
+        v.Define(cdtSized, &a->Bytes(), static_cast<int32_t>(a->Bytes().size()));
+        return;
+    }
+    default:
+        break;
+    }
+    v.DataType = row.Type;
+    v.Data = p;
+    v.Size = row.Size;
+    v.DefaultInt = row.DefaultInt;
+    v.DefaultByte = row.DefaultByte;
+    v.DefaultDouble = row.DefaultDouble;
+    v.OmitEmpty = row.OmitEmpty;
+    if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<std::vector<uint8_t>*>(p)->size());
+}
+
+void TCatalogBaseItem::DescribeField(int id, TCatalogVarData& v, bool /*forLoad*/) {
+    if (const TFieldDef* row = FindRow(id)) DescribeFromRow(*row, v);
+}
+
+void TCatalogBaseItem::Clear() {
+    for (const TFieldDef& row : Fields()) {
+        if (row.FieldKind == TFieldDef::Custom) continue;
+        void* p = row.Access(*this);
+        if (row.FieldKind == TFieldDef::ArrayCount) {
+            auto* a = static_cast<TCountedArrayBase*>(p);
+            a->CountField() = 0;
+            a->Bytes().clear();
+            continue;
+        }
+        if (row.FieldKind == TFieldDef::ArrayBytes) continue;
+        switch (row.Type) {
+        case cdtInteger:
+            *static_cast<int32_t*>(p) = row.InitInt;
+            break;
+        case cdtByte:
+            *static_cast<uint8_t*>(p) = row.DefaultByte;
+            break;
+        case cdtDouble:
+            *static_cast<double*>(p) = row.DefaultDouble;
+            break;
+        case cdtFixed:
+            std::memset(p, 0, static_cast<size_t>(row.Size));
+            break;
+        case cdtSized:
+            static_cast<std::vector<uint8_t>*>(p)->clear();
+            break;
+        case cdtString:
+            static_cast<std::string*>(p)->clear();
+            break;
+        case cdtList:
+            static_cast<TCatalog*>(p)->Clear();
+            break;
+        case cdtRecord:
+            static_cast<TCatalogBaseItem*>(p)->Clear();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TCatalogBaseItem::Assign(const TCatalogBaseItem& source) {
+    if (&source == this) return;
+    TMemoryStream s;
+    source.SaveToStream(s);
+    s.Seek(0);
+    LoadFromStream(s);
+}
+
+void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
+    Clear();
+    TCatalogVarData v;
+    for (;;) {
+        int32_t id = ReadVarInt(stream);
+        if (id == 0) break;
+        int32_t length = ReadVarInt(stream);
+        // A chunk longer than what is left is a damaged stream: refuse it before
+        // anything is allocated for it.
+        if (length < 0 || static_cast<size_t>(length) > stream.Remaining()) throw EReadError();
+        size_t p = stream.Position();
+        size_t n = static_cast<size_t>(length);
+        v.DataType = cdtNone;
+        DescribeField(id, v, true);
+        switch (v.DataType) {
+        case cdtInteger:
+            *static_cast<int32_t*>(v.Data) = ReadVarInt(stream);
+            break;
+        case cdtFixed:
+        case cdtByte:
+        case cdtDouble:
+            if (v.Size >= 0 && n == static_cast<size_t>(v.Size)) stream.ReadBuffer(v.Data, n);
+            break;
+        case cdtSized: {
+            auto* buf = static_cast<std::vector<uint8_t>*>(v.Data);
+            buf->resize(n);
+            stream.ReadBuffer(buf->data(), n);
+            break;
+        }
+        case cdtString: {
+            auto* str = static_cast<std::string*>(v.Data);
+            str->resize(n);
+            stream.ReadBuffer(str->data(), n);
+            break;
+        }
+        case cdtList:
+            static_cast<TCatalog*>(v.Data)->LoadFromStream(stream);
+            break;
+        case cdtRecord:
+            static_cast<TCatalogBaseItem*>(v.Data)->LoadFromStream(stream);
+            break;
+        default:
+            break;
+        }
+        stream.Seek(p + n);
+    }
+    // Counted arrays: make count and buffer agree (a damaged file may disagree).
+    for (const TFieldDef& row : Fields())
+        if (row.FieldKind == TFieldDef::ArrayCount) static_cast<TCountedArrayBase*>(row.Access(*this))->Normalize();
+    Loaded();
+}
+
+namespace {
+
+// Writes the nested object at the current end of the stream, then puts its byte count
+// in front of it (so no scratch buffer is needed).
+template <class F>
+void WriteNested(TMemoryStream& stream, F&& writeBody) {
+    size_t start = stream.Position();
+    writeBody();
+    size_t n = stream.Position() - start;
+    uint8_t prefix[5];
+    TMemoryStream tmp;
+    WriteVarInt(tmp, static_cast<int32_t>(n));
+    size_t k = tmp.Size();
+    std::memcpy(prefix, tmp.Data(), k);
+    TBytes& bytes = stream.Bytes();
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(start), prefix, prefix + k);
+    stream.Seek(start + k + n);
+}
+
+} // namespace
+
+void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
+    // Describing a field hands out its address; writing does not change the record.
+    auto* self = const_cast<TCatalogBaseItem*>(this);
+    TCatalogVarData v;
+    for (const TFieldDef& row : Fields()) {
+        v.DataType = cdtNone;
+        self->DescribeField(row.Id, v, false);
+        switch (v.DataType) {
+        case cdtNone:
+            continue;
+        case cdtInteger:
+            if (*static_cast<const int32_t*>(v.Data) == v.DefaultInt) continue;
+            break;
+        case cdtByte:
+            if (*static_cast<const uint8_t*>(v.Data) == v.DefaultByte) continue;
+            break;
+        case cdtDouble:
+            if (*static_cast<const double*>(v.Data) == v.DefaultDouble) continue;
+            break;
+        case cdtString:
+            if (v.OmitEmpty && static_cast<const std::string*>(v.Data)->empty()) continue;
+            break;
+        default:
+            break;
+        }
+        WriteVarInt(stream, row.Id);
+        switch (v.DataType) {
+        case cdtInteger:
+            WriteVarInt(stream, *static_cast<const int32_t*>(v.Data), true);
+            break;
+        case cdtFixed:
+        case cdtByte:
+        case cdtDouble:
+            WriteVarInt(stream, v.Size);
+            stream.WriteBuffer(v.Data, static_cast<size_t>(v.Size));
+            break;
+        case cdtSized: {
+            auto* buf = static_cast<const std::vector<uint8_t>*>(v.Data);
+            size_t n = std::min(buf->size(), static_cast<size_t>(std::max(v.Size, 0)));
+            WriteVarInt(stream, static_cast<int32_t>(n));
+            stream.WriteBuffer(buf->data(), n);
+            break;
+        }
+        case cdtString: {
+            auto* str = static_cast<const std::string*>(v.Data);
+            WriteVarString(stream, *str);
+            break;
+        }
+        case cdtList:
+            WriteNested(stream, [&] { static_cast<const TCatalog*>(v.Data)->SaveToStream(stream); });
+            break;
+        case cdtRecord:
+            WriteNested(stream, [&] { static_cast<const TCatalogBaseItem*>(v.Data)->SaveToStream(stream); });
+            break;
+        default:
+            break;
+        }
+    }
+    WriteVarInt(stream, 0);
+}
+
+TBytes TCatalogBaseItem::SaveToBytes() const {
+    TMemoryStream s;
+    SaveToStream(s);
+    return s.TakeBytes();
+}
+
+void TCatalogBaseItem::LoadFromBytes(const TBytes& bytes) {
+    TMemoryStream s(bytes);
+    LoadFromStream(s);
+}
+
+bool TCatalogBaseItem::PasteFromClipboard(int format) {
+    std::optional<TBytes> block = Clipboard().Get(format);
+    if (!block) return false;
+    TMemoryStream streams;
+    int32_t count = 0;
+    if (!ParseClipboardBlock(*block, streams, count)) return false;
+    LoadFromStream(streams);
+    return true;
+}
+
+void TCatalogBaseItem::CopyToClipboard(int format) const {
+    Clipboard().Put(format, MakeClipboardBlock(SaveToBytes(), 1));
+}
+
+void TCatalogItem::Clear() {
+    Name.clear();
+    TCatalogBaseItem::Clear();
+}
+
+std::string FormatIdCaption(int32_t id, const std::string& name) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.4d", id);
+    if (name.empty()) return buf;
+    return std::string(buf) + ":" + name;
+}
+
+std::string TCatalogItem::Caption() const { return FormatIdCaption(Id, Name); }
+
+// ---------------------------------------------------------------- clipboard blocks
+
+TBytes MakeClipboardBlock(const TBytes& streams, int32_t count) {
+    TMemoryStream s;
+    s.WriteInt32(static_cast<int32_t>(streams.size()));
+    s.WriteInt32(count);
+    s.WriteBytes(streams);
+    return s.TakeBytes();
+}
+
+bool ParseClipboardBlock(const TBytes& block, TMemoryStream& streams, int32_t& count) {
+    if (block.size() < 8) return false;
+    TMemoryStream head(block.data(), 8);
+    int32_t size = head.ReadInt32();
+    count = head.ReadInt32();
+    // Any program can put data under our format numbers: trust nothing it states.
+    if (size < 0 || static_cast<size_t>(size) > block.size() - 8) return false;
+    if (count < 0 || count > size) return false;
+    streams = TMemoryStream(block.data() + 8, static_cast<size_t>(size));
+    return true;
+}
+
+// ---------------------------------------------------------------- lists
+
+void CatalogLookupFailed(const char* message) {
+    if (IsEditorMode()) return;
+    throw ECatalogLookupError(message);
+}
+
+TCatalogItem* TCatalog::Items(long index) const {
+    if (index < 0) throw EListError(index);
+    if (static_cast<size_t>(index) >= FItems.size()) return nullptr;
+    return FItems[static_cast<size_t>(index)].get();
+}
+
+TCatalogItem* TCatalog::Find(int32_t id) const {
+    if (FItems.empty()) return nullptr;
+    if (id > FItems.back()->Id) return nullptr;
+    if (id >= 1 && static_cast<size_t>(id) <= FItems.size() && FItems[static_cast<size_t>(id) - 1]->Id == id)
+        return FItems[static_cast<size_t>(id) - 1].get();
+    for (auto& item : FItems)
+        if (item->Id == id) return item.get();
+    return nullptr;
+}
+
+size_t TCatalog::LowerBound(int32_t id) const {
+    auto it = std::lower_bound(FItems.begin(), FItems.end(), id,
+                               [](const std::unique_ptr<TCatalogItem>& a, int32_t key) { return a->Id < key; });
+    return static_cast<size_t>(it - FItems.begin());
+}
+
+std::unique_ptr<TCatalogItem> TCatalog::NewItem(int32_t id) const {
+    std::unique_ptr<TCatalogItem> item = FFactory();
+    item->SetId(id);
+    return item;
+}
+
+TCatalogItem& TCatalog::GetOrAdd(int32_t id) {
+    if (TCatalogItem* found = Find(id)) return *found;
+    size_t pos = LowerBound(id);
+    auto it = FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(pos), NewItem(id));
+    return **it;
+}
+
+TCatalogItem& TCatalog::Append() {
+    int32_t id = FItems.empty() ? 1 : FItems.back()->Id + 1;
+    FItems.push_back(NewItem(id));
+    return *FItems.back();
+}
+
+TCatalogItem& TCatalog::InsertAt(int32_t id) {
+    size_t pos = LowerBound(id);
+    if (pos == FItems.size()) {
+        FItems.push_back(NewItem(id));
+        return *FItems.back();
+    }
+    for (size_t i = pos; i < FItems.size(); ++i) FItems[i]->SetId(FItems[i]->Id + 1);
+    auto it = FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(pos), NewItem(id));
+    return **it;
+}
+
+void TCatalog::Delete(int32_t id) {
+    for (auto it = FItems.begin(); it != FItems.end(); ++it)
+        if ((*it)->Id == id) {
+            FItems.erase(it);
+            return;
+        }
+}
+
+void TCatalog::RemoveAt(int32_t id) {
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i]->Id == id) {
+            FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+            for (size_t j = i; j < FItems.size(); ++j) FItems[j]->SetId(FItems[j]->Id - 1);
+            return;
+        }
+}
+
+void TCatalog::Sort(const std::function<int(const TCatalogItem&, const TCatalogItem&)>& compare) {
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [&](const std::unique_ptr<TCatalogItem>& a, const std::unique_ptr<TCatalogItem>& b) {
+                         return compare(*a, *b) < 0;
+                     });
+    for (size_t i = 0; i < FItems.size(); ++i) FItems[i]->SetId(static_cast<int32_t>(i + 1));
+}
+
+void TCatalog::Reset(int count) {
+    Clear();
+    FItems.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int id = 1; id <= count; ++id) GetOrAdd(id);
+}
+
+bool TCatalog::Resize(int count) {
+    TBusyCursor busy;
+    int have = Count();
+    if (have < count)
+        for (int id = have + 1; id <= count; ++id) GetOrAdd(id);
+    else if (count < have)
+        for (int id = count + 1; id <= have; ++id) Delete(id);
+    return true;
+}
+
+int TCatalog::IndexOf(const TCatalogItem* item) const {
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i].get() == item) return static_cast<int>(i);
+    return -1;
+}
+
+void TCatalog::LoadItemFromStream(int index, TMemoryStream& stream) {
+    TCatalogItem* item = Items(index);
+    if (!item) throw EListError(index);
+    item->LoadFromStream(stream);
+}
+
+void TCatalog::SaveItemToStream(int index, TMemoryStream& stream) const {
+    TCatalogItem* item = Items(index);
+    if (!item) throw EListError(index);
+    item->SaveToStream(stream);
+}
+
+void TCatalog::Assign(const TCatalog& source) {
+    if (&source == this) return;
+    Clear();
+    for (auto& item : source.FItems) GetOrAdd(item->Id).Assign(*item);
+}
+
+void TCatalog::LoadFromStream(TMemoryStream& stream) {
+    Clear();
+    try {
+        int32_t count = ReadVarInt(stream);
+        // Every entry takes at least two bytes (its id and the record terminator).
+        if (count > 0 && static_cast<size_t>(count) > stream.Remaining() / 2) throw EReadError();
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t id = ReadVarInt(stream);
+            TCatalogItem& item = GetOrAdd(id);
+            item.LoadFromStream(stream);
+        }
+    } catch (...) {
+        Clear();
+        throw;
+    }
+}
+
+void TCatalog::SaveToStream(TMemoryStream& stream) const {
+    WriteVarInt(stream, Count());
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        WriteVarInt(stream, FItems[i]->Id);
+        SaveItemToStream(static_cast<int>(i), stream);
+    }
+}
+
+int TCatalog::PasteFromClipboard(int format, int index) {
+    std::optional<TBytes> block = Clipboard().Get(format);
+    if (!block) return 0;
+    TMemoryStream streams;
+    int32_t count = 0;
+    if (!ParseClipboardBlock(*block, streams, count)) return 0;
+    int pasted = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        long id = static_cast<long>(index) + k + 1;
+        if (id > 5000) break;
+        TCatalogItem& item = GetOrAdd(static_cast<int32_t>(id));
+        // The record goes into the entry with the target id (in a dense table that is
+        // the entry at position index + k).
+        LoadItemFromStream(IndexOf(&item), streams);
+        ++pasted;
+    }
+    return pasted;
+}
+
+void TCatalog::CopyToClipboard(int format, int index, int count) const {
+    if (index < 0 || count < 0 || static_cast<size_t>(index) + static_cast<size_t>(count) > FItems.size())
+        throw EListError(index + count - 1);
+    TMemoryStream s;
+    for (int i = 0; i < count; ++i) SaveItemToStream(index + i, s);
+    Clipboard().Put(format, MakeClipboardBlock(s.Bytes(), count));
+}
+
+} // namespace zev
+
+namespace zev {
+
+namespace {
+using FN = TFields<TCatalogNamedItem>;
+constexpr TFieldDef kNamedItemFields[] = {FN::Str<&TCatalogNamedItem::Name>(1)};
+} // namespace
+
+TFieldTable TCatalogNamedItem::Fields() const { return kNamedItemFields; }
+
+} // namespace zev
