@@ -51,6 +51,8 @@ void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v)
     v.DefaultByte = row.DefaultByte;
     v.DefaultDouble = row.DefaultDouble;
     v.OmitEmpty = row.OmitEmpty;
+    v.AlwaysWrite = (row.Type == cdtInteger && row.InitInt != row.DefaultInt) ||
+                    (row.Type == cdtByte && row.InitByte != row.DefaultByte);
     if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<std::vector<uint8_t>*>(p)->size());
 }
 
@@ -74,7 +76,7 @@ void TCatalogBaseItem::Clear() {
             *static_cast<int32_t*>(p) = row.InitInt;
             break;
         case cdtByte:
-            *static_cast<uint8_t*>(p) = row.DefaultByte;
+            *static_cast<uint8_t*>(p) = row.InitByte;
             break;
         case cdtDouble:
             *static_cast<double*>(p) = row.DefaultDouble;
@@ -121,6 +123,7 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
         size_t p = stream.Position();
         size_t n = static_cast<size_t>(length);
         v.DataType = cdtNone;
+        v.AlwaysWrite = false;
         DescribeField(id, v, true);
         switch (v.DataType) {
         case cdtInteger:
@@ -187,15 +190,16 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
     TCatalogVarData v;
     for (const TFieldDef& row : Fields()) {
         v.DataType = cdtNone;
+        v.AlwaysWrite = false;
         self->DescribeField(row.Id, v, false);
         switch (v.DataType) {
         case cdtNone:
             continue;
         case cdtInteger:
-            if (*static_cast<const int32_t*>(v.Data) == v.DefaultInt) continue;
+            if (!v.AlwaysWrite && *static_cast<const int32_t*>(v.Data) == v.DefaultInt) continue;
             break;
         case cdtByte:
-            if (*static_cast<const uint8_t*>(v.Data) == v.DefaultByte) continue;
+            if (!v.AlwaysWrite && *static_cast<const uint8_t*>(v.Data) == v.DefaultByte) continue;
             break;
         case cdtDouble:
             if (*static_cast<const double*>(v.Data) == v.DefaultDouble) continue;

@@ -49,6 +49,10 @@ struct TCatalogVarData {
     uint8_t DefaultByte = 0;
     double DefaultDouble = 0;
     bool OmitEmpty = false;
+    // Write the field even when it holds its default. Set for fields whose initial value
+    // differs from their chunk default: leaving such a field out would load it back as
+    // the initial value, not as the default it held.
+    bool AlwaysWrite = false;
     // Storage a DescribeField override may point Data at to write a computed value.
     int32_t ScratchInt = 0;
 
@@ -170,6 +174,7 @@ struct TFieldDef {
     int32_t DefaultInt = 0;
     int32_t InitInt = 0; // the value Clear gives an integer field
     uint8_t DefaultByte = 0;
+    uint8_t InitByte = 0; // the value Clear gives a byte field
     double DefaultDouble = 0;
     void* (*Access)(TCatalogBaseItem&) = nullptr;
 };
@@ -198,27 +203,35 @@ struct TFields {
     template <auto M>
     using MemberType = std::remove_reference_t<decltype(std::declval<T&>().*M)>;
 
-    // Integer with a default; Clear sets the default.
+    // Integer with a chunk default; Clear sets init (the default unless given). A field
+    // whose init differs from its default is always written.
     template <auto M>
     static constexpr TFieldDef Int(int id, int32_t def = 0) {
+        return Int<M>(id, def, def);
+    }
+    template <auto M>
+    static constexpr TFieldDef Int(int id, int32_t def, int32_t init) {
         static_assert(std::is_same_v<MemberType<M>, int32_t>);
         TFieldDef f;
-        f.Id = static_cast<uint16_t>(id), f.Type = cdtInteger, f.DefaultInt = def, f.InitInt = def;
+        f.Id = static_cast<uint16_t>(id), f.Type = cdtInteger, f.DefaultInt = def, f.InitInt = init;
         f.Access = &Acc<M>;
         return f;
     }
     // Integer that is always written (described without a default); Clear sets init.
     template <auto M>
     static constexpr TFieldDef IntAlways(int id, int32_t init = 0) {
-        TFieldDef f = Int<M>(id, INT32_MAX);
-        f.InitInt = init;
-        return f;
+        return Int<M>(id, INT32_MAX, init);
     }
+    // Byte with a chunk default; Clear sets init (the default unless given).
     template <auto M>
     static constexpr TFieldDef Byte(int id, uint8_t def = 0) {
+        return Byte<M>(id, def, def);
+    }
+    template <auto M>
+    static constexpr TFieldDef Byte(int id, uint8_t def, uint8_t init) {
         static_assert(std::is_same_v<MemberType<M>, uint8_t>);
         TFieldDef f;
-        f.Id = static_cast<uint16_t>(id), f.Type = cdtByte, f.Size = 1, f.DefaultByte = def;
+        f.Id = static_cast<uint16_t>(id), f.Type = cdtByte, f.Size = 1, f.DefaultByte = def, f.InitByte = init;
         f.Access = &Acc<M>;
         return f;
     }

@@ -395,3 +395,13 @@ TEST(Caption, IdAndName) {
     s.Name.clear();
     EXPECT_EQ(s.Caption(), "0007");
 }
+
+TEST(Record, FieldWhoseInitialValueDiffersFromItsDefaultSurvivesHoldingTheDefault) {
+    // Forced has no default (always written) and the initial value 3: holding 2147483647
+    // it is still written, so it does not come back as 3.
+    TSample s;
+    s.Forced = INT32_MAX;
+    TSample t;
+    t.LoadFromBytes(s.SaveToBytes());
+    EXPECT_EQ(t.Forced, INT32_MAX);
+}
