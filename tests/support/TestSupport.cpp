@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -82,5 +83,16 @@ std::string ToHex(const Bytes& data) {
 }
 
 Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+
+TScopedEnv::TScopedEnv(const char* name, std::optional<std::string> value) : FName(name) {
+    if (const char* old = std::getenv(name)) FOld = old;
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
+}
+
+TScopedEnv::~TScopedEnv() {
+    if (FOld) setenv(FName.c_str(), FOld->c_str(), 1);
+    else unsetenv(FName.c_str());
+}
 
 } // namespace zevtest

@@ -3,6 +3,7 @@
 // hex notation for byte-exact expectations.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,18 @@ Bytes FromHex(std::string_view hex);
 // bytes -> "01 0A FF"
 std::string ToHex(const Bytes& data);
 Bytes ToBytes(std::string_view s);
+
+// Sets (or, with nullopt, unsets) an environment variable for the object's lifetime.
+class TScopedEnv {
+public:
+    TScopedEnv(const char* name, std::optional<std::string> value);
+    ~TScopedEnv();
+    TScopedEnv(const TScopedEnv&) = delete;
+    TScopedEnv& operator=(const TScopedEnv&) = delete;
+
+private:
+    std::string FName;
+    std::optional<std::string> FOld;
+};
 
 } // namespace zevtest

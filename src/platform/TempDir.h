@@ -1,0 +1,26 @@
+#pragma once
+// The per-user temporary folder and the other per-user folders that stand in for
+// the Windows system folders. Every folder is answered with a trailing '/'.
+#include <string>
+
+namespace zev {
+
+// The temporary folder: $TMPDIR when set, else the private folder
+// "/tmp/zevlumo-<uid>/" (see PrivateTempDir). Raises Exception when the private
+// folder cannot be made or is not safe to use.
+std::string UserTempDir();
+
+// The private folder "<base>/zevlumo-<uid>/": created with mode 0700 when missing,
+// and accepted only when it is a real folder (not a link) owned by this user; its
+// mode is narrowed to 0700. Raises Exception otherwise, since a folder that another
+// user planted could redirect what we write or delete there.
+std::string PrivateTempDir(const std::string& base);
+
+// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
+std::string XdgDataHome();
+
+// The folder that stands in for the Windows folder: $ZEV_WINDOWS_DIR, else
+// XdgDataHome() + "zevlumo/windows/". Not created here.
+std::string WindowsDir();
+
+} // namespace zev
