@@ -1,0 +1,257 @@
+#include "ZEV_RT/RuntimeData.h"
+
+#include "ZEV_RT/HelperUtils.h"
+#include "platform/BusyCursor.h"
+#include "platform/Cp936.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+
+#include <algorithm>
+
+namespace zev {
+
+namespace {
+
+std::string GProjectFolder;
+
+constexpr const char* ProjectIniName = "ZEV_RT.ini";
+constexpr const char* ProjectIniSection = "ZEV_RT";
+
+// The editor's key; every value lies directly in it.
+TRegistryIniFile Settings() {
+    return TRegistryIniFile(EditorRegistryKey);
+}
+
+std::string ReadSetting(const char* name, const std::string& def) {
+    return Settings().ReadString("", name, def);
+}
+void WriteSetting(const char* name, const std::string& value) {
+    Settings().WriteString("", name, value);
+}
+bool ReadFlag(const char* name, bool def) {
+    return Settings().ReadBool("", name, def);
+}
+void WriteFlag(const char* name, bool value) {
+    Settings().WriteBool("", name, value);
+}
+
+// Number of table entries to try: High + 1, at most the table's size.
+size_t UsedExtensions(TExtensionTable extensions, int high) {
+    if (high < 0) return 0;
+    return std::min(extensions.size(), static_cast<size_t>(high) + 1);
+}
+
+// ASCII lower case; extensions are compared on UTF-8 file names, whose non-ASCII
+// bytes are never ASCII letters.
+std::string AsciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool ContainsName(const std::vector<std::string>& names, const std::string& name) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return SameFileNameCp936(n, name); });
+}
+
+// The material names (code page 936) of the files of one folder whose extension
+// is one of the used table entries, once per name, in natural order.
+std::vector<std::string> ListMaterialFiles(const std::string& base, const std::string& folder,
+                                           TExtensionTable extensions, int high) {
+    std::vector<std::string> names;
+    size_t used = UsedExtensions(extensions, high);
+    if (used == 0) return names;
+    std::string dir = FindExistingPathCaseInsensitive(base, folder, TEntryKind::Folder);
+    if (dir.empty()) return names;
+    for (const std::string& file : ListRegularFiles(dir)) {
+        size_t dot = file.rfind('.');
+        if (dot == std::string::npos) continue;
+        std::string ext = AsciiLower(file.substr(dot + 1));
+        if (std::none_of(extensions.begin(), extensions.begin() + static_cast<long>(used),
+                         [&](const char* e) { return ext == e; }))
+            continue;
+        std::string name = Utf8ToCp936(file.substr(0, dot));
+        if (!ContainsName(names, name)) names.push_back(std::move(name));
+    }
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& n : names)
+        keyed.emplace_back(NaturalOrderKey(n), std::move(n));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return CompareFileNamesCp936(a.first, b.first) < 0;
+    });
+    names.clear();
+    for (auto& k : keyed)
+        names.push_back(std::move(k.second));
+    return names;
+}
+
+// The first existing file Base/Folder/Name.ext over the used extensions, or "".
+std::string FindInFolder(const std::string& base, const std::string& folder, const std::string& utf8Name,
+                         TExtensionTable extensions, size_t used) {
+    std::string dir = FindExistingPathCaseInsensitive(base, folder, TEntryKind::Folder);
+    if (dir.empty()) return {};
+    for (size_t i = 0; i < used; ++i) {
+        std::string found =
+            FindExistingCaseInsensitive(dir, utf8Name + "." + extensions[i], TEntryKind::File);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+} // namespace
+
+// --- The open project ---
+
+const std::string& ProjectFolder() {
+    return GProjectFolder;
+}
+
+void SetProjectFolder(const std::string& folder) {
+    GProjectFolder = folder.empty() ? folder : AddBackslash(folder);
+}
+
+// --- Registry settings ---
+
+std::string GetQrbPath() {
+    std::string path = ReadSetting("RuntimePackagePath", "");
+    if (path.empty()) {
+        std::string qrb = FindExistingCaseInsensitive(GetExeDir(), "QRB", TEntryKind::Folder);
+        if (!qrb.empty()) {
+            path = qrb;
+            WriteSetting("RuntimePackagePath", path);
+        }
+    }
+    return path.empty() ? path : AddBackslash(path);
+}
+
+void SetQrbPath(const std::string& path) {
+    WriteSetting("RuntimePackagePath", path);
+}
+
+bool GetFullScreenFlag() {
+    return ReadFlag("FullScreenFlag", true);
+}
+void SetFullScreenFlag(bool value) {
+    WriteFlag("FullScreenFlag", value);
+}
+bool GetShowTitleFlag() {
+    return ReadFlag("ShowTitleFlag", false);
+}
+void SetShowTitleFlag(bool value) {
+    WriteFlag("ShowTitleFlag", value);
+}
+std::string GetProjectBasePath() {
+    return ReadSetting("ProjectBasePath", GetExeDir());
+}
+void SetProjectBasePath(const std::string& path) {
+    WriteSetting("ProjectBasePath", path);
+}
+std::string GetOpenedProjectFolder() {
+    return ReadSetting("OpenedProjectFolder", GetExeDir());
+}
+void SetOpenedProjectFolder(const std::string& path) {
+    WriteSetting("OpenedProjectFolder", path);
+}
+std::string GetApplicationPath() {
+    return ReadSetting("ApplicationPath", "");
+}
+void SetApplicationPath(const std::string& path) {
+    WriteSetting("ApplicationPath", path);
+}
+bool GetIncludeQrbOption() {
+    return ReadFlag("IncludeQrbOption", false);
+}
+void SetIncludeQrbOption(bool value) {
+    WriteFlag("IncludeQrbOption", value);
+}
+std::string GetMaterialPath() {
+    return ReadSetting("MaterialPath", "");
+}
+void SetMaterialPath(const std::string& path) {
+    WriteSetting("MaterialPath", path);
+}
+
+// --- Project ini file ---
+
+std::string ProjectIniFileName(const std::string& folder) {
+    std::string found = FindExistingCaseInsensitive(folder, ProjectIniName, TEntryKind::File);
+    return found.empty() ? JoinPath(folder, ProjectIniName) : found;
+}
+
+void SetFullPackageFlag(bool value) {
+    TIniFile ini(ProjectIniFileName(ProjectFolder()));
+    if (value)
+        ini.WriteString(ProjectIniSection, "FullPackageFlag", "1");
+    else
+        ini.DeleteKey(ProjectIniSection, "FullPackageFlag");
+}
+
+namespace {
+int ReadRangedValue(const std::string& folder, const char* key, int max) {
+    int v = TIniFile(ProjectIniFileName(folder)).ReadInteger(ProjectIniSection, key, 0);
+    return v >= 0 && v <= max ? v : 0;
+}
+} // namespace
+
+int ReadMapEditMode(const std::string& folder) {
+    return ReadRangedValue(folder, "MapEditMode", 2);
+}
+int ReadMapEditZoom(const std::string& folder) {
+    return ReadRangedValue(folder, "MapEditZoom", 3);
+}
+
+void WriteMapEditSettings(const std::string& folder, int mode, int zoom) {
+    TIniFile ini(ProjectIniFileName(folder));
+    ini.WriteInteger(ProjectIniSection, "MapEditMode", mode);
+    ini.WriteInteger(ProjectIniSection, "MapEditZoom", zoom);
+}
+
+// --- Materials ---
+
+std::string NaturalOrderKey(const std::string& name) {
+    size_t split = name.size();
+    while (split > 0 && name[split - 1] >= '0' && name[split - 1] <= '9')
+        --split;
+    std::string digits = name.substr(split);
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.size() < 10) digits.insert(0, 10 - digits.size(), '0');
+    return name.substr(0, split) + digits;
+}
+
+void ListMaterials(std::vector<std::string>& strings, const std::string& folder, TExtensionTable extensions,
+                   int high) {
+    TBusyCursor busy;
+    std::vector<std::string> project = ListMaterialFiles(ProjectFolder(), folder, extensions, high);
+    std::vector<std::string> package = ListMaterialFiles(GetQrbPath(), folder, extensions, high);
+    strings = project;
+    for (const std::string& name : package)
+        if (!ContainsName(project, name)) strings.push_back(name + QrbSuffix);
+}
+
+bool IsQrbMaterial(const std::string& name) {
+    return name.ends_with(QrbSuffix);
+}
+
+std::string StripQrbSuffix(const std::string& name) {
+    return IsQrbMaterial(name) ? name.substr(0, name.size() - std::char_traits<char>::length(QrbSuffix))
+                               : name;
+}
+
+std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
+                             int high) {
+    if (name.empty()) return name;
+    std::string utf8Name = Cp936ToUtf8(name);
+    // A name from a project file or the clipboard that would leave the material
+    // folder resolves to nothing.
+    if (!IsSafeMaterialName(utf8Name)) return name;
+    size_t used = UsedExtensions(extensions, high);
+    std::string found = FindInFolder(ProjectFolder(), folder, utf8Name, extensions, used);
+    if (!found.empty()) return found;
+    if (high < 0) return name;
+    found = FindInFolder(GetQrbPath(), folder, utf8Name, extensions, used);
+    return found.empty() ? name : found;
+}
+
+} // namespace zev
