@@ -163,26 +163,6 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
     Loaded();
 }
 
-namespace {
-
-// Writes the nested object at the current end of the stream, then puts its byte count
-// in front of it (so no scratch buffer is needed).
-template <class F>
-void WriteNested(TMemoryStream& stream, F&& writeBody) {
-    size_t start = stream.Position();
-    writeBody();
-    size_t n = stream.Position() - start;
-    uint8_t prefix[5];
-    TMemoryStream tmp;
-    WriteVarInt(tmp, static_cast<int32_t>(n));
-    size_t k = tmp.Size();
-    std::memcpy(prefix, tmp.Data(), k);
-    TBytes& bytes = stream.Bytes();
-    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(start), prefix, prefix + k);
-    stream.Seek(start + k + n);
-}
-
-} // namespace
 
 void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
     // Describing a field hands out its address; writing does not change the record.
@@ -234,10 +214,10 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
             break;
         }
         case cdtList:
-            WriteNested(stream, [&] { static_cast<const TCatalog*>(v.Data)->SaveToStream(stream); });
+            WriteLengthPrefixed(stream, [&] { static_cast<const TCatalog*>(v.Data)->SaveToStream(stream); });
             break;
         case cdtRecord:
-            WriteNested(stream, [&] { static_cast<const TCatalogBaseItem*>(v.Data)->SaveToStream(stream); });
+            WriteLengthPrefixed(stream, [&] { static_cast<const TCatalogBaseItem*>(v.Data)->SaveToStream(stream); });
             break;
         default:
             break;

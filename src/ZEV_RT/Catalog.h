@@ -147,13 +147,13 @@ public:
         FCount = 0;
         FBytes.clear();
     }
-    // The count to store when the array is cut after its last entry that differs from
-    // the default, and never beyond limit entries.
+    // The count to store when the array is cut: the smaller of limit and the position of
+    // the last entry that differs from the default.
     int32_t TrimmedCount(int32_t limit) const {
-        int32_t n = FCount < limit ? FCount : limit;
-        if (n < 0) n = 0;
+        int32_t n = FCount;
         while (n > 0 && GetAt(n - 1) == FDefault) --n;
-        return n;
+        if (limit < 0) limit = 0;
+        return n < limit ? n : limit;
     }
 
 private:

@@ -33,6 +33,14 @@ void WriteVarInt(TMemoryStream& stream, int32_t value, bool withLength) {
     stream.WriteBuffer(buf, static_cast<size_t>(pos));
 }
 
+void InsertVarInt(TMemoryStream& stream, size_t at, int32_t value) {
+    TMemoryStream prefix;
+    WriteVarInt(prefix, value);
+    TBytes& bytes = stream.Bytes();
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), prefix.Data(), prefix.Data() + prefix.Size());
+    stream.Seek(bytes.size());
+}
+
 size_t ReadVarCount(TMemoryStream& stream, size_t elementSize) {
     int32_t n = ReadVarInt(stream);
     if (n < 0) throw EReadError();

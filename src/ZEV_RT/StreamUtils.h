@@ -29,4 +29,18 @@ void WriteVarString(TMemoryStream& stream, const std::string& s);
 // or one larger than the rest of the stream is a damaged stream: EReadError.
 size_t ReadVarCount(TMemoryStream& stream, size_t elementSize = 1);
 
+// Inserts a varint at a position before the stream's end; the position moves to the end.
+void InsertVarInt(TMemoryStream& stream, size_t at, int32_t value);
+
+// Writes what writeBody writes at the stream's position, preceded by its byte count as
+// a varint (the body is written in place and the count inserted in front of it, so no
+// scratch buffer is needed). The stream's position must be its end.
+template <class F>
+void WriteLengthPrefixed(TMemoryStream& stream, F&& writeBody) {
+    size_t start = stream.Position();
+    writeBody();
+    size_t n = stream.Position() - start;
+    InsertVarInt(stream, start, static_cast<int32_t>(n));
+}
+
 } // namespace zev

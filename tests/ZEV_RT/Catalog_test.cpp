@@ -191,7 +191,7 @@ TEST(Record, TrimmedCountCutsTrailingDefaultsAndAtTheLimit) {
     a.Resize(6, 1);
     a.Set(2, 0);
     EXPECT_EQ(a.TrimmedCount(10), 2);
-    EXPECT_EQ(a.TrimmedCount(1), 0); // cut to one entry, which holds the default
+    EXPECT_EQ(a.TrimmedCount(1), 1); // the limit wins over the last non-default position
     a.Set(2, 1);
     EXPECT_EQ(a.TrimmedCount(10), 0);
     TInt16Array w(0);

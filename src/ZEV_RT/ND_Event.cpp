@@ -1,0 +1,184 @@
+#include "ZEV_RT/ND_Event.h"
+
+#include "ZEV_RT/StreamUtils.h"
+
+#include <algorithm>
+
+namespace zev {
+
+// ---------------------------------------------------------------- script lines
+
+void TNoxEventScriptLine::SetParamCount(int32_t count) { FParams.resize(static_cast<size_t>(std::max(count, 0)), 0); }
+
+int32_t TNoxEventScriptLine::GetParam(int32_t index) const {
+    if (index < 0 || index >= ParamCount()) return 0;
+    return FParams[static_cast<size_t>(index)];
+}
+
+void TNoxEventScriptLine::SetParam(int32_t index, int32_t value) {
+    if (index < 0 || index >= ParamCount()) return;
+    FParams[static_cast<size_t>(index)] = value;
+}
+
+void TNoxEventScriptLine::LoadFromStream(TMemoryStream& stream) {
+    Code = ReadVarInt(stream);
+    Indent = ReadVarInt(stream);
+    ReadVarString(stream, Text);
+    // The count comes from a file or the clipboard: every parameter takes at least one
+    // byte, so a count beyond the remaining bytes is refused before allocating.
+    size_t count = ReadVarCount(stream, 1);
+    SetParamCount(static_cast<int32_t>(count));
+    for (int32_t& p : FParams) p = ReadVarInt(stream);
+}
+
+void TNoxEventScriptLine::SaveToStream(TMemoryStream& stream) const {
+    WriteVarInt(stream, Code);
+    WriteVarInt(stream, Indent);
+    WriteVarString(stream, Text);
+    WriteVarInt(stream, ParamCount());
+    for (int32_t p : FParams) WriteVarInt(stream, p);
+}
+
+// ---------------------------------------------------------------- scripts
+
+TNoxEventScriptLine& TNoxEventScriptList::Lines(long index) const {
+    if (index < 0 || static_cast<size_t>(index) >= FLines.size()) throw EListError(index);
+    return *FLines[static_cast<size_t>(index)];
+}
+
+void TNoxEventScriptList::Add(std::unique_ptr<TNoxEventScriptLine> line) { FLines.push_back(std::move(line)); }
+
+void TNoxEventScriptList::Delete(long index) {
+    Lines(index); // range check
+    FLines.erase(FLines.begin() + index);
+}
+
+void TNoxEventScriptList::InsertLines(long index, const TNoxEventScriptList& source, int32_t indentDelta) {
+    if (index > Count()) throw EAssertionFailed("ND_Event", 410);
+    if (source.Count() == 0) throw EAssertionFailed("ND_Event", 411);
+    const int32_t base = Lines(std::min<long>(index, Count() - 1)).Indent;
+    const int32_t first = source.Lines(0).Indent;
+    // Copy first: inserting a list into itself must not see its own new lines.
+    std::vector<std::unique_ptr<TNoxEventScriptLine>> copies;
+    copies.reserve(source.FLines.size());
+    for (const auto& line : source.FLines) {
+        auto copy = std::make_unique<TNoxEventScriptLine>(*line);
+        copy->Indent = base + indentDelta + (line->Indent - first);
+        copies.push_back(std::move(copy));
+    }
+    FLines.insert(FLines.begin() + index, std::make_move_iterator(copies.begin()),
+                  std::make_move_iterator(copies.end()));
+}
+
+void TNoxEventScriptList::LoadFromStream(TMemoryStream& stream) {
+    Clear();
+    while (stream.Position() < stream.Size()) {
+        auto line = std::make_unique<TNoxEventScriptLine>();
+        line->LoadFromStream(stream);
+        FLines.push_back(std::move(line));
+    }
+}
+
+void TNoxEventScriptList::SaveToStream(TMemoryStream& stream) const {
+    for (const auto& line : FLines) line->SaveToStream(stream);
+}
+
+// ---------------------------------------------------------------- records with a script
+
+void TNoxBaseEventPageItem::Clear() {
+    TCatalogItem::Clear();
+    ScriptBytes.assign(4, 0);
+    ScriptSize = 4;
+    BytesToScript();
+}
+
+void TNoxBaseEventPageItem::LoadFromStream(TMemoryStream& stream) {
+    TCatalogItem::LoadFromStream(stream);
+    BytesToScript();
+}
+
+void TNoxBaseEventPageItem::SaveToStream(TMemoryStream& stream) const {
+    ScriptToBytes();
+    TCatalogItem::SaveToStream(stream);
+}
+
+// The bytes themselves are parsed; the stored count is only what the data claimed
+// and is made to agree with them.
+void TNoxBaseEventPageItem::BytesToScript() {
+    ScriptSize = static_cast<int32_t>(ScriptBytes.size());
+    TMemoryStream stream(ScriptBytes);
+    Script.LoadFromStream(stream);
+}
+
+void TNoxBaseEventPageItem::ScriptToBytes() const {
+    TMemoryStream stream;
+    Script.SaveToStream(stream);
+    ScriptBytes = stream.TakeBytes();
+    ScriptSize = static_cast<int32_t>(ScriptBytes.size());
+}
+
+// ---------------------------------------------------------------- pages and events
+
+namespace {
+
+using FC = TFields<TNoxEventCondition>;
+constexpr TFieldDef kConditionFields[] = {
+    FC::Fixed<&TNoxEventCondition::Flags>(1),
+    FC::Int<&TNoxEventCondition::SwitchA>(2, 1),
+    FC::Int<&TNoxEventCondition::SwitchB>(3, 1),
+    FC::Int<&TNoxEventCondition::VariableId>(4, 1),
+    FC::Int<&TNoxEventCondition::VariableValue>(5, 0),
+    FC::Int<&TNoxEventCondition::ItemId>(6, 1),
+    FC::Int<&TNoxEventCondition::ActorId>(7, 0, 1),
+    FC::Int<&TNoxEventCondition::Timer1>(8, 0),
+    FC::Int<&TNoxEventCondition::Timer2>(9, 0),
+    FC::Int<&TNoxEventCondition::VariableCompare>(10, 1),
+};
+
+using FP = TFields<TNoxEventPageItem>;
+constexpr TFieldDef kPageFields[] = {
+    FP::Record<&TNoxEventPageItem::Condition>(2),
+    FP::Str<&TNoxEventPageItem::CharName>(21),
+    FP::Int<&TNoxEventPageItem::CharIndex>(22, 0),
+    FP::Fixed<&TNoxEventPageItem::CharDirection>(23),
+    FP::Int<&TNoxEventPageItem::CharPattern>(24, 1),
+    FP::Fixed<&TNoxEventPageItem::Translucent>(25),
+    FP::Fixed<&TNoxEventPageItem::MoveType>(31),
+    FP::Int<&TNoxEventPageItem::MoveFrequency>(32, 3),
+    FP::Fixed<&TNoxEventPageItem::Trigger>(33),
+    FP::Fixed<&TNoxEventPageItem::Layer>(34),
+    FP::Fixed<&TNoxEventPageItem::NoOverlap>(35),
+    FP::Fixed<&TNoxEventPageItem::AnimationType>(36),
+    FP::Int<&TNoxEventPageItem::MoveSpeed>(37, 3),
+    FP::Record<&TNoxEventPageItem::MoveRoute>(41),
+    TNoxBaseEventPageItem::ScriptSizeRow<TNoxEventPageItem>(51),
+    TNoxBaseEventPageItem::ScriptBytesRow<TNoxEventPageItem>(52),
+};
+
+using FE = TFields<TNoxEventItem>;
+constexpr TFieldDef kEventFields[] = {
+    FE::Str<&TNoxEventItem::Name>(1),
+    FE::Int<&TNoxEventItem::X>(2, 0),
+    FE::Int<&TNoxEventItem::Y>(3, 0),
+    FE::List<&TNoxEventItem::Pages>(5),
+};
+
+} // namespace
+
+TFieldTable TNoxEventCondition::Fields() const { return kConditionFields; }
+
+TFieldTable TNoxEventPageItem::Fields() const { return kPageFields; }
+
+void TNoxEventPageItem::Clear() {
+    TNoxBaseEventPageItem::Clear();
+    CharDirection = 2;
+}
+
+TFieldTable TNoxEventItem::Fields() const { return kEventFields; }
+
+void TNoxEventItem::Clear() {
+    TCatalogItem::Clear();
+    Pages.GetOrAdd(1);
+}
+
+} // namespace zev

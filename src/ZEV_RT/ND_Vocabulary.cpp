@@ -1,0 +1,81 @@
+#include "ZEV_RT/ND_Vocabulary.h"
+
+namespace zev {
+
+namespace {
+
+struct TIdRange {
+    int First, Last;
+};
+
+// The ids that hold a term, ascending.
+constexpr TIdRange kTermIds[] = {
+    {2, 2},     {4, 39},    {41, 51},   {54, 64},   {67, 77},   {80, 89},   {92, 93},   {95, 95},
+    {101, 108}, {110, 110}, {112, 112}, {114, 115}, {117, 140}, {146, 148}, {151, 153},
+};
+
+constexpr int CountTermIds() {
+    int n = 0;
+    for (const TIdRange& r : kTermIds) n += r.Last - r.First + 1;
+    return n;
+}
+static_assert(CountTermIds() == TNoxVocabulary::kTermCount);
+
+// One string row per term id; the strings are described by DescribeField.
+constexpr auto kFields = [] {
+    std::array<TFieldDef, TNoxVocabulary::kTermCount> rows{};
+    size_t k = 0;
+    for (const TIdRange& r : kTermIds)
+        for (int id = r.First; id <= r.Last; ++id) rows[k++] = TFields<TNoxVocabulary>::Custom(id);
+    return rows;
+}();
+
+} // namespace
+
+TFieldTable TNoxVocabulary::Fields() const { return kFields; }
+
+bool TNoxVocabulary::IsTermId(int id) {
+    for (const TIdRange& r : kTermIds)
+        if (id >= r.First && id <= r.Last) return true;
+    return false;
+}
+
+std::string* TNoxVocabulary::Term(int id) {
+    if (!IsTermId(id)) return nullptr;
+    for (int s = 0; s < kShopCount; ++s)
+        if (id >= kShopFirstId[s] && id < kShopFirstId[s] + TNoxVocabularyShop::TextCount)
+            return &FShops[static_cast<size_t>(s)].Texts[static_cast<size_t>(id - kShopFirstId[s])];
+    for (int i = 0; i < kInnCount; ++i)
+        if (id >= kInnFirstId[i] && id < kInnFirstId[i] + TNoxVocabularyInn::TextCount)
+            return &FInns[static_cast<size_t>(i)].Texts[static_cast<size_t>(id - kInnFirstId[i])];
+    return &FTerms[static_cast<size_t>(id)];
+}
+
+const std::string* TNoxVocabulary::Term(int id) const { return const_cast<TNoxVocabulary*>(this)->Term(id); }
+
+void TNoxVocabulary::DescribeField(int id, TCatalogVarData& v, bool /*forLoad*/) {
+    if (std::string* s = Term(id)) v.DefineString(s, false);
+}
+
+void TNoxVocabulary::Clear() {
+    TCatalogBaseItem::Clear();
+    for (const TFieldDef& row : kFields) Term(row.Id)->clear();
+}
+
+TNoxVocabularyShop* TNoxVocabulary::GetShop(int index) {
+    return index >= 0 && index < kShopCount ? &FShops[static_cast<size_t>(index)] : nullptr;
+}
+
+const TNoxVocabularyShop* TNoxVocabulary::GetShop(int index) const {
+    return const_cast<TNoxVocabulary*>(this)->GetShop(index);
+}
+
+TNoxVocabularyInn* TNoxVocabulary::GetInn(int index) {
+    return index >= 0 && index < kInnCount ? &FInns[static_cast<size_t>(index)] : nullptr;
+}
+
+const TNoxVocabularyInn* TNoxVocabulary::GetInn(int index) const {
+    return const_cast<TNoxVocabulary*>(this)->GetInn(index);
+}
+
+} // namespace zev
