@@ -28,6 +28,10 @@ private:
     std::filesystem::path FPath;
 };
 
+// Runs the tests: points the setting stores, temporary and XDG folders at a private
+// folder for the run, runs every test and removes the folder. Every test main calls it.
+int RunZevTests(int argc, char** argv);
+
 // The private folder of this test run (set up by the test main).
 std::filesystem::path RunFolder();
 

@@ -1,0 +1,439 @@
+#include "controls/DialEdits.h"
+
+#include "controls/ControlPaint.h"
+#include "platform/qt/ClassicLook.h"
+#include "platform/qt/QtText.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QValidator>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace zev {
+
+namespace {
+constexpr int DialWidth = 10;
+constexpr int ArrowWidth = 16;
+constexpr int FrameWidth = 2;
+constexpr int NoLengthLimit = 32767;
+
+// The clipboard's text when it holds text.
+std::optional<QString> ClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    return data->text();
+}
+} // namespace
+
+std::optional<int> ParseInteger(const QString& text) {
+    int pos = 0;
+    const int n = int(text.size());
+    while (pos < n && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < n && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    int base = 10;
+    if (pos < n && text[pos] == '$') {
+        base = 16;
+        ++pos;
+    } else if (pos + 1 < n && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+        base = 16;
+        pos += 2;
+    }
+    if (pos == n) return std::nullopt;
+    long long value = 0;
+    for (; pos < n; ++pos) {
+        int digit = -1;
+        char16_t c = text[pos].unicode();
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value * base + digit;
+        if (value > 1LL + INT_MAX) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+    return int(value);
+}
+
+// --- TAutoSelectEdit ---------------------------------------------------------
+
+TAutoSelectEdit::TAutoSelectEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setContentsMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);
+    // A click takes the focus in mousePressEvent, which must know whether the edit
+    // had it before.
+    setFocusPolicy(Qt::TabFocus);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TAutoSelectEdit::mousePressEvent(QMouseEvent* event) {
+    const bool hadFocus = hasFocus();
+    if (!hadFocus) setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton && !hadFocus && FAutoSelect) {
+        // The click only gives the focus; the press never reaches the edit, so
+        // neither do the moves and the release that belong to it.
+        selectAll();
+        FSwallowMouse = true;
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TAutoSelectEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (!FSwallowMouse) QLineEdit::mouseMoveEvent(event);
+}
+
+void TAutoSelectEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (FSwallowMouse) {
+        FSwallowMouse = false;
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TAutoSelectEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    FSwallowMouse = false;
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void TAutoSelectEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (FAutoSelect && event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+void TAutoSelectEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void TAutoSelectEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { Paste(); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// --- TDialEdit ---------------------------------------------------------------
+
+TDialEdit::TDialEdit(QWidget* parent) : TAutoSelectEdit(parent) {
+    FDial = new TDialButton(*this);
+    FUp = new TSpinButton(*this, true);
+    FDown = new TSpinButton(*this, false);
+    resize(89, 20);
+    setText("0");
+    setMaxLength(NoLengthLimit);
+    connect(this, &QLineEdit::textChanged, this, &TDialEdit::TextChanged);
+}
+
+int TDialEdit::Clamp(long long value) {
+    if (value < FMinValue) value = FMinValue;
+    else if (value > FMaxValue) value = FMaxValue;
+    FLastGood = int(value);
+    return FLastGood;
+}
+
+int TDialEdit::GetValue() {
+    std::optional<int> parsed = ParseInteger(text());
+    return Clamp(parsed ? *parsed : FLastGood);
+}
+
+void TDialEdit::SetValue(int value) {
+    QString s = QString::number(Clamp(value));
+    if (text() != s) setText(s);
+    if (hasFocus() && FAutoSelect)
+        selectAll();
+    else
+        end(false);
+}
+
+void TDialEdit::SetMinValue(int value) {
+    FMinValue = value;
+    UpdateLimits();
+}
+
+void TDialEdit::SetMaxValue(int value) {
+    FMaxValue = value;
+    UpdateLimits();
+}
+
+void TDialEdit::UpdateLimits() {
+    FMaxLength = int(std::max(QString::number(FMaxValue).size(), QString::number(FMinValue).size()));
+    // The typing limit is the edit's; the program's own text is never cut by it.
+    setMaxLength(NoLengthLimit);
+    SetValue(GetValue());
+    setMaxLength(FMaxLength);
+}
+
+void TDialEdit::Normalise() {
+    bool autoSelect = FAutoSelect;
+    FAutoSelect = false;
+    SetValue(GetValue());
+    FAutoSelect = autoSelect;
+}
+
+void TDialEdit::TextChanged() {
+    if (text().size() >= FMaxLength) Normalise();
+    emit OnChange();
+}
+
+void TDialEdit::SetEditRect() { setTextMargins(0, 0, DialWidth + ArrowWidth + 2, 0); }
+
+void TDialEdit::resizeEvent(QResizeEvent* event) {
+    TAutoSelectEdit::resizeEvent(event);
+    const QRect client = contentsRect();
+    const int w = client.width(), h = client.height();
+    const int x = client.left(), y = client.top();
+    FDial->setGeometry(x + w - DialWidth, y, DialWidth, h);
+    FUp->setGeometry(x + w - DialWidth - ArrowWidth, y, ArrowWidth, h / 2);
+    FDown->setGeometry(x + w - DialWidth - ArrowWidth, y + h / 2, ArrowWidth, h - h / 2);
+    SetEditRect();
+}
+
+void TDialEdit::Step(long long delta) {
+    SetValue(Clamp(GetValue() + delta));
+    selectAll();
+}
+
+void TDialEdit::DialDown() {
+    SetValue(GetValue());
+    FDragStart = GetValue();
+    selectAll();
+}
+
+void TDialEdit::DialDrag(int distance) {
+    SetValue(Clamp(FDragStart + static_cast<long long>(distance) * FIncrement));
+    selectAll();
+}
+
+void TDialEdit::SpinUp() { Step(FIncrement); }
+
+void TDialEdit::SpinDown() { Step(-static_cast<long long>(FIncrement)); }
+
+void TDialEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+        (event->modifiers() & Qt::AltModifier)) {
+        // The dialog's keys: the window presses its default or cancel button.
+        event->ignore();
+        return;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        Step(key == Qt::Key_Up ? static_cast<long long>(FIncrement) : -static_cast<long long>(FIncrement));
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        Paste();
+        event->accept();
+        return;
+    }
+    TAutoSelectEdit::keyPressEvent(event);
+}
+
+void TDialEdit::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta > 0) Step(FIncrement);
+    else if (delta < 0) Step(-static_cast<long long>(FIncrement));
+    TAutoSelectEdit::wheelEvent(event);
+}
+
+void TDialEdit::focusOutEvent(QFocusEvent* event) {
+    TAutoSelectEdit::focusOutEvent(event);
+    Normalise();
+}
+
+void TDialEdit::Paste() {
+    std::optional<QString> clip = ClipboardText();
+    if (!clip) {
+        QLineEdit::paste();
+        return;
+    }
+    QString cut = *clip;
+    auto stop = std::find_if(cut.begin(), cut.end(), [](QChar c) { return c.unicode() < 32; });
+    cut.truncate(stop - cut.begin());
+    insert(cut);
+}
+
+// --- TDialButton -------------------------------------------------------------
+
+TDialButton::TDialButton(TDialEdit& edit) : QWidget(&edit), FEdit(edit) {
+    resize(DialWidth, 16);
+    setCursor(Qt::ArrowCursor);
+}
+
+void TDialButton::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        FPressed = false;
+        update();
+        return;
+    }
+    if (FEdit.isEnabled() && FEdit.focusPolicy() != Qt::NoFocus) FEdit.setFocus(Qt::MouseFocusReason);
+    FPressed = true;
+    FPressY = int(event->globalPosition().y());
+    FEdit.DialDown();
+    update();
+    setCursor(Qt::SplitVCursor);
+}
+
+void TDialButton::mouseMoveEvent(QMouseEvent* event) {
+    if (FPressed) FEdit.DialDrag(FPressY - int(event->globalPosition().y()));
+}
+
+void TDialButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    FPressed = false;
+    update();
+    setCursor(Qt::ArrowCursor);
+}
+
+void TDialButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawButtonFace(painter, rect(), FPressed);
+    // Right and bottom are exclusive edges, as the outline's corners are.
+    int left = 1, top = 4, right = width() - 1, bottom = height() - 4;
+    if (!FPressed) {
+        --left, --top, --right, --bottom;
+    }
+    const int mx = (left + right) / 2, my = (top + bottom) / 2;
+    painter.setPen(SysColor(FEdit.isEnabled() ? TSysColor::BtnText : TSysColor::GrayText));
+    const QPoint outline[] = {{mx, top}, {left, my}, {mx, bottom}, {right, my}, {mx, top}};
+    painter.drawPolyline(outline, 5);
+}
+
+// --- TSpinButton -------------------------------------------------------------
+
+TSpinButton::TSpinButton(TDialEdit& edit, bool up) : QWidget(&edit), FEdit(edit), FUp(up) {
+    resize(ArrowWidth, 8);
+    setCursor(Qt::ArrowCursor);
+}
+
+void TSpinButton::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) {
+        Release();
+        return;
+    }
+    if (FEdit.isEnabled() && FEdit.focusPolicy() != Qt::NoFocus) FEdit.setFocus(Qt::MouseFocusReason);
+    FPressed = true;
+    FUp ? FEdit.SpinUp() : FEdit.SpinDown();
+    update();
+    delete FTimer;
+    FTimer = new QTimer(this);
+    FTimer->setObjectName("RepeatTimer");
+    FTimer->setInterval(400);
+    connect(FTimer, &QTimer::timeout, this, &TSpinButton::RepeatTick);
+    FTimer->start();
+}
+
+void TSpinButton::RepeatTick() {
+    if (FTimer) FTimer->setInterval(100);
+    FUp ? FEdit.SpinUp() : FEdit.SpinDown();
+}
+
+void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Release();
+}
+
+void TSpinButton::Release() {
+    FPressed = false;
+    update();
+    delete FTimer;
+    FTimer = nullptr;
+}
+
+void TSpinButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawButtonFace(painter, rect(), FPressed);
+    int left = 4, top = 1, right = width() - 4, bottom = height() - 1;
+    if (!FPressed) {
+        --left, --top, --right, --bottom;
+    }
+    const int mx = (left + right) / 2;
+    QColor colour = SysColor(FEdit.isEnabled() ? TSysColor::BtnText : TSysColor::GrayText);
+    painter.setPen(colour);
+    painter.setBrush(colour);
+    const QPoint up[] = {{mx, top}, {left, bottom}, {right, bottom}};
+    const QPoint down[] = {{mx, bottom}, {left, top}, {right, top}};
+    painter.drawPolygon(FUp ? up : down, 3);
+}
+
+// --- TOverEdit ---------------------------------------------------------------
+
+namespace {
+// Accepts a text while its code page 936 form fits the byte limit.
+class TByteLimitValidator : public QValidator {
+public:
+    TByteLimitValidator(int limit, QObject* parent) : QValidator(parent), FLimit(limit) {}
+    State validate(QString& input, int&) const override {
+        return Cp936Length(input) <= FLimit ? Acceptable : Invalid;
+    }
+
+private:
+    int FLimit;
+};
+} // namespace
+
+TOverEdit::TOverEdit(QWidget* parent) : TAutoSelectEdit(parent) { resize(121, 20); }
+
+void TOverEdit::SetText(const QString& text) {
+    setText(text);
+    if (FAutoSelect) selectAll();
+}
+
+void TOverEdit::SetMaxLength(int bytes) {
+    FMaxLength = std::max(bytes, 0);
+    delete validator();
+    setValidator(FMaxLength > 0 ? new TByteLimitValidator(FMaxLength, this) : nullptr);
+}
+
+void TOverEdit::Paste() {
+    std::optional<QString> clip = ClipboardText();
+    if (!clip || FMaxLength == 0) {
+        QLineEdit::paste();
+        return;
+    }
+    QString kept = text();
+    if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
+    int room = FMaxLength - Cp936Length(kept);
+    // Whole characters only, as many as the limit leaves room for.
+    QString cut;
+    for (qsizetype i = 0; i < clip->size();) {
+        qsizetype n = clip->at(i).isHighSurrogate() && i + 1 < clip->size() ? 2 : 1;
+        QString ch = clip->mid(i, n);
+        int bytes = Cp936Length(ch);
+        if (bytes > room) break;
+        room -= bytes;
+        cut += ch;
+        i += n;
+    }
+    insert(cut);
+}
+
+void TOverEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        Paste();
+        event->accept();
+        return;
+    }
+    TAutoSelectEdit::keyPressEvent(event);
+}
+
+} // namespace zev

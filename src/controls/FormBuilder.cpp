@@ -1,0 +1,165 @@
+#include "controls/FormBuilder.h"
+
+#include "controls/DashBox.h"
+#include "controls/DialEdits.h"
+#include "controls/OpaquePaint.h"
+#include "controls/ScriptList.h"
+#include "controls/ScrollFrame.h"
+#include "platform/qt/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zev {
+
+namespace {
+
+using TCall = std::function<void()>;
+
+// What the builder knows of a kind: how to make it, how its caption is shown and
+// which of its signals the row's handler takes.
+struct TKindInfo {
+    TKind Kind;
+    QWidget* (*Create)(QWidget* parent);
+    void (*SetCaption)(QWidget* widget, const QString& caption);
+    void (*Bind)(QWidget* widget, TCall call);
+    bool Change; // a change handler: skipped while the form is updating
+};
+
+template <class W>
+QWidget* Make(QWidget* parent) {
+    return new W(parent);
+}
+
+void NoCaption(QWidget*, const QString&) {}
+void NoEvent(QWidget*, TCall) {}
+
+QStringList Lines(const QString& caption) { return caption.isEmpty() ? QStringList() : caption.split('\n'); }
+
+void DialLimits(QWidget* widget, const QString& caption) {
+    // "min..max" or "min..max,increment"
+    auto* dial = static_cast<TDialEdit*>(widget);
+    QString limits = caption;
+    int comma = int(limits.indexOf(','));
+    if (comma >= 0) {
+        dial->SetIncrement(limits.mid(comma + 1).toInt());
+        limits.truncate(comma);
+    }
+    int dots = int(limits.indexOf(".."));
+    if (dots < 0) return;
+    dial->SetMinValue(limits.left(dots).toInt());
+    dial->SetMaxValue(limits.mid(dots + 2).toInt());
+}
+
+const TKindInfo KindTable[] = {
+    {TKind::Label, Make<QLabel>, [](QWidget* w, const QString& c) { static_cast<QLabel*>(w)->setText(c); }, NoEvent,
+     false},
+    {TKind::Button, Make<QPushButton>,
+     [](QWidget* w, const QString& c) { static_cast<QPushButton*>(w)->setText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QPushButton*>(w), &QPushButton::clicked, call); },
+     false},
+    {TKind::CheckBox, Make<QCheckBox>,
+     [](QWidget* w, const QString& c) { static_cast<QCheckBox*>(w)->setText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, call); }, true},
+    {TKind::RadioButton, Make<QRadioButton>,
+     [](QWidget* w, const QString& c) { static_cast<QRadioButton*>(w)->setText(c); },
+     [](QWidget* w, TCall call) {
+         QObject::connect(static_cast<QRadioButton*>(w), &QRadioButton::toggled, [call](bool on) {
+             if (on) call();
+         });
+     },
+     true},
+    {TKind::GroupBox, Make<QGroupBox>,
+     [](QWidget* w, const QString& c) { static_cast<QGroupBox*>(w)->setTitle(c); }, NoEvent, false},
+    {TKind::Edit, Make<TOverEdit>, [](QWidget* w, const QString& c) { static_cast<TOverEdit*>(w)->setText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TOverEdit*>(w), &QLineEdit::textChanged, call); },
+     true},
+    {TKind::DialEdit, Make<TDialEdit>, DialLimits,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TDialEdit*>(w), &TDialEdit::OnChange, call); },
+     true},
+    {TKind::DashBox, Make<TDashBox>, [](QWidget* w, const QString& c) { static_cast<TDashBox*>(w)->SetText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TDashBox*>(w), &TDashBox::OnClick, call); }, false},
+    {TKind::ComboBox, Make<QComboBox>,
+     [](QWidget* w, const QString& c) { static_cast<QComboBox*>(w)->addItems(Lines(c)); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, call); },
+     true},
+    {TKind::ListBox, Make<QListWidget>,
+     [](QWidget* w, const QString& c) { static_cast<QListWidget*>(w)->addItems(Lines(c)); },
+     [](QWidget* w, TCall call) {
+         QObject::connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, call);
+     },
+     true},
+    {TKind::PaintBox, Make<TOpaquePaintBox>, NoCaption,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TOpaquePaintBox*>(w), &TOpaquePaintBox::OnPaint, call); },
+     false},
+    {TKind::ScrollFrame, Make<TScrollFrame>, NoCaption,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TScrollFrame*>(w), &TScrollFrame::OnPaint, call); },
+     false},
+    {TKind::ScriptList, Make<TScriptListBox>, NoCaption,
+     [](QWidget* w, TCall call) {
+         QObject::connect(static_cast<TScriptListBox*>(w), &TScriptListBox::OnDblClick, call);
+     },
+     false},
+};
+
+const TKindInfo& InfoOf(TKind kind) {
+    for (const auto& info : KindTable)
+        if (info.Kind == kind) return info;
+    throw EAssertionFailed(__FILE__, __LINE__);
+}
+
+void SetChecked(QWidget* widget, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setChecked(checked);
+}
+
+} // namespace
+
+void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<TRowSpec>& rows) {
+    form.setWindowTitle(Utf8(head.Caption));
+    form.setFixedSize(head.ClientWidth, head.ClientHeight);
+    QWidget* previous = nullptr;
+    for (const TRowSpec& row : rows) {
+        const TKindInfo& info = InfoOf(row.Kind);
+        QWidget* parent = &form;
+        if (row.Parent) {
+            parent = form.findChild<QWidget*>(Utf8(row.Parent));
+            if (!parent) throw EComponentNotFound(Utf8(row.Parent));
+        }
+        QWidget* widget = info.Create(parent);
+        widget->setObjectName(Utf8(row.Name));
+        widget->setGeometry(row.Geometry);
+        info.SetCaption(widget, Utf8(row.Caption ? row.Caption : ""));
+        if (row.Flags & cfChecked) SetChecked(widget, true);
+        if (row.Flags & cfDisabled) widget->setEnabled(false);
+        if (row.Flags & cfHidden) widget->setVisible(false);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (row.Flags & cfDefault) button->setDefault(true);
+            if (row.Flags & cfCancel) button->setProperty(CancelButtonProperty, true);
+        }
+
+        int modalResult = (row.Flags & cfModalOk) ? mrOk : (row.Flags & cfModalCancel) ? mrCancel : mrNone;
+        if (row.Handler || modalResult != mrNone) {
+            TCall handler = row.Handler;
+            bool change = info.Change;
+            info.Bind(widget, [&form, handler, change, modalResult] {
+                if (change && form.Updating) return;
+                if (modalResult != mrNone) form.ModalResult = modalResult;
+                form.Dispatch([&handler] {
+                    if (handler) handler();
+                });
+            });
+        }
+
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previous) QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
+} // namespace zev

@@ -1,0 +1,97 @@
+#include "controls/NoxBase.h"
+
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/RunModal.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace zev {
+
+TFormNoxBase::TFormNoxBase(QWidget* parent) : QDialog(parent) {
+    ActionList0 = new QObject(this);
+    ActionList0->setObjectName("ActionList0");
+    ActionF1 = new QAction("ActionF1", ActionList0);
+    ActionF1->setObjectName("ActionF1");
+    ActionF1->setShortcut(QKeySequence(Qt::Key_F1));
+    ActionF1->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionF1);
+    connect(ActionF1, &QAction::triggered, this, [this] { Dispatch([this] { ActionF1Execute(); }); });
+    // Laid out in pixels for a 12-pixel font; the classic look supplies font and colour.
+    setFont(QApplication::font());
+    setAutoFillBackground(true);
+    // Context-menu requests of the whole application pass here first; only those
+    // of this form's controls are looked at.
+    qApp->installEventFilter(this);
+}
+
+void TFormNoxBase::ActionF1Execute() {
+    const auto found = findChildren<QObject*>(QStringLiteral("ButtonHelp"));
+    if (found.isEmpty()) return;
+    auto* button = qobject_cast<QPushButton*>(found.front());
+    if (!button) throw EInvalidCast();
+    if (button->isEnabled()) button->click();
+}
+
+int TFormNoxBase::ShowModal() {
+    ModalResult = mrNone;
+    return RunModal(*this);
+}
+
+void TFormNoxBase::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ModalResult = mrNone;
+        ShowExceptionBox(this, e);
+        return;
+    }
+    if (ModalResult != mrNone) {
+        int result = ModalResult;
+        ModalResult = mrNone;
+        done(result);
+    }
+}
+
+bool TFormNoxBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != this && !isAncestorOf(widget)) return false;
+    // The request counts only when the pointer rests over the control that raised it
+    // (a scroll area's requests come from its viewport).
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (under) {
+        if (under == widget) return false;
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        if (area && area->viewport() == under) return false;
+    }
+    event->accept();
+    return true;
+}
+
+void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Escape presses the cancel button; a form without one ignores it.
+        for (auto* button : findChildren<QPushButton*>()) {
+            if (button->property(CancelButtonProperty).toBool() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                break;
+            }
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowExceptionBox(QWidget* owner, const std::exception& error) {
+    ShowMessageBoxPort({ApplicationTitle(), error.what(), MB_OK | MB_ICONERROR, owner});
+}
+
+} // namespace zev

@@ -1,0 +1,101 @@
+#pragma once
+// The base form of the editor's windows. It gives every window two behaviours:
+// F1 presses the window's own button "ButtonHelp", and a context menu opens only
+// for the control under the mouse pointer. It also carries the conventions every
+// form follows: the Updating flag, the modal result, the modal run through
+// RunModal and the error box for a handler that fails.
+#include "platform/Exceptions.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAction;
+
+namespace zev {
+
+// A component of a name was not of the class the code expected.
+class EInvalidCast : public Exception {
+public:
+    EInvalidCast() : Exception("Invalid class typecast") {}
+};
+
+// A component looked up by name is missing.
+class EComponentNotFound : public Exception {
+public:
+    explicit EComponentNotFound(const QString& name)
+        : Exception("Component not found: " + name.toStdString()) {}
+};
+
+// Modal results: the numbers of the answers of message boxes.
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+class TFormNoxBase : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormNoxBase(QWidget* parent = nullptr);
+
+    QObject* ActionList0;
+    QAction* ActionF1;
+    // F1: clicks the first component named "ButtonHelp" when it is enabled; a
+    // component of that name that is not a push button raises EInvalidCast.
+    void ActionF1Execute();
+
+    // Set while the form fills its controls: change handlers do nothing then, so
+    // that loading values never marks anything changed.
+    bool Updating = false;
+
+    // Set by a button of the form before its handler runs and by handlers that end
+    // the run; the dispatch of handlers closes the form when it is not mrNone after
+    // the handler.
+    int ModalResult = mrNone;
+
+    // The modal run (through RunModal); answers the modal result.
+    int ShowModal();
+
+    // The component of that name, of class T; raises when it is missing or of
+    // another class.
+    template <class T>
+    T* Component(const char* name) const {
+        QObject* found = findChild<QObject*>(QString::fromUtf8(name));
+        if (!found) throw EComponentNotFound(QString::fromUtf8(name));
+        T* typed = qobject_cast<T*>(found);
+        if (!typed) throw EInvalidCast();
+        return typed;
+    }
+
+    // Runs an event handler of the form: an exception that leaves it is shown in an
+    // error box; then a modal result that the handler left closes the form.
+    void Dispatch(const std::function<void()>& handler);
+
+    // accept() ends a modal run with mrOk, reject() (also the window's close box)
+    // with mrCancel; done() with any modal result.
+    void accept() override { done(mrOk); }
+    void reject() override { done(mrCancel); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Sets the form's Updating flag for its lifetime and puts the old value back.
+class TUpdating {
+public:
+    explicit TUpdating(TFormNoxBase& form) : FForm(form), FOld(form.Updating) { form.Updating = true; }
+    ~TUpdating() { FForm.Updating = FOld; }
+    TUpdating(const TUpdating&) = delete;
+    TUpdating& operator=(const TUpdating&) = delete;
+
+private:
+    TFormNoxBase& FForm;
+    bool FOld;
+};
+
+// Shows the message of an exception that ended an operation in an error box
+// captioned with the application title.
+void ShowExceptionBox(QWidget* owner, const std::exception& error);
+
+// The property a push button carries when Escape presses it.
+inline constexpr const char* CancelButtonProperty = "zevCancel";
+
+} // namespace zev

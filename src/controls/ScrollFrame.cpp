@@ -1,0 +1,201 @@
+#include "controls/ScrollFrame.h"
+
+#include "platform/qt/ClassicLook.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace zev {
+
+void TScrollFrameBar::SetRange(int range) {
+    FRange = range;
+    Update();
+}
+
+void TScrollFrameBar::SetPageSize(int pageSize) {
+    FPageSize = pageSize;
+    Update();
+}
+
+void TScrollFrameBar::SetPosition(int position) {
+    FPosition = position;
+    Update();
+}
+
+void TScrollFrameBar::SetVisible(bool visible) {
+    FVisible = visible;
+    Update();
+}
+
+void TScrollFrameBar::Update() {
+    if (FPageSize < 0) FPageSize = 0;
+    if (FRange < 0) FRange = 0;
+    if (FPosition > FRange - FPageSize) FPosition = FRange - FPageSize;
+    if (FPosition < 0) FPosition = 0;
+    if (!FFrame.HandleAllocated()) return;
+    FFrame.ShowBar(FKind, *this);
+    emit FFrame.OnChange();
+}
+
+TScrollFrame::TScrollFrame(QWidget* parent) : QAbstractScrollArea(parent), FColor(SysColor(TSysColor::Window)) {
+    resize(185, 129);
+    for (auto kind : {TScrollBarKind::Horizontal, TScrollBarKind::Vertical}) {
+        QScrollBar* bar = QtBar(kind);
+        connect(bar, &QScrollBar::actionTriggered, this, [this, kind](int action) { BarAction(kind, action); });
+        // The release of a bar's button ends the scroll: one more OnChange.
+        bar->installEventFilter(this);
+    }
+    ApplyLook();
+}
+
+QScrollBar* TScrollFrame::QtBar(TScrollBarKind kind) const {
+    return kind == TScrollBarKind::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+}
+
+void TScrollFrame::ShowBar(TScrollBarKind kind, const TScrollFrameBar& bar) {
+    QScrollBar* q = QtBar(kind);
+    if (bar.Visible()) {
+        if (bar.PageSize() < bar.Range()) {
+            q->setEnabled(true);
+            q->setRange(0, bar.Range() - bar.PageSize());
+            q->setPageStep(bar.PageSize());
+            q->setSingleStep(bar.Increment());
+            q->setValue(bar.Position());
+        } else {
+            // Arrows off; the bar keeps the numbers it showed last.
+            q->setEnabled(false);
+        }
+    }
+    auto policy = bar.Visible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (kind == TScrollBarKind::Horizontal)
+        setHorizontalScrollBarPolicy(policy);
+    else
+        setVerticalScrollBarPolicy(policy);
+}
+
+void TScrollFrame::BarAction(TScrollBarKind kind, int action) {
+    TScrollFrameBar& bar = kind == TScrollBarKind::Horizontal ? FHorz : FVert;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: bar.SetPosition(bar.Position() - bar.Increment()); break;
+    case QAbstractSlider::SliderSingleStepAdd: bar.SetPosition(bar.Position() + bar.Increment()); break;
+    case QAbstractSlider::SliderPageStepSub: bar.SetPosition(bar.Position() - bar.PageSize()); break;
+    case QAbstractSlider::SliderPageStepAdd: bar.SetPosition(bar.Position() + bar.PageSize()); break;
+    case QAbstractSlider::SliderMove: bar.SetPosition(QtBar(kind)->sliderPosition()); break;
+    default: break; // to the top or bottom: the position stays
+    }
+    // The slider finishes the action with the position the bar now holds.
+    QtBar(kind)->setSliderPosition(QtBar(kind)->value());
+    emit OnChange();
+}
+
+bool TScrollFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && (watched == QtBar(TScrollBarKind::Horizontal) ||
+                                                        watched == QtBar(TScrollBarKind::Vertical)))
+        emit OnChange();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void TScrollFrame::ScrollBy(int dx, int dy) {
+    FHorz.SetPosition(FHorz.Position() + dx);
+    FVert.SetPosition(FVert.Position() + dy);
+}
+
+void TScrollFrame::HandleNeeded() {
+    if (!FHandleAllocated) CreateWnd();
+}
+
+void TScrollFrame::CreateWnd() {
+    FHandleAllocated = true;
+    ApplyLook();
+    FHorz.Update();
+    FVert.Update();
+}
+
+void TScrollFrame::ApplyLook() {
+    if (FBorderStyle == TBorderStyle::None)
+        setFrameStyle(QFrame::NoFrame);
+    else if (FCtl3D)
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    else
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (FBarSizeFixed) {
+        horizontalScrollBar()->setFixedHeight(16);
+        verticalScrollBar()->setFixedWidth(16);
+    } else {
+        horizontalScrollBar()->setMinimumHeight(0);
+        horizontalScrollBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+        verticalScrollBar()->setMinimumWidth(0);
+        verticalScrollBar()->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    QWidget* area = viewport();
+    QPalette p = area->palette();
+    p.setColor(QPalette::Window, FColor);
+    area->setPalette(p);
+    area->setBackgroundRole(QPalette::Window);
+    area->setAutoFillBackground(!FOpaque);
+    area->setAttribute(Qt::WA_OpaquePaintEvent, FOpaque);
+}
+
+// Changing the border or the bar size makes a new window: the look is applied
+// again and both bars are shown again.
+void TScrollFrame::SetBorderStyle(TBorderStyle style) {
+    FBorderStyle = style;
+    if (FHandleAllocated) CreateWnd(); else ApplyLook();
+}
+
+void TScrollFrame::SetCtl3D(bool ctl3D) {
+    FCtl3D = ctl3D;
+    if (FHandleAllocated) CreateWnd(); else ApplyLook();
+}
+
+void TScrollFrame::SetBarSizeFixed(bool fixed) {
+    FBarSizeFixed = fixed;
+    if (FHandleAllocated) CreateWnd(); else ApplyLook();
+}
+
+void TScrollFrame::SetOpaque(bool opaque) {
+    FOpaque = opaque;
+    ApplyLook();
+    viewport()->update();
+}
+
+void TScrollFrame::SetColor(const QColor& color) {
+    FColor = color;
+    ApplyLook();
+    viewport()->update();
+}
+
+void TScrollFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.setBrush(FColor);
+    FCanvas = &painter;
+    emit OnPaint();
+    FCanvas = nullptr;
+}
+
+void TScrollFrame::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    emit OnResize();
+}
+
+void TScrollFrame::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    HandleNeeded();
+}
+
+void TScrollFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) emit OnDblClick();
+}
+
+// The frame does not scroll by itself: wheel and keys go to the window.
+void TScrollFrame::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void TScrollFrame::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+
+// The OnChange handler repaints what the new positions show.
+void TScrollFrame::scrollContentsBy(int, int) {}
+
+} // namespace zev

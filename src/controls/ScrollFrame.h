@@ -1,0 +1,119 @@
+#pragma once
+// A paint area with its own horizontal and vertical scroll bars. The window sets
+// each bar's range, page size and position in its own units (pixels of a picture,
+// cells of a map); the frame only reports changes (OnChange) and the OnPaint
+// handler draws the visible part from the positions.
+#include <QAbstractScrollArea>
+#include <QColor>
+
+class QPainter;
+class QScrollBar;
+
+namespace zev {
+
+class TScrollFrame;
+
+enum class TScrollBarKind { Horizontal, Vertical };
+enum class TBorderStyle { None, Single };
+
+// One scroll bar of a frame. Writing Range, PageSize, Position or Visible stores
+// the value and runs Update; Increment is only stored.
+class TScrollFrameBar {
+public:
+    TScrollFrameBar(TScrollFrame& frame, TScrollBarKind kind) : FFrame(frame), FKind(kind) {}
+
+    int Increment() const { return FIncrement; }
+    void SetIncrement(int increment) { FIncrement = int16_t(increment); }
+    int Range() const { return FRange; }
+    void SetRange(int range);
+    int PageSize() const { return FPageSize; }
+    void SetPageSize(int pageSize);
+    int Position() const { return FPosition; }
+    void SetPosition(int position);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible);
+
+    // Normalises the numbers (page and range not negative, position within
+    // 0 .. Range - PageSize), then, once the frame has its window, shows them on
+    // the frame's scroll bar and fires OnChange.
+    void Update();
+
+private:
+    TScrollFrame& FFrame;
+    TScrollBarKind FKind;
+    int16_t FIncrement = 8;
+    int FRange = 0;
+    int FPageSize = 0;
+    int FPosition = 0;
+    bool FVisible = true;
+};
+
+class TScrollFrame : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TScrollFrame(QWidget* parent = nullptr);
+
+    TScrollFrameBar& HorzScrollBar() { return FHorz; }
+    TScrollFrameBar& VertScrollBar() { return FVert; }
+
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool ctl3D);
+    // Scroll bars 16 pixels thick whatever the style's metrics.
+    bool BarSizeFixed() const { return FBarSizeFixed; }
+    void SetBarSizeFixed(bool fixed);
+    // While on, the background is not erased before OnPaint.
+    bool Opaque() const { return FOpaque; }
+    void SetOpaque(bool opaque);
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor& color);
+
+    // Adds dx and dy to the bars' positions, each through its bar (clamped, OnChange).
+    void ScrollBy(int dx, int dy);
+
+    // The painter of the paint in progress (inside OnPaint only).
+    QPainter* Canvas() const { return FCanvas; }
+
+    // The frame gets its window when first shown (or here); bars set before that
+    // only normalise their numbers and fire nothing.
+    bool HandleAllocated() const { return FHandleAllocated; }
+    void HandleNeeded();
+
+    QScrollBar* QtBar(TScrollBarKind kind) const;
+
+signals:
+    void OnChange();
+    void OnPaint();
+    void OnResize();
+    void OnDblClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class TScrollFrameBar;
+    void ShowBar(TScrollBarKind kind, const TScrollFrameBar& bar);
+    void BarAction(TScrollBarKind kind, int action);
+    void CreateWnd();
+    void ApplyLook();
+
+    TScrollFrameBar FHorz{*this, TScrollBarKind::Horizontal};
+    TScrollFrameBar FVert{*this, TScrollBarKind::Vertical};
+    TBorderStyle FBorderStyle = TBorderStyle::Single;
+    bool FCtl3D = true;
+    bool FBarSizeFixed = false;
+    bool FOpaque = false;
+    bool FHandleAllocated = false;
+    QColor FColor;
+    QPainter* FCanvas = nullptr;
+};
+
+} // namespace zev

@@ -1,0 +1,60 @@
+#include "platform/qt/Help.h"
+
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace zev {
+
+const char* const NoHelpInstalledText = "没有安装帮助文件。";
+
+namespace {
+THelpHandler& Handler() {
+    static THelpHandler handler;
+    return handler;
+}
+QString& FolderOverride() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void ShowHelp(int topic) {
+    THelpHandler handler = Handler();
+    if (handler)
+        handler(topic);
+    else
+        OpenHelpTopic(topic);
+}
+
+THelpHandler SetHelpHandler(THelpHandler handler) {
+    THelpHandler old = std::move(Handler());
+    Handler() = std::move(handler);
+    return old;
+}
+
+QString HelpFolder() {
+    if (!FolderOverride().isEmpty()) return FolderOverride();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
+
+void SetHelpFolder(const QString& folder) { FolderOverride() = folder; }
+
+QString HelpPage(int topic) { return QDir(HelpFolder()).filePath(QStringLiteral("%1.html").arg(topic)); }
+
+void OpenHelpTopic(int topic) {
+    QString page = HelpPage(topic);
+    if (QFileInfo(page).isFile()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        return;
+    }
+    ShowMessageBoxPort({ApplicationTitle(), NoHelpInstalledText, MB_OK | MB_ICONINFORMATION,
+                        static_cast<QWidget*>(QApplication::activeWindow())});
+}
+
+} // namespace zev

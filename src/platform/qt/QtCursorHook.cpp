@@ -1,0 +1,12 @@
+#include "platform/qt/QtCursorHook.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace zev {
+
+void TQtCursorHook::ShowBusy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void TQtCursorHook::Restore() { QGuiApplication::restoreOverrideCursor(); }
+
+} // namespace zev

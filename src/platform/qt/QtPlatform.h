@@ -1,0 +1,29 @@
+#pragma once
+// Puts the Qt half of the platform layer in force for a windowed program: the
+// classic look and font, and the Qt message boxes, clipboard and busy cursor
+// behind the platform ports. Created once, after the application object.
+#include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtCursorHook.h"
+#include "platform/qt/QtMessageBox.h"
+
+class QApplication;
+
+namespace zev {
+
+class TQtPlatform {
+public:
+    explicit TQtPlatform(QApplication& app);
+    ~TQtPlatform();
+    TQtPlatform(const TQtPlatform&) = delete;
+    TQtPlatform& operator=(const TQtPlatform&) = delete;
+
+private:
+    TQtMessageBoxPresenter FPresenter;
+    TQtClipboard FClipboard;
+    TQtCursorHook FCursor;
+    IMessageBoxPresenter* FOldPresenter;
+    IClipboard* FOldClipboard;
+    ICursorHook* FOldCursor;
+};
+
+} // namespace zev

@@ -1,0 +1,169 @@
+#include "unlha32/Extractor.h"
+
+#include "unlha32/ArchiveReader.h"
+#include "unlha32/FileIo.h"
+#include "unlha32/UnlhaResult.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zev::unlha {
+
+namespace {
+
+[[noreturn]] void WriteFailed(const std::string& what) {
+    throw EUnlhaError(UNLHA_WRITE_FAILED, what + ": " + std::strerror(errno));
+}
+
+class TFd {
+public:
+    explicit TFd(int fd = -1) : FFd(fd) {}
+    ~TFd() { Reset(); }
+    TFd(TFd&& o) noexcept : FFd(o.FFd) { o.FFd = -1; }
+    TFd& operator=(TFd&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            FFd = o.FFd;
+            o.FFd = -1;
+        }
+        return *this;
+    }
+    int Get() const { return FFd; }
+    int Release() {
+        const int fd = FFd;
+        FFd = -1;
+        return fd;
+    }
+    void Reset() {
+        if (FFd >= 0) ::close(FFd);
+        FFd = -1;
+    }
+
+private:
+    int FFd;
+};
+
+std::string JoinParts(const std::vector<std::string>& parts, size_t count) {
+    std::string s;
+    for (size_t i = 0; i < count; ++i) s += (i ? "/" : "") + parts[i];
+    return s;
+}
+
+// Creates the folder and its missing parents.
+void MakeFolders(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') continue;
+        const std::string prefix = path.substr(0, i);
+        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) WriteFailed("cannot create folder " + prefix);
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        WriteFailed("cannot create folder " + path);
+    }
+}
+
+// Refuses a member whose path goes through an existing symbolic link below the target.
+void CheckNoLinks(int targetFd, const TArchiveMember& m) {
+    const size_t folders = m.Header.IsFolder() ? m.Parts.size() : m.Parts.size() - 1;
+    for (size_t i = 1; i <= folders; ++i) {
+        const std::string prefix = JoinParts(m.Parts, i);
+        struct stat st {};
+        if (::fstatat(targetFd, prefix.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;  // not there yet
+        if (S_ISLNK(st.st_mode))
+            throw EUnlhaError(UNLHA_UNSAFE_PATH, "member path \"" + JoinParts(m.Parts, m.Parts.size()) +
+                                                     "\" goes through the symbolic link " + prefix);
+    }
+}
+
+// Opens (creating where missing) the folder made of the first `count` parts,
+// never following a link.
+TFd OpenFolder(int targetFd, const std::vector<std::string>& parts, size_t count, bool create) {
+    TFd fd(::dup(targetFd));
+    if (fd.Get() < 0) WriteFailed("cannot open the target folder");
+    for (size_t i = 0; i < count; ++i) {
+        if (create && ::mkdirat(fd.Get(), parts[i].c_str(), 0777) != 0 && errno != EEXIST)
+            WriteFailed("cannot create folder " + JoinParts(parts, i + 1));
+        TFd next(::openat(fd.Get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.Get() < 0) {
+            if (errno == ELOOP)
+                throw EUnlhaError(UNLHA_UNSAFE_PATH, "folder " + JoinParts(parts, i + 1) + " is a symbolic link");
+            WriteFailed("cannot open folder " + JoinParts(parts, i + 1));
+        }
+        fd = std::move(next);
+    }
+    return fd;
+}
+
+void SetTimes(int fd, int64_t mtime) {
+    timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(mtime), 0}};
+    ::futimens(fd, times);  // a file system without times keeps the extraction time
+}
+
+void ExtractFile(int targetFd, const uint8_t* archive, const TArchiveMember& m) {
+    static std::atomic<unsigned> counter{0};
+    const TFd folder = OpenFolder(targetFd, m.Parts, m.Parts.size() - 1, true);
+    const std::string& name = m.Parts.back();
+    const std::string temp = ".unlha-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const std::string shown = JoinParts(m.Parts, m.Parts.size());
+    TFd file(::openat(folder.Get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.Get() < 0) WriteFailed("cannot create " + shown);
+    try {
+        DecodeMember(archive, m, [&](const uint8_t* p, size_t n) {
+            if (!WriteAll(file.Get(), p, n)) WriteFailed("cannot write " + shown);
+        });
+        if (m.Header.HasMode) ::fchmod(file.Get(), m.Header.Mode & 0777);
+        SetTimes(file.Get(), m.Header.MTime);
+        if (::close(file.Release()) != 0) WriteFailed("cannot write " + shown);
+        if (::renameat(folder.Get(), temp.c_str(), folder.Get(), name.c_str()) != 0)
+            WriteFailed("cannot write " + shown);
+    } catch (...) {
+        ::unlinkat(folder.Get(), temp.c_str(), 0);
+        throw;
+    }
+}
+
+} // namespace
+
+TExtractStats ExtractArchive(const std::string& archivePath, const std::string& target) {
+    std::vector<uint8_t> archive;
+    std::string error;
+    if (!ReadWholeFile(archivePath, archive, error))
+        throw EUnlhaError(UNLHA_SOURCE_UNREADABLE, "cannot read archive " + archivePath + ": " + error);
+    const std::vector<TArchiveMember> members = ReadMembers(archive.data(), archive.size());
+
+    MakeFolders(target);
+    const TFd targetFd(::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (targetFd.Get() < 0) WriteFailed("cannot open folder " + target);
+    for (const TArchiveMember& m : members) CheckNoLinks(targetFd.Get(), m);
+
+    TExtractStats stats;
+    std::vector<const TArchiveMember*> folders;
+    for (const TArchiveMember& m : members) {
+        if (m.Header.IsFolder()) {
+            OpenFolder(targetFd.Get(), m.Parts, m.Parts.size(), true);
+            folders.push_back(&m);
+            ++stats.Folders;
+        } else {
+            ExtractFile(targetFd.Get(), archive.data(), m);
+            ++stats.Files;
+            stats.Bytes += m.Header.OriginalSize;
+        }
+    }
+    // Folder permissions and times last (deepest first), so that writing into a
+    // folder neither fails on its final mode nor changes its final time.
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        const TArchiveMember& m = **it;
+        if (m.Parts.empty()) continue;
+        const TFd fd = OpenFolder(targetFd.Get(), m.Parts, m.Parts.size(), false);
+        if (m.Header.HasMode) ::fchmod(fd.Get(), m.Header.Mode & 0777);
+        SetTimes(fd.Get(), m.Header.MTime);
+    }
+    return stats;
+}
+
+} // namespace zev::unlha

@@ -1,0 +1,16 @@
+#pragma once
+// The archiver behind the library entry Unlha: parses the command line, runs the
+// command and answers a result code with a message.
+#include <string>
+
+namespace zev::unlha {
+
+// Runs one command line; answers UNLHA_OK or a failure code (TUnlhaCode), and in
+// message a one-line UTF-8 report. Never throws.
+int RunUnlha(const std::string& commandLine, std::string& message);
+
+// Copies message into out as NUL-terminated text cut to size - 1 bytes (never in
+// the middle of a UTF-8 character); does nothing when out is null or size is 0.
+void CopyMessage(const std::string& message, char* out, unsigned long size);
+
+} // namespace zev::unlha

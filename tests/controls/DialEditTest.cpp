@@ -1,0 +1,291 @@
+// The dial edit (typing, limits, arrows, dial, keys, wheel, paste) and TOverEdit.
+#include "ControlTestUtil.h"
+#include "controls/DialEdits.h"
+#include "controls/FormBuilder.h"
+
+#include <QClipboard>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+TEST(DialEdit, ParseTable) {
+    const struct {
+        const char* Text;
+        std::optional<int> Value;
+    } cases[] = {
+        {" 12", 12}, {"$1F", 31}, {"0x10", 16}, {"0X1f", 31}, {"-5", -5}, {"+7", 7},
+        {"-2147483648", INT_MIN}, {"2147483647", INT_MAX}, {"2147483648", std::nullopt},
+        {"12abc", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"12 ", std::nullopt},
+        {"-", std::nullopt}, {"$", std::nullopt}, {"$G", std::nullopt}, {"99999999999", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(ParseInteger(c.Text), c.Value);
+    }
+}
+
+TEST(DialEdit, GetValueClampsAndFallsBackToTheLastGoodValue) {
+    TDialEdit dial;
+    dial.SetMinValue(0);
+    dial.SetMaxValue(1000000); // texts shorter than 7 characters stay as typed
+    dial.SetValue(40);
+    // In order: each good value becomes the fallback of the next malformed text.
+    const struct {
+        const char* Text;
+        int Value;
+    } cases[] = {{"12abc", 40}, {" 12", 12}, {"$1F", 31}, {"0x10", 16}, {"", 16}, {"-5", 0}, {"abc", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        dial.setText(c.Text);
+        EXPECT_EQ(dial.GetValue(), c.Value);
+        EXPECT_EQ(dial.text(), c.Text); // reading never changes the text
+    }
+}
+
+TEST(DialEdit, DefaultsAndMaxLength) {
+    TDialEdit dial;
+    EXPECT_EQ(dial.width(), 89);
+    EXPECT_EQ(dial.text(), "0");
+    EXPECT_EQ(dial.MinValue(), 0);
+    EXPECT_EQ(dial.MaxValue(), 100);
+    EXPECT_EQ(dial.Increment(), 1);
+    EXPECT_EQ(dial.MaxLength(), 0);
+    // Before any limit is written every change is normalised at once.
+    dial.setText("555");
+    EXPECT_EQ(dial.text(), "100");
+    dial.SetMinValue(-999999);
+    dial.SetMaxValue(999999);
+    EXPECT_EQ(dial.MaxLength(), 7);
+    EXPECT_EQ(dial.maxLength(), 7);
+}
+
+// Typing through real keys into a focused edit.
+struct TDialFixture {
+    QWidget Window;
+    TDialEdit* Dial;
+    QPushButton* Other;
+    TDialFixture(int min, int max) {
+        Window.resize(200, 60);
+        Dial = new TDialEdit(&Window);
+        Other = new QPushButton("x", &Window);
+        Other->move(100, 30);
+        Dial->SetMinValue(min);
+        Dial->SetMaxValue(max);
+    }
+    bool Focus() {
+        if (!zevtest::ShowActive(Window)) return false;
+        Dial->setFocus(Qt::TabFocusReason);
+        return Dial->hasFocus();
+    }
+    void LeaveEdit() { Other->setFocus(Qt::TabFocusReason); }
+};
+
+TEST(DialEdit, TypingNormalisesAtMaxLengthAndOnLeaving) {
+    {
+        TDialFixture f(0, 100);
+        ASSERT_TRUE(f.Focus());
+        QSignalSpy change(f.Dial, &TDialEdit::OnChange);
+        QTest::keyClicks(f.Dial, "55");
+        EXPECT_EQ(f.Dial->text(), "55");
+        QTest::keyClick(f.Dial, '5');
+        EXPECT_EQ(f.Dial->text(), "100"); // at the third digit
+        EXPECT_EQ(f.Dial->cursorPosition(), 3);
+        EXPECT_EQ(change.count(), 4); // "5", "55", and the normalised "100" inside "555"
+    }
+    {
+        TDialFixture f(1, 5000);
+        ASSERT_TRUE(f.Focus());
+        QSignalSpy change(f.Dial, &TDialEdit::OnChange);
+        QTest::keyClick(f.Dial, '0');
+        EXPECT_EQ(f.Dial->text(), "0");
+        EXPECT_EQ(change.count(), 1);
+        f.LeaveEdit();
+        EXPECT_EQ(f.Dial->text(), "1");
+        EXPECT_EQ(change.count(), 2);
+    }
+    {
+        TDialFixture f(1, 5000);
+        f.Dial->SetValue(25);
+        ASSERT_TRUE(f.Focus());
+        QTest::keyClicks(f.Dial, "abc");
+        EXPECT_EQ(f.Dial->text(), "abc");
+        f.LeaveEdit();
+        EXPECT_EQ(f.Dial->text(), "25");
+    }
+}
+
+TEST(DialEdit, LimitsAndSetValue) {
+    TDialFixture f(0, 100);
+    f.Dial->SetValue(50);
+    QSignalSpy change(f.Dial, &TDialEdit::OnChange);
+    f.Dial->SetValue(50);
+    EXPECT_EQ(change.count(), 0);
+    f.Dial->SetMaxValue(20);
+    EXPECT_EQ(f.Dial->text(), "20");
+    EXPECT_EQ(change.count(), 1);
+    f.Dial->SetMinValue(30);
+    EXPECT_EQ(f.Dial->text(), "20"); // the value clamps at the minimum, then at the maximum
+}
+
+TEST(DialEdit, UpDownKeysAndWheelStepAndStopAtTheLimits) {
+    TDialFixture f(0, 100);
+    f.Dial->SetIncrement(10);
+    f.Dial->SetValue(85);
+    ASSERT_TRUE(f.Focus());
+    QTest::keyClick(f.Dial, Qt::Key_Up);
+    EXPECT_EQ(f.Dial->text(), "95");
+    QTest::keyClick(f.Dial, Qt::Key_Up);
+    EXPECT_EQ(f.Dial->text(), "100");
+    QTest::keyClick(f.Dial, Qt::Key_Up);
+    EXPECT_EQ(f.Dial->text(), "100");
+    EXPECT_EQ(f.Dial->selectedText(), "100");
+    QWheelEvent down(QPointF(5, 5), f.Dial->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -360), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.Dial, &down);
+    EXPECT_EQ(f.Dial->text(), "90"); // one increment per message
+    f.Dial->SetValue(5);
+    QTest::keyClick(f.Dial, Qt::Key_Down);
+    EXPECT_EQ(f.Dial->text(), "0");
+}
+
+TEST(DialEdit, DialDragsOneIncrementPerPixel) {
+    TDialFixture f(0, 1000);
+    f.Dial->SetIncrement(10);
+    f.Dial->SetValue(5);
+    ASSERT_TRUE(zevtest::ShowActive(f.Window));
+    QWidget* dial = f.Dial->Dial();
+    EXPECT_EQ(dial->size(), QSize(10, 16));
+    QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    EXPECT_TRUE(f.Dial->hasFocus());
+    QTest::mouseMove(dial, QPoint(5, 8 - 30));
+    EXPECT_EQ(f.Dial->text(), "305");
+    f.Dial->SetMaxValue(200);
+    QTest::mouseMove(dial, QPoint(5, 8 - 31));
+    EXPECT_EQ(f.Dial->text(), "200");
+    QTest::mouseMove(dial, QPoint(5, 8 + 2));
+    EXPECT_EQ(f.Dial->text(), "0"); // below the start, clamped at the minimum
+    QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+    QTest::mouseMove(dial, QPoint(5, 8 - 50));
+    EXPECT_EQ(f.Dial->text(), "0"); // released: no more drag
+}
+
+// Press, then the repeat timer: 400 ms to the first repeat, 100 ms after that.
+TEST(DialEdit, HeldArrowStepsEightTimesInOneSecond) {
+    TDialFixture f(0, 100);
+    ASSERT_TRUE(zevtest::ShowActive(f.Window));
+    TSpinButton* up = f.Dial->UpButton();
+    EXPECT_EQ(up->size(), QSize(16, 8));
+    EXPECT_EQ(f.Dial->DownButton()->geometry().top(), up->geometry().bottom() + 1);
+    QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
+    ASSERT_NE(up->RepeatTimer(), nullptr);
+    int elapsed = 0;
+    while (elapsed + up->RepeatTimer()->interval() <= 1000) {
+        elapsed += up->RepeatTimer()->interval();
+        up->RepeatTick();
+    }
+    EXPECT_EQ(f.Dial->text(), "8");
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
+    EXPECT_EQ(up->RepeatTimer(), nullptr);
+    QTest::mouseClick(f.Dial->DownButton(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
+    EXPECT_EQ(f.Dial->text(), "7");
+}
+
+TEST(DialEdit, PasteStopsAtTheFirstControlCharacter) {
+    TDialFixture f(0, 99999);
+    ASSERT_TRUE(f.Focus());
+    QGuiApplication::clipboard()->setText("12\n34");
+    f.Dial->selectAll();
+    QTest::keyClick(f.Dial, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Dial->text(), "12");
+}
+
+TEST(DialEdit, ClickWithoutFocusSelectsAll) {
+    TDialFixture f(0, 1000);
+    f.Dial->SetValue(123);
+    ASSERT_TRUE(zevtest::ShowActive(f.Window));
+    f.Other->setFocus();
+    QTest::mouseClick(f.Dial, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(f.Dial->hasFocus());
+    EXPECT_EQ(f.Dial->selectedText(), "123");
+    // With the focus a click places the caret.
+    QTest::mouseClick(f.Dial, Qt::LeftButton, Qt::NoModifier, QPoint(4, 10));
+    EXPECT_EQ(f.Dial->selectedText(), "");
+}
+
+// Enter and Escape typed in the field press the dialog's default and cancel buttons.
+TEST(DialEdit, EnterAndEscapeReachTheDialogButtons) {
+    struct TFormDial : TFormNoxBase {};
+    TFormDial form;
+    BuildForm<TFormDial>(form, {"d", 200, 80}, {
+        {TKind::DialEdit, "DialValue", "0..100", 8, 8, 89, 20},
+        {TKind::Button, "ButtonOk", "OK", 110, 8, 75, 25, cfDefault | cfModalOk},
+        {TKind::Button, "ButtonCancel", "Cancel", 110, 40, 75, 25, cfCancel | cfModalCancel},
+    });
+    auto* dial = form.Component<TDialEdit>("DialValue");
+    QSignalSpy ok(form.Component<QPushButton>("ButtonOk"), &QPushButton::clicked);
+    QSignalSpy cancel(form.Component<QPushButton>("ButtonCancel"), &QPushButton::clicked);
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    dial->setFocus();
+    QTest::keyClick(dial, Qt::Key_Return);
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(form.result(), mrOk);
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    dial->setFocus();
+    QTest::keyClick(dial, Qt::Key_Escape);
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(form.result(), mrCancel);
+}
+
+// --- TOverEdit ------------------------------------------------------------------
+
+TEST(OverEdit, SelectsAllWhenTheProgramSetsTheText) {
+    TOverEdit edit;
+    edit.SetText("名称");
+    EXPECT_EQ(edit.selectedText(), QString::fromUtf8("名称"));
+    edit.SetAutoSelect(false);
+    edit.SetText("abc");
+    EXPECT_EQ(edit.selectedText(), "");
+}
+
+TEST(OverEdit, ByteLimitCountsCodePage936Bytes) {
+    QWidget window;
+    auto* edit = new TOverEdit(&window);
+    edit->SetMaxLength(5);
+    ASSERT_TRUE(zevtest::ShowActive(window));
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab");
+    for (QString ch : {QString::fromUtf8("名"), QString::fromUtf8("称")})
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, ch, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("ab名")); // 2 + 2 bytes; the next needs 2 more
+    QTest::keyClick(edit, 'c');
+    EXPECT_EQ(edit->text(), QString::fromUtf8("ab名c"));
+    edit->SetText("");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("x名称y"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("x名称")); // cut to what fits
+    // Without a limit the paste is whole.
+    edit->SetMaxLength(0);
+    edit->SetText("");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("x名称y"));
+}
+
+TEST(OverEdit, ClickWithoutFocusSelectsAll) {
+    QWidget window;
+    auto* edit = new TOverEdit(&window);
+    auto* other = new QPushButton("x", &window);
+    other->move(0, 40);
+    edit->SetText("hello");
+    ASSERT_TRUE(zevtest::ShowActive(window));
+    other->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), "hello");
+}
+
+} // namespace
+} // namespace zev

@@ -1,0 +1,237 @@
+// The base form and the form builder, through a sample form declared as a table.
+#include "ControlTestUtil.h"
+#include "SampleForms.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "platform_qt/support/QtTestSupport.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using zevtest::Find;
+using zevtest::TFormSample;
+using zevtest::TFormSamplePick;
+
+TEST(FormBuilder, TableGivesNamedPlacedComponentsInTabOrder) {
+    TFormSample form;
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("示例"));
+    EXPECT_EQ(form.size(), QSize(320, 160));
+    auto* ok = Find<QPushButton>(form, "ButtonOk");
+    EXPECT_EQ(ok->geometry(), QRect(232, 8, 75, 25));
+    EXPECT_EQ(ok->text(), QString::fromUtf8("确定"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_TRUE(Find<QPushButton>(form, "ButtonCancel")->property(CancelButtonProperty).toBool());
+    EXPECT_EQ(Find<QLabel>(form, "LabelCount")->text(), QString::fromUtf8("数量:"));
+    EXPECT_EQ(form.DialCount->MinValue(), 1);
+    EXPECT_EQ(form.DialCount->MaxValue(), 99);
+    EXPECT_EQ(form.DialCount->MaxLength(), 2);
+    // The name of a component never becomes its text.
+    EXPECT_EQ(form.EditName->text(), QString());
+    EXPECT_EQ(form.DashFile->Text(), QString());
+    // Tab order follows the rows.
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    form.DialCount->setFocus();
+    const char* order[] = {"EditName", "DashFile", "CheckFlag", "ButtonOk", "ButtonCancel", "ButtonHelp", "DialCount"};
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+    EXPECT_THROW(form.Component<QPushButton>("DialCount"), EInvalidCast);
+    EXPECT_THROW(form.Component<QPushButton>("ButtonNone"), EComponentNotFound);
+}
+
+TEST(FormBuilder, LoadingRunsWithUpdatingAndMarksNothingChanged) {
+    TFormSample form;
+    EXPECT_FALSE(form.Modified);
+    form.Count = 42;
+    form.Name = "\xC3\xFB"; // 名
+    form.Flag = true;
+    form.UpdateControls();
+    EXPECT_FALSE(form.Modified);
+    EXPECT_FALSE(form.Updating);
+    EXPECT_EQ(form.DialCount->text(), "42");
+    EXPECT_EQ(form.EditName->text(), QString::fromUtf8("名"));
+    EXPECT_TRUE(form.CheckFlag->isChecked());
+    // The same change from the user runs the handler.
+    form.CheckFlag->click();
+    EXPECT_TRUE(form.Modified);
+    EXPECT_FALSE(form.Flag);
+    form.DialCount->SetValue(7);
+    EXPECT_EQ(form.Count, 7);
+}
+
+TEST(FormBuilder, ButtonsEndTheRunWithTheirModalResult) {
+    SetApplicationTitle("ZevLumo");
+    TMessageBoxResponder boxes;
+    zevtest::TModalScript script;
+    TFormSample form;
+    script
+        .Then<TFormSample>([](TFormSample& f) {
+            // No name: the handler keeps the dialog open with an error box.
+            Find<QPushButton>(f, "ButtonOk")->click();
+            EXPECT_TRUE(f.isVisible());
+            f.EditName->setText("abc");
+            Find<QPushButton>(f, "ButtonOk")->click();
+            EXPECT_FALSE(f.isVisible());
+            return f.result();
+        })
+        .Then<TFormSample>([](TFormSample& f) {
+            Find<QPushButton>(f, "ButtonCancel")->click();
+            return f.result();
+        });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.Name, "abc");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "请输入名称。");
+    EXPECT_EQ(boxes.Shown()[0].Caption, "ZevLumo");
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    SetApplicationTitle("");
+}
+
+// The dash box opens a picker through the modal run; the script answers it.
+TEST(FormBuilder, NestedPickerRunsThroughTheScript) {
+    zevtest::TModalScript script;
+    TFormSample form;
+    script
+        .Then<TFormSample>([](TFormSample& f) {
+            f.DashFile->Button()->click();
+            EXPECT_EQ(f.DashFile->Text(), "b.png");
+            emit f.DashFile->OnClick(); // picker cancelled: nothing changes
+            EXPECT_EQ(f.FileName, "b.png");
+            f.reject();
+            return f.result();
+        })
+        .Then<TFormSamplePick>([](TFormSamplePick& pick) {
+            auto* list = Find<QListWidget>(pick, "ListFiles");
+            list->setCurrentRow(1);
+            Find<QPushButton>(pick, "ButtonOk")->click();
+            return pick.result();
+        })
+        .Then<TFormSamplePick>([](TFormSamplePick& pick) {
+            QTest::keyClick(&pick, Qt::Key_Escape);
+            return pick.result();
+        });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_TRUE(form.Modified);
+    EXPECT_EQ(script.Ran(), (std::vector<std::string>{"zevtest::TFormSample", "zevtest::TFormSamplePick",
+                                                      "zevtest::TFormSamplePick"}));
+}
+
+TEST(FormBuilder, EscapeWithoutCancelButtonDoesNothing) {
+    TFormNoxBase form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(FormBuilder, HandlerFailureShowsAnErrorBox) {
+    struct TFormFailing : TFormNoxBase {
+        void ButtonGoClick() { throw Exception("出错了"); }
+    };
+    TMessageBoxResponder boxes;
+    TFormFailing form;
+    BuildForm<TFormFailing>(form, {"x", 100, 50}, {
+        {TKind::Button, "ButtonGo", "Go", 8, 8, 75, 25, cfModalOk, &TFormFailing::ButtonGoClick},
+    });
+    form.show();
+    Find<QPushButton>(form, "ButtonGo")->click();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "出错了");
+    EXPECT_EQ(boxes.Shown()[0].Flags, MB_OK | MB_ICONERROR);
+    // The failed handler does not close the form.
+    EXPECT_TRUE(form.isVisible());
+}
+
+// --- F1 -----------------------------------------------------------------------
+
+TEST(NoxBase, F1PressesAnEnabledHelpButton) {
+    zevtest::THelpRecorder help;
+    TFormSample form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    QSignalSpy clicked(Find<QPushButton>(form, "ButtonHelp"), &QPushButton::clicked);
+    QTest::keyClick(form.EditName, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(help.Topics(), std::vector<int>{77});
+
+    Find<QPushButton>(form, "ButtonHelp")->setEnabled(false);
+    QTest::keyClick(form.EditName, Qt::Key_F1);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(help.Topics().size(), 1u);
+}
+
+TEST(NoxBase, F1WithoutHelpButtonDoesNothing) {
+    TFormNoxBase form;
+    auto* other = new QPushButton("Help", &form);
+    other->setObjectName("buttonhelp"); // the name is compared exactly
+    QSignalSpy clicked(other, &QPushButton::clicked);
+    EXPECT_NO_THROW(form.ActionF1Execute());
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST(NoxBase, F1OnANonButtonNamedButtonHelpIsABadCast) {
+    TMessageBoxResponder boxes;
+    TFormNoxBase form;
+    (new QLabel("?", &form))->setObjectName("ButtonHelp");
+    EXPECT_THROW(form.ActionF1Execute(), EInvalidCast);
+    // Through the key the failure ends in an error box.
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "Invalid class typecast");
+}
+
+// --- context menus ------------------------------------------------------------
+
+class TMenuCounter : public QObject {
+public:
+    int Requests = 0;
+    explicit TMenuCounter(QWidget* w) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(w, &QWidget::customContextMenuRequested, this, [this] { ++Requests; });
+    }
+};
+
+TEST(NoxBase, ContextMenuOnlyForTheControlUnderThePointer) {
+    TFormSample form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    TMenuCounter editMenu(form.EditName);
+    TMenuCounter dashMenu(form.DashFile);
+
+    // A right click over the edit opens its menu.
+    QPoint overEdit = form.EditName->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(overEdit);
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5), overEdit);
+    QApplication::sendEvent(form.EditName, &mouse);
+    EXPECT_EQ(editMenu.Requests, 1);
+
+    // From the keyboard while the pointer rests over the dash box: nothing.
+    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
+    QCursor::setPos(form.DashFile->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(form.EditName, &keyboard);
+    EXPECT_EQ(editMenu.Requests, 1);
+    EXPECT_EQ(dashMenu.Requests, 0);
+
+    // Pointer outside every window of the application: nothing.
+    QCursor::setPos(form.mapToGlobal(QPoint(-500, -500)));
+    QContextMenuEvent outside(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
+    QApplication::sendEvent(form.EditName, &outside);
+    EXPECT_EQ(editMenu.Requests, 1);
+
+    // Pointer back over the edit: the keyboard request is honoured.
+    QCursor::setPos(overEdit);
+    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
+    QApplication::sendEvent(form.EditName, &again);
+    EXPECT_EQ(editMenu.Requests, 2);
+}
+
+} // namespace
+} // namespace zev

@@ -1,0 +1,99 @@
+// Clipboard, busy cursor, text conversion, look and the platform installer.
+#include "platform/Clipboard.h"
+#include "platform/Exceptions.h"
+#include "platform/qt/ClassicLook.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QMimeData>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+TEST(QtClipboard, BlocksTravelUnderTheirPrivateMimeType) {
+    TQtClipboard board;
+    board.Put(562, {1, 2, 0, 255});
+    EXPECT_TRUE(board.Has(562));
+    EXPECT_FALSE(board.Has(563));
+    EXPECT_EQ(board.Get(562), (TBytes{1, 2, 0, 255}));
+    EXPECT_EQ(board.Get(563), std::nullopt);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat("application/x-zevlumo-562"));
+
+    // A new block replaces everything the clipboard held, also foreign text.
+    board.Put(589, {});
+    EXPECT_FALSE(board.Has(562));
+    EXPECT_EQ(board.Get(589), TBytes{});
+    QGuiApplication::clipboard()->setText("plain");
+    EXPECT_FALSE(board.Has(589));
+    EXPECT_EQ(board.Get(589), std::nullopt);
+}
+
+TEST(QtCursorHook, BusyCursorStacksAndRestoresAlsoOnFailure) {
+    TQtCursorHook hook;
+    ICursorHook* old = SetCursorHook(&hook);
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    try {
+        TBusyCursor outer;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            TBusyCursor inner;
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw Exception("failed");
+    } catch (const Exception&) {
+    }
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    SetCursorHook(old);
+}
+
+TEST(QtText, ConvertsAtTheWindowBoundaryAndCountsBytes) {
+    const std::string cp936 = "\xCB\xCE\xCC\xE5" "A";  // 宋体A
+    EXPECT_EQ(FromCp936(cp936), QString::fromUtf8("宋体A"));
+    EXPECT_EQ(ToCp936(QString::fromUtf8("宋体A")), cp936);
+    EXPECT_EQ(Cp936Length(QString::fromUtf8("宋体A")), 5);
+    EXPECT_EQ(Cp936Length(QString()), 0);
+    EXPECT_EQ(ToCp936(FromCp936("\xA1\xA1\xA1\xF3")), "\xA1\xA1\xA1\xF3");
+}
+
+TEST(ClassicLook, FusionClassicColoursAndTheCjkFont) {
+    // The test main applied the look.
+    EXPECT_EQ(QApplication::style()->name(), QString("fusion"));
+    QPalette p = QApplication::palette();
+    EXPECT_EQ(p.color(QPalette::Window), SysColor(TSysColor::BtnFace));
+    EXPECT_EQ(p.color(QPalette::Highlight), QColor(10, 36, 106));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), SysColor(TSysColor::GrayText));
+    QFont f = QApplication::font();
+    EXPECT_EQ(f.pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(f).family(), QString("WenQuanYi Micro Hei"));
+    EXPECT_EQ(TextHeight(f), QFontMetrics(f).ascent() + QFontMetrics(f).descent());
+    EXPECT_GE(TextHeight(f), 12);
+    EXPECT_EQ(TextWidth(f, "00"), 2 * TextWidth(f, "0"));
+}
+
+TEST(QtPlatform, InstallsThePortsAndPutsTheOldOnesBack) {
+    TScopedMemoryClipboard memory;
+    {
+        TQtPlatform platform(*qApp);
+        Clipboard().Put(570, {7});
+        EXPECT_FALSE(memory.Board().Has(570));
+        EXPECT_EQ(TQtClipboard().Get(570), TBytes{7});
+    }
+    Clipboard().Put(571, {8});
+    EXPECT_TRUE(memory.Board().Has(571));
+}
+
+} // namespace
+} // namespace zev

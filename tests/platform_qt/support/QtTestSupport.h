@@ -1,0 +1,78 @@
+#pragma once
+// Helpers of the window tests: components by name, scripted modal runs and
+// recorded help topics. Message boxes are answered by zev::TMessageBoxResponder.
+#include "platform/qt/RunModal.h"
+#include "platform/qt/Help.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zevtest {
+
+// The first component of that name under root, of class T; throws when there is
+// none or it has another class.
+template <class T = QWidget>
+T* Find(QObject& root, const char* name) {
+    QObject* found = root.findChild<QObject*>(QString::fromUtf8(name));
+    if (!found) throw std::runtime_error(std::string("no component named ") + name);
+    T* typed = qobject_cast<T*>(found);
+    if (!typed) throw std::runtime_error(std::string("component ") + name + " has class " +
+                                         found->metaObject()->className());
+    return typed;
+}
+
+// Plays the modal runs of a test: each run takes the next step, which works the
+// dialog like a user would and answers its result. A run without a step, or a step
+// left over at the end, fails the test.
+class TModalScript {
+public:
+    using TStep = std::function<int(QDialog&)>;
+    TModalScript();
+    ~TModalScript();
+    TModalScript(const TModalScript&) = delete;
+    TModalScript& operator=(const TModalScript&) = delete;
+
+    TModalScript& Then(TStep step);
+    // A step for a dialog of class TForm; another class fails the test.
+    template <class TForm, class F>
+    TModalScript& Then(F step) {
+        return Then([step](QDialog& dialog) -> int {
+            auto* form = dynamic_cast<TForm*>(&dialog);
+            if (!form) return WrongClass(dialog, TForm::staticMetaObject.className());
+            return step(*form);
+        });
+    }
+    // Class names of the dialogs run so far.
+    const std::vector<std::string>& Ran() const { return FRan; }
+    size_t Pending() const { return FSteps.size(); }
+
+private:
+    int Run(QDialog& dialog);
+    static int WrongClass(QDialog& dialog, const char* expected);
+    std::deque<TStep> FSteps;
+    std::vector<std::string> FRan;
+    zev::TModalRunner FOld;
+};
+
+// Records the help topics opened while it lives.
+class THelpRecorder {
+public:
+    THelpRecorder();
+    ~THelpRecorder();
+    THelpRecorder(const THelpRecorder&) = delete;
+    THelpRecorder& operator=(const THelpRecorder&) = delete;
+    const std::vector<int>& Topics() const { return FTopics; }
+
+private:
+    std::vector<int> FTopics;
+    zev::THelpHandler FOld;
+};
+
+} // namespace zevtest
