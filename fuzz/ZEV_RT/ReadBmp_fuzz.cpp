@@ -1,0 +1,16 @@
+// Feeds arbitrary bytes to the BMP reader: every input must end in a picture or
+// in one of the designed exceptions, never in a crash or a runaway allocation.
+#include "ZEV_RT/CindralBmp.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    zev::TMemoryStream stream(data, size);
+    zev::TBitmap bitmap;
+    try {
+        zev::ReadBmp(bitmap, stream);
+    } catch (const zev::Exception&) {
+    }
+    return 0;
+}
