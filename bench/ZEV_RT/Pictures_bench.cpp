@@ -12,6 +12,14 @@
 #include <filesystem>
 #include <random>
 #include <vector>
+#include "ZEV_RT/ND_ChipSet.h"
+
+// A chip-set record with a picture name and sea animation settings.
+inline void SetChipSetRecord(zev::TNoxChipSetItem& item, const char* name, int seaAnimation, int seaSpeed) {
+    item.ChipSetName = name;
+    item.SeaAnimation = seaAnimation;
+    item.SeaSpeed = seaSpeed;
+}
 
 using namespace zev;
 
@@ -167,7 +175,8 @@ void BM_PngEncodeLibpng(benchmark::State& state) {
 // tiles; upper layer mostly empty (upper tile 0) with some objects.
 struct TMapFixture {
     std::vector<uint16_t> Lower, Upper;
-    TChipSetPictureInfo Info{"Bench", 0, 0};
+    TNoxChipSetItem Info;
+    SetChipSetRecord(Info, "Bench", 0, 0);
     TNoxChipSetGraphic Chips;
     std::filesystem::path Folder;
 

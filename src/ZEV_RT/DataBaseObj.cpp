@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/DataBaseLinks.h"
 #include "ZEV_RT/HelperUtils.h"
+#include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
 #include "platform/BusyCursor.h"
@@ -190,6 +191,8 @@ TNoxDataBase* GlobalDataBase() { return gDataBase; }
 TNoxDataBase* SetGlobalDataBase(TNoxDataBase* db) {
     TNoxDataBase* old = gDataBase;
     gDataBase = db;
+    // Maps bind their chip-set picture through the installed database's table.
+    SetMapChipSetTable(db ? &db->ChipSet : nullptr);
     if (db)
         InstallDataBaseLinks(TDataBaseLinks{
             [] { return gDataBase ? gDataBase->Status.Count() : INT32_MAX; },

@@ -101,7 +101,8 @@ private:
 };
 
 // The one database of the editor. Installing one also links the records to its table
-// sizes (condition and attribute arrays) and its equipment-by-class setting.
+// sizes (condition and attribute arrays) and its equipment-by-class setting, and maps
+// to its chip-set table.
 TNoxDataBase* GlobalDataBase();
 // Installs a database (nullptr removes it) and answers the previous one.
 TNoxDataBase* SetGlobalDataBase(TNoxDataBase* db);

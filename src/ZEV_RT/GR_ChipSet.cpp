@@ -1,5 +1,7 @@
 #include "ZEV_RT/GR_ChipSet.h"
 
+#include "ZEV_RT/ND_ChipSet.h"
+
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
 
@@ -114,7 +116,7 @@ void TNoxChipSetGraphic::Clear() {
     if (FDimSheet) FDimSheet->Clear();
 }
 
-void TNoxChipSetGraphic::SetChipSet(const TChipSetPictureInfo* item) {
+void TNoxChipSetGraphic::SetChipSet(const TNoxChipSetItem* item) {
     FChipSet = item;
     SetFileName(item ? item->ChipSetName : std::string());
 }

@@ -14,13 +14,9 @@
 
 namespace zev {
 
-// What the renderer reads of a chip-set record: its picture and its sea animation
+// The renderer reads of its chip-set record the picture name and the sea animation
 // (order 0 "1-2-3-2", 1 "1-2-3"; speed 0 slow, non-zero fast).
-struct TChipSetPictureInfo {
-    std::string ChipSetName;
-    int SeaAnimation = 0;
-    int SeaSpeed = 0;
-};
+class TNoxChipSetItem;
 
 struct TChipCell {
     int X = 0, Y = 0;
@@ -61,7 +57,7 @@ public:
     void Clear();
     // Binds the record (nullptr allowed, it is read again on every water tile) and
     // loads its picture from the "ChipSet" materials unless that name is loaded.
-    void SetChipSet(const TChipSetPictureInfo* item);
+    void SetChipSet(const TNoxChipSetItem* item);
     // -1 for a block outside 0..17, else the block's autotile link.
     int GetAutoTileLink(int block) const;
     void SetTransparent(bool value);
@@ -74,7 +70,7 @@ public:
     void DrawTile(TCindralBoard& board, int x, int y, int size, bool dimmed, int tileId, int animCounter);
 
     const std::string& FileName() const { return FFileName; }
-    const TChipSetPictureInfo* ChipSet() const { return FChipSet; }
+    const TNoxChipSetItem* ChipSet() const { return FChipSet; }
     TCindralSheet& Sheet() { return FSheet; }
     TCindralSheet* DimSheet() { return FDimSheet.get(); }
     const TBlock& Block(int index) const { return FBlocks[size_t(index)]; }
@@ -91,7 +87,7 @@ private:
     void DrawQuadrants(TCindralSheet& sheet, TChipCell origin, int x, int y, int half, TCindralBoard& board,
                        const TQuadCells& quads);
 
-    const TChipSetPictureInfo* FChipSet = nullptr;
+    const TNoxChipSetItem* FChipSet = nullptr;
     std::string FFileName;
     TCindralSheet FSheet;
     std::unique_ptr<TCindralSheet> FDimSheet;

@@ -12,6 +12,14 @@
 
 #include <filesystem>
 #include <string>
+#include "ZEV_RT/ND_ChipSet.h"
+
+// A chip-set record with a picture name and sea animation settings.
+inline void SetChipSetRecord(zev::TNoxChipSetItem& item, const char* name, int seaAnimation, int seaSpeed) {
+    item.ChipSetName = name;
+    item.SeaAnimation = seaAnimation;
+    item.SeaSpeed = seaSpeed;
+}
 
 using namespace zev;
 
@@ -127,13 +135,16 @@ TEST(GR_ChipSet, TablesMatchTheirWrittenForm) {
 TEST(GR_ChipSet, TilesDrawTheirSourceSquares) {
     TChipProject project;
     project.Save("Field", ChipPicture());
-    TChipSetPictureInfo slow{"Field", 0, 0}, fast{"Field", 1, 1};
+    TNoxChipSetItem slow;
+    SetChipSetRecord(slow, "Field", 0, 0);
+    TNoxChipSetItem fast;
+    SetChipSetRecord(fast, "Field", 1, 1);
     TNoxChipSetGraphic chips;
     chips.SetChipSet(&slow);
     ASSERT_EQ(chips.Sheet().ScanLine(0)[0], 1);
 
     struct TCase {
-        const TChipSetPictureInfo* Item;
+        const TNoxChipSetItem* Item;
         int Tile, Counter;
         TQuadSource Source; // pixel positions of the four 8 x 8 quadrants
     };
@@ -184,7 +195,8 @@ TEST(GR_ChipSet, TilesDrawTheirSourceSquares) {
 TEST(GR_ChipSet, IdsWithoutTilesAndConsistencyChecks) {
     TChipProject project;
     project.Save("Field", ChipPicture());
-    TChipSetPictureInfo item{"Field", 0, 0};
+    TNoxChipSetItem item;
+    SetChipSetRecord(item, "Field", 0, 0);
     TNoxChipSetGraphic chips;
     TCindralBoard board, blank;
     board.SetSize(16, 16);
@@ -203,7 +215,8 @@ TEST(GR_ChipSet, IdsWithoutTilesAndConsistencyChecks) {
 TEST(GR_ChipSet, AlignedSquaresAreOneCopy) {
     TChipProject project;
     project.Save("Field", ChipPicture());
-    TChipSetPictureInfo item{"Field", 0, 0};
+    TNoxChipSetItem item;
+    SetChipSetRecord(item, "Field", 0, 0);
     TCountingChipSet chips;
     chips.SetChipSet(&item);
     TCindralBoard board;
@@ -228,7 +241,8 @@ TEST(GR_ChipSet, BlankTilesAndTransparency) {
         }
     pic.Palette[0] = {255, 255, 255, 0};
     project.Save("Field", pic);
-    TChipSetPictureInfo item{"Field", 0, 0};
+    TNoxChipSetItem item;
+    SetChipSetRecord(item, "Field", 0, 0);
     TNoxChipSetGraphic chips;
     chips.SetChipSet(&item);
     EXPECT_TRUE(chips.Block(18).Blank);
@@ -255,7 +269,8 @@ TEST(GR_ChipSet, AutoTileLinks) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) pic.ScanLine(192 + y)[64 + x] = pic.ScanLine(128 + y)[48 + x];
     project.Save("Field", pic);
-    TChipSetPictureInfo item{"Field", 0, 0};
+    TNoxChipSetItem item;
+    SetChipSetRecord(item, "Field", 0, 0);
     TNoxChipSetGraphic chips;
     chips.SetChipSet(&item);
     EXPECT_EQ(chips.GetAutoTileLink(9), 7);
@@ -268,7 +283,10 @@ TEST(GR_ChipSet, AutoTileLinks) {
 TEST(GR_ChipSet, SameNameIsReadOnce) {
     TChipProject project;
     project.Save("Field", ChipPicture());
-    TChipSetPictureInfo a{"Field", 0, 0}, b{"Field", 1, 1};
+    TNoxChipSetItem a;
+    SetChipSetRecord(a, "Field", 0, 0);
+    TNoxChipSetItem b;
+    SetChipSetRecord(b, "Field", 1, 1);
     TNoxChipSetGraphic chips;
     chips.SetChipSet(&a);
     const uint8_t first = chips.Sheet().ScanLine(0)[0];
@@ -289,7 +307,10 @@ TEST(GR_ChipSet, EditorModeKeepsADimmedCopyAndSwallowsErrors) {
     TBitmap pic = ChipPicture();
     pic.Palette[pic.ScanLine(0)[192]] = {255, 128, 64, 0};
     project.Save("Field", pic);
-    TChipSetPictureInfo item{"Field", 0, 0}, missing{"Nowhere", 0, 0};
+    TNoxChipSetItem item;
+    SetChipSetRecord(item, "Field", 0, 0);
+    TNoxChipSetItem missing;
+    SetChipSetRecord(missing, "Nowhere", 0, 0);
     {
         TNoxChipSetGraphic plain;
         EXPECT_EQ(plain.DimSheet(), nullptr);

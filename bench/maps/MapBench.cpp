@@ -1,0 +1,183 @@
+// Speed of the map files: a 500 x 500 map with 1000 events loaded and saved (as files
+// and as records in memory), and a map tree of 2000 maps loaded and saved.
+#include "ZEV_RT/ND_Map.h"
+#include "ZEV_RT/ND_MapTree.h"
+#include "ZEV_RT/RuntimeData.h"
+#include "platform/Files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace zev;
+
+namespace {
+
+// A private project folder for the run, removed at its end.
+struct TBenchFolder {
+    std::string Path;
+    TBenchFolder() {
+        char pattern[] = "/tmp/zev-mapbench-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) std::abort();
+        Path = std::string(made) + "/";
+        SetProjectFolder(Path);
+    }
+    ~TBenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(Path, ec);
+    }
+};
+
+const std::string& BenchProject() {
+    static const TBenchFolder folder;
+    return folder.Path;
+}
+
+// 500 x 500 cells of varied tiles and 1000 events, each with a named graphic, a few
+// script lines and a move route, as the map editor makes them.
+void MakeLargeMap(TNoxMap& map) {
+    map.SetWidth(500);
+    map.SetHeight(500);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) {
+            map.Lower.SetTile(x, y, 5000 + (x * 7 + y * 13) % 144);
+            map.Upper.SetTile(x, y, 10000 + (x + y) % 144);
+        }
+    for (int i = 0; i < 1000; ++i) {
+        TNoxEventItem& e = map.Events.Append();
+        e.Name = "EV" + std::to_string(10000 + i).substr(1);
+        e.X = (i * 37) % 500;
+        e.Y = (i * 53) % 500;
+        TNoxEventPageItem& page = e.Pages[0];
+        page.CharIndex = i % 8;
+        for (int k = 0; k < 4; ++k) {
+            auto line = std::make_unique<TNoxEventScriptLine>();
+            line->Code = 10110;
+            line->Text = "Hello, traveller.";
+            page.Script.Add(std::move(line));
+        }
+    }
+}
+
+TNoxMap& LargeMap() {
+    static TNoxMap* map = [] {
+        auto* m = new TNoxMap;
+        MakeLargeMap(*m);
+        return m;
+    }();
+    return *map;
+}
+
+void BM_MapSaveFile(benchmark::State& state) {
+    BenchProject();
+    TNoxMap& map = LargeMap();
+    for (auto _ : state) map.SaveToProject(1);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(MapProjectPath(1))));
+}
+BENCHMARK(BM_MapSaveFile)->Unit(benchmark::kMillisecond);
+
+// The floor of every save: the atomic write of a one-byte file (temporary file, flush
+// to the disk, rename).
+void BM_AtomicWriteFloor(benchmark::State& state) {
+    const std::string path = BenchProject() + "floor.bin";
+    const TBytes one{1};
+    for (auto _ : state) WriteFileAtomic(path, one);
+}
+BENCHMARK(BM_AtomicWriteFloor)->Unit(benchmark::kMillisecond);
+
+void BM_MapLoadFile(benchmark::State& state) {
+    BenchProject();
+    LargeMap().SaveToProject(1);
+    TNoxMap map;
+    for (auto _ : state) {
+        map.LoadFromProject(1);
+        benchmark::DoNotOptimize(map.Events.Count());
+    }
+    if (map.Events.Count() != 1000 || map.Width != 500) state.SkipWithError("map read wrongly");
+}
+BENCHMARK(BM_MapLoadFile)->Unit(benchmark::kMillisecond);
+
+void BM_MapSaveRecord(benchmark::State& state) {
+    TNoxMap& map = LargeMap();
+    for (auto _ : state) {
+        TMemoryStream s;
+        map.SaveToStream(s);
+        benchmark::DoNotOptimize(s.Size());
+    }
+}
+BENCHMARK(BM_MapSaveRecord)->Unit(benchmark::kMillisecond);
+
+void BM_MapLoadRecord(benchmark::State& state) {
+    const TBytes bytes = LargeMap().SaveToBytes();
+    TNoxMap map;
+    for (auto _ : state) {
+        TMemoryStream s(bytes);
+        map.LoadFromStream(s);
+        benchmark::DoNotOptimize(map.Events.Count());
+    }
+}
+BENCHMARK(BM_MapLoadRecord)->Unit(benchmark::kMillisecond);
+
+// Root, 200 maps under it, each with 9 sub-maps, every tenth with an area and encounters.
+void MakeTree(TNoxMapTree& tree) {
+    tree.GetOrAdd(0).Name = "Game";
+    tree.Order.push_back(0);
+    int32_t id = 1;
+    for (int top = 0; top < 200; ++top) {
+        const int32_t parent = id;
+        TNoxMapTreeItem& map = tree.AddMap(0, id++);
+        map.NodeType = ntMap;
+        map.Name = "MAP" + std::to_string(parent);
+        for (int sub = 0; sub < 9; ++sub) {
+            TNoxMapTreeItem& child = tree.AddMap(parent, id);
+            child.NodeType = ntMap;
+            child.Name = "MAP" + std::to_string(id++);
+            child.EncounterSteps = 25;
+            child.Encounters.Append().Troop = sub + 1;
+        }
+        if (top % 10 == 0) {
+            TNoxMapTreeItem& area = tree.AddMap(parent, 5000 + top);
+            area.NodeType = ntArea;
+            area.AreaRect.Set(2, 10);
+            area.AreaRect.Set(3, 10);
+        }
+    }
+}
+
+void BM_TreeSave(benchmark::State& state) {
+    BenchProject();
+    TNoxMapTree tree;
+    MakeTree(tree);
+    for (auto _ : state) tree.SaveToProject();
+    state.counters["items"] = tree.Count();
+}
+BENCHMARK(BM_TreeSave)->Unit(benchmark::kMillisecond);
+
+void BM_TreeLoad(benchmark::State& state) {
+    BenchProject();
+    {
+        TNoxMapTree tree;
+        MakeTree(tree);
+        tree.SaveToProject();
+    }
+    TNoxMapTree tree;
+    for (auto _ : state) tree.LoadFromProject();
+    if (tree.Order.size() != 2021) state.SkipWithError("tree read wrongly");
+}
+BENCHMARK(BM_TreeLoad)->Unit(benchmark::kMillisecond);
+
+void BM_TreeAddMaps(benchmark::State& state) {
+    for (auto _ : state) {
+        TNoxMapTree tree;
+        MakeTree(tree);
+        benchmark::DoNotOptimize(tree.Count());
+    }
+}
+BENCHMARK(BM_TreeAddMaps)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+// Fuzzes the map record reader: any bytes either load or raise EReadError, never crash
+// or allocate without bound. Whatever happens the map keeps a size a map may have and
+// layers of that size; what loads writes and reads back to the same bytes, and the
+// layer operations stay inside the layers.
+#include "ZEV_RT/ND_Map.h"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace zev;
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+void CheckShape(const TNoxMap& map) {
+    Check(IsValidMapSize(map.Width, map.Height));
+    for (const TNoxMapLayer* layer : {&map.Lower, &map.Upper}) {
+        Check(layer->Width == map.Width && layer->Height == map.Height);
+        Check(layer->Tiles.size() == size_t(map.Width) * size_t(map.Height));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static TNoxMap map;
+    TMemoryStream in(data, size);
+    try {
+        map.LoadFromStream(in);
+    } catch (const EReadError&) {
+        CheckShape(map);
+        return 0;
+    }
+    CheckShape(map);
+    const TBytes bytes = map.SaveToBytes();
+    static TNoxMap again;
+    again.LoadFromBytes(bytes);
+    Check(again.SaveToBytes() == bytes);
+
+    // Shifting by the first event's position (any value) and reading wrapped cells.
+    int dx = 0, dy = 0;
+    if (map.Events.Count() > 0) {
+        dx = map.Events[0].X % (map.Width + 1);
+        dy = map.Events[0].Y % (map.Height + 1);
+    }
+    map.SetScrollType(map.ScrollType);
+    map.Shift(dx, dy);
+    for (const auto& item : map.Events) {
+        const auto& e = static_cast<const TNoxEventItem&>(*item);
+        Check(e.X >= 0 && e.X < map.Width && e.Y >= 0 && e.Y < map.Height);
+        map.Lower.GetTile(e.X - dx * 3, e.Y + dy * 5);
+    }
+    CheckShape(map);
+    return 0;
+}
