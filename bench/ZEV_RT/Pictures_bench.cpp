@@ -176,7 +176,6 @@ void BM_PngEncodeLibpng(benchmark::State& state) {
 struct TMapFixture {
     std::vector<uint16_t> Lower, Upper;
     TNoxChipSetItem Info;
-    SetChipSetRecord(Info, "Bench", 0, 0);
     TNoxChipSetGraphic Chips;
     std::filesystem::path Folder;
 
@@ -186,6 +185,7 @@ struct TMapFixture {
         SavePngFile(Picture(0), (Folder / "ChipSet" / "Bench.png").string());
         SetProjectFolder(Folder.string());
         Chips.SetTransparent(true);
+        SetChipSetRecord(Info, "Bench", 0, 0);
         Chips.SetChipSet(&Info);
         std::mt19937 rng(3);
         Lower.resize(500 * 500);
