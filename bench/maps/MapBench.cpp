@@ -79,6 +79,16 @@ void BM_MapSaveFile(benchmark::State& state) {
 }
 BENCHMARK(BM_MapSaveFile)->Unit(benchmark::kMillisecond);
 
+// The working copy the editor writes whenever another map is selected (no disk flush).
+void BM_MapSaveTemp(benchmark::State& state) {
+    BenchProject();
+    std::filesystem::create_directories(MapTempFolder());
+    TNoxMap& map = LargeMap();
+    for (auto _ : state) map.SaveToTemp(1);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(MapTempPath(1))));
+}
+BENCHMARK(BM_MapSaveTemp)->Unit(benchmark::kMillisecond);
+
 // The floor of every save: the atomic write of a one-byte file (temporary file, flush
 // to the disk, rename).
 void BM_AtomicWriteFloor(benchmark::State& state) {

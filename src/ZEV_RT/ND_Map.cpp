@@ -136,11 +136,11 @@ void TNoxBaseMapUnit::LoadFromFile(const std::string& fileName, TMapReadErrors e
     }
 }
 
-void TNoxBaseMapUnit::SaveToFile(const std::string& fileName) {
+void TNoxBaseMapUnit::SaveToFile(const std::string& fileName, TWriteMode mode) {
     TMemoryStream stream;
     WriteVarString(stream, kMapSignature);
     SaveToStream(stream);
-    WriteFileAtomic(fileName, stream.Bytes());
+    WriteFileAtomic(fileName, stream.Bytes(), mode);
     Modified = false;
 }
 
@@ -165,7 +165,7 @@ void TNoxBaseMapUnit::LoadFromTemp(int32_t id, TMapReadErrors errors) {
 }
 
 void TNoxBaseMapUnit::SaveToTemp(int32_t id) {
-    SaveToFile(MapTempPath(id));
+    SaveToFile(MapTempPath(id), TWriteMode::Scratch);
     Id = id;
 }
 
@@ -246,9 +246,9 @@ void TNoxMap::LoadFromFile(const std::string& fileName, TMapReadErrors errors) {
     LoadCharGraphics();
 }
 
-void TNoxMap::SaveToFile(const std::string& fileName) {
+void TNoxMap::SaveToFile(const std::string& fileName, TWriteMode mode) {
     ++SaveCount;
-    TNoxBaseMapUnit::SaveToFile(fileName);
+    TNoxBaseMapUnit::SaveToFile(fileName, mode);
 }
 
 void TNoxMap::Unload() {

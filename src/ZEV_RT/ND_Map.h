@@ -10,6 +10,7 @@
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_MapLayer.h"
 #include "ZEV_RT/NoxCharSetGraphic.h"
+#include "platform/Files.h"
 
 #include <cstdint>
 #include <string>
@@ -60,7 +61,8 @@ public:
     void LoadFromFile(const std::string& fileName) { LoadFromFile(fileName, TMapReadErrors::ByMode); }
     // Writes the signature and the record to a temporary file renamed over the file;
     // clears Modified only when that succeeded. A failed write leaves the old file.
-    virtual void SaveToFile(const std::string& fileName);
+    // Scratch skips the disk flush (the working copies in ZEV_TEMP).
+    virtual void SaveToFile(const std::string& fileName, TWriteMode mode = TWriteMode::Durable);
 
     // The same on the project's map file and on the temporary copy; each ends by
     // setting Id. Deleting a missing file is no error.
@@ -121,7 +123,7 @@ public:
     // set's picture and loads the events' character sets.
     void LoadFromFile(const std::string& fileName, TMapReadErrors errors) override;
     // Counts the save in SaveCount, then writes.
-    void SaveToFile(const std::string& fileName) override;
+    void SaveToFile(const std::string& fileName, TWriteMode mode = TWriteMode::Durable) override;
 
     // No map: Modified off, Id 0, both layers 0 x 0, no events, chip set 0.
     void Unload();

@@ -40,7 +40,7 @@ TBytes ReadWholeFile(const std::string& path) {
     return data;
 }
 
-void WriteFileAtomic(const std::string& path, const void* data, size_t size) {
+void WriteFileAtomic(const std::string& path, const void* data, size_t size, TWriteMode mode) {
     std::string tmp = path + ".tmp~";
     auto fail = [&](const char* what) {
         int err = errno;
@@ -61,7 +61,7 @@ void WriteFileAtomic(const std::string& path, const void* data, size_t size) {
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) {
+    if (mode == TWriteMode::Durable && ::fsync(fd) != 0 && errno != EINVAL) {
         ::close(fd);
         fail("write");
     }
