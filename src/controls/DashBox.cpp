@@ -25,8 +25,16 @@ TDashButton::TDashButton(TDashBox& box) : QAbstractButton(&box), FBox(box) {
 }
 
 void TDashButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && FBox.focusPolicy() != Qt::NoFocus) FBox.setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        if (FBox.focusPolicy() != Qt::NoFocus) FBox.setFocus(Qt::MouseFocusReason);
+        FCaptured = true;
+    }
     QAbstractButton::mousePressEvent(event);
+}
+
+void TDashButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FCaptured = false;
+    QAbstractButton::mouseReleaseEvent(event);
 }
 
 void TDashButton::paintEvent(QPaintEvent*) {
@@ -164,7 +172,7 @@ void TDashBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TDashBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && !FButton->isDown()) {
+    if (event->key() == Qt::Key_Space && !FButton->Captured()) {
         emit OnClick();
         event->accept();
         return;

@@ -17,13 +17,17 @@ class TDashButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit TDashButton(TDashBox& box);
+    // The left button went down on it and is not up yet (also while dragged off).
+    bool Captured() const { return FCaptured; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TDashBox& FBox;
+    bool FCaptured = false;
 };
 
 class TDashBox : public QWidget {

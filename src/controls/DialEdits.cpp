@@ -25,6 +25,11 @@ constexpr int ArrowWidth = 16;
 constexpr int FrameWidth = 2;
 constexpr int NoLengthLimit = 32767;
 
+// A sum beyond the 32-bit range stays at its end instead of wrapping round, so a
+// step at the largest value never jumps to the other limit. The limits are then
+// applied by SetValue alone.
+int Saturated(long long value) { return int(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+
 // The clipboard's text when it holds text.
 std::optional<QString> ClipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -203,7 +208,7 @@ void TDialEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void TDialEdit::Step(long long delta) {
-    SetValue(Clamp(GetValue() + delta));
+    SetValue(Saturated(GetValue() + delta));
     selectAll();
 }
 
@@ -214,7 +219,7 @@ void TDialEdit::DialDown() {
 }
 
 void TDialEdit::DialDrag(int distance) {
-    SetValue(Clamp(FDragStart + static_cast<long long>(distance) * FIncrement));
+    SetValue(Saturated(FDragStart + static_cast<long long>(distance) * FIncrement));
     selectAll();
 }
 

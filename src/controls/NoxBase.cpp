@@ -4,7 +4,6 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/RunModal.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -63,14 +62,12 @@ bool TFormNoxBase::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget != this && !isAncestorOf(widget)) return false;
-    // The request counts only when the pointer rests over the control that raised it
-    // (a scroll area's requests come from its viewport).
+    // The request counts only when the pointer rests over the control that raised it.
+    // A request that a child left unhandled travels on to its parent, still raised
+    // by the child: it counts while the pointer is over the parent or any of its
+    // descendants (a scroll area's viewport, a dial edit's arrows, a label).
     QWidget* under = QApplication::widgetAt(QCursor::pos());
-    if (under) {
-        if (under == widget) return false;
-        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
-        if (area && area->viewport() == under) return false;
-    }
+    if (under && (under == widget || widget->isAncestorOf(under))) return false;
     event->accept();
     return true;
 }

@@ -44,6 +44,15 @@ TEST(DashBox, ButtonClicksOnReleaseOverItOnly) {
     EXPECT_TRUE(button->isDown());
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, on);
     EXPECT_EQ(click.count(), 2);
+
+    // Space while the button holds the mouse (even dragged off it) does nothing.
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, on);
+    QTest::mouseMove(button, off);
+    QTest::keyClick(f.Box, Qt::Key_Space);
+    EXPECT_EQ(click.count(), 2);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, off);
+    QTest::keyClick(f.Box, Qt::Key_Space);
+    EXPECT_EQ(click.count(), 3);
 }
 
 TEST(DashBox, SpaceAndDoubleClickFireDisabledBoxIgnoresAll) {

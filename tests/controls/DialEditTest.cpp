@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -129,6 +131,18 @@ TEST(DialEdit, LimitsAndSetValue) {
     EXPECT_EQ(change.count(), 1);
     f.Dial->SetMinValue(30);
     EXPECT_EQ(f.Dial->text(), "20"); // the value clamps at the minimum, then at the maximum
+    // A step reads the value (clamped: 30) and shows the sum clamped once more.
+    f.Dial->SpinUp();
+    EXPECT_EQ(f.Dial->text(), "20"); // 31 -> the maximum
+    f.Dial->SpinDown();
+    EXPECT_EQ(f.Dial->text(), "30"); // 29 -> the minimum
+    // At the largest integer a step stays there instead of wrapping round.
+    f.Dial->SetMinValue(INT_MIN);
+    f.Dial->SetMaxValue(INT_MAX);
+    f.Dial->SetValue(INT_MAX);
+    f.Dial->SetIncrement(10);
+    f.Dial->SpinUp();
+    EXPECT_EQ(f.Dial->text(), "2147483647");
 }
 
 TEST(DialEdit, UpDownKeysAndWheelStepAndStopAtTheLimits) {

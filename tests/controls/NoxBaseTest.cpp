@@ -231,6 +231,25 @@ TEST(NoxBase, ContextMenuOnlyForTheControlUnderThePointer) {
     QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
     QApplication::sendEvent(form.EditName, &again);
     EXPECT_EQ(editMenu.Requests, 2);
+
+    // A right click over a dial edit's arrow: the arrow leaves the request to the
+    // edit, and the pointer is over the edit's own area, so its menu opens.
+    TMenuCounter dialMenu(form.DialCount);
+    QWidget* arrow = form.DialCount->UpButton();
+    const QPoint overArrow = arrow->mapToGlobal(QPoint(3, 3));
+    QCursor::setPos(overArrow);
+    QContextMenuEvent onArrow(QContextMenuEvent::Mouse, QPoint(3, 3), overArrow);
+    QApplication::sendEvent(arrow, &onArrow);
+    EXPECT_EQ(dialMenu.Requests, 1);
+    // From the keyboard in the edit while the pointer rests on the edit's arrow: the
+    // same area, the menu opens; over the dash box it does not.
+    QContextMenuEvent dialKeys(QContextMenuEvent::Keyboard, QPoint(5, 5), overArrow);
+    QApplication::sendEvent(form.DialCount, &dialKeys);
+    EXPECT_EQ(dialMenu.Requests, 2);
+    QCursor::setPos(form.DashFile->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent dialKeysOff(QContextMenuEvent::Keyboard, QPoint(5, 5), overArrow);
+    QApplication::sendEvent(form.DialCount, &dialKeysOff);
+    EXPECT_EQ(dialMenu.Requests, 2);
 }
 
 } // namespace
