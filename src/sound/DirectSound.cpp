@@ -35,8 +35,6 @@ const char* const MmSysErrNames[] = {
 
 const char* const AcmErrNames[] = {"ACMERR_NOTPOSSIBLE", "ACMERR_BUSY", "ACMERR_UNPREPARED", "ACMERR_CANCELED"};
 
-constexpr uint32_t MMSYSERR_NOMEM = 7;
-
 std::string Described(const char* prefix, const char* name) {
     return std::string(prefix) + "(" + (name ? name : UnspecifiedErrorText) + ")";
 }
@@ -64,7 +62,7 @@ void CheckDirectSound(uint32_t code) {
 
 void CheckAcm(uint32_t code) {
     if (code == 0) return;
-    if (code == MMSYSERR_NOMEM) throw std::bad_alloc();
+    if (code == E_OUTOFMEMORY_CODE) throw std::bad_alloc();
     throw EAcmError(Described("ACM 错误", AcmErrorName(code)), code);
 }
 

@@ -37,7 +37,8 @@ const char* AcmErrorName(uint32_t code);
 // 0 passes; out of memory raises std::bad_alloc; anything else raises
 // EDirectSoundError "DirectSound 错误(<name>)".
 void CheckDirectSound(uint32_t code);
-// 0 passes; MMSYSERR_NOMEM raises std::bad_alloc; anything else raises EAcmError "ACM 错误(<name>)".
+// 0 passes; out of memory raises std::bad_alloc; anything else raises EAcmError
+// "ACM 错误(<name>)" (MMSYSERR_NOMEM among them: a decoder result, named like the rest).
 void CheckAcm(uint32_t code);
 
 } // namespace zev

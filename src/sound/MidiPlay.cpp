@@ -349,6 +349,11 @@ void TMidiPlayer::Tick() {
     for (;;) {
         if (FEventIndex >= FEvents.Count()) {
             if (FLoopTick >= FEndTick) return; // played once; stays silent
+            // A loop that covers no time (every event from the loop start lies at
+            // the end tick, as in a piece of one instant without a loop point)
+            // would resend the same events within this period without end: such
+            // a piece plays once, too.
+            if (FEvents.Get(FLoopIndex)->Tick >= FEndTick) return;
             FEventIndex = FLoopIndex;
             FCurrentTick = FEvents.Get(FLoopIndex)->Tick;
             FAccumulator = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 using namespace zev;
@@ -189,6 +190,33 @@ TEST_F(MidiPlayer, LoopPointTable) {
         EXPECT_EQ(notes(), c.Keys);
         EXPECT_TRUE(Player->Playing());
     }
+}
+
+TEST_F(MidiPlayer, PieceOfOneInstantPlaysOnceInsteadOfLoopingForever) {
+    // Every event at tick 96 and no loop point: looping from event 0 would cover
+    // no time and resend the same events within one period without end. A port
+    // that gives up after many messages turns such a spin into a failure.
+    struct TBoundedOut : IMidiOut {
+        int Notes = 0;
+        void ShortMsg(uint32_t m) override {
+            if ((m & 0xF0) == 0x90 && ++Notes > 1000) throw std::runtime_error("the timer tick does not end");
+        }
+        void LongMsg(const TBytes&) override {}
+        void Reset() override {}
+    };
+    auto out = std::make_unique<TBoundedOut>();
+    TBoundedOut& port = *out;
+    TMidiPlayer p(std::move(out), Clock, false);
+    const auto path = Dir / "instant.mid";
+    zevtest::WriteFile(path, MakeSmf(0, 96, {{{96, NoteOn(60)}, {96, NoteOn(64)}}}));
+    ASSERT_TRUE(p.LoadFromFile(path.string()));
+    EXPECT_EQ(p.LoopTick(), 0u);
+    EXPECT_EQ(p.EndTick(), 96u);
+    Clock.Now = 0;
+    p.Play();
+    for (Clock.Now = 1; Clock.Now <= 1000; ++Clock.Now) ASSERT_NO_THROW(p.Tick()) << Clock.Now;
+    EXPECT_EQ(port.Notes, 2);
+    EXPECT_TRUE(p.Playing());
 }
 
 TEST_F(MidiPlayer, LoopJumpIsImmediateAndSendsNoNoteOffs) {

@@ -124,7 +124,14 @@ TEST(SoundErrors, NameTables) {
     EXPECT_EQ(AcmErrorName(21), nullptr);
     EXPECT_NO_THROW(CheckDirectSound(0));
     EXPECT_THROW(CheckDirectSound(0x8007000E), std::bad_alloc);
-    EXPECT_THROW(CheckAcm(7), std::bad_alloc);
+    EXPECT_THROW(CheckAcm(0x8007000E), std::bad_alloc);
+    try {
+        CheckAcm(7);
+        FAIL();
+    } catch (const EAcmError& e) {
+        EXPECT_STREQ(e.what(), "ACM 错误(MMSYSERR_NOMEM)");
+        EXPECT_EQ(e.Code, 7u);
+    }
     try {
         CheckDirectSound(0x80001234);
         FAIL();
