@@ -57,7 +57,16 @@ void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v)
 }
 
 void TCatalogBaseItem::DescribeField(int id, TCatalogVarData& v, bool /*forLoad*/) {
-    if (const TFieldDef* row = FindRow(id)) DescribeFromRow(*row, v);
+    const TFieldDef* row = v.Row;
+    if (!row || row->Id != id) {
+        row = FindRow(id);
+    } else {
+        // Only a row of this record's own table may be used.
+        TFieldTable rows = Fields();
+        std::less<const TFieldDef*> before;
+        if (before(row, rows.data()) || !before(row, rows.data() + rows.size())) row = FindRow(id);
+    }
+    if (row) DescribeFromRow(*row, v);
 }
 
 void TCatalogBaseItem::Clear() {
@@ -110,8 +119,23 @@ void TCatalogBaseItem::Assign(const TCatalogBaseItem& source) {
     LoadFromStream(s);
 }
 
+namespace {
+// The row of a chunk id, searched from the row after the previous chunk's: the writer
+// emits ids in table order, so the search mostly moves forward a row or two. Ids out of
+// order start it again from the first row.
+const TFieldDef* NextRow(TFieldTable rows, size_t& cursor, int id) {
+    if (cursor > 0 && rows[cursor - 1].Id >= id) cursor = 0;
+    while (cursor < rows.size() && rows[cursor].Id < id) ++cursor;
+    if (cursor < rows.size() && rows[cursor].Id == id) return &rows[cursor++];
+    return nullptr;
+}
+} // namespace
+
 void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
-    Clear();
+    if (FJustCreated) FJustCreated = false;
+    else Clear();
+    const TFieldTable rows = Fields();
+    size_t cursor = 0;
     TCatalogVarData v;
     for (;;) {
         int32_t id = ReadVarInt(stream);
@@ -124,6 +148,7 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
         size_t n = static_cast<size_t>(length);
         v.DataType = cdtNone;
         v.AlwaysWrite = false;
+        v.Row = NextRow(rows, cursor, id);
         DescribeField(id, v, true);
         switch (v.DataType) {
         case cdtInteger:
@@ -135,15 +160,16 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
             if (v.Size >= 0 && n == static_cast<size_t>(v.Size)) stream.ReadBuffer(v.Data, n);
             break;
         case cdtSized: {
+            // n was checked against the bytes that remain.
             auto* buf = static_cast<std::vector<uint8_t>*>(v.Data);
-            buf->resize(n);
-            stream.ReadBuffer(buf->data(), n);
+            if (n) buf->assign(stream.Data() + p, stream.Data() + p + n);
+            else buf->clear();
             break;
         }
         case cdtString: {
             auto* str = static_cast<std::string*>(v.Data);
-            str->resize(n);
-            stream.ReadBuffer(str->data(), n);
+            if (n) str->assign(reinterpret_cast<const char*>(stream.Data() + p), n);
+            else str->clear();
             break;
         }
         case cdtList:
@@ -158,7 +184,7 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
         stream.Seek(p + n);
     }
     // Counted arrays: make count and buffer agree (a damaged file may disagree).
-    for (const TFieldDef& row : Fields())
+    for (const TFieldDef& row : rows)
         if (row.FieldKind == TFieldDef::ArrayCount) static_cast<TCountedArrayBase*>(row.Access(*this))->Normalize();
     Loaded();
 }
@@ -171,6 +197,7 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
     for (const TFieldDef& row : Fields()) {
         v.DataType = cdtNone;
         v.AlwaysWrite = false;
+        v.Row = &row;
         self->DescribeField(row.Id, v, false);
         switch (v.DataType) {
         case cdtNone:
@@ -374,7 +401,7 @@ void TCatalog::Sort(const std::function<int(const TCatalogItem&, const TCatalogI
 void TCatalog::Reset(int count) {
     Clear();
     FItems.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int id = 1; id <= count; ++id) GetOrAdd(id);
+    for (int id = 1; id <= count; ++id) FItems.push_back(NewItem(id));
 }
 
 bool TCatalog::Resize(int count) {
@@ -419,8 +446,17 @@ void TCatalog::LoadFromStream(TMemoryStream& stream) {
         if (count > 0 && static_cast<size_t>(count) > stream.Remaining() / 2) throw EReadError();
         for (int32_t i = 0; i < count; ++i) {
             int32_t id = ReadVarInt(stream);
-            TCatalogItem& item = GetOrAdd(id);
-            item.LoadFromStream(stream);
+            TCatalogItem* item;
+            if (FItems.empty() || id > FItems.back()->Id) {
+                // Ids in ascending order (as written): a new, cleared entry at the end.
+                FItems.push_back(NewItem(id));
+                item = FItems.back().get();
+                item->FJustCreated = true;
+            } else {
+                item = &GetOrAdd(id);
+            }
+            item->LoadFromStream(stream);
+            item->FJustCreated = false;
         }
     } catch (...) {
         Clear();

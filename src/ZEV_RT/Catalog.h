@@ -39,6 +39,7 @@ enum TCatalogDataType : uint8_t {
 
 class TCatalog;
 class TCatalogBaseItem;
+struct TFieldDef;
 
 // The field descriptor one DescribeField call fills.
 struct TCatalogVarData {
@@ -55,6 +56,9 @@ struct TCatalogVarData {
     bool AlwaysWrite = false;
     // Storage a DescribeField override may point Data at to write a computed value.
     int32_t ScratchInt = 0;
+    // The reader's and writer's guess of the table row of the id being described (a row
+    // of the described record's own table); it spares the table search when it matches.
+    const TFieldDef* Row = nullptr;
 
     // Sets type, address and size; an integer described this way has the default
     // 2147483647, so it is written whenever it holds any other value.
@@ -350,6 +354,12 @@ protected:
     // Fills v from one table row.
     void DescribeFromRow(const TFieldDef& row, TCatalogVarData& v);
     const TFieldDef* FindRow(int id) const;
+
+private:
+    friend class TCatalog;
+    // Set by a list for the one load that directly follows the record's construction:
+    // the record is already cleared, so LoadFromStream need not clear it again.
+    bool FJustCreated = false;
 };
 
 // A record with a 1-based id and a name. The id is not part of the record's stream.

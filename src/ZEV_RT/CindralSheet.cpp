@@ -205,7 +205,13 @@ void ClipScaledCopy(int& srcX, int& srcY, int& srcW, int& srcH, int& dstX, int& 
 
 // ---------------------------------------------------------------- colour control
 
-void TCindralColorControl::Reset(bool update) { SetToneAndFlash(100, 100, 100, 100, 0, 0, 0, 0, update); }
+// Unlike the setters, a reset with Update rebuilds the colour table even when the
+// control was neutral already.
+void TCindralColorControl::Reset(bool update) {
+    ToneRed = ToneGreen = ToneBlue = ToneGray = 100;
+    FlashRed = FlashGreen = FlashBlue = FlashLevel = 0;
+    if (update && FSheet) FSheet->UpdatePalette();
+}
 
 void TCindralColorControl::SetTone(int r, int g, int b, int gray, bool update) {
     SetToneAndFlash(r, g, b, gray, FlashRed, FlashGreen, FlashBlue, FlashLevel, update);

@@ -170,7 +170,8 @@ void TNoxSystem::Clear() {
 }
 
 void TNoxSystem::SaveToStream(TMemoryStream& stream) const {
-    ++SaveCount;
+    // Counts on past 2147483647 by wrapping (a file may hold any value).
+    SaveCount = static_cast<int32_t>(static_cast<uint32_t>(SaveCount) + 1u);
     TCatalogBaseItem::SaveToStream(stream);
 }
 

@@ -58,8 +58,15 @@ public:
 
     void WriteBuffer(const void* src, size_t n) {
         if (!n) return;
-        if (FPos + n > FData.size()) FData.resize(FPos + n);
-        std::memcpy(FData.data() + FPos, src, n);
+        if (FPos == FData.size()) {
+            // Appending (the usual case): the buffer grows geometrically and the new
+            // bytes are copied once, not zero-filled first.
+            auto* p = static_cast<const uint8_t*>(src);
+            FData.insert(FData.end(), p, p + n);
+        } else {
+            if (FPos + n > FData.size()) FData.resize(FPos + n);
+            std::memcpy(FData.data() + FPos, src, n);
+        }
         FPos += n;
     }
     void WriteByte(uint8_t b) {

@@ -104,6 +104,12 @@ TEST(CindralSheet, SettersRebuildOnlyWhenAskedAndChanged) {
     EXPECT_EQ(s.ColorTable[1] >> 11, 0);
     s.ColorControl1.Reset(true);
     EXPECT_EQ(s.ColorTable[1], 0xFFFF);
+    s.Palette[1] = {0, 0, 0, 0};
+    s.ColorControl1.Reset(true); // already neutral: a reset with Update still rebuilds
+    EXPECT_EQ(s.ColorTable[1], 0);
+    s.Palette[1] = {255, 255, 255, 0};
+    s.ColorControl1.Reset(false);
+    EXPECT_EQ(s.ColorTable[1], 0);
 }
 
 TEST(CindralBoard, BlendTable) {

@@ -117,6 +117,21 @@ TEST(Animation, ReloadingTheSameDataKeepsUneditedEntriesAndRevertsEditedOnes) {
     EXPECT_FALSE(t.Find(3)->Changed);
 }
 
+TEST(Animation, AReadTableHoldsExactlyTheIdsOfTheData) {
+    TNoxAnimation gapped;
+    Load(gapped, TableBytes(3));
+    gapped.Delete(2);
+    TBytes ids13 = Save(gapped);
+
+    TNoxAnimation t;
+    Load(t, TableBytes(3));
+    Load(t, ids13);
+    ASSERT_EQ(t.Count(), 2);
+    EXPECT_EQ(t.Items(0)->Id, 1);
+    EXPECT_EQ(t.Items(1)->Id, 3);
+    EXPECT_EQ(ToHex(Save(t)), ToHex(ids13));
+}
+
 TEST(Animation, KeptBytesAreTrustedOnlyWhereTheDataHoldsThem) {
     // Entries renumbered since the last read.
     TNoxAnimation renumbered;

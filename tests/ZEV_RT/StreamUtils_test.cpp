@@ -82,3 +82,20 @@ TEST(VarString, CountBeyondTheStreamIsRefusedBeforeAllocating) {
     TMemoryStream neg(FromHex("8F FF FF FF 7F"));
     EXPECT_THROW(ReadVarString(neg), EReadError);
 }
+
+TEST(VarInt, LengthPrefixedBodiesAtEveryPrefixWidth) {
+    for (size_t size : {size_t(0), size_t(127), size_t(128), size_t(16383), size_t(16384)}) {
+        SCOPED_TRACE(size);
+        TMemoryStream s;
+        s.WriteByte(0xEE); // something before the body
+        WriteLengthPrefixed(s, [&] {
+            for (size_t i = 0; i < size; ++i) s.WriteByte(static_cast<uint8_t>(i));
+        });
+        TMemoryStream expected;
+        expected.WriteByte(0xEE);
+        WriteVarInt(expected, static_cast<int32_t>(size));
+        for (size_t i = 0; i < size; ++i) expected.WriteByte(static_cast<uint8_t>(i));
+        EXPECT_EQ(s.Bytes(), expected.Bytes());
+        EXPECT_EQ(s.Position(), s.Size());
+    }
+}
