@@ -247,7 +247,8 @@ void TNoxMap::LoadFromFile(const std::string& fileName, TMapReadErrors errors) {
 }
 
 void TNoxMap::SaveToFile(const std::string& fileName, TWriteMode mode) {
-    ++SaveCount;
+    // Counts on past 2147483647 by wrapping (a file may hold any value).
+    SaveCount = static_cast<int32_t>(static_cast<uint32_t>(SaveCount) + 1u);
     TNoxBaseMapUnit::SaveToFile(fileName, mode);
 }
 
