@@ -7,20 +7,9 @@ using namespace zevtest;
 
 namespace {
 
-std::string Repeat(const std::string& hex, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += hex + " ";
-    return s;
-}
-
-// Chunk 31 of a new class or actor: 01 00 for every level, 00 00 for max MP.
-std::string NewCurves() {
-    return "1F 89 24 " + Repeat("01 00", 99) + Repeat("00 00", 99) + Repeat("01 00", 4 * 99);
-}
-
 const TRecordBytesCase kRows[] = {
     {"JobNew", [] { return std::make_unique<TNoxJobItem>(); },
-     NewCurves() + "3F 01 00 48 00 4A 00 50 1C " + Repeat("FF", 24) + "00 00 00 00 00"},
+     NewParameterCurvesHex() + "3F 01 00 48 00 4A 00 50 1C " + RepeatHex("FF", 24) + "00 00 00 00 00"},
     {"JobLearningNew", [] { return std::make_unique<TNoxJobLearningItem>(); }, "00"},
     {"JobEdited",
      [] {
@@ -36,8 +25,8 @@ const TRecordBytesCase kRows[] = {
          j->SetBattleCommand(0, 1);
          return j;
      },
-     "01 01 4B 02 01 52 15 01 01 18 01 01 " + NewCurves() + "29 01 0A 2B 01 02 3E 01 03 3F 09 01 01 01 01 05 02 01 07 00 " +
-         "47 01 01 48 01 04 4A 00 50 1C 01 00 00 00 " + Repeat("FF", 20) + "00 00 00 00 00"},
+     "01 01 4B 02 01 52 15 01 01 18 01 01 " + NewParameterCurvesHex() + "29 01 0A 2B 01 02 3E 01 03 3F 09 01 01 01 01 05 02 01 07 00 " +
+         "47 01 01 48 01 04 4A 00 50 1C 01 00 00 00 " + RepeatHex("FF", 20) + "00 00 00 00 00"},
 };
 
 } // namespace

@@ -13,17 +13,11 @@ using namespace zevtest;
 
 namespace {
 
-std::string Repeat(const std::string& hex, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += hex + " ";
-    return s;
-}
-
 // A cleared 20 x 15 map: chunk 11, chunk 50 (2 from Clear), the builder arrays 60, 61
 // and 62, the two layers of 600 bytes (lower 0, upper 10000), the empty event list.
 std::string ClearedMapHex(const std::string& saveCount = "") {
-    return "0B 01 00  32 01 02  3C 24 " + Repeat("00", 36) + " 3D 24 " + Repeat("00", 36) + " 3E 24 " +
-           Repeat("00", 36) + " 47 84 58 " + Repeat("00", 600) + " 48 84 58 " + Repeat("10 27", 300) +
+    return "0B 01 00  32 01 02  3C 24 " + RepeatHex("00", 36) + " 3D 24 " + RepeatHex("00", 36) + " 3E 24 " +
+           RepeatHex("00", 36) + " 47 84 58 " + RepeatHex("00", 600) + " 48 84 58 " + RepeatHex("10 27", 300) +
            " 51 01 00 " + saveCount + " 00";
 }
 

@@ -7,20 +7,9 @@ using namespace zevtest;
 
 namespace {
 
-std::string Repeat(const std::string& hex, int times) {
-    std::string s;
-    for (int i = 0; i < times; ++i) s += hex + " ";
-    return s;
-}
-
-// Chunk 31 of a new actor: 01 00 for every level, 00 00 for max MP.
-std::string NewCurves() {
-    return "1F 89 24 " + Repeat("01 00", 99) + Repeat("00 00", 99) + Repeat("01 00", 4 * 99);
-}
-
 const TRecordBytesCase kRows[] = {
     {"PlayerNew", [] { return std::make_unique<TNoxPlayerItem>(); },
-     NewCurves() + "33 0A " + Repeat("00", 10) + "3F 01 00 48 00 4A 00 50 1C " + Repeat("FF", 28) + "00"},
+     NewParameterCurvesHex() + "33 0A " + RepeatHex("00", 10) + "3F 01 00 48 00 4A 00 50 1C " + RepeatHex("FF", 28) + "00"},
     {"PlayerLearningNew", [] { return std::make_unique<TNoxPlayerLearningItem>(); }, "00"},
     {"PlayerEdited",
      [] {
@@ -36,8 +25,8 @@ const TRecordBytesCase kRows[] = {
          return p;
      },
      "01 01 41 02 01 54 03 01 43 04 01 02 05 01 01 07 01 03 08 01 32 09 01 00 0A 01 07 0F 01 46 10 01 0F 17 01 01 " +
-         NewCurves() + "33 0A 34 12 00 00 00 00 00 00 FF FF 38 01 04 39 01 02 3A 01 01 3B 01 00 3C 01 05 3E 01 06 " +
-         "3F 01 00 40 01 09 42 01 01 43 01 52 48 00 4A 00 50 1C " + Repeat("FF", 20) + "02 00 00 00 FF FF FF FF 00"},
+         NewParameterCurvesHex() + "33 0A 34 12 00 00 00 00 00 00 FF FF 38 01 04 39 01 02 3A 01 01 3B 01 00 3C 01 05 3E 01 06 " +
+         "3F 01 00 40 01 09 42 01 01 43 01 52 48 00 4A 00 50 1C " + RepeatHex("FF", 20) + "02 00 00 00 FF FF FF FF 00"},
 };
 
 } // namespace

@@ -25,3 +25,10 @@ class RecordBytes : public testing::TestWithParam<TRecordBytesCase> {};
 inline std::string RecordBytesName(const testing::TestParamInfo<TRecordBytesCase>& info) {
     return info.param.Name;
 }
+
+// Chunk 31 of a new class or actor: 01 00 for every level of every parameter curve but
+// max MP, which is 00 00.
+inline std::string NewParameterCurvesHex() {
+    using zevtest::RepeatHex;
+    return "1F 89 24 " + RepeatHex("01 00", 99) + RepeatHex("00 00", 99) + RepeatHex("01 00", 4 * 99);
+}

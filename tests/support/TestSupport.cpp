@@ -84,6 +84,12 @@ std::string ToHex(const Bytes& data) {
 
 Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
+std::string RepeatHex(const std::string& hex, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += hex + " ";
+    return s;
+}
+
 TScopedEnv::TScopedEnv(const char* name, std::optional<std::string> value) : FName(name) {
     if (const char* old = std::getenv(name)) FOld = old;
     if (value) setenv(name, value->c_str(), 1);

@@ -45,6 +45,8 @@ Bytes FromHex(std::string_view hex);
 // bytes -> "01 0A FF"
 std::string ToHex(const Bytes& data);
 Bytes ToBytes(std::string_view s);
+// The hex text repeated n times, each copy followed by a blank ("01 00" x 2 -> "01 00 01 00 ").
+std::string RepeatHex(const std::string& hex, int n);
 
 // Sets (or, with nullopt, unsets) an environment variable for the object's lifetime.
 class TScopedEnv {
