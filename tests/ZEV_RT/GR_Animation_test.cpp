@@ -241,6 +241,17 @@ TEST_F(GR_Animation, LargeAnimationUsesBattle2AndCellsOf128) {
     EXPECT_EQ(At(list, 11, 20), Colour(kRowMark));
     EXPECT_EQ(At(list, 105, 115), Colour(kFirstIndex + 1));
     EXPECT_EQ(At(list, 106, 115), 0);
+
+    // A whole cell unscaled at (X, Y), from the current sheet.
+    TCindralBoard cells = BlackBoard();
+    Graphic.DrawCell(cells, 4, 2, 1, true);
+    EXPECT_EQ(At(cells, 4, 3), Colour(kColumnMark));
+    EXPECT_EQ(At(cells, 131, 129), Colour(kFirstIndex + 1));
+    EXPECT_EQ(At(cells, 132, 129), 0);
+    Graphic.Mirrored = 1;
+    Graphic.DrawCell(cells, 150, 2, 1, true);
+    EXPECT_EQ(At(cells, 277, 3), Colour(kColumnMark)); // flipped: the first column last
+    EXPECT_EQ(At(cells, 150, 3), Colour(kFirstIndex + 1));
 }
 
 TEST_F(GR_Animation, ScreenFlashOnControlTwoAndTargetFlashOnControlOne) {
