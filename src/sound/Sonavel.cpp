@@ -1,5 +1,7 @@
 #include "sound/Sonavel.h"
 
+#include "ZEV_RT/GR_Animation.h"
+
 namespace zev {
 
 namespace {
@@ -24,6 +26,7 @@ bool SoundSystemOpen() {
     if (gSoundSystem) return false;
     try {
         gSoundSystem = std::make_unique<TAudioSonavel>(gEngineFactory ? gEngineFactory() : nullptr);
+        SetSoundEffectPlayHook(&SoundEffectPlay); // the renderers' frame sounds
         return true;
     } catch (...) {
         return false;
@@ -32,6 +35,7 @@ bool SoundSystemOpen() {
 
 bool SoundSystemClose() {
     if (!gSoundSystem) return false;
+    SetSoundEffectPlayHook(nullptr);
     try {
         gSoundSystem.reset();
     } catch (...) {

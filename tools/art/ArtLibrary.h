@@ -1,0 +1,33 @@
+#pragma once
+// The art library: pictures and sample materials drawn and written by our own
+// code, for the gallery, the screens and the benchmarks. Every picture is an
+// 8-bit bitmap with a palette whose index 0 is the transparent background.
+#include "ZEV_RT/CindralBitmap.h"
+#include "ZEV_RT/TinyPicture.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zev::art {
+
+// The system graphic, 160 x 80: the window background (a 32 x 32 gradient at
+// (0, 0)), the window frame of 8 x 8 pieces at (32, 0) (every piece with its own
+// palette indexes), the selection cursor at (64, 0) and the text colours below.
+TBitmap SystemGraphic();
+// The battle system graphic, 80 x 96: gauges, the target cursor and small marks,
+// each piece with its own palette indexes.
+TBitmap BattleSystemGraphic();
+// A battle animation picture of 5 x 5 cells of CellSize pixels (96 or 128): a
+// burst growing from cell 0 to cell 24; every cell is asymmetric (a comet tail to
+// the left), so that mirroring shows.
+TBitmap BattleAnimationPicture(int cellSize);
+// The 48 x 48 picture of the third battle layout.
+inline TBitmap BattlePicture() { return MakeTinyBattlePicture(); }
+
+// A mono 16-bit PCM wave file of a decaying tone.
+std::vector<uint8_t> ToneWave(int frequency, int milliseconds, int sampleRate = 22050);
+// A one-track Standard MIDI File playing the given notes one after the other
+// (quarter notes at 120 beats per minute) on the given programme.
+std::vector<uint8_t> TuneMidi(const std::vector<int>& notes, int programme);
+
+} // namespace zev::art
