@@ -296,12 +296,22 @@ TEST(OverEdit, SelectsAllWhenTheProgramSetsTheText) {
     EXPECT_EQ(edit.selectedText(), "");
 }
 
+// A focused edit with a byte limit, in a shown window.
+struct TOverEditFixture {
+    QWidget Window;
+    TOverEdit* Edit = new TOverEdit(&Window);
+    explicit TOverEditFixture(int maxLength) { Edit->SetMaxLength(maxLength); }
+    bool Focus() {
+        if (!zevtest::ShowActive(Window)) return false;
+        Edit->setFocus();
+        return Edit->hasFocus();
+    }
+};
+
 TEST(OverEdit, ByteLimitCountsCodePage936Bytes) {
-    QWidget window;
-    auto* edit = new TOverEdit(&window);
-    edit->SetMaxLength(5);
-    ASSERT_TRUE(zevtest::ShowActive(window));
-    edit->setFocus();
+    TOverEditFixture f(5);
+    ASSERT_TRUE(f.Focus());
+    TOverEdit* edit = f.Edit;
     QTest::keyClicks(edit, "ab");
     for (QString ch : {QString::fromUtf8("名"), QString::fromUtf8("称")})
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, ch, Qt::NoModifier);
@@ -323,11 +333,9 @@ TEST(OverEdit, ByteLimitCountsCodePage936Bytes) {
 // works, a change that adds bytes beyond the limit (typed, committed by an input
 // method or pasted) is refused, and a paste is cut to the room left.
 TEST(OverEdit, ByteLimitHoldsAfterTheProgramShowsALongerText) {
-    QWidget window;
-    auto* edit = new TOverEdit(&window);
-    edit->SetMaxLength(8);
-    ASSERT_TRUE(zevtest::ShowActive(window));
-    edit->setFocus();
+    TOverEditFixture f(8);
+    ASSERT_TRUE(f.Focus());
+    TOverEdit* edit = f.Edit;
     auto commit = [edit](const QString& text) {
         QInputMethodEvent event;
         event.setCommitString(text);
