@@ -1,6 +1,6 @@
 // Sound costs: mixing a second of audio with 16 voices, with and without MIDI
-// synthesis, and how close the MIDI player sends events to their due time on the
-// real timer thread.
+// synthesis, loading a MIDI file full of loop points, and how close the MIDI
+// player sends events to their due time on the real timer thread.
 #include "sound/FluidMidiOut.h"
 #include "sound/MidiPlay.h"
 #include "sound/Mixer.h"
@@ -138,10 +138,39 @@ void BM_MidiTimingJitterRealClock(benchmark::State& state) {
     state.counters["mean_dev_ms"] = count ? sum / count : 0;
 }
 
+// Loading a file of 100,000 events, every one after the first a loop point at
+// one tick (300 KB): each loop point finds where its tick begins.
+void BM_MidiLoadLoopPoints(benchmark::State& state) {
+    std::vector<uint8_t> track = {0x00, 0x90, 0x3C, 0x40, 0x83, 0x60, 0xB0, 0x6F, 0x00};
+    for (int i = 2; i < TMidiEventList::MaxEvents; ++i) track.insert(track.end(), {0x00, 0x6F, 0x00});
+    std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x00, 0x60, 'M', 'T', 'r', 'k'};
+    for (int s = 24; s >= 0; s -= 8) file.push_back(uint8_t(track.size() >> s));
+    file.insert(file.end(), track.begin(), track.end());
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("zev-bench-loops-" + std::to_string(getpid()) + ".mid");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    struct TNullOut : IMidiOut {
+        void ShortMsg(uint32_t) override {}
+        void LongMsg(const TBytes&) override {}
+        void Reset() override {}
+    };
+    for (auto _ : state) {
+        TMidiPlayer player(std::make_unique<TNullOut>(), SteadyClock(), false);
+        if (!player.LoadFromFile(path) || player.LoopIndex() != 1) {
+            state.SkipWithError("wrong loop point");
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_Mixer16Voices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mixer16VoicesAndMidi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MidiLoadLoopPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MidiTimingJitterRealClock)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK_MAIN();

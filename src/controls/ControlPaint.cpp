@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QWidget>
 
 namespace zev {
 
@@ -58,6 +59,28 @@ QRect DrawButtonFace(QPainter& painter, const QRect& rect, bool pressed) {
     line(SysColor(BtnShadow), r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     painter.restore();
     return r.adjusted(2, 2, -2, -2);
+}
+
+void SetPaintBackground(QWidget& surface, const QColor& color, bool opaque) {
+    QPalette p = surface.palette();
+    p.setColor(QPalette::Window, color);
+    surface.setPalette(p);
+    surface.setBackgroundRole(QPalette::Window);
+    surface.setAutoFillBackground(!opaque);
+    surface.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void PaintThroughCanvas(QWidget& surface, const QFont& font, const QColor& color, QPainter*& canvas,
+                        const std::function<void()>& paint) {
+    QPainter painter(&surface);
+    painter.setFont(font);
+    painter.setBrush(color);
+    struct TPublished {
+        QPainter*& Canvas;
+        ~TPublished() { Canvas = nullptr; }
+    } published{canvas};
+    canvas = &painter;
+    paint();
 }
 
 } // namespace zev

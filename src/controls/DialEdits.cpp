@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -325,9 +327,12 @@ void TDialButton::paintEvent(QPaintEvent*) {
 
 // --- TSpinButton -------------------------------------------------------------
 
-TSpinButton::TSpinButton(TDialEdit& edit, bool up) : QWidget(&edit), FEdit(edit), FUp(up) {
+TSpinButton::TSpinButton(TDialEdit& edit, bool up)
+    : QWidget(&edit), FEdit(edit), FUp(up), FTimer(new QTimer(this)) {
     resize(ArrowWidth, 8);
     setCursor(Qt::ArrowCursor);
+    FTimer->setObjectName("RepeatTimer");
+    connect(FTimer, &QTimer::timeout, this, &TSpinButton::RepeatTick);
 }
 
 void TSpinButton::mousePressEvent(QMouseEvent* event) {
@@ -340,16 +345,11 @@ void TSpinButton::mousePressEvent(QMouseEvent* event) {
     FPressed = true;
     FUp ? FEdit.SpinUp() : FEdit.SpinDown();
     update();
-    delete FTimer;
-    FTimer = new QTimer(this);
-    FTimer->setObjectName("RepeatTimer");
-    FTimer->setInterval(400);
-    connect(FTimer, &QTimer::timeout, this, &TSpinButton::RepeatTick);
-    FTimer->start();
+    FTimer->start(400);
 }
 
 void TSpinButton::RepeatTick() {
-    if (FTimer) FTimer->setInterval(100);
+    if (FTimer->isActive()) FTimer->setInterval(100);
     FUp ? FEdit.SpinUp() : FEdit.SpinDown();
 }
 
@@ -360,8 +360,7 @@ void TSpinButton::mouseReleaseEvent(QMouseEvent* event) {
 void TSpinButton::Release() {
     FPressed = false;
     update();
-    delete FTimer;
-    FTimer = nullptr;
+    FTimer->stop();
 }
 
 void TSpinButton::paintEvent(QPaintEvent*) {
@@ -383,18 +382,36 @@ void TSpinButton::paintEvent(QPaintEvent*) {
 // --- TOverEdit ---------------------------------------------------------------
 
 namespace {
-// Accepts a text while its code page 936 form fits the byte limit.
+// Refuses a change by the user that leaves the text over the byte limit with more
+// code page 936 bytes than it had; accepts every other text. The line edit undoes
+// a refused change only while its text was accepted before, so every text that
+// stays (the program's, an undo's) must be accepted.
 class TByteLimitValidator : public QValidator {
 public:
-    TByteLimitValidator(int limit, QObject* parent) : QValidator(parent), FLimit(limit) {}
+    TByteLimitValidator(int limit, TOverEdit& edit) : QValidator(&edit), FLimit(limit), FEdit(edit) {}
     State validate(QString& input, int&) const override {
-        return Cp936Length(input) <= FLimit ? Acceptable : Invalid;
+        const int bytes = Cp936Length(input);
+        if (bytes <= FLimit || FEdit.UserEditFrom() < 0 || bytes <= FEdit.UserEditFrom()) return Acceptable;
+        return Invalid;
     }
 
 private:
     int FLimit;
+    TOverEdit& FEdit;
 };
 } // namespace
+
+// Marks a change by the user for the byte limit while it runs.
+class TOverEdit::TUserEdit {
+public:
+    explicit TUserEdit(TOverEdit& edit) : FEdit(edit) { FEdit.FUserEditFrom = Cp936Length(edit.text()); }
+    ~TUserEdit() { FEdit.FUserEditFrom = -1; }
+    TUserEdit(const TUserEdit&) = delete;
+    TUserEdit& operator=(const TUserEdit&) = delete;
+
+private:
+    TOverEdit& FEdit;
+};
 
 TOverEdit::TOverEdit(QWidget* parent) : TAutoSelectEdit(parent) { resize(121, 20); }
 
@@ -406,7 +423,7 @@ void TOverEdit::SetText(const QString& text) {
 void TOverEdit::SetMaxLength(int bytes) {
     FMaxLength = std::max(bytes, 0);
     delete validator();
-    setValidator(FMaxLength > 0 ? new TByteLimitValidator(FMaxLength, this) : nullptr);
+    setValidator(FMaxLength > 0 ? new TByteLimitValidator(FMaxLength, *this) : nullptr);
 }
 
 void TOverEdit::Paste() {
@@ -438,7 +455,23 @@ void TOverEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Undo and redo bring back texts the edit held before; the limit does not apply.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        TAutoSelectEdit::keyPressEvent(event);
+        return;
+    }
+    TUserEdit user(*this);
     TAutoSelectEdit::keyPressEvent(event);
+}
+
+void TOverEdit::inputMethodEvent(QInputMethodEvent* event) {
+    TUserEdit user(*this);
+    TAutoSelectEdit::inputMethodEvent(event);
+}
+
+void TOverEdit::dropEvent(QDropEvent* event) {
+    TUserEdit user(*this);
+    TAutoSelectEdit::dropEvent(event);
 }
 
 } // namespace zev

@@ -71,8 +71,9 @@ public:
     TSpinButton(TDialEdit& edit, bool up);
     bool Up() const { return FUp; }
     bool Pressed() const { return FPressed; }
-    // The repeat timer, which exists only while the left button is held.
-    QTimer* RepeatTimer() const { return FTimer; }
+    // The repeat timer while the left button is held, else nullptr. The button
+    // keeps one timer for its life and only starts and stops it.
+    QTimer* RepeatTimer() const { return FTimer->isActive() ? FTimer : nullptr; }
     // One tick of the repeat timer.
     void RepeatTick();
 
@@ -86,7 +87,7 @@ private:
     TDialEdit& FEdit;
     bool FUp;
     bool FPressed = false;
-    QTimer* FTimer = nullptr;
+    QTimer* FTimer;
 };
 
 class TDialEdit : public TAutoSelectEdit {
@@ -160,17 +161,28 @@ public:
     // Sets the text as the program does: all of it is selected afterwards when
     // AutoSelect is on.
     void SetText(const QString& text);
-    // The limit of the text in code page 936 bytes; 0 is no limit.
+    // The limit of the text in code page 936 bytes; 0 is no limit. It holds for
+    // what the user types, pastes and drops: a change that adds bytes beyond the
+    // limit is refused. The program's own text is never cut, and the user may
+    // always shorten a text that is over the limit.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int bytes);
     // Pastes the clipboard's text, cut to what the byte limit leaves room for.
     void Paste() override;
 
+    // While the user changes the text: its code page 936 bytes before the change,
+    // else -1 (the program's change, never refused).
+    int UserEditFrom() const { return FUserEditFrom; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    class TUserEdit;
     int FMaxLength = 0;
+    int FUserEditFrom = -1;
 };
 
 } // namespace zev

@@ -1,9 +1,9 @@
 #include "controls/OpaquePaint.h"
 
+#include "controls/ControlPaint.h"
 #include "platform/qt/ClassicLook.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace zev {
 
@@ -24,21 +24,10 @@ void TOpaquePaintBox::SetColor(const QColor& color) {
     update();
 }
 
-void TOpaquePaintBox::UpdateErase() {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, FColor);
-    setPalette(p);
-    setAutoFillBackground(!FOpaque);
-    setAttribute(Qt::WA_OpaquePaintEvent, FOpaque);
-}
+void TOpaquePaintBox::UpdateErase() { SetPaintBackground(*this, FColor, FOpaque); }
 
 void TOpaquePaintBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setBrush(FColor);
-    FCanvas = &painter;
-    emit OnPaint();
-    FCanvas = nullptr;
+    PaintThroughCanvas(*this, font(), FColor, FCanvas, [this] { emit OnPaint(); });
 }
 
 void TOpaquePaintBox::mouseDoubleClickEvent(QMouseEvent* event) {

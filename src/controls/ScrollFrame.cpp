@@ -1,9 +1,9 @@
 #include "controls/ScrollFrame.h"
 
+#include "controls/ControlPaint.h"
 #include "platform/qt/ClassicLook.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace zev {
@@ -128,13 +128,7 @@ void TScrollFrame::ApplyLook() {
         verticalScrollBar()->setMinimumWidth(0);
         verticalScrollBar()->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    QWidget* area = viewport();
-    QPalette p = area->palette();
-    p.setColor(QPalette::Window, FColor);
-    area->setPalette(p);
-    area->setBackgroundRole(QPalette::Window);
-    area->setAutoFillBackground(!FOpaque);
-    area->setAttribute(Qt::WA_OpaquePaintEvent, FOpaque);
+    SetPaintBackground(*viewport(), FColor, FOpaque);
 }
 
 // Changing the border or the bar size makes a new window: the look is applied
@@ -167,12 +161,7 @@ void TScrollFrame::SetColor(const QColor& color) {
 }
 
 void TScrollFrame::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    painter.setFont(font());
-    painter.setBrush(FColor);
-    FCanvas = &painter;
-    emit OnPaint();
-    FCanvas = nullptr;
+    PaintThroughCanvas(*viewport(), font(), FColor, FCanvas, [this] { emit OnPaint(); });
 }
 
 void TScrollFrame::resizeEvent(QResizeEvent* event) {

@@ -96,7 +96,7 @@ bool TAudioSonavel::PlayMusic(const std::string& fileName) {
         if (!in.read(sig, 4)) return false;
         in.close();
         if (std::memcmp(sig, "MThd", 4) == 0 && FMidi) {
-            // A piece whose tracks are damaged loads empty: report it as not played.
+            // A song whose tracks are damaged loads empty: report it as not played.
             if (!FMidi->LoadFromFile(path)) return false;
             FMidi->Play();
             return true;

@@ -1,17 +1,13 @@
 #include "sound/DirectShow.h"
 
 #include "sound/DirectSound.h"
+#include "sound/ErrorNames.h"
 
 #include <new>
 
 namespace zev {
 
 namespace {
-
-struct TErrorName {
-    uint32_t Code;
-    const char* Name;
-};
 
 const TErrorName DirectShowNames[] = {
     {0x80040200, "INVALIDMEDIATYPE"},      {0x80040201, "INVALIDSUBTYPE"},
@@ -37,18 +33,14 @@ const TErrorName DirectShowNames[] = {
 
 } // namespace
 
-const char* DirectShowErrorName(uint32_t code) {
-    for (const TErrorName& e : DirectShowNames)
-        if (e.Code == code) return e.Name;
-    return nullptr;
-}
+const char* DirectShowErrorName(uint32_t code) { return FindErrorName(DirectShowNames, code); }
 
 void CheckDirectShow(uint32_t code) {
     if (code < 0x80000000u) return;
     if (code == E_OUTOFMEMORY_CODE) throw std::bad_alloc();
     const char* name = DirectShowErrorName(code);
-    std::string text = name ? std::string("VFW_E_") + name : std::string(UnspecifiedErrorText);
-    throw EDirectShowError("DirectShow 错误(" + text + ")", code);
+    const std::string full = name ? std::string("VFW_E_") + name : std::string();
+    throw EDirectShowError(ErrorText("DirectShow 错误", name ? full.c_str() : nullptr), code);
 }
 
 } // namespace zev

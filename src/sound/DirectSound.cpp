@@ -1,18 +1,12 @@
 #include "sound/DirectSound.h"
 
-#include <iterator>
+#include "sound/ErrorNames.h"
+
 #include <new>
 
 namespace zev {
 
-const char* const UnspecifiedErrorText = "未指定的错误";
-
 namespace {
-
-struct TErrorName {
-    uint32_t Code;
-    const char* Name;
-};
 
 const TErrorName DirectSoundNames[] = {
     {0x8878000A, "DSERR_ALLOCATED"},        {0x8878001E, "DSERR_CONTROLUNAVAIL"},
@@ -25,45 +19,35 @@ const TErrorName DirectSoundNames[] = {
     {0x887800AA, "DSERR_UNINITIALIZED"},
 };
 
-const char* const MmSysErrNames[] = {
-    "MMSYSERR_ERROR",      "MMSYSERR_BADDEVICEID", "MMSYSERR_NOTENABLED",  "MMSYSERR_ALLOCATED",
-    "MMSYSERR_INVALHANDLE", "MMSYSERR_NODRIVER",   "MMSYSERR_NOMEM",       "MMSYSERR_NOTSUPPORTED",
-    "MMSYSERR_BADERRNUM",  "MMSYSERR_INVALFLAG",   "MMSYSERR_INVALPARAM",  "MMSYSERR_HANDLEBUSY",
-    "MMSYSERR_INVALIDALIAS", "MMSYSERR_BADDB",     "MMSYSERR_KEYNOTFOUND", "MMSYSERR_READERROR",
-    "MMSYSERR_WRITEERROR", "MMSYSERR_DELETEERROR", "MMSYSERR_VALNOTFOUND", "MMSYSERR_NODRIVERCB",
+// The multimedia system's results (1 to 20) and the audio compression manager's own (512 on).
+const TErrorName AcmNames[] = {
+    {1, "MMSYSERR_ERROR"},          {2, "MMSYSERR_BADDEVICEID"},  {3, "MMSYSERR_NOTENABLED"},
+    {4, "MMSYSERR_ALLOCATED"},      {5, "MMSYSERR_INVALHANDLE"},  {6, "MMSYSERR_NODRIVER"},
+    {7, "MMSYSERR_NOMEM"},          {8, "MMSYSERR_NOTSUPPORTED"}, {9, "MMSYSERR_BADERRNUM"},
+    {10, "MMSYSERR_INVALFLAG"},     {11, "MMSYSERR_INVALPARAM"},  {12, "MMSYSERR_HANDLEBUSY"},
+    {13, "MMSYSERR_INVALIDALIAS"},  {14, "MMSYSERR_BADDB"},       {15, "MMSYSERR_KEYNOTFOUND"},
+    {16, "MMSYSERR_READERROR"},     {17, "MMSYSERR_WRITEERROR"},  {18, "MMSYSERR_DELETEERROR"},
+    {19, "MMSYSERR_VALNOTFOUND"},   {20, "MMSYSERR_NODRIVERCB"},
+    {512, "ACMERR_NOTPOSSIBLE"},    {513, "ACMERR_BUSY"},         {514, "ACMERR_UNPREPARED"},
+    {515, "ACMERR_CANCELED"},
 };
-
-const char* const AcmErrNames[] = {"ACMERR_NOTPOSSIBLE", "ACMERR_BUSY", "ACMERR_UNPREPARED", "ACMERR_CANCELED"};
-
-std::string Described(const char* prefix, const char* name) {
-    return std::string(prefix) + "(" + (name ? name : UnspecifiedErrorText) + ")";
-}
 
 } // namespace
 
-const char* DirectSoundErrorName(uint32_t code) {
-    for (const TErrorName& e : DirectSoundNames)
-        if (e.Code == code) return e.Name;
-    return nullptr;
-}
+const char* DirectSoundErrorName(uint32_t code) { return FindErrorName(DirectSoundNames, code); }
 
-const char* AcmErrorName(uint32_t code) {
-    if (code >= 1 && code <= std::size(MmSysErrNames)) return MmSysErrNames[code - 1];
-    if (code >= ACMERR_NOTPOSSIBLE && code < ACMERR_NOTPOSSIBLE + std::size(AcmErrNames))
-        return AcmErrNames[code - ACMERR_NOTPOSSIBLE];
-    return nullptr;
-}
+const char* AcmErrorName(uint32_t code) { return FindErrorName(AcmNames, code); }
 
 void CheckDirectSound(uint32_t code) {
     if (code == 0) return;
     if (code == E_OUTOFMEMORY_CODE) throw std::bad_alloc();
-    throw EDirectSoundError(Described("DirectSound 错误", DirectSoundErrorName(code)), code);
+    throw EDirectSoundError(ErrorText("DirectSound 错误", DirectSoundErrorName(code)), code);
 }
 
 void CheckAcm(uint32_t code) {
     if (code == 0) return;
     if (code == E_OUTOFMEMORY_CODE) throw std::bad_alloc();
-    throw EAcmError(Described("ACM 错误", AcmErrorName(code)), code);
+    throw EAcmError(ErrorText("ACM 错误", AcmErrorName(code)), code);
 }
 
 } // namespace zev

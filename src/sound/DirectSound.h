@@ -14,9 +14,6 @@ constexpr uint32_t E_OUTOFMEMORY_CODE = 0x8007000E;
 constexpr uint32_t MMSYSERR_INVALPARAM = 11;
 constexpr uint32_t ACMERR_NOTPOSSIBLE = 512;
 
-// The text the system gives for an unnamed failure.
-extern const char* const UnspecifiedErrorText;
-
 class EDirectSoundError : public Exception {
 public:
     EDirectSoundError(const std::string& message, uint32_t code = 0) : Exception(message), Code(code) {}

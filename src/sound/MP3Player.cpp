@@ -42,23 +42,15 @@ void TMP3Player::StopLocked() {
 
 void TMP3Player::FadeIn(uint32_t ms) {
     TGuard g(FLock);
-    if (FFadingIn) return;
-    FFadingIn = ms > 0;
-    FFadingOut = false;
-    FFadeTime = ms;
-    FFadeLevel = ms > 0 ? 0 : 100;
-    FFadeStartTime = FEngine.Clock().NowMs();
+    if (FFade.FadingIn) return;
+    FFade.StartIn(ms, FEngine.Clock().NowMs());
     UpdateLocked();
 }
 
 void TMP3Player::FadeOut(uint32_t ms) {
     TGuard g(FLock);
-    if (FFadingOut) return;
-    FFadingOut = ms > 0;
-    FFadingIn = false;
-    FFadeTime = ms;
-    FFadeLevel = ms > 0 ? 100 : 0;
-    FFadeStartTime = FEngine.Clock().NowMs();
+    if (FFade.FadingOut) return;
+    FFade.StartOut(ms, FEngine.Clock().NowMs(), 100);
     UpdateLocked();
 }
 
@@ -86,23 +78,8 @@ void TMP3Player::Update() {
 }
 
 void TMP3Player::UpdateLocked() {
-    if (FFadingIn || FFadingOut) {
-        const int step = MulDiv(int32_t(FEngine.Clock().NowMs() - FFadeStartTime), 100, int32_t(FFadeTime));
-        if (FFadingIn) {
-            FFadeLevel = step;
-            if (FFadeLevel > 99) {
-                FFadeLevel = 100;
-                FFadingIn = false;
-            }
-        } else {
-            FFadeLevel = 100 - step;
-            if (FFadeLevel <= 0) {
-                FFadeLevel = 0;
-                FFadingOut = false;
-            }
-        }
-    }
-    if (FVoice) FVoice->SetVolume(PercentToVolume(FVolume, FFadeLevel));
+    FFade.Advance(FEngine.Clock().NowMs());
+    if (FVoice) FVoice->SetVolume(PercentToVolume(FVolume, FFade.Level));
 }
 
 #define ZEV_MP3_GETTER(type, name, expr)                                                                     \
@@ -114,9 +91,11 @@ ZEV_MP3_GETTER(bool, HasGraph, FVoice != nullptr)
 ZEV_MP3_GETTER(int, Balance, FBalance)
 ZEV_MP3_GETTER(int, Volume, FVolume)
 ZEV_MP3_GETTER(int, Tempo, FTempo)
-ZEV_MP3_GETTER(int, FadeLevel, FFadeLevel)
-ZEV_MP3_GETTER(bool, FadingIn, FFadingIn)
-ZEV_MP3_GETTER(bool, FadingOut, FFadingOut)
+ZEV_MP3_GETTER(int, FadeLevel, FFade.Level)
+ZEV_MP3_GETTER(bool, FadingIn, FFade.FadingIn)
+ZEV_MP3_GETTER(bool, FadingOut, FFade.FadingOut)
 #undef ZEV_MP3_GETTER
+
+std::exception_ptr TMP3Player::TimerError() const { return FTimer ? FTimer->Error() : nullptr; }
 
 } // namespace zev

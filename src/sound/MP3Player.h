@@ -1,11 +1,13 @@
 #pragma once
-// The MP3 player: decodes a piece to PCM and plays it on one looping mixer voice
+// The MP3 player: decodes a song to PCM and plays it on one looping mixer voice
 // (the loop is seamless), with volume, balance, tempo (playback rate, which
 // changes pitch as well) and timed fades. A 50 ms timer (or the owner, when the
 // engine runs no timers) calls Update to move the fades on.
 #include "sound/AudioEngine.h"
 #include "sound/DirectShow.h"
+#include "sound/Fade.h"
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +43,8 @@ public:
     int FadeLevel() const;
     bool FadingIn() const;
     bool FadingOut() const;
+    // What stopped the fade timer (an exception that left Update), or null.
+    std::exception_ptr TimerError() const;
     // The playing voice (nullptr when nothing is loaded).
     const TMixerVoice* Voice() const { return FVoice.get(); }
 
@@ -55,11 +59,7 @@ private:
     int FBalance = 50;
     int FVolume = 100;
     int FTempo = 100;
-    bool FFadingIn = false;
-    bool FFadingOut = false;
-    uint32_t FFadeTime = 0;
-    int FFadeLevel = 100;
-    uint32_t FFadeStartTime = 0;
+    TFade FFade;
     std::unique_ptr<TPeriodicTimer> FTimer; // last: stopped first
 };
 

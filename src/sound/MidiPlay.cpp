@@ -5,6 +5,7 @@
 #include "sound/SoundMath.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zev {
 
@@ -132,6 +133,17 @@ bool TMidiPlayer::LoadFromFile(const std::string& fileName) {
 }
 
 void TMidiPlayer::BuildEventList(std::vector<TTrackReader>& tracks) {
+    // A loop point starts at the first of the events right before it that all lie
+    // at or after its tick: one past the last earlier event with a lower tick.
+    // `lower` holds the earlier events that can still be that event for a later
+    // one (ticks strictly rising from bottom to top); each event is pushed and
+    // popped once, so the search is linear. Ticks rise through the merged list
+    // except where a track's delta times wrap the 32-bit tick count.
+    struct TLower {
+        uint32_t Tick;
+        int Index;
+    };
+    std::vector<TLower> lower;
     try {
         for (;;) {
             TTrackReader* next = nullptr;
@@ -144,13 +156,12 @@ void TMidiPlayer::BuildEventList(std::vector<TTrackReader>& tracks) {
             const uint32_t tick = e->Tick;
             if (e->IsSysEx()) e->SysExIndex = uint16_t(FSysExList.Add(std::make_unique<TMidiSysEx>(e->Data)));
             FEvents.Add(std::move(e));
+            while (!lower.empty() && lower.back().Tick >= tick) lower.pop_back();
             if ((m & 0xF0) == 0xB0 && ((m >> 8) & 0xFF) == 111) {
-                // The loop point: the first event at or after its tick (the list is in tick order).
                 FLoopTick = tick;
-                int i = FEvents.Count() - 1;
-                while (i > 0 && FEvents.Get(i - 1)->Tick >= tick) --i;
-                FLoopIndex = i;
+                FLoopIndex = lower.empty() ? 0 : lower.back().Index + 1;
             }
+            lower.push_back({tick, FEvents.Count() - 1});
         }
         if (FEvents.Count() == 0) throw EInvalidMidiFile();
         FEndTick = FEvents.Get(FEvents.Count() - 1)->Tick;
@@ -239,9 +250,7 @@ void TMidiPlayer::Play() {
     FBalance = 50;
     FVolume = 100;
     FTempoPercent = 100;
-    FFadingIn = FFadingOut = false;
-    FFadeTime = 0;
-    FFadeLevel = 100;
+    FFade = TFade();
     FGmOnRequested = FGmOnSent = FPitchRangeSent = FVolumeSent = FPanSent = false;
     FTempo = 500000;
     for (int i = 0; i < FEvents.Count(); ++i)
@@ -344,15 +353,15 @@ void TMidiPlayer::Tick() {
     FAccumulator = a - n * FScaledTempo;
     FCurrentTick += uint32_t(n);
 
-    if ((FFadingIn || FFadingOut) && Elapsed(now, FLastVolumeTime, 100)) ApplyVolume(now);
+    if (FFade.Running() && Elapsed(now, FLastVolumeTime, 100)) ApplyVolume(now);
 
     for (;;) {
         if (FEventIndex >= FEvents.Count()) {
             if (FLoopTick >= FEndTick) return; // played once; stays silent
             // A loop that covers no time (every event from the loop start lies at
-            // the end tick, as in a piece of one instant without a loop point)
+            // the end tick, as in a song of one instant without a loop point)
             // would resend the same events within this period without end: such
-            // a piece plays once, too.
+            // a song plays once, too.
             if (FEvents.Get(FLoopIndex)->Tick >= FEndTick) return;
             FEventIndex = FLoopIndex;
             FCurrentTick = FEvents.Get(FLoopIndex)->Tick;
@@ -380,7 +389,7 @@ void TMidiPlayer::SendEvent(const TMidiEvent& e) {
         const int v = int(m >> 16) & 0xFF;
         if (controller == 7) {
             FChannelVolume[size_t(ch)] = uint16_t(v);
-            m = (m & 0xFFFF) | uint32_t(ClampInt(v * FVolume / 100 * FFadeLevel / 100, 0, 127)) << 16;
+            m = (m & 0xFFFF) | uint32_t(ClampInt(v * FVolume / 100 * FFade.Level / 100, 0, 127)) << 16;
         } else if (controller == 10) {
             FChannelPan[size_t(ch)] = uint16_t(v);
             m = (m & 0xFFFF) | uint32_t(ClampInt(v + 2 * FBalance - 100, 0, 127)) << 16;
@@ -390,24 +399,11 @@ void TMidiPlayer::SendEvent(const TMidiEvent& e) {
 }
 
 void TMidiPlayer::ApplyVolume(uint32_t now) {
-    if (FFadeTime > 0 && (FFadingIn || FFadingOut)) {
-        const int step = MulDiv(int32_t(now - FFadeStartTime), 100, int32_t(FFadeTime));
-        if (FFadingIn) {
-            FFadeLevel = FFadeStartLevel + step;
-            if (FFadeLevel >= 100) {
-                FFadeLevel = 100;
-                FFadingIn = false;
-            }
-        } else {
-            FFadeLevel = FFadeStartLevel - step;
-            if (FFadeLevel <= 0) {
-                FFadeLevel = 0;
-                FFadingOut = false;
-            }
-        }
+    FFade.Advance(now);
+    for (int ch = 0; ch < Channels; ++ch) {
+        const int volume = MulDiv(MulDiv(FChannelVolume[size_t(ch)], FVolume, 100), FFade.Level, 100);
+        Control(ch, 7, ClampInt(volume, 0, 127));
     }
-    for (int ch = 0; ch < Channels; ++ch)
-        Control(ch, 7, ClampInt(MulDiv(MulDiv(FChannelVolume[size_t(ch)], FVolume, 100), FFadeLevel, 100), 0, 127));
     FLastVolumeTime = now;
 }
 
@@ -420,24 +416,14 @@ void TMidiPlayer::ApplyPan() {
 void TMidiPlayer::FadeIn(uint32_t ms) {
     std::lock_guard<std::mutex> g(FLock);
     const uint32_t now = FClock.NowMs();
-    FFadingOut = false;
-    FFadeTime = ms;
-    FFadeStartLevel = 0;
-    FFadeStartTime = now;
-    FFadingIn = ms > 0;
-    FFadeLevel = ms > 0 ? 0 : 100;
+    FFade.StartIn(ms, now);
     if (FVolumeSent) ApplyVolume(now);
 }
 
 void TMidiPlayer::FadeOut(uint32_t ms) {
     std::lock_guard<std::mutex> g(FLock);
     const uint32_t now = FClock.NowMs();
-    FFadingIn = false;
-    FFadeTime = ms;
-    FFadeStartLevel = FFadeLevel;
-    FFadeStartTime = now;
-    FFadingOut = ms > 0;
-    if (ms == 0) FFadeLevel = 0;
+    FFade.StartOut(ms, now, FFade.Level);
     if (FVolumeSent) ApplyVolume(now);
 }
 
@@ -480,8 +466,10 @@ ZEV_MIDI_GETTER(uint32_t, ScaledTempo, FScaledTempo)
 ZEV_MIDI_GETTER(int, Volume, FVolume)
 ZEV_MIDI_GETTER(int, Balance, FBalance)
 ZEV_MIDI_GETTER(int, TempoPercent, FTempoPercent)
-ZEV_MIDI_GETTER(int, FadeLevel, FFadeLevel)
+ZEV_MIDI_GETTER(int, FadeLevel, FFade.Level)
 #undef ZEV_MIDI_GETTER
+
+std::exception_ptr TMidiPlayer::TimerError() const { return FTimer ? FTimer->Error() : nullptr; }
 
 TMidiEvent TMidiPlayer::EventAt(int index) const {
     std::lock_guard<std::mutex> g(FLock);

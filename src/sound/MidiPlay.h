@@ -9,12 +9,14 @@
 // Everything the timer thread and the caller's thread share sits behind one
 // mutex; no call waits for another thread, and destroying the player stops the
 // timer thread before anything else.
+#include "sound/Fade.h"
 #include "sound/MidiOut.h"
 #include "sound/ObjList.h"
 #include "sound/SoundClock.h"
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -90,7 +92,7 @@ public:
 
     // Loads a file. Raises EInvalidMidiFile for a bad header and EFOpenError for a
     // file that cannot be read; answers false when the tracks are damaged (the
-    // piece is then empty and Play does nothing).
+    // song is then empty and Play does nothing).
     bool LoadFromFile(const std::string& fileName);
     void Play();
     void Stop();
@@ -122,6 +124,8 @@ public:
     int Balance() const;
     int TempoPercent() const;
     int FadeLevel() const;
+    // What stopped the timer thread (an exception that left Tick), or null.
+    std::exception_ptr TimerError() const;
 
 private:
     struct TTrackReader;
@@ -158,14 +162,10 @@ private:
     int FBalance = 50;
     int FVolume = 100;
     int FTempoPercent = 100;
-    bool FFadingIn = false;
-    bool FFadingOut = false;
-    uint32_t FFadeTime = 0;
-    int FFadeLevel = 100;
-    int FFadeStartLevel = 0;
+    TFade FFade;
     bool FGmOnRequested = false, FGmOnSent = false, FPitchRangeSent = false, FVolumeSent = false,
          FPanSent = false;
-    uint32_t FFadeStartTime = 0, FLastVolumeTime = 0, FStartTime = 0;
+    uint32_t FLastVolumeTime = 0, FStartTime = 0;
     std::unique_ptr<TPeriodicTimer> FTimer; // last: stopped first
 };
 

@@ -10,7 +10,7 @@ namespace zev {
 class IMp3Decoder {
 public:
     virtual ~IMp3Decoder() = default;
-    // The whole piece as PCM; raises EDirectShowError when the file is missing or
+    // The whole song as PCM; raises EDirectShowError when the file is missing or
     // holds no MP3 audio.
     virtual TPcmDataPtr DecodeFile(const std::string& path) = 0;
 };

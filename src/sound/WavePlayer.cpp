@@ -50,9 +50,7 @@ void TWaveBuffer::Play(int volume, int tempo, int balance, bool loop) {
     if (FFileName.empty()) return;
     const int i = FCurrent;
     TVoiceState& s = FState[size_t(i)];
-    s.FadingIn = s.FadingOut = false;
-    s.FadeTime = 0;
-    s.FadeLevel = 100;
+    s.Fade = TFade();
     SetVolume(i, volume);
     SetTempo(i, tempo);
     SetBalance(i, balance);
@@ -101,29 +99,17 @@ void TWaveBuffer::SetTempo(int index, int percent) {
 
 void TWaveBuffer::FadeIn(uint32_t ms) {
     TGuard g(FPlayer.Lock());
-    if (FState[0].FadingIn) return;
+    if (FState[0].Fade.FadingIn) return;
     const uint32_t now = FPlayer.Engine().Clock().NowMs();
-    for (TVoiceState& s : FState) {
-        s.FadingIn = ms > 0;
-        s.FadingOut = false;
-        s.FadeTime = ms;
-        s.FadeLevel = ms > 0 ? 0 : 100;
-        s.FadeStartTime = now;
-    }
+    for (TVoiceState& s : FState) s.Fade.StartIn(ms, now);
     UpdateLocked();
 }
 
 void TWaveBuffer::FadeOut(uint32_t ms) {
     TGuard g(FPlayer.Lock());
-    if (FState[0].FadingOut) return;
+    if (FState[0].Fade.FadingOut) return;
     const uint32_t now = FPlayer.Engine().Clock().NowMs();
-    for (TVoiceState& s : FState) {
-        s.FadingIn = false;
-        s.FadingOut = ms > 0;
-        s.FadeTime = ms;
-        s.FadeLevel = ms > 0 ? 100 : 0;
-        s.FadeStartTime = now;
-    }
+    for (TVoiceState& s : FState) s.Fade.StartOut(ms, now, 100);
     UpdateLocked();
 }
 
@@ -135,23 +121,8 @@ void TWaveBuffer::Update() {
 void TWaveBuffer::UpdateLocked() {
     const uint32_t now = FPlayer.Engine().Clock().NowMs();
     ForVoices(-1, [now](int, TMixerVoice& v, TVoiceState& s) {
-        if (s.FadingIn || s.FadingOut) {
-            const int step = MulDiv(int32_t(now - s.FadeStartTime), 100, int32_t(s.FadeTime));
-            if (s.FadingIn) {
-                s.FadeLevel = step;
-                if (s.FadeLevel >= 100) {
-                    s.FadeLevel = 100;
-                    s.FadingIn = false;
-                }
-            } else {
-                s.FadeLevel = 100 - step;
-                if (s.FadeLevel <= 0) {
-                    s.FadeLevel = 0;
-                    s.FadingOut = false;
-                }
-            }
-        }
-        v.SetVolume(PercentToVolume(s.Volume, s.FadeLevel));
+        s.Fade.Advance(now);
+        v.SetVolume(PercentToVolume(s.Volume, s.Fade.Level));
     });
 }
 
@@ -216,6 +187,8 @@ void TWavePlayer::SetSlotCount(int n) {
     while (int(FSlots.size()) > n) FSlots.pop_back();
     while (int(FSlots.size()) < n) FSlots.push_back(std::make_unique<TWaveBuffer>(*this));
 }
+
+std::exception_ptr TWavePlayer::TimerError() const { return FTimer ? FTimer->Error() : nullptr; }
 
 void TWavePlayer::Update() {
     TGuard g(FLock);

@@ -6,9 +6,11 @@
 // timers) calls Update to move the fades on. All state sits behind the player's lock.
 #include "sound/AudioEngine.h"
 #include "sound/DirectSound.h"
+#include "sound/Fade.h"
 #include "sound/WaveFile.h"
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,11 +30,7 @@ public:
         int Pan = 50;
         int Volume = 100;
         int Tempo = 100;
-        bool FadingIn = false;
-        bool FadingOut = false;
-        uint32_t FadeTime = 0;
-        int FadeLevel = 100;
-        uint32_t FadeStartTime = 0;
+        TFade Fade;
     };
 
     explicit TWaveBuffer(TWavePlayer& player);
@@ -95,6 +93,8 @@ public:
     void SetSlotCount(int n);
     // The timer's work: Update on the music buffer, then on every slot.
     void Update();
+    // What stopped the fade timer (an exception that left Update), or null.
+    std::exception_ptr TimerError() const;
 
     TAudioEngine& Engine() { return FEngine; }
     std::recursive_mutex& Lock() const { return FLock; }

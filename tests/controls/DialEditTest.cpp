@@ -4,8 +4,11 @@
 #include "controls/FormBuilder.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <climits>
 
@@ -208,6 +211,34 @@ TEST(DialEdit, HeldArrowStepsEightTimesInOneSecond) {
     EXPECT_EQ(f.Dial->text(), "7");
 }
 
+// The arrow keeps one repeat timer for its life: a press starts it, a release
+// stops it, and no mouse handler deletes it (a release that comes while the
+// timer's own timeout runs, from an OnChange handler, must not pull the timer
+// away under it).
+TEST(DialEdit, ArrowKeepsOneRepeatTimerAndStartsAndStopsIt) {
+    TDialFixture f(0, 100);
+    ASSERT_TRUE(zevtest::ShowActive(f.Window));
+    TSpinButton* up = f.Dial->UpButton();
+    const QList<QTimer*> timers = up->findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    QPointer<QTimer> timer = timers.front();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(up->RepeatTimer(), nullptr);
+    for (int round = 1; round <= 3; ++round) {
+        QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
+        EXPECT_EQ(up->RepeatTimer(), timer.data());
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), 400);
+        up->RepeatTick();
+        EXPECT_EQ(timer->interval(), 100);
+        QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
+        ASSERT_FALSE(timer.isNull());
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_EQ(f.Dial->text(), QString::number(2 * round));
+    }
+    EXPECT_EQ(up->findChildren<QTimer*>().size(), 1);
+}
+
 TEST(DialEdit, PasteStopsAtTheFirstControlCharacter) {
     TDialFixture f(0, 99999);
     ASSERT_TRUE(f.Focus());
@@ -265,12 +296,22 @@ TEST(OverEdit, SelectsAllWhenTheProgramSetsTheText) {
     EXPECT_EQ(edit.selectedText(), "");
 }
 
+// A focused edit with a byte limit, in a shown window.
+struct TOverEditFixture {
+    QWidget Window;
+    TOverEdit* Edit = new TOverEdit(&Window);
+    explicit TOverEditFixture(int maxLength) { Edit->SetMaxLength(maxLength); }
+    bool Focus() {
+        if (!zevtest::ShowActive(Window)) return false;
+        Edit->setFocus();
+        return Edit->hasFocus();
+    }
+};
+
 TEST(OverEdit, ByteLimitCountsCodePage936Bytes) {
-    QWidget window;
-    auto* edit = new TOverEdit(&window);
-    edit->SetMaxLength(5);
-    ASSERT_TRUE(zevtest::ShowActive(window));
-    edit->setFocus();
+    TOverEditFixture f(5);
+    ASSERT_TRUE(f.Focus());
+    TOverEdit* edit = f.Edit;
     QTest::keyClicks(edit, "ab");
     for (QString ch : {QString::fromUtf8("名"), QString::fromUtf8("称")})
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, ch, Qt::NoModifier);
@@ -286,6 +327,51 @@ TEST(OverEdit, ByteLimitCountsCodePage936Bytes) {
     edit->SetText("");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QString::fromUtf8("x名称y"));
+}
+
+// The program may show a text longer than the limit: it stays whole, deleting
+// works, a change that adds bytes beyond the limit (typed, committed by an input
+// method or pasted) is refused, and a paste is cut to the room left.
+TEST(OverEdit, ByteLimitHoldsAfterTheProgramShowsALongerText) {
+    TOverEditFixture f(8);
+    ASSERT_TRUE(f.Focus());
+    TOverEdit* edit = f.Edit;
+    auto commit = [edit](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &event);
+    };
+    const QString loaded = QString::fromUtf8("名称abcdefgh"); // 12 bytes
+    edit->SetText(loaded);
+    EXPECT_EQ(edit->text(), loaded);
+    edit->end(false);
+    QTest::keyClick(edit, 'x');
+    EXPECT_EQ(edit->text(), loaded);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("名称abcdefg")); // 11 bytes
+    QTest::keyClick(edit, 'x');
+    commit(QString::fromUtf8("名"));
+    QGuiApplication::clipboard()->setText("yz");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("名称abcdefg"));
+    // Replacing a character by a shorter one is allowed while the text is over the limit.
+    edit->setSelection(0, 1);
+    QTest::keyClick(edit, 'x');
+    EXPECT_EQ(edit->text(), QString::fromUtf8("x称abcdefg")); // 10 bytes
+    edit->setSelection(0, 2);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "abcdefg"); // 7 bytes
+    edit->end(false);
+    commit(QString::fromUtf8("名"));
+    EXPECT_EQ(edit->text(), "abcdefg");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("y名z"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "abcdefgy"); // "名" needs 2 bytes of the 1 left
+    QTest::keyClick(edit, 'q');
+    EXPECT_EQ(edit->text(), "abcdefgy");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    commit("q");
+    EXPECT_EQ(edit->text(), "abcdefgq");
 }
 
 TEST(OverEdit, ClickWithoutFocusSelectsAll) {

@@ -111,13 +111,13 @@ TEST_F(MP3Player, LoopsSeamlesslyUntilStopped) {
     Player.PlayFile("song.mp3");
     ASSERT_TRUE(Player.HasGraph());
     // 100 frames at 8000 Hz last 100 * rate / 8000 device frames.
-    const int piece = int(100 * m.Rate() / 8000);
-    Render(piece + piece / 2);
+    const int songFrames = int(100 * m.Rate() / 8000);
+    Render(songFrames + songFrames / 2);
     EXPECT_TRUE(Player.Voice()->IsPlaying());
     EXPECT_NEAR(double(Player.Voice()->Position()), 50.0, 1.0);
     Player.Stop();
     EXPECT_FALSE(Player.HasGraph());
-    Render(piece * 3);
+    Render(songFrames * 3);
     EXPECT_FALSE(Player.HasGraph());
 }
 

@@ -192,7 +192,7 @@ TEST_F(MidiPlayer, LoopPointTable) {
     }
 }
 
-TEST_F(MidiPlayer, PieceOfOneInstantPlaysOnceInsteadOfLoopingForever) {
+TEST_F(MidiPlayer, SongOfOneInstantPlaysOnceInsteadOfLoopingForever) {
     // Every event at tick 96 and no loop point: looping from event 0 would cover
     // no time and resend the same events within one period without end. A port
     // that gives up after many messages turns such a spin into a failure.
@@ -239,6 +239,70 @@ TEST_F(MidiPlayer, LastLoopPointWins) {
     ASSERT_TRUE(Load(MakeSmf(0, 480, {{{0, NoteOn(60)}, {480, Cc(111, 0)}, {960, NoteOn(61)}, {960, Cc(111, 0)}, {1440, NoteOn(62)}}})));
     EXPECT_EQ(Player->LoopTick(), 960u);
     EXPECT_EQ(Player->LoopIndex(), 2); // the first event at tick 960
+}
+
+// The loop point starts at the first of the events right before it that lie at
+// or after its tick, found back to the last earlier event with a lower tick. The
+// merged list rises in ticks except where a track's delta times wrap the 32-bit
+// tick count; the loop index is checked against that backward search.
+TEST_F(MidiPlayer, LoopIndexMatchesTheBackwardSearch) {
+    auto backwardSearch = [this] {
+        int loop = 0;
+        for (int i = 0; i < Player->EventCount(); ++i) {
+            const TMidiEvent e = Player->EventAt(i);
+            if ((e.Message & 0xFFF0) != 0x6FB0) continue;
+            int j = i;
+            while (j > 0 && Player->EventAt(j - 1).Tick >= e.Tick) --j;
+            loop = j;
+        }
+        return loop;
+    };
+    // One raw track: a note at 0, a loop point at 16, then 16 notes 0x0FFFFFFF
+    // ticks apart (FF FF FF 7F), the last of them at 2^32, that is tick 0 again;
+    // then notes at 48 and 56. A second loop point goes at tick 0 after the wrap
+    // (every earlier event lies at or after it) or at 48 after the note there.
+    enum TSecondLoop { None, AtZero, AtWrappedNote };
+    auto wrapping = [](TSecondLoop second) {
+        TBytes body = {0x00, 0x90, 0x3C, 0x40, 0x10, 0xB0, 0x6F, 0x00};
+        for (int i = 0; i < 16; ++i) body.insert(body.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0x90, 0x3D, 0x40});
+        if (second == AtZero) body.insert(body.end(), {0x00, 0xB0, 0x6F, 0x00});
+        body.insert(body.end(), {0x30, 0x90, 0x3E, 0x40});
+        if (second == AtWrappedNote) body.insert(body.end(), {0x00, 0xB0, 0x6F, 0x00});
+        body.insert(body.end(), {0x08, 0x90, 0x3F, 0x40});
+        return MakeSmfRawTracks(0, 96, {body});
+    };
+    struct TCase {
+        const char* Name;
+        TBytes Song;
+        int LoopIndex;
+    } cases[] = {
+        {"loop points at one tick",
+         MakeSmf(0, 96, {{{0, NoteOn(60)}, {96, NoteOn(61)}, {96, Cc(111, 0)}, {96, Cc(111, 0)}, {96, Cc(111, 0)},
+                          {192, NoteOn(62)}}}),
+         1},
+        {"two tracks", MakeSmf(1, 96, {{{0, NoteOn(60)}, {96, Cc(111, 0)}, {200, NoteOn(62)}},
+                                       {{50, NoteOn(61)}, {96, NoteOn(63)}, {96, Cc(111, 0)}}}), 2},
+        {"loop point before the wrap", wrapping(None), 1},
+        {"loop point at tick 0 after the wrap", wrapping(AtZero), 0},
+        {"loop point after the wrapped note", wrapping(AtWrappedNote), 18},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Load(c.Song));
+        EXPECT_EQ(Player->LoopIndex(), c.LoopIndex);
+        EXPECT_EQ(Player->LoopIndex(), backwardSearch());
+    }
+}
+
+// A file full of loop points at one tick: each finds the same first event. The
+// search over earlier events runs once per event, not once per loop point.
+TEST_F(MidiPlayer, ManyLoopPointsAtOneTickLoadInOnePass) {
+    TBytes body = {0x00, 0x90, 0x3C, 0x40, 0x83, 0x60, 0xB0, 0x6F, 0x00}; // a note, then tick 480
+    for (int i = 2; i < TMidiEventList::MaxEvents; ++i) body.insert(body.end(), {0x00, 0x6F, 0x00});
+    ASSERT_TRUE(Load(MakeSmfRawTracks(0, 96, {body})));
+    EXPECT_EQ(Player->EventCount(), TMidiEventList::MaxEvents);
+    EXPECT_EQ(Player->LoopTick(), 480u);
+    EXPECT_EQ(Player->LoopIndex(), 1);
 }
 
 TEST_F(MidiPlayer, ControllerScaling) {
@@ -415,7 +479,7 @@ TEST_F(MidiPlayer, HeaderFaultsRaise) {
     }
 }
 
-TEST_F(MidiPlayer, TrackFaultsGiveAnEmptyPieceReportedAsNotLoaded) {
+TEST_F(MidiPlayer, TrackFaultsGiveAnEmptySongReportedAsNotLoaded) {
     struct Case {
         const char* Name;
         TBytes Body;
@@ -453,6 +517,25 @@ TEST_F(MidiPlayer, AtMost100000Events) {
 
 TEST_F(MidiPlayer, MissingFileRaisesOpenError) {
     EXPECT_THROW(Player->LoadFromFile((Dir / "none.mid").string()), EFOpenError);
+}
+
+// An exception from the output on the timer thread stops the timer, not the
+// process; the player keeps the error for its owner.
+TEST_F(MidiPlayer, AnOutputErrorOnTheTimerThreadIsKept) {
+    struct TFailingOut : IMidiOut {
+        void ShortMsg(uint32_t) override {}
+        void LongMsg(const TBytes&) override { throw EMidiError("port gone"); }
+        void Reset() override {}
+    };
+    const auto path = Dir / "gm.mid";
+    zevtest::WriteFile(path, LateNoteSong());
+    TMidiPlayer p(std::make_unique<TFailingOut>(), SteadyClock());
+    EXPECT_FALSE(p.TimerError());
+    ASSERT_TRUE(p.LoadFromFile(path.string()));
+    p.Play(); // the General MIDI System On message goes out 50 ms later, on the timer thread
+    while (!p.TimerError()) std::this_thread::yield();
+    EXPECT_THROW(std::rethrow_exception(p.TimerError()), EMidiError);
+    EXPECT_TRUE(p.Playing());
 }
 
 TEST_F(MidiPlayer, RealTimerPlaysAndDestroysWithoutDeadlock) {

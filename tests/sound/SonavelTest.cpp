@@ -146,7 +146,7 @@ TEST_F(Sonavel, SettingsFanOutToEveryPlayer) {
     EXPECT_EQ(S().Mp3()->Tempo(), 200);
     EXPECT_TRUE(MusicFadeOut(0));
     EXPECT_EQ(S().Midi()->FadeLevel(), 0);
-    EXPECT_EQ(music.State(3).FadeLevel, 0);
+    EXPECT_EQ(music.State(3).Fade.Level, 0);
     EXPECT_EQ(S().Mp3()->FadeLevel(), 0);
     EXPECT_TRUE(MusicFadeIn(0));
     EXPECT_EQ(S().Midi()->FadeLevel(), 100);

@@ -234,38 +234,38 @@ TEST_F(WaveBuffer, FadesFollowTheClock) {
     b.LoadFromFile(WriteWave("a.wav", 8000));
     Clock.Now = 1000;
     b.FadeIn(1000);
-    EXPECT_EQ(b.State(0).FadeLevel, 0);
+    EXPECT_EQ(b.State(0).Fade.Level, 0);
     EXPECT_EQ(b.Voice(0)->Volume(), SilentVolume);
     Clock.Now = 1500;
     b.FadeIn(1000); // ignored while fading in
     Player.Update();
-    EXPECT_EQ(b.State(0).FadeLevel, 50);
+    EXPECT_EQ(b.State(0).Fade.Level, 50);
     EXPECT_EQ(b.Voice(3)->Volume(), PercentToVolume(100, 50));
-    EXPECT_TRUE(b.State(0).FadingIn);
+    EXPECT_TRUE(b.State(0).Fade.FadingIn);
     Clock.Now = 2000;
     Player.Update();
-    EXPECT_EQ(b.State(0).FadeLevel, 100);
-    EXPECT_FALSE(b.State(0).FadingIn);
+    EXPECT_EQ(b.State(0).Fade.Level, 100);
+    EXPECT_FALSE(b.State(0).Fade.FadingIn);
 
     // A fade-out after half a fade-in starts from 100.
     Clock.Now = 3000;
     b.FadeIn(1000);
     Clock.Now = 3500;
     b.FadeOut(1000);
-    EXPECT_EQ(b.State(1).FadeLevel, 100);
+    EXPECT_EQ(b.State(1).Fade.Level, 100);
     Clock.Now = 3750;
     Player.Update();
-    EXPECT_EQ(b.State(1).FadeLevel, 75);
+    EXPECT_EQ(b.State(1).Fade.Level, 75);
     Clock.Now = 4600;
     Player.Update();
-    EXPECT_EQ(b.State(2).FadeLevel, 0);
-    EXPECT_FALSE(b.State(2).FadingOut);
+    EXPECT_EQ(b.State(2).Fade.Level, 0);
+    EXPECT_FALSE(b.State(2).Fade.FadingOut);
     EXPECT_EQ(b.Voice(2)->Volume(), SilentVolume);
 
     b.FadeIn(0);
-    EXPECT_EQ(b.State(0).FadeLevel, 100);
+    EXPECT_EQ(b.State(0).Fade.Level, 100);
     b.FadeOut(0);
-    EXPECT_EQ(b.State(0).FadeLevel, 0);
+    EXPECT_EQ(b.State(0).Fade.Level, 0);
 }
 
 TEST_F(WaveBuffer, SlotCount) {
