@@ -9,6 +9,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/RunModal.h"
 #include "ZEV_RT/CindralSheet.h"
+#include "ZEV_RT/PictureFormats.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -198,7 +199,21 @@ bool TCenterSaveDialog::CanClose() {
 
 // --- picture dialog ----------------------------------------------------------------------------
 
+QString TOpenPictureDialogEx::PictureFilter() {
+    QStringList all;
+    QString each;
+    for (const TPictureFormat& format : PictureFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromStdString(format.Extension);
+        all << pattern;
+        each += QString::fromStdString(format.Description) + QStringLiteral(" (") + pattern + QStringLiteral(")|") +
+                pattern + u'|';
+    }
+    const QString patterns = all.join(u';');
+    return QStringLiteral("All (") + patterns + QStringLiteral(")|") + patterns + u'|' + each;
+}
+
 TOpenPictureDialogEx::TOpenPictureDialogEx(QWidget* owner) : TCenterOpenDialog(owner) {
+    Filter = PictureFilter();
     PicturePanel = new QFrame(this);
     PicturePanel->setObjectName(QStringLiteral("PicturePanel"));
     PicturePanel->setFrameStyle(QFrame::NoFrame);

@@ -87,6 +87,10 @@ public:
     QFrame* PaintPanel;
     TOpaquePaintBox* PaintBox;
 
+    // The filter the dialog starts with: all picture formats the editor reads, then
+    // each on its own, from the picture-format table.
+    static QString PictureFilter();
+
     // The loaded preview (null when there is none).
     const QImage& Picture() const { return FPicture; }
 

@@ -95,6 +95,19 @@ TEST(BitmapImage, IndexedAndTrueColourPictures) {
 
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
+// Puts the current directory back (a confirmed file dialog changes it).
+class TKeepCurrentDir {
+public:
+    TKeepCurrentDir() : FOld(QDir::currentPath()) {}
+    ~TKeepCurrentDir() { QDir::setCurrent(FOld); }
+    TKeepCurrentDir(const TKeepCurrentDir&) = delete;
+    TKeepCurrentDir& operator=(const TKeepCurrentDir&) = delete;
+    const QString& Old() const { return FOld; }
+
+private:
+    QString FOld;
+};
+
 // An 8-bit picture of one colour.
 void WritePicture(const std::filesystem::path& path, int w, int h, TPaletteEntry colour) {
     TBitmap bitmap(w, h, TPixelFormat::pf8bit);
@@ -130,6 +143,13 @@ TEST(FileDialogs, FiltersShowTheirTextAsWritten) {
     });
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FilterIndex, 2);
+}
+
+TEST(FileDialogs, PictureDialogStartsWithThePictureFormats) {
+    EXPECT_EQ(TOpenPictureDialogEx().Filter,
+              QStringLiteral("All (*.bmp;*.png;*.xyz)|*.bmp;*.png;*.xyz|Bitmaps (*.bmp)|*.bmp|"
+                             "Portable Network Graphics (*.png)|*.png|Original Graphics Format (*.xyz)|*.xyz|"));
+    EXPECT_TRUE(TCenterOpenDialog().Filter.isEmpty());
 }
 
 TEST(FileDialogs, SizesAreFixedAndThePreviewPartsHaveTheirBounds) {
@@ -192,7 +212,8 @@ TEST(FileDialogs, ShownCentredOverAnOwnerNearTheRightEdge) {
 TEST(FileDialogs, ExecuteAnswersTheConfirmedFileAndItsFolderBecomesCurrent) {
     zevtest::TTempFolder folder;
     zevtest::WriteText(folder / "a.mid", "x");
-    const QString oldCurrent = QDir::currentPath();
+    TKeepCurrentDir keep;
+    const QString oldCurrent = keep.Old();
     TCenterOpenDialog dialog;
     dialog.Title = QStringLiteral("导入");
     dialog.InitialDir = Q(folder.Path());
@@ -221,6 +242,7 @@ TEST(FileDialogs, ExecuteAnswersTheConfirmedFileAndItsFolderBecomesCurrent) {
 TEST(FileDialogs, SaveAsksBeforeOverwritingNoKeepsTheDialogOpen) {
     zevtest::TTempFolder folder;
     zevtest::WriteText(folder / "old.txt", "x");
+    TKeepCurrentDir keep;
     TMessageBoxResponder boxes;
     TCenterSaveDialog dialog;
     dialog.Title = QStringLiteral("导出");

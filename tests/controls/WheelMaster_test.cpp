@@ -99,6 +99,7 @@ protected:
         Frame = new TScrollFrame(&Window);
         Frame->setGeometry(20, 30, 185, 129);
         ASSERT_TRUE(zevtest::ShowActive(Window));
+        zevtest::ReleaseModifiers(&Window); // no modifier left held by an earlier test
         SetBars(1000, 1000, 100);
         Origin = Frame->mapToGlobal(QPoint(90, 60));
         gPointer = Origin;
