@@ -205,8 +205,8 @@ QString TOpenPictureDialogEx::PictureFilter() {
     for (const TPictureFormat& format : PictureFormats()) {
         const QString pattern = QStringLiteral("*.") + QString::fromStdString(format.Extension);
         all << pattern;
-        each += QString::fromStdString(format.Description) + QStringLiteral(" (") + pattern + QStringLiteral(")|") +
-                pattern + u'|';
+        each += QString::fromStdString(format.Description) + QStringLiteral(" (") + pattern +
+                QStringLiteral(")|") + pattern + u'|';
     }
     const QString patterns = all.join(u';');
     return QStringLiteral("All (") + patterns + QStringLiteral(")|") + patterns + u'|' + each;
@@ -267,7 +267,8 @@ void TOpenPictureDialogEx::SelectionChange(const QString& path) {
     if (FPicture.isNull())
         PictureLabel->setText(caption);
     else
-        PictureLabel->setText(caption + QStringLiteral(" (%1x%2)").arg(FPicture.width()).arg(FPicture.height()));
+        PictureLabel->setText(caption +
+                              QStringLiteral(" (%1x%2)").arg(FPicture.width()).arg(FPicture.height()));
     PaintBox->update();
     emit OnSelectionChange();
 }

@@ -1,7 +1,6 @@
 #include "controls/WheelMaster.h"
 
 #include "controls/ScreenCursors.h"
-#include "controls/ScrollFrame.h"
 #include "controls/WheelStep.h"
 
 #include <QApplication>
@@ -93,8 +92,7 @@ bool TWheelMaster::IsScrolling() const { return FTimer->isActive(); }
 
 // Whether the frame scrolls along a bar: one step forward, else one back, through
 // the frame's own message handling; then the position is put back.
-bool TWheelMaster::Probe(int kind) {
-    const auto k = TScrollBarKind(kind);
+bool TWheelMaster::Probe(TScrollBarKind k) {
     TScrollFrameBar& bar = BarOf(*FFrame, k);
     const int p = bar.Position();
     FFrame->ScrollMessage(k, scTrack, p + 1);
@@ -111,8 +109,8 @@ void TWheelMaster::Start(TScrollFrame* frame) {
     if (!frame) return;
     if (IsScrolling()) Stop();
     FFrame = frame;
-    FCanScrollHorz = Probe(int(TScrollBarKind::Horizontal));
-    FCanScrollVert = Probe(int(TScrollBarKind::Vertical));
+    FCanScrollHorz = Probe(TScrollBarKind::Horizontal);
+    FCanScrollVert = Probe(TScrollBarKind::Vertical);
     if (!FCanScrollHorz && !FCanScrollVert) return;
 
     FOrigin = PointerPos();
@@ -162,7 +160,8 @@ void TWheelMaster::TimerTick() {
         frame, [frame, v] { frame->ScrollMessage(TScrollBarKind::Vertical, scPosition, v); },
         Qt::QueuedConnection);
     SetCursor(step.Cursor);
-    if (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) Stop();
+    if (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        Stop();
 }
 
 void TWheelMaster::ButtonReleased(QPoint screenPos) {

@@ -5,19 +5,17 @@
 // is, until a button, a key, the wheel or a modifier ends it. A 7 x 7 marker at
 // the origin holds the mouse and keyboard grab meanwhile; a 100 ms timer moves
 // the frame through queued scroll messages.
+#include "controls/ScrollFrame.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
-
 class QTimer;
-class QCursor;
 
 namespace zev {
 
-class TScrollFrame;
 class TWheelMaster;
 
 // The marker at the origin: white with a black frame; its key, press, release
@@ -75,7 +73,7 @@ signals:
     void OnScrolled();
 
 private:
-    bool Probe(int kind);
+    bool Probe(TScrollBarKind kind);
     void SetCursor(int id);
 
     QPointer<TWheelMasterWindow> FMarker;

@@ -16,12 +16,20 @@ namespace {
 
 TEST(ColorPicker, ItemTextsAreColourNumbersRedLowest) {
     const std::pair<const char*, QColor> cases[] = {
-        {"255", QColor(255, 0, 0)},     {"$FF0000", QColor(0, 0, 255)}, {"abc", QColor(0, 0, 0)},
-        {"0x00FF00", QColor(0, 255, 0)}, {"$80ff40", QColor(0x40, 0xFF, 0x80)}, {"8421504", QColor(128, 128, 128)},
-        {"", QColor(0, 0, 0)},          {"99999999999", QColor(0, 0, 0)}, // overflow
-        {"-1", QColor(255, 255, 255)},  {" 16", QColor(16, 0, 0)},     {"16 ", QColor(0, 0, 0)},
+        {"255", QColor(255, 0, 0)},
+        {"$FF0000", QColor(0, 0, 255)},
+        {"abc", QColor(0, 0, 0)},
+        {"0x00FF00", QColor(0, 255, 0)},
+        {"$80ff40", QColor(0x40, 0xFF, 0x80)},
+        {"8421504", QColor(128, 128, 128)},
+        {"", QColor(0, 0, 0)},
+        {"99999999999", QColor(0, 0, 0)}, // overflow
+        {"-1", QColor(255, 255, 255)},
+        {" 16", QColor(16, 0, 0)},
+        {"16 ", QColor(0, 0, 0)},
     };
-    for (const auto& [text, want] : cases) EXPECT_EQ(TColorPicker::ColorOfText(QString::fromUtf8(text)), want) << text;
+    for (const auto& [text, want] : cases)
+        EXPECT_EQ(TColorPicker::ColorOfText(QString::fromUtf8(text)), want) << text;
 }
 
 TEST(ColorPicker, SizeAndItemHeight) {
@@ -87,10 +95,10 @@ public:
     TFormColors() {
         using F = TFormColors;
         BuildForm<F>(*this, {"颜色", 200, 100}, {
-            {TKind::ColorPicker, "ColorPicker1", "255\n$FF00\n$FF0000", 8, 8, 121, 20, 0, &F::ColorPicker1Change},
+            {TKind::ColorPicker, "ColorPicker1", "255\n$FF00\n$FF0000", 8, 8, 121, 20, 0, &F::Change},
         });
     }
-    void ColorPicker1Change() { ++Changes; }
+    void Change() { ++Changes; }
     int Changes = 0;
 };
 

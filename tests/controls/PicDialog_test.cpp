@@ -146,9 +146,10 @@ TEST(FileDialogs, FiltersShowTheirTextAsWritten) {
 }
 
 TEST(FileDialogs, PictureDialogStartsWithThePictureFormats) {
-    EXPECT_EQ(TOpenPictureDialogEx().Filter,
-              QStringLiteral("All (*.bmp;*.png;*.xyz)|*.bmp;*.png;*.xyz|Bitmaps (*.bmp)|*.bmp|"
-                             "Portable Network Graphics (*.png)|*.png|Original Graphics Format (*.xyz)|*.xyz|"));
+    EXPECT_EQ(
+        TOpenPictureDialogEx().Filter,
+        QStringLiteral("All (*.bmp;*.png;*.xyz)|*.bmp;*.png;*.xyz|Bitmaps (*.bmp)|*.bmp|"
+                       "Portable Network Graphics (*.png)|*.png|Original Graphics Format (*.xyz)|*.xyz|"));
     EXPECT_TRUE(TCenterOpenDialog().Filter.isEmpty());
 }
 
@@ -156,7 +157,8 @@ TEST(FileDialogs, SizesAreFixedAndThePreviewPartsHaveTheirBounds) {
     TCenterOpenDialog open;
     TCenterSaveDialog save;
     TOpenPictureDialogEx picture;
-    for (QDialog* d : {static_cast<QDialog*>(&open), static_cast<QDialog*>(&save), static_cast<QDialog*>(&picture)}) {
+    for (QDialog* d :
+         {static_cast<QDialog*>(&open), static_cast<QDialog*>(&save), static_cast<QDialog*>(&picture)}) {
         EXPECT_EQ(d->minimumSize(), d->maximumSize());
         EXPECT_FALSE(d->isSizeGripEnabled());
     }
@@ -200,7 +202,8 @@ TEST(FileDialogs, ShownCentredOverAnOwnerNearTheRightEdge) {
     EXPECT_EQ(dialog.size(), TCenterOpenDialog::StandardSize());
     // Window rectangles with their frames, as the screen has them.
     const QRect o = owner.frameGeometry(), d = dialog.frameGeometry();
-    EXPECT_EQ(d.topLeft(), QPoint(area.left() + area.width() - d.width(), o.top() + (o.height() - d.height()) / 2));
+    EXPECT_EQ(d.topLeft(),
+              QPoint(area.left() + area.width() - d.width(), o.top() + (o.height() - d.height()) / 2));
     dialog.hide();
 
     TCenterSaveDialog big(&owner);
@@ -231,7 +234,8 @@ TEST(FileDialogs, ExecuteAnswersTheConfirmedFileAndItsFolderBecomesCurrent) {
             return d.result();
         });
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(QFileInfo(dialog.FileName).canonicalFilePath(), QFileInfo(Q(folder / "a.mid")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(dialog.FileName).canonicalFilePath(),
+              QFileInfo(Q(folder / "a.mid")).canonicalFilePath());
     EXPECT_EQ(dialog.FilterIndex, 1);
     EXPECT_EQ(QDir::current(), QDir(Q(folder.Path())));
     QDir::setCurrent(oldCurrent);

@@ -91,6 +91,28 @@ TEST_F(SmartTreeTest, WithoutMenuTheNodeIsStillReported) {
     EXPECT_FALSE(Menu.isVisible());
 }
 
+// Opens the tree's drag state to tests.
+class TDragTree : public TSmartTreeView {
+public:
+    using TSmartTreeView::TSmartTreeView;
+    void StartDrag() { setState(DraggingState); }
+    bool Dragging() const { return state() == DraggingState; }
+};
+
+TEST(SmartTreeDrag, LosingTheFocusEndsADragInProgress) {
+    QWidget window;
+    auto* tree = new TDragTree(&window);
+    auto* other = new QWidget(&window);
+    other->setFocusPolicy(Qt::StrongFocus);
+    ASSERT_TRUE(zevtest::ShowActive(window));
+    tree->setFocus();
+    ASSERT_TRUE(tree->hasFocus());
+    tree->StartDrag();
+    ASSERT_TRUE(tree->Dragging());
+    other->setFocus();
+    EXPECT_FALSE(tree->Dragging());
+}
+
 class TFormTree : public TFormNoxBase {
 public:
     TFormTree() {

@@ -19,7 +19,8 @@ namespace {
 // Starts middle-button scrolling when the middle button goes down over the frame.
 class TMiddleButtonStarter : public QObject {
 public:
-    TMiddleButtonStarter(TScrollFrame& frame, TWheelMaster& wheel) : QObject(&frame), FFrame(frame), FWheel(wheel) {}
+    TMiddleButtonStarter(TScrollFrame& frame, TWheelMaster& wheel)
+        : QObject(&frame), FFrame(frame), FWheel(wheel) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -56,10 +57,10 @@ void AddGalleryControls3(TFormNoxBase& form) {
     const int top = form.height();
     const std::string caption = form.windowTitle().toStdString();
     using F = TFormNoxBase;
+    const char* colours = "255\n$0080FF\n$00C000\n$FF8000\n$C000C0\n0\n$FFFFFF";
     BuildForm<F>(form, {caption.c_str(), std::max(form.width(), 520), top + 168}, {
         {TKind::GroupBox, "GroupColor", "TColorPicker", 8, top, 160, 160},
-        {TKind::ColorPicker, "ColorPick", "255\n$0080FF\n$00C000\n$FF8000\n$C000C0\n0\n$FFFFFF", 8, 20, 121, 20, 0,
-         nullptr, "GroupColor"},
+        {TKind::ColorPicker, "ColorPick", colours, 8, 20, 121, 20, 0, nullptr, "GroupColor"},
         {TKind::GroupBox, "GroupTree", "TSmartTreeView", 176, top, 168, 160},
         {TKind::SmartTree, "TreeMaps", "", 8, 20, 152, 132, 0, nullptr, "GroupTree"},
         {TKind::GroupBox, "GroupWheel", "TWheelMaster (中键滚动)", 352, top, 160, 160},
