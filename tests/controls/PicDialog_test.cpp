@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -169,10 +170,15 @@ TEST(FileDialogs, SizesAreFixedAndThePreviewPartsHaveTheirBounds) {
     EXPECT_EQ(zevtest::Find<QLabel>(picture, "PictureLabel")->geometry(), QRect(6, 6, 157, 23));
     EXPECT_EQ(zevtest::Find<QFrame>(picture, "PaintPanel")->geometry(), QRect(6, 29, 157, 145));
     EXPECT_EQ(zevtest::Find<TOpaquePaintBox>(picture, "PaintBox")->geometry(), QRect(2, 2, 153, 141));
-    // The standard controls leave the panel its room.
-    for (QWidget* child : picture.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != picture.PicturePanel && child->isVisibleTo(&picture))
-            EXPECT_LE(child->geometry().right(), open.width()) << child->objectName().toStdString();
+    // The standard controls fill their area and leave the panel its room.
+    picture.layout()->activate();
+    int right = 0;
+    for (QWidget* child : picture.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == picture.PicturePanel || !child->isVisibleTo(&picture)) continue;
+        EXPECT_LE(child->geometry().right(), open.width()) << child->objectName().toStdString();
+        right = std::max(right, child->geometry().right());
+    }
+    EXPECT_GT(right, open.width() - 20);
 }
 
 TEST(FileDialogs, CentredOverTheOwnerThenKeptOnTheScreen) {
