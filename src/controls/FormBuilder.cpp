@@ -1,10 +1,13 @@
 #include "controls/FormBuilder.h"
 
+#include "controls/ColorPicker.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScriptList.h"
 #include "controls/ScrollFrame.h"
+#include "controls/SmartTree.h"
+#include "controls/TabControl.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -105,6 +108,17 @@ const TKindInfo KindTable[] = {
          QObject::connect(static_cast<TScriptListBox*>(w), &TScriptListBox::OnDblClick, call);
      },
      false},
+    // Colour picker, smart tree and the tab pane.
+    {TKind::ColorPicker, Make<TColorPicker>,
+     [](QWidget* w, const QString& c) { static_cast<TColorPicker*>(w)->addItems(Lines(c)); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TColorPicker*>(w), &QComboBox::activated, call); },
+     true},
+    {TKind::SmartTree, Make<TSmartTreeView>, NoCaption,
+     [](QWidget* w, TCall call) {
+         QObject::connect(static_cast<TSmartTreeView*>(w), &QTreeWidget::currentItemChanged, call);
+     },
+     true},
+    {TKind::TabControl, Make<TTabControl>, NoCaption, NoEvent, false},
 };
 
 const TKindInfo& InfoOf(TKind kind) {

@@ -23,6 +23,9 @@ namespace zev {
 //   ComboBox             an entry chosen by the user ListBox    current row changed (change)
 //   PaintBox             OnPaint                    ScrollFrame OnPaint
 //   ScriptList           OnDblClick
+//   ColorPicker          an entry chosen by the user (change; caption = the items, colour numbers)
+//   SmartTree            the current node changed (change)
+//   TabControl           (none; a container for the rows that name it as their parent)
 enum class TKind {
     Label,
     Button,
@@ -37,6 +40,10 @@ enum class TKind {
     PaintBox,
     ScrollFrame,
     ScriptList,
+    // Colour picker, smart tree and the tab pane.
+    ColorPicker,
+    SmartTree,
+    TabControl,
 };
 
 // Row flags.

@@ -96,6 +96,20 @@ bool TScrollFrame::eventFilter(QObject* watched, QEvent* event) {
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
+void TScrollFrame::ScrollMessage(TScrollBarKind kind, int code, int position) {
+    TScrollFrameBar& bar = kind == TScrollBarKind::Horizontal ? FHorz : FVert;
+    switch (code) {
+    case scLineUp: bar.SetPosition(bar.Position() - bar.Increment()); break;
+    case scLineDown: bar.SetPosition(bar.Position() + bar.Increment()); break;
+    case scPageUp: bar.SetPosition(bar.Position() - bar.PageSize()); break;
+    case scPageDown: bar.SetPosition(bar.Position() + bar.PageSize()); break;
+    case scPosition:
+    case scTrack: bar.SetPosition(position); break;
+    default: break; // top, bottom, end of scroll: the position stays
+    }
+    emit OnChange();
+}
+
 void TScrollFrame::ScrollBy(int dx, int dy) {
     FHorz.SetPosition(FHorz.Position() + dx);
     FVert.SetPosition(FVert.Position() + dy);

@@ -16,6 +16,19 @@ class TScrollFrame;
 enum class TScrollBarKind { Horizontal, Vertical };
 enum class TBorderStyle { None, Single };
 
+// The requests of a scroll-bar message, numbered as the system numbers them.
+enum TScrollCode : int {
+    scLineUp = 0,
+    scLineDown = 1,
+    scPageUp = 2,
+    scPageDown = 3,
+    scPosition = 4, // thumb released at a position
+    scTrack = 5,    // thumb dragged to a position
+    scTop = 6,
+    scBottom = 7,
+    scEndScroll = 8,
+};
+
 // One scroll bar of a frame. Writing Range, PageSize, Position or Visible stores
 // the value and runs Update; Increment is only stored.
 class TScrollFrameBar {
@@ -71,6 +84,13 @@ public:
 
     // Adds dx and dy to the bars' positions, each through its bar (clamped, OnChange).
     void ScrollBy(int dx, int dy);
+
+    // A scroll-bar message of one kind, handled as the bars' own: line and page
+    // requests move by Increment or PageSize, scPosition and scTrack go to the
+    // position carried, each written through the bar (clamped, OnChange); top,
+    // bottom and the end of a scroll keep the position. OnChange then fires once
+    // more. Middle-button scrolling drives the frame through this entry.
+    void ScrollMessage(TScrollBarKind kind, int code, int position);
 
     // The painter of the paint in progress (inside OnPaint only).
     QPainter* Canvas() const { return FCanvas; }

@@ -90,11 +90,14 @@ public:
 
 } // namespace zev
 
+namespace zev { void AddGalleryControls3(TFormNoxBase& form); }
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zev::TQtPlatform platform(app);
     zev::SetApplicationTitle("ZevLumo");
     zev::TFormGallery gallery;
+    zev::AddGalleryControls3(gallery);
     QString screenshot;
     const QStringList args = app.arguments();
     int at = int(args.indexOf("--screenshot"));
