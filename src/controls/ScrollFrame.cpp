@@ -75,18 +75,18 @@ void TScrollFrame::ShowBar(TScrollBarKind kind, const TScrollFrameBar& bar) {
 }
 
 void TScrollFrame::BarAction(TScrollBarKind kind, int action) {
-    TScrollFrameBar& bar = kind == TScrollBarKind::Horizontal ? FHorz : FVert;
+    int code = scEndScroll; // to the top or bottom: the position stays
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: bar.SetPosition(bar.Position() - bar.Increment()); break;
-    case QAbstractSlider::SliderSingleStepAdd: bar.SetPosition(bar.Position() + bar.Increment()); break;
-    case QAbstractSlider::SliderPageStepSub: bar.SetPosition(bar.Position() - bar.PageSize()); break;
-    case QAbstractSlider::SliderPageStepAdd: bar.SetPosition(bar.Position() + bar.PageSize()); break;
-    case QAbstractSlider::SliderMove: bar.SetPosition(QtBar(kind)->sliderPosition()); break;
-    default: break; // to the top or bottom: the position stays
+    case QAbstractSlider::SliderSingleStepSub: code = scLineUp; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = scLineDown; break;
+    case QAbstractSlider::SliderPageStepSub: code = scPageUp; break;
+    case QAbstractSlider::SliderPageStepAdd: code = scPageDown; break;
+    case QAbstractSlider::SliderMove: code = scTrack; break;
+    default: break;
     }
+    ScrollMessage(kind, code, QtBar(kind)->sliderPosition());
     // The slider finishes the action with the position the bar now holds.
     QtBar(kind)->setSliderPosition(QtBar(kind)->value());
-    emit OnChange();
 }
 
 bool TScrollFrame::eventFilter(QObject* watched, QEvent* event) {
