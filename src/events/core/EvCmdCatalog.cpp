@@ -10,9 +10,11 @@ namespace {
 const std::vector<TEvCmdRow>& AllRows() {
     static const std::vector<TEvCmdRow> kAll = [] {
         std::vector<TEvCmdRow> rows;
-        for (auto family : {EvCmdRowsMessagesAndActors(), EvCmdRowsScenesAndPlaces(), EvCmdRowsFlowAndBattle()})
+        for (auto family :
+             {EvCmdRowsMessagesAndActors(), EvCmdRowsScenesAndPlaces(), EvCmdRowsFlowAndBattle()})
             rows.insert(rows.end(), family.begin(), family.end());
-        std::sort(rows.begin(), rows.end(), [](const TEvCmdRow& a, const TEvCmdRow& b) { return a.Code < b.Code; });
+        std::sort(rows.begin(), rows.end(),
+                  [](const TEvCmdRow& a, const TEvCmdRow& b) { return a.Code < b.Code; });
         for (size_t i = 1; i < rows.size(); ++i) ZEV_ASSERT(rows[i - 1].Code != rows[i].Code);
         return rows;
     }();

@@ -21,7 +21,9 @@ const TWords& Vehicles() { return WORDS("小型船", "大型船", "飞行船"); 
 const std::string& Blanks6() { return CP("      "); }
 
 // Text "-" and index + 1 (10630, 10640, 10650).
-void GraphicAndIndex(TCmdText& t, int index) { (t << t.Line.Text << "-").Dec(int64_t(t.P(index)) + 1) << Blanks6(); }
+void GraphicAndIndex(TCmdText& t, int index) {
+    (t << t.Line.Text << "-").Dec(int64_t(t.P(index)) + 1) << Blanks6();
+}
 
 // The switches or variables p0..p2 name: one by caption, a range, or one through a variable.
 void TargetRange(TCmdText& t, std::string (*caption)(int32_t)) {

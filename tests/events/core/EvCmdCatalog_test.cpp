@@ -34,9 +34,10 @@ const std::map<int32_t, int32_t> kParamCounts = {
 };
 
 // Lines whose Text is part of the command.
-const std::set<int32_t> kTextCodes = {10110, 10130, 10140, 10610, 10620, 10630, 10640, 10650, 10660, 10670, 10680,
-                                      10710, 11110, 11510, 11550, 11560, 11720, 12010, 12410, 13210, 20110, 20140,
-                                      22410};
+const std::set<int32_t> kTextCodes = {
+    10110, 10130, 10140, 10610, 10620, 10630, 10640, 10650, 10660, 10670, 10680, 10710,
+    11110, 11510, 11550, 11560, 11720, 12010, 12410, 13210, 20110, 20140, 22410,
+};
 
 TEST(EvCmdCatalog, ParameterCountsKindsAndTextUse) {
     ASSERT_EQ(EvCmdRows().size(), kParamCounts.size());
@@ -89,8 +90,11 @@ std::string Shape(const TNoxEventScriptLine& command) {
     for (const TEvCmdBlockLine& line : EvCmdBlockLines(command)) {
         if (!s.empty()) s += " ";
         s += std::to_string(line.Code);
-        if (line.HeadParam >= 0)
-            s += "[" + std::to_string(line.HeadParam) + (line.Text.empty() ? "" : ":" + Utf8(line.Text)) + "]";
+        if (line.HeadParam >= 0) {
+            s += "[" + std::to_string(line.HeadParam);
+            if (!line.Text.empty()) s += ":" + Utf8(line.Text);
+            s += "]";
+        }
         if (!line.Body) s += ".";
     }
     return s;
