@@ -38,7 +38,7 @@ public:
     std::string MapName(int32_t id) const;
     // 10001..10005 the hero, the three vehicles and "this event"; any other id "?" when
     // Map is null or holds no such event, else the name of the edited copy for EventId
-    // and the map event's name for the others.
+    // (the map's own name while no copy is set) and the map event's name for the others.
     std::string EventName(int32_t id) const;
     // A 0-based troop member: "n:?" without a troop or beyond its members, "全敌人群体"
     // for a negative index, else "n:" and the enemy's name ("n:?" for a missing enemy);
