@@ -1,5 +1,6 @@
 #include "controls/DataBaseLists.h"
 
+#include "ZEV_RT/DataBaseUtils.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "controls/DataMaxChg.h"
 #include "controls/DataMultiCopy.h"
@@ -19,16 +20,6 @@
 namespace zev {
 
 namespace {
-
-// TODO(merge): use DataBaseUtils CatalogItemCaption
-// "%.4d:%s" with the entry's id and name; the colon stays for an empty name.
-std::string CatalogItemCaption(const TCatalog& catalog, int index) {
-    const TCatalogItem* item = catalog.Items(index);
-    if (!item) return "?";
-    char id[16];
-    std::snprintf(id, sizeof id, "%.4d:", item->Id);
-    return id + item->Name;
-}
 
 // Blocks the change signals of the list and of its selection for its lifetime.
 class TListSilence {
