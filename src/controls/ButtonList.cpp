@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <qdrawutil.h>
 
 namespace zev {
@@ -243,6 +244,15 @@ void TButtonList::keyPressEvent(QKeyEvent* event) {
             Click();
             event->accept();
             return;
+        }
+        // Otherwise the dialog's default button, as the dialog key does (also with
+        // Shift or Ctrl held).
+        for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                event->accept();
+                return;
+            }
         }
         event->ignore();
         return;
