@@ -50,6 +50,7 @@ TEST(CBTHooker, CentresSystemBoxesOverTheirOwnerOnceAndNeverOurForms) {
     THookFixture f;
     QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("A message"), QMessageBox::Ok,
                     &f.Owner);
+    box.move(5, 5); // placed by the program, so Qt's own centring stays out of the way
     box.show();
     EXPECT_EQ(box.frameGeometry().topLeft(), THookFixture::Centred(box, f.Owner));
     box.hide();
@@ -71,6 +72,7 @@ TEST(CBTHooker, ParentlessBoxesGoOverTheMainForm) {
     EXPECT_EQ(lost.frameGeometry().topLeft(), QPoint(7, 9));
     SetMainForm(&f.Owner);
     QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("Over the main form"));
+    box.move(5, 5);
     box.show();
     EXPECT_EQ(box.frameGeometry().topLeft(), THookFixture::Centred(box, f.Owner));
 }
