@@ -50,7 +50,7 @@ TEST(FixedMemo, MaxLinesUseTheFixedPitch) {
     const int y1 = memo.cursorRect(c).top();
     c = QTextCursor(fourth);
     EXPECT_EQ(memo.cursorRect(c).top() - y1, 24);
-    EXPECT_EQ(memo.ShownLines(), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(memo.ShownLines(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
 }
 
 TEST(FixedMemo, AFifthLineIsRefusedTypedOrWrapped) {

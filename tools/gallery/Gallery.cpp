@@ -1,6 +1,7 @@
 // The control gallery: one window with each of the editor's own controls, laid
 // out with the form builder. Used to look at the controls and to make the
 // screenshot in the documentation.
+#include "GalleryControls2.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FormBuilder.h"
@@ -55,6 +56,8 @@ public:
             lines.push_back(Utf8ToCp936(line));
         Script->SetItems(lines);
         Script->SetItemIndex(2);
+        BuildGalleryControls2(this)->move(0, 300);
+        setFixedSize(768, 708);
     }
 
     void FrameMapPaint() {
