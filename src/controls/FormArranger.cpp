@@ -37,7 +37,8 @@ void TFormArranger::Restore(bool keepShowState) {
     if (!placement || !IsApplicablePlacement(*placement)) return;
     const TWindowRect r = placement->NormalRect();
     const QSize margins = FrameMargins(form);
-    form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    // Without KeepShowState the form keeps its own visibility and show state.
+    if (keepShowState) form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     form->resize(r.Width - margins.width(), r.Height - margins.height());
     MoveWindow(form, r.Left, r.Top);
     if (!keepShowState) return;

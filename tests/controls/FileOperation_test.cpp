@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -20,6 +21,15 @@ namespace {
 
 using zevtest::ReadText;
 using zevtest::WriteText;
+
+class TChildCounter : public QObject {
+public:
+    int Added = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        Added += e->type() == QEvent::ChildAdded;
+        return false;
+    }
+};
 
 struct TOpFixture {
     zevtest::TTempFolder Temp;
@@ -114,13 +124,16 @@ TEST(FileOperation, ProgressWindowAndItsCancel) {
     WriteText(f.Src + "/big", std::string(100, 'x'));
     f.Op->Sources = {f.Src + "/a", f.Src + "/big"};
     f.Op->ChunkSize = 10;
-    // While the copy runs, the progress window is there; its Cancel stops the run.
+    // While the copy runs, the progress window is there; its Cancel, pressed once
+    // the first file is complete, stops the run.
     bool seen = false;
-    QTimer::singleShot(0, &f.Owner, [&] {
+    std::function<void()> watch = [&] {
         auto* progress = f.Owner.findChild<QProgressDialog*>(QStringLiteral("FileOperationProgress"));
-        seen = progress != nullptr;
-        if (progress) progress->cancel();
-    });
+        seen = seen || progress != nullptr;
+        if (!fs::exists(f.Dst + "/a")) QTimer::singleShot(0, &f.Owner, watch);
+        else if (progress) progress->cancel();
+    };
+    QTimer::singleShot(0, &f.Owner, watch);
     EXPECT_FALSE(f.Op->Copy());
     EXPECT_TRUE(seen);
     EXPECT_EQ(f.Op->LastResult().Outcome, TCopyOutcome::Aborted);
@@ -129,13 +142,15 @@ TEST(FileOperation, ProgressWindowAndItsCancel) {
     EXPECT_EQ(ReadText(f.Dst + "/a"), "new a"); // the earlier file stays
     EXPECT_EQ(f.Owner.findChild<QProgressDialog*>(), nullptr);
 
-    // Silent: no window at all.
-    f.Op->Options = foSilent;
-    bool shown = false;
-    QTimer::singleShot(0, &f.Owner, [&] { shown = f.Owner.findChild<QProgressDialog*>() != nullptr; });
+    // Silent: no window at all (nothing is made under the owner).
+    TChildCounter counter;
+    f.Owner.installEventFilter(&counter);
+    f.Op->Options = foNoConfirmation;
     EXPECT_TRUE(f.Op->Copy());
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(counter.Added, 1);
+    f.Op->Options = foSilent | foNoConfirmation;
+    EXPECT_TRUE(f.Op->Copy());
+    EXPECT_EQ(counter.Added, 1);
 }
 
 } // namespace
