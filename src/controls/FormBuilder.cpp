@@ -1,18 +1,31 @@
 #include "controls/FormBuilder.h"
 
 #include "controls/ColorPicker.h"
+#include "controls/AlignLayout.h"
+#include "controls/ButtonList.h"
 #include "controls/DashBox.h"
+#include "controls/DeluxeLabel.h"
 #include "controls/DialEdits.h"
+#include "controls/FakeGroupBox.h"
+#include "controls/FixedMemo.h"
+#include "controls/FolderView.h"
+#include "controls/IconListBox.h"
+#include "controls/ImageButton.h"
+#include "controls/MarkListBox.h"
+#include "controls/MenuButton.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScriptList.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartTree.h"
 #include "controls/TabControl.h"
+#include "controls/Slider.h"
+#include "controls/SmartListBox.h"
+#include "controls/SmartSplitter.h"
+#include "controls/SpeedDivider.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,6 +56,37 @@ void NoCaption(QWidget*, const QString&) {}
 void NoEvent(QWidget*, TCall) {}
 
 QStringList Lines(const QString& caption) { return caption.isEmpty() ? QStringList() : caption.split('\n'); }
+
+void SliderLimits(QWidget* widget, const QString& caption) {
+    // "min..max" or "min..max,page"
+    auto* slider = static_cast<TSlider*>(widget);
+    QString limits = caption;
+    int comma = int(limits.indexOf(QLatin1Char(',')));
+    if (comma >= 0) {
+        slider->SetPageSize(limits.mid(comma + 1).toInt());
+        limits.truncate(comma);
+    }
+    int dots = int(limits.indexOf(QLatin1String("..")));
+    if (dots < 0) return;
+    slider->SetMin(limits.left(dots).toInt());
+    slider->SetMax(limits.mid(dots + 2).toInt());
+}
+
+template <class W>
+void ListLines(QWidget* w, const QString& c) {
+    static_cast<W*>(w)->addItems(Lines(c));
+}
+
+template <class W>
+void BindOnClick(QWidget* w, TCall call) {
+    QObject::connect(static_cast<W*>(w), &W::OnClick, call);
+}
+
+QWidget* MakePanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    new TAlignLayout(panel);
+    return panel;
+}
 
 void DialLimits(QWidget* widget, const QString& caption) {
     // "min..max" or "min..max,increment"
@@ -77,8 +121,8 @@ const TKindInfo KindTable[] = {
          });
      },
      true},
-    {TKind::GroupBox, Make<QGroupBox>,
-     [](QWidget* w, const QString& c) { static_cast<QGroupBox*>(w)->setTitle(c); }, NoEvent, false},
+    {TKind::GroupBox, Make<TFakeGroupBox>,
+     [](QWidget* w, const QString& c) { static_cast<TFakeGroupBox*>(w)->SetCaption(c); }, NoEvent, false},
     {TKind::Edit, Make<TOverEdit>, [](QWidget* w, const QString& c) { static_cast<TOverEdit*>(w)->setText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<TOverEdit*>(w), &QLineEdit::textChanged, call); },
      true},
@@ -119,7 +163,47 @@ const TKindInfo KindTable[] = {
      },
      true},
     {TKind::TabControl, Make<TTabControl>, NoCaption, NoEvent, false},
+    {TKind::ButtonList, Make<TButtonList>,
+     [](QWidget* w, const QString& c) { static_cast<TButtonList*>(w)->SetItems(Lines(c)); },
+     [](QWidget* w, TCall call) {
+         QObject::connect(static_cast<TButtonList*>(w), &TButtonList::OnButtonClick, [call](int) { call(); });
+     },
+     false},
+    {TKind::Slider, Make<TSlider>, SliderLimits,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TSlider*>(w), &TSlider::OnChange, call); }, true},
+    {TKind::MarkListBox, Make<TMarkListBox>, ListLines<TMarkListBox>, BindOnClick<TMarkListBox>, false},
+    {TKind::SmartListBox, Make<TSmartListBox>, ListLines<TSmartListBox>, BindOnClick<TSmartListBox>, false},
+    {TKind::IconListBox, Make<TIconListBox>, ListLines<TIconListBox>, BindOnClick<TIconListBox>, false},
+    {TKind::FixedMemo, Make<TFixedMemo>,
+     [](QWidget* w, const QString& c) { static_cast<TFixedMemo*>(w)->SetText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TFixedMemo*>(w), &QTextEdit::textChanged, call); },
+     true},
+    {TKind::SpeedDivider, Make<TSpeedDivider>, NoCaption, NoEvent, false},
+    {TKind::MenuButton, Make<TMenuButton>, NoCaption, BindOnClick<TMenuButton>, false},
+    {TKind::ImageButton, Make<TImageButton>,
+     [](QWidget* w, const QString& c) { static_cast<TImageButton*>(w)->setText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TImageButton*>(w), &QPushButton::clicked, call); },
+     false},
+    {TKind::DeluxeLabel, Make<TDeluxeLabel>,
+     [](QWidget* w, const QString& c) { static_cast<TDeluxeLabel*>(w)->SetCaption(c); }, NoEvent, false},
+    {TKind::FolderView, Make<TFolderView>, NoCaption,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TFolderView*>(w), &TFolderView::OnChange, call); },
+     true},
+    {TKind::Panel, MakePanel, NoCaption, NoEvent, false},
+    {TKind::SmartSplitter, Make<TSmartSplitter>, NoCaption,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TSmartSplitter*>(w), &TSmartSplitter::OnMoved, call); },
+     false},
 };
+
+// The alignment a row's flags ask for.
+TAlign AlignOfFlags(unsigned flags) {
+    if (flags & cfAlignTop) return TAlign::alTop;
+    if (flags & cfAlignBottom) return TAlign::alBottom;
+    if (flags & cfAlignLeft) return TAlign::alLeft;
+    if (flags & cfAlignRight) return TAlign::alRight;
+    if (flags & cfAlignClient) return TAlign::alClient;
+    return TAlign::alNone;
+}
 
 const TKindInfo& InfoOf(TKind kind) {
     for (const auto& info : KindTable)
@@ -151,6 +235,13 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
         if (row.Flags & cfChecked) SetChecked(widget, true);
         if (row.Flags & cfDisabled) widget->setEnabled(false);
         if (row.Flags & cfHidden) widget->setVisible(false);
+        const TAlign align = AlignOfFlags(row.Flags);
+        if (align != TAlign::alNone || qobject_cast<TSmartSplitter*>(widget)) {
+            TAlignLayout* layout = TAlignLayout::Of(parent);
+            if (!layout) layout = new TAlignLayout(parent);
+            layout->addWidget(widget);
+            SetAlign(widget, align != TAlign::alNone ? align : AlignOf(widget));
+        }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (row.Flags & cfDefault) button->setDefault(true);
             if (row.Flags & cfCancel) button->setProperty(CancelButtonProperty, true);

@@ -26,6 +26,14 @@ namespace zev {
 //   ColorPicker          an entry chosen by the user (change; caption = the items, colour numbers)
 //   SmartTree            the current node changed (change)
 //   TabControl           (none; a container for the rows that name it as their parent)
+//   ButtonList           OnButtonClick (the handler reads FocusIndex())
+//   Slider               OnChange (change)          FixedMemo   text changed (change)
+//   MarkListBox, SmartListBox, IconListBox   OnClick (a selection the user makes)
+//   MenuButton, ImageButton   click             FolderView  OnChange (change)
+//   SmartSplitter        OnMoved                    SpeedDivider, DeluxeLabel, Panel (none)
+// GroupBox makes a TFakeGroupBox. Panel is a container whose children follow
+// their alignment flags (cfAlignTop .. cfAlignClient); a row with an alignment
+// flag on a parent without an align layout gives that parent one.
 enum class TKind {
     Label,
     Button,
@@ -44,6 +52,19 @@ enum class TKind {
     ColorPicker,
     SmartTree,
     TabControl,
+    ButtonList,
+    Slider,
+    MarkListBox,
+    SmartListBox,
+    IconListBox,
+    FixedMemo,
+    SpeedDivider,
+    MenuButton,
+    ImageButton,
+    DeluxeLabel,
+    FolderView,
+    Panel,
+    SmartSplitter,
 };
 
 // Row flags.
@@ -55,12 +76,20 @@ enum : unsigned {
     cfDisabled = 0x10,
     cfHidden = 0x20,
     cfChecked = 0x40,  // check box or radio button checked
+    // The alignment of a component in its parent (see TAlignLayout).
+    cfAlignTop = 0x1000,
+    cfAlignBottom = 0x2000,
+    cfAlignLeft = 0x4000,
+    cfAlignRight = 0x8000,
+    cfAlignClient = 0x10000,
 };
 
 // One component. Caption is UTF-8: the text of labels, buttons, check boxes,
 // radio buttons and group boxes, the first text of edits and dash boxes, the
 // lines of combo and list boxes separated by '\n', and for dial edits the limits
-// "min..max" with an optional ",increment".
+// "min..max" with an optional ",increment". Button lists take their items one per
+// line, sliders "min..max" with an optional ",page", mark, smart and icon lists
+// their lines, fixed memos their text, deluxe labels their caption.
 template <class TForm>
 struct TControlRow {
     TKind Kind;

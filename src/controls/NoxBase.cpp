@@ -87,6 +87,11 @@ void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void TFormNoxBase::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    emit OnResize();
+}
+
 void ShowExceptionBox(QWidget* owner, const std::exception& error) {
     ShowMessageBoxPort({ApplicationTitle(), error.what(), MB_OK | MB_ICONERROR, owner});
 }

@@ -73,7 +73,13 @@ public:
     void accept() override { done(mrOk); }
     void reject() override { done(mrCancel); }
 
+signals:
+    // Emitted at the end of the form's own resize handling; the splitters of the
+    // form follow it in the order they were created.
+    void OnResize();
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

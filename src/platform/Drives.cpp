@@ -230,4 +230,20 @@ std::string TDriveTable::FindFloppy() const {
     return *std::min_element(roots.begin(), roots.end());
 }
 
+std::vector<TDrive> TDriveTable::AllDrives() const {
+    // File systems of the kernel's own that are no drive of anybody's.
+    static const std::string_view kPseudo[] = {
+        "proc",       "sysfs",     "cgroup",  "cgroup2",   "devpts",     "mqueue",     "debugfs",
+        "tracefs",    "securityfs", "pstore", "bpf",       "configfs",   "fusectl",    "hugetlbfs",
+        "autofs",     "binfmt_misc", "nsfs",  "rpc_pipefs", "efivarfs",  "selinuxfs",  "devtmpfs"};
+    std::vector<TDrive> out = FListed;
+    for (const auto& m : FMounts) {
+        if (std::find(std::begin(kPseudo), std::end(kPseudo), m.FsType) != std::end(kPseudo)) continue;
+        const bool known = std::any_of(out.begin(), out.end(), [&m](const TDrive& d) { return d.Root == m.Root; });
+        if (!known) out.push_back(TDrive{m.Root, ClassifyMount(m, FProbe), false});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const TDrive& a, const TDrive& b) { return a.Root < b.Root; });
+    return out;
+}
+
 } // namespace zev

@@ -68,6 +68,9 @@ class TDriveTable {
     // The first listed floppy root, else the first floppy mount by path; without a
     // trailing '/'; empty when there is none.
     std::string FindFloppy() const;
+    // Every drive: the listed roots, then the mounts of real file systems (not the
+    // kernel's own such as proc or sysfs) whose root is not listed; sorted by root.
+    std::vector<TDrive> AllDrives() const;
 
   private:
     std::vector<TDrive> FListed;

@@ -1,6 +1,7 @@
 // The control gallery: one window with each of the editor's own controls, laid
 // out with the form builder. Used to look at the controls and to make the
 // screenshot in the documentation.
+#include "GalleryControls2.h"
 #include "GalleryPreviews.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
@@ -56,8 +57,9 @@ public:
             lines.push_back(Utf8ToCp936(line));
         Script->SetItems(lines);
         Script->SetItemIndex(2);
-        setFixedSize(width(), height() + 270);
-        AddGalleryPreviews(*this, QPoint(8, 300));
+        BuildGalleryControls2(this)->move(0, 300);
+        AddGalleryPreviews(*this, QPoint(8, 708));
+        setFixedSize(768, 708 + 270);
     }
 
     void FrameMapPaint() {

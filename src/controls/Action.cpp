@@ -1,0 +1,11 @@
+#include "controls/Action.h"
+
+namespace zev {
+
+void TAction::SetImageIndex(int index) {
+    if (index == FImageIndex) return;
+    FImageIndex = index;
+    emit changed();
+}
+
+} // namespace zev
