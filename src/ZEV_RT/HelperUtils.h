@@ -5,6 +5,7 @@
 // and placing them by their owner, the message boxes, and the run-time binding of
 // the LZH archiver library UNLHA32.DLL.
 #include "platform/MessageBox.h"
+#include "platform/WindowRect.h"
 
 #include <string>
 
@@ -43,26 +44,6 @@ bool IsAlpha(char ch);
 bool IsDigit(char ch);
 
 // --- Window placement ------------------------------------------------------------------
-
-struct TWindowRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const TWindowRect&) const = default;
-};
-
-// What placement needs to know of the screen: the size of the work area a maximised
-// window fills inside its frame, and the frame and caption sizes of windows.
-struct TScreenMetrics {
-    int WorkWidth = 800;
-    int WorkHeight = 600;
-    int SizeFrameX = 0; // frame of a sizeable window
-    int SizeFrameY = 0;
-    int FixedFrameX = 0; // frame of a window with a fixed border
-    int FixedFrameY = 0;
-    int CaptionHeight = 0;
-};
 
 // Moves the window left and up until it fits in the work area, then right and down
 // to 0 when it stands left of or above it.

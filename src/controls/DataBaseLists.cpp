@@ -5,6 +5,7 @@
 #include "controls/DataMaxChg.h"
 #include "controls/DataMultiCopy.h"
 #include "platform/BusyCursor.h"
+#include "platform/qt/WindowPlace.h"
 #include "platform/qt/QtText.h"
 
 #include <QGuiApplication>
@@ -38,23 +39,6 @@ void SetTopIndex(QListWidget& list, int topIndex) {
     list.verticalScrollBar()->setValue(topIndex);
 }
 
-// What placement knows of the screen the owner stands on, measured from the owner's
-// own frame (the window system's frame sizes are not otherwise known).
-TScreenMetrics MetricsOf(const QWidget& owner) {
-    TScreenMetrics m;
-    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        m.WorkWidth = screen->availableGeometry().width();
-        m.WorkHeight = screen->availableGeometry().height();
-    }
-    const QRect frame = owner.frameGeometry(), client = owner.geometry();
-    const int side = client.left() - frame.left();
-    m.SizeFrameX = m.FixedFrameX = side;
-    m.SizeFrameY = m.FixedFrameY = side;
-    m.CaptionHeight = std::max(0, client.top() - frame.top() - side);
-    return m;
-}
-
 // Places a dialog of the page at (page left + 14, Top) over the page's window, kept on screen.
 void PlaceOverPage(QWidget& dialog, QWidget& page, int top) {
     QWidget& owner = *page.window();
@@ -65,7 +49,7 @@ void PlaceOverPage(QWidget& dialog, QWidget& page, int top) {
     const QSize size = dialog.frameGeometry().size();
     const TWindowRect placed = PlaceNearOwner({0, 0, size.width(), size.height()},
                                               {of.left(), of.top(), of.width(), of.height()}, sizeable,
-                                              pageLeft + 14, top, MetricsOf(owner));
+                                              pageLeft + 14, top, ScreenMetricsOf(&owner));
     dialog.move(placed.Left, placed.Top);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/WindowPlace.h"
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/PictureFormats.h"
 
@@ -27,19 +28,12 @@ namespace {
 constexpr int kStandardWidth = 560;
 constexpr int kStandardHeight = 380;
 
-// TODO(merge): use platform/qt ScreenMetricsOf
-// The work area of the widget's screen, as the placement rules take it, and the
+// The work area of the widget's screen as the placement rules take it, and the
 // work area's top-left corner on the desktop.
 TScreenMetrics WorkAreaOf(const QWidget& widget, QPoint& origin) {
-    TScreenMetrics metrics;
-    QScreen* screen = widget.screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return metrics;
-    const QRect area = screen->availableGeometry();
-    origin = area.topLeft();
-    metrics.WorkWidth = area.width();
-    metrics.WorkHeight = area.height();
-    return metrics;
+    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+    if (screen) origin = screen->availableGeometry().topLeft();
+    return ScreenMetricsOf(&widget);
 }
 
 TWindowRect RectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }

@@ -3,10 +3,7 @@
 // window, or the installer's background window, registers itself), the screen's
 // work area and frame sizes, and frame rectangles (what the user sees of a
 // window, its title bar included).
-//
-// The placement types come from the shared placement routines; only their
-// shapes are used here.
-#include "ZEV_RT/HelperUtils.h"
+#include "platform/WindowRect.h"
 
 class QWidget;
 
