@@ -5,6 +5,7 @@
 // and placing them by their owner, the message boxes, and the run-time binding of
 // the LZH archiver library UNLHA32.DLL.
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 
 #include <string>
 
@@ -12,11 +13,8 @@ namespace zev {
 
 // --- Paths -------------------------------------------------------------------------
 
-// Folder of the running program (from /proc/self/exe), with a trailing '/'.
+// Folder of the running program, with a trailing '/' (platform's ProgramFolder).
 std::string GetExeDir();
-// Makes GetExeDir answer the given folder (a trailing '/' is added); an empty path
-// returns to the real program folder. For tests.
-void SetExeDirForTests(const std::string& path);
 
 // Path unchanged when it ends with '/', else Path followed by '/'; "" gives "/".
 std::string AddBackslash(const std::string& path);
@@ -115,12 +113,10 @@ int SplitFile(const std::string& fileName, const std::string& folder, int firstS
 // first) and sub-folders are deleted, except sub-folders whose name begins with '.',
 // which stay with their content (and so do the folders that hold them); then the
 // folder itself is removed. Symbolic links are removed themselves and never
-// followed. An empty path, a relative path, "/" and the home folder are refused
-// (nothing is deleted); a missing folder is no error.
+// followed. What IsDeletableFolder (platform/Paths.h) refuses is left alone: an
+// empty or relative path, "/", the home folder and every folder holding it; a
+// missing folder is no error.
 void DeleteFolder(const std::string& path);
-// The guard DeleteFolder applies: false for an empty or relative path, for "/" and
-// for the home folder (also when written differently or reached through a link).
-bool IsDeletableFolder(const std::string& path);
 
 // --- Archiver binding -----------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,11 @@ class TScopedEnv {
 // Points GetExeDir at a folder for the object's lifetime and unbinds the archiver after.
 class TScopedExeDir {
   public:
-    explicit TScopedExeDir(const std::string& dir) { SetExeDirForTests(dir); }
-    ~TScopedExeDir() {
-        HelperUtilsShutdown();
-        SetExeDirForTests("");
-    }
+    explicit TScopedExeDir(const std::string& dir) : FFolder(dir) {}
+    ~TScopedExeDir() { HelperUtilsShutdown(); }
+
+  private:
+    TScopedProgramFolder FFolder;
 };
 
 Bytes Pattern(size_t size) {
@@ -88,7 +89,7 @@ TEST(HelperUtils, ExeDirIsTheProgramFolderUnlessOverridden) {
 TEST(HelperUtils, TempDirIsThePerUserTemporaryFolder) {
     zevtest::TTempFolder tmp;
     TScopedEnv env("TMPDIR", tmp.Path().string());
-    EXPECT_EQ(GetTempDir(), tmp.Dir());
+    EXPECT_EQ(GetTempDir(), tmp.Dir() + "zevlumo-" + std::to_string(::geteuid()) + "/");
 }
 
 // --- Small helpers ----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Cp936.h"
 #include "platform/Registry.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,12 @@ class RuntimeDataTest : public ::testing::Test {
         fs::create_directories(Editor);
         fs::create_directories(Project);
         TRegistry().DeleteKey(EditorRegistryKey);
-        SetExeDirForTests(Editor);
+        SetProgramFolder(Editor);
         SetProjectFolder(Project);
     }
     void TearDown() override {
         SetProjectFolder("");
-        SetExeDirForTests("");
+        SetProgramFolder("");
         TRegistry().DeleteKey(EditorRegistryKey);
     }
     static void Touch(const std::string& path) { zevtest::WriteText(path, "x"); }

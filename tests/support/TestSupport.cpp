@@ -1,11 +1,13 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -99,6 +101,24 @@ TScopedEnv::TScopedEnv(const char* name, std::optional<std::string> value) : FNa
 TScopedEnv::~TScopedEnv() {
     if (FOld) setenv(FName.c_str(), FOld->c_str(), 1);
     else unsetenv(FName.c_str());
+}
+
+TScopedFileSizeLimit::TScopedFileSizeLimit(uint64_t bytes) {
+    // The signal a write beyond the limit raises would end the process.
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    FOldLimit = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit the file size");
+}
+
+TScopedFileSizeLimit::~TScopedFileSizeLimit() {
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = FOldLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, FOldHandler);
 }
 
 } // namespace zevtest

@@ -61,4 +61,18 @@ private:
     std::optional<std::string> FOld;
 };
 
+// Lets no write make a file longer than Bytes for the object's lifetime, as on a
+// full disk: such a write fails (EFBIG), for the superuser too.
+class TScopedFileSizeLimit {
+public:
+    explicit TScopedFileSizeLimit(uint64_t bytes);
+    ~TScopedFileSizeLimit();
+    TScopedFileSizeLimit(const TScopedFileSizeLimit&) = delete;
+    TScopedFileSizeLimit& operator=(const TScopedFileSizeLimit&) = delete;
+
+private:
+    uint64_t FOldLimit;
+    void (*FOldHandler)(int);
+};
+
 } // namespace zevtest
