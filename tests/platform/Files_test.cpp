@@ -18,14 +18,6 @@ using namespace zevtest;
 
 namespace {
 
-// The names in a folder, so that a test can see that no temporary file stays.
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 mode_t ModeOf(const fs::path& p) {
     struct stat st {};
     EXPECT_EQ(::lstat(p.c_str(), &st), 0);
@@ -55,7 +47,7 @@ TEST(Files, AtomicWriteNeverWritesThroughAPlantedLink) {
     EXPECT_EQ(ReadText(outside), "precious");
     EXPECT_FALSE(fs::is_symlink(file));
     EXPECT_EQ(ReadText(file), "newer");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"ZEV_RT.ndb", "ZEV_RT.ndb.tmp~", "outside.txt"}));
+    EXPECT_EQ(EntryNames(dir.Path()), (std::vector<std::string>{"ZEV_RT.ndb", "ZEV_RT.ndb.tmp~", "outside.txt"}));
 }
 
 TEST(Files, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFileWhenItFails) {
@@ -70,7 +62,7 @@ TEST(Files, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFileWhenItFails) {
         EXPECT_THROW(WriteFileAtomic(file.string(), ToBytes("newer")), EWriteError);
     }
     EXPECT_EQ(ReadText(file), "new");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Map0001.nmu"});
+    EXPECT_EQ(EntryNames(dir.Path()), std::vector<std::string>{"Map0001.nmu"});
     // A folder that does not exist: nothing to create the file in.
     EXPECT_THROW(WriteFileAtomic((dir / "missing" / "x").string(), ToBytes("x")), EWriteError);
 }
@@ -114,7 +106,7 @@ TEST(Files, ConcurrentSavesOfOneFileEachLeaveAWholeFile) {
     const TBytes last = ReadWholeFile(file);
     ASSERT_EQ(last.size(), kSize);
     EXPECT_TRUE(last.front() == 'a' || last.front() == 'b');
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Map0001.nmu"});
+    EXPECT_EQ(EntryNames(dir.Path()), std::vector<std::string>{"Map0001.nmu"});
 }
 
 // The damaged-file copy: the bytes come from a file someone else may have written,
@@ -139,7 +131,7 @@ TEST(Files, CopyReplacesALinkAtTheTargetAndKeepsTheSourcePermissions) {
     EXPECT_EQ(ReadText(target), "later");
     EXPECT_THROW(CopyFileAtomic((dir / "missing").string(), target.string()), EFOpenError);
     EXPECT_EQ(ReadText(target), "later");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"ZEV_RT.ndb", "ZEV_RT.ndb.damaged", "outside.txt"}));
+    EXPECT_EQ(EntryNames(dir.Path()), (std::vector<std::string>{"ZEV_RT.ndb", "ZEV_RT.ndb.damaged", "outside.txt"}));
 }
 
 // A FIFO, a folder or a device under a file's name is a read error at once; a

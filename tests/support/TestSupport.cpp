@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -52,6 +53,13 @@ Bytes ReadFile(const fs::path& path) {
 std::string ReadText(const fs::path& path) {
     Bytes b = ReadFile(path);
     return std::string(b.begin(), b.end());
+}
+
+std::vector<std::string> EntryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 Bytes FromHex(std::string_view hex) {

@@ -40,6 +40,10 @@ void WriteText(const std::filesystem::path& path, std::string_view text);
 Bytes ReadFile(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);
 
+// The names of a folder's entries, sorted (to see, for example, that no temporary
+// file stayed behind).
+std::vector<std::string> EntryNames(const std::filesystem::path& folder);
+
 // "01 0A ff" -> bytes; spaces are ignored.
 Bytes FromHex(std::string_view hex);
 // bytes -> "01 0A FF"
