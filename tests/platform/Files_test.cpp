@@ -16,16 +16,6 @@ namespace fs = std::filesystem;
 using namespace zev;
 using namespace zevtest;
 
-namespace {
-
-mode_t ModeOf(const fs::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(p.c_str(), &st), 0);
-    return st.st_mode;
-}
-
-} // namespace
-
 // Someone who can write into the folder plants links where a save writes: at the
 // name a fixed temporary file would have and at the target itself. The save
 // replaces the target and never writes into a link's file.
@@ -56,7 +46,7 @@ TEST(Files, AtomicWriteKeepsPermissionsAndLeavesNoTemporaryFileWhenItFails) {
     WriteText(file, "old");
     ::chmod(file.c_str(), 0604);
     WriteFileAtomic(file.string(), ToBytes("new"));
-    EXPECT_EQ(ModeOf(file) & 07777, 0604u);
+    EXPECT_EQ(ModeOf(file), 0604u);
     {
         TScopedFileSizeLimit full(0);
         EXPECT_THROW(WriteFileAtomic(file.string(), ToBytes("newer")), EWriteError);
@@ -124,7 +114,7 @@ TEST(Files, CopyReplacesALinkAtTheTargetAndKeepsTheSourcePermissions) {
     EXPECT_EQ(ReadText(outside), "precious");
     EXPECT_FALSE(fs::is_symlink(target));
     EXPECT_EQ(ReadText(target), "damaged bytes");
-    EXPECT_EQ(ModeOf(target) & 07777, 0750u);
+    EXPECT_EQ(ModeOf(target), 0750u);
     // An existing copy is replaced.
     WriteText(source, "later");
     CopyFileAtomic(source.string(), target.string());

@@ -17,12 +17,6 @@ using namespace zevtest;
 
 namespace {
 
-mode_t ModeOf(const fs::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(p.c_str(), &st), 0);
-    return st.st_mode & 07777;
-}
-
 std::string PrivateName() {
     return "zevlumo-" + std::to_string(::geteuid());
 }

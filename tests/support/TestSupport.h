@@ -44,6 +44,9 @@ std::string ReadText(const std::filesystem::path& path);
 // file stayed behind).
 std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 
+// The permission bits (07777) of an entry, a link itself rather than its target.
+unsigned ModeOf(const std::filesystem::path& path);
+
 // "01 0A ff" -> bytes; spaces are ignored.
 Bytes FromHex(std::string_view hex);
 // bytes -> "01 0A FF"
