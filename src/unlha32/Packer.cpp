@@ -15,7 +15,6 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace zev::unlha {
 
