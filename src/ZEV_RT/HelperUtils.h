@@ -19,8 +19,9 @@ std::string GetExeDir();
 // Path unchanged when it ends with '/', else Path followed by '/'; "" gives "/".
 std::string AddBackslash(const std::string& path);
 
-// The per-user temporary folder with a trailing '/' ($TMPDIR, else a private
-// "/tmp/zevlumo-<uid>/"). Raises Exception when the private folder is not safe.
+// The per-user temporary folder with a trailing '/': the private folder
+// "zevlumo-<uid>/" below $TMPDIR, else below /tmp. Raises Exception when the
+// private folder is not safe.
 std::string GetTempDir();
 
 // --- Small helpers -------------------------------------------------------------------
