@@ -30,7 +30,6 @@ void Fill(TList& table, int count, const char* stem) {
 }
 
 struct TWorld {
-    TScopedEditorMode EditorMode;
     TScopedGlobalDataBase DataBase;
     TNoxMapTree MapTree;
     TNoxMap Map;
@@ -39,6 +38,7 @@ struct TWorld {
     std::vector<TNoxEventScriptLine> Lines;
 
     TWorld() {
+        SetApplicationTag(EditorModeTag);
         TNoxDataBase& db = DataBase.DataBase();
         Fill(db.Switch, kEntries, "开关");
         Fill(db.Variable, kEntries, "变量");

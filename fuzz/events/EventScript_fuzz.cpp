@@ -19,7 +19,6 @@ void Check(bool ok) {
 }
 
 struct TWorld {
-    TScopedEditorMode EditorMode;
     TScopedGlobalDataBase DataBase;
     TNoxMapTree MapTree;
     TNoxMap Map;
@@ -27,6 +26,7 @@ struct TWorld {
     TEventScriptConverter Plain, OnMap, InTroop;
 
     TWorld() {
+        SetApplicationTag(EditorModeTag);
         TNoxDataBase& db = DataBase.DataBase();
         TNoxDataBase::ResetTable(db.Switch, 20);
         TNoxDataBase::ResetTable(db.Variable, 20);

@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -34,10 +33,9 @@ TNoxDataBase* gDataBase = nullptr;
 
 // Size and modification stamp (nanoseconds) of a file, nothing when it cannot be read.
 std::optional<std::pair<int64_t, int64_t>> SizeAndAge(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    int64_t age = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return std::make_pair(static_cast<int64_t>(st.st_size), age);
+    const std::optional<TFileStamp> stamp = FileStamp(path);
+    if (!stamp) return std::nullopt;
+    return std::make_pair(stamp->Size, stamp->ModifiedNs);
 }
 
 } // namespace

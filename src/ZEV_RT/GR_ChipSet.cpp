@@ -126,7 +126,7 @@ void TNoxChipSetGraphic::SetFileName(const std::string& name) {
     FFileName = name;
     FSheet.Clear();
     if (FDimSheet) FDimSheet->Clear();
-    const std::string path = FindMaterialFile(name, "ChipSet", PictureExtensions);
+    const std::string path = MaterialFileToLoad(name, "ChipSet", PictureExtensions, !IsEditorMode());
     FSheet.LoadFromFile(path, !IsEditorMode());
     if (FDimSheet) {
         FDimSheet->LoadFromFile(path, false);

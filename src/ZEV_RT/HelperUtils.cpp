@@ -4,54 +4,25 @@
 #include "platform/Drives.h"
 #include "platform/DynLibrary.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/TempDir.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <mutex>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 #include <utility>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace zev {
 
 // --- Paths -------------------------------------------------------------------------
 
-namespace {
-
-std::mutex GExeDirLock;
-std::string GExeDirOverride;
-
-} // namespace
-
 std::string GetExeDir() {
-    {
-        std::lock_guard<std::mutex> lock(GExeDirLock);
-        if (!GExeDirOverride.empty()) return GExeDirOverride;
-    }
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return AddBackslash(fs::current_path(ec).string());
-    return AddBackslash(exe.parent_path().string());
-}
-
-void SetExeDirForTests(const std::string& path) {
-    std::lock_guard<std::mutex> lock(GExeDirLock);
-    GExeDirOverride = path.empty() ? std::string() : AddBackslash(path);
+    return ProgramFolder();
 }
 
 std::string AddBackslash(const std::string& path) {
-    if (!path.empty() && path.back() == '/') return path;
-    return path + '/';
+    return WithTrailingSlash(path);
 }
 
 std::string GetTempDir() {
@@ -161,27 +132,6 @@ std::string FindFloppyDrive() {
 
 namespace {
 
-// Closes a file descriptor when it goes out of scope.
-class TFd {
-  public:
-    explicit TFd(int fd) : FFd(fd) {}
-    ~TFd() {
-        if (FFd >= 0) ::close(FFd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int Get() const { return FFd; }
-    // Closes now and answers whether the close succeeded (a late write error shows here).
-    bool Close() { return ::close(std::exchange(FFd, -1)) == 0; }
-
-  private:
-    int FFd;
-};
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
 // The name part of a path with its extension (from the last '.') replaced.
 std::string ChangeNameExt(const std::string& fileName, const std::string& ext) {
     const size_t slash = fileName.find_last_of('/');
@@ -191,37 +141,12 @@ std::string ChangeNameExt(const std::string& fileName, const std::string& ext) {
     return name + ext;
 }
 
-void ReadFully(int fd, uint8_t* buf, size_t size, const std::string& fileName) {
-    while (size) {
-        const ssize_t n = ::read(fd, buf, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw EReadError("Cannot read file \"" + fileName + "\". " + ErrnoText());
-        if (n == 0) throw EReadError();
-        buf += n;
-        size -= static_cast<size_t>(n);
-    }
-}
-
-void WriteFully(int fd, const uint8_t* buf, size_t size, const std::string& fileName) {
-    while (size) {
-        const ssize_t n = ::write(fd, buf, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw EWriteError("Cannot write file \"" + fileName + "\". " + ErrnoText());
-        buf += n;
-        size -= static_cast<size_t>(n);
-    }
-}
-
 } // namespace
 
 int SplitFile(const std::string& fileName, const std::string& folder, int firstSize, int nextSize) {
     ZEV_ASSERT(firstSize > 0 && nextSize > 0);
-    TFd source(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (source.Get() < 0) throw EFOpenError("Cannot open file \"" + fileName + "\". " + ErrnoText());
-    struct stat st {};
-    if (::fstat(source.Get(), &st) != 0)
-        throw EReadError("Cannot read file \"" + fileName + "\". " + ErrnoText());
-    const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+    TFileReader source(fileName);
+    const uint64_t fileSize = source.Size();
 
     std::vector<uint8_t> buffer(static_cast<size_t>(std::max(firstSize, nextSize)));
     const std::string dir = AddBackslash(folder);
@@ -233,84 +158,15 @@ int SplitFile(const std::string& fileName, const std::string& folder, int firstS
         ++volumes;
         char ext[16];
         std::snprintf(ext, sizeof ext, ".%.3d", volumes);
-        const std::string volumeName = dir + ChangeNameExt(fileName, ext);
-
-        ReadFully(source.Get(), buffer.data(), volumeSize, fileName);
-        TFd volume(::open(volumeName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (volume.Get() < 0) throw EFOpenError("Cannot create file \"" + volumeName + "\". " + ErrnoText());
-        WriteFully(volume.Get(), buffer.data(), volumeSize, volumeName);
-        if (!volume.Close()) throw EWriteError("Cannot write file \"" + volumeName + "\". " + ErrnoText());
+        source.ReadExactly(buffer.data(), volumeSize);
+        WriteWholeFile(dir + ChangeNameExt(fileName, ext), buffer.data(), volumeSize);
         position += volumeSize;
     }
     return volumes;
 }
 
-namespace {
-
-// Gives the owner the permissions it needs on a folder to list and empty it.
-void MakeFolderUsable(const fs::path& folder) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
-        ::chmod(folder.c_str(), (st.st_mode & 07777) | S_IRWXU);
-}
-
-// Deletes the content of a real folder (not a link), then the folder itself.
-void DeleteFolderTree(const fs::path& folder) {
-    MakeFolderUsable(folder);
-    std::error_code ec;
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(it->path());
-
-    for (const fs::path& entry : entries) {
-        const fs::file_status status = fs::symlink_status(entry, ec);
-        if (ec) continue;
-        if (fs::is_directory(status)) {
-            if (entry.filename().string().front() != '.') DeleteFolderTree(entry);
-            continue;
-        }
-        if (!fs::is_symlink(status))
-            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow,
-                            ec);
-        fs::remove(entry, ec);
-    }
-    fs::remove(folder, ec);
-}
-
-// Lexically normal, without trailing '/' (except for "/").
-fs::path NormalFolder(const std::string& path) {
-    std::string s = fs::path(path).lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
-    return fs::path(s);
-}
-
-} // namespace
-
-bool IsDeletableFolder(const std::string& path) {
-    if (path.empty() || path.front() != '/') return false;
-    const fs::path folder = NormalFolder(path);
-    std::error_code ec;
-    if (folder == "/" || fs::equivalent(folder, "/", ec)) return false;
-    const char* home = std::getenv("HOME");
-    if (home && *home) {
-        const fs::path homePath = NormalFolder(home);
-        if (folder == homePath || fs::equivalent(folder, homePath, ec)) return false;
-    }
-    return true;
-}
-
 void DeleteFolder(const std::string& path) {
-    if (!IsDeletableFolder(path)) return;
-    const fs::path folder = NormalFolder(path);
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(folder, ec);
-    if (ec) return;
-    if (fs::is_symlink(status)) {
-        fs::remove(folder, ec);
-        return;
-    }
-    if (fs::is_directory(status)) DeleteFolderTree(folder);
+    DeleteFolderTree(path);
 }
 
 // --- Archiver binding -----------------------------------------------------------------------

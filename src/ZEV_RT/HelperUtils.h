@@ -5,6 +5,7 @@
 // and placing them by their owner, the message boxes, and the run-time binding of
 // the LZH archiver library UNLHA32.DLL.
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
 #include "platform/WindowRect.h"
 
 #include <string>
@@ -13,17 +14,15 @@ namespace zev {
 
 // --- Paths -------------------------------------------------------------------------
 
-// Folder of the running program (from /proc/self/exe), with a trailing '/'.
+// Folder of the running program, with a trailing '/' (platform's ProgramFolder).
 std::string GetExeDir();
-// Makes GetExeDir answer the given folder (a trailing '/' is added); an empty path
-// returns to the real program folder. For tests.
-void SetExeDirForTests(const std::string& path);
 
 // Path unchanged when it ends with '/', else Path followed by '/'; "" gives "/".
 std::string AddBackslash(const std::string& path);
 
-// The per-user temporary folder with a trailing '/' ($TMPDIR, else a private
-// "/tmp/zevlumo-<uid>/"). Raises Exception when the private folder is not safe.
+// The per-user temporary folder with a trailing '/': the private folder
+// "zevlumo-<uid>/" below $TMPDIR, else below /tmp. Raises Exception when the
+// private folder is not safe.
 std::string GetTempDir();
 
 // --- Small helpers -------------------------------------------------------------------
@@ -96,12 +95,10 @@ int SplitFile(const std::string& fileName, const std::string& folder, int firstS
 // first) and sub-folders are deleted, except sub-folders whose name begins with '.',
 // which stay with their content (and so do the folders that hold them); then the
 // folder itself is removed. Symbolic links are removed themselves and never
-// followed. An empty path, a relative path, "/" and the home folder are refused
-// (nothing is deleted); a missing folder is no error.
+// followed. What IsDeletableFolder (platform/Paths.h) refuses is left alone: an
+// empty or relative path, "/", the home folder and every folder holding it; a
+// missing folder is no error.
 void DeleteFolder(const std::string& path);
-// The guard DeleteFolder applies: false for an empty or relative path, for "/" and
-// for the home folder (also when written differently or reached through a link).
-bool IsDeletableFolder(const std::string& path);
 
 // --- Archiver binding -----------------------------------------------------------------------
 

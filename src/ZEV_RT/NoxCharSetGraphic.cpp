@@ -45,7 +45,8 @@ int TNoxCharSetGraphic::Acquire(const std::string& fileName) {
     Sheets.push_back(std::make_unique<TCindralSheet>());
     TCindralSheet& sheet = *Sheets.back();
     sheet.SetSize(SheetWidth, SheetHeight);
-    sheet.LoadFromFile(FindMaterialFile(fileName, "CharSet", PictureExtensions), !IsEditorMode());
+    const bool raise = !IsEditorMode();
+    sheet.LoadFromFile(MaterialFileToLoad(fileName, "CharSet", PictureExtensions, raise), raise);
     return int(Names.size()) - 1;
 }
 

@@ -3,6 +3,7 @@
 #include "ZEV_RT/HelperUtils.h"
 #include "platform/BusyCursor.h"
 #include "platform/Cp936.h"
+#include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -239,19 +240,32 @@ std::string StripQrbSuffix(const std::string& name) {
                                : name;
 }
 
-std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
-                             int high) {
-    if (name.empty()) return name;
+std::string LocateMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
+                               int high) {
+    if (name.empty()) return {};
     std::string utf8Name = Cp936ToUtf8(name);
     // A name from a project file or the clipboard that would leave the material
     // folder resolves to nothing.
-    if (!IsSafeMaterialName(utf8Name)) return name;
+    if (!IsSafeMaterialName(utf8Name)) return {};
     size_t used = UsedExtensions(extensions, high);
     std::string found = FindInFolder(ProjectFolder(), folder, utf8Name, extensions, used);
-    if (!found.empty()) return found;
-    if (high < 0) return name;
-    found = FindInFolder(GetQrbPath(), folder, utf8Name, extensions, used);
+    if (!found.empty() || high < 0) return found;
+    return FindInFolder(GetQrbPath(), folder, utf8Name, extensions, used);
+}
+
+std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
+                             int high) {
+    std::string found = LocateMaterialFile(name, folder, extensions, high);
     return found.empty() ? name : found;
+}
+
+std::string MaterialFileToLoad(const std::string& name, const std::string& folder, TExtensionTable extensions,
+                               bool raiseNotFound) {
+    std::string found = LocateMaterialFile(name, folder, extensions);
+    if (found.empty() && !name.empty() && raiseNotFound)
+        throw EFOpenError("Cannot find the material \"" + Cp936ToUtf8(name) + "\" in the folder \"" + folder +
+                          "\".");
+    return found;
 }
 
 } // namespace zev

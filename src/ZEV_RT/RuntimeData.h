@@ -97,15 +97,31 @@ bool IsQrbMaterial(const std::string& name);
 std::string StripQrbSuffix(const std::string& name);
 
 // The path of a material's file: the project's file with the first extension of
-// the table that exists, else (unless High < 0) the package's. "" for an empty
-// name; the bare Name when no file exists, and for a name that is not a plain
-// file name (a path separator, "." or ".."), which is never joined into a path.
+// the table that exists, else (unless High < 0) the package's; "" when there is
+// none. A name that is not a plain file name (empty, holding a path separator,
+// "." or "..") is never joined into a path and is not found.
+std::string LocateMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
+                               int high);
+inline std::string LocateMaterialFile(const std::string& name, const std::string& folder,
+                                      TExtensionTable extensions) {
+    return LocateMaterialFile(name, folder, extensions, static_cast<int>(extensions.size()) - 1);
+}
+
+// LocateMaterialFile, answering the bare Name when the material is not found ("" for
+// an empty name). The bare name is for showing; it is never a path to open.
 std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
                              int high);
 inline std::string FindMaterialFile(const std::string& name, const std::string& folder,
                                     TExtensionTable extensions) {
     return FindMaterialFile(name, folder, extensions, static_cast<int>(extensions.size()) - 1);
 }
+
+// The file a loader opens for a material: its path, or "" (nothing to load) for an
+// empty name. A material that is not found raises EFOpenError naming it when
+// RaiseNotFound, else answers "" too, so that no loader ever opens a bare name as
+// a path.
+std::string MaterialFileToLoad(const std::string& name, const std::string& folder, TExtensionTable extensions,
+                               bool raiseNotFound);
 
 // The natural-order key of a name: the part up to its last non-digit followed by
 // the value of the trailing digits in ten digits ("Town2" -> "Town0000000002").

@@ -16,20 +16,4 @@ inline bool IsEditorMode() { return ApplicationTag() == EditorModeTag; }
 const std::string& ApplicationTitle();
 void SetApplicationTitle(const std::string& title);
 
-// Sets the Tag for the lifetime of the object and restores the previous value (tests).
-class TScopedApplicationTag {
-public:
-    explicit TScopedApplicationTag(int tag) : FOld(ApplicationTag()) { SetApplicationTag(tag); }
-    ~TScopedApplicationTag() { SetApplicationTag(FOld); }
-    TScopedApplicationTag(const TScopedApplicationTag&) = delete;
-    TScopedApplicationTag& operator=(const TScopedApplicationTag&) = delete;
-
-private:
-    int FOld;
-};
-
-struct TScopedEditorMode : TScopedApplicationTag {
-    TScopedEditorMode() : TScopedApplicationTag(EditorModeTag) {}
-};
-
 } // namespace zev

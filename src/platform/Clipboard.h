@@ -1,6 +1,7 @@
 #pragma once
 // The clipboard port: blocks of bytes under the private format numbers 562..589.
-// The editor installs the Qt clipboard; tests install TMemoryClipboard.
+// The editor installs the Qt clipboard; until then (and in tests) an in-memory
+// clipboard serves.
 #include "platform/Stream.h"
 
 #include <map>
@@ -39,18 +40,6 @@ public:
 
 private:
     std::map<int, TBytes> FBlocks;
-};
-
-// Installs a fresh in-memory clipboard for the lifetime of the object (tests).
-class TScopedMemoryClipboard {
-public:
-    TScopedMemoryClipboard() : FOld(SetClipboard(&FBoard)) {}
-    ~TScopedMemoryClipboard() { SetClipboard(FOld); }
-    TMemoryClipboard& Board() { return FBoard; }
-
-private:
-    TMemoryClipboard FBoard;
-    IClipboard* FOld;
 };
 
 } // namespace zev

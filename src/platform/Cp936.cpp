@@ -1,10 +1,9 @@
 #include "platform/Cp936.h"
 
+#include "base/Iconv.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <iconv.h>
 #include <locale.h>
 #include <wctype.h>
 
@@ -13,48 +12,11 @@ namespace zev {
 namespace {
 
 // One conversion descriptor per direction and thread, opened on first use.
-class TConverter {
-  public:
-    TConverter(const char* to, const char* from) : FCd(::iconv_open(to, from)) {
-        if (FCd == reinterpret_cast<iconv_t>(-1))
-            throw Exception(std::string("Text conversion from ") + from + " to " + to + " is not available");
-    }
-    ~TConverter() { ::iconv_close(FCd); }
-    TConverter(const TConverter&) = delete;
-    TConverter& operator=(const TConverter&) = delete;
-
-    // Converts Input; at a unit that cannot be converted, appends "?" and skips
-    // SkipBad(rest) bytes. An incomplete sequence at the end also becomes "?".
-    template <typename SkipFn> std::string Run(std::string_view input, SkipFn skipBad) {
-        ::iconv(FCd, nullptr, nullptr, nullptr, nullptr); // reset the shift state
-        std::string out;
-        out.reserve(input.size() * 3 / 2 + 8);
-        char buf[1024];
-        const char* in = input.data();
-        size_t inLeft = input.size();
-        while (inLeft > 0) {
-            char* dst = buf;
-            size_t dstLeft = sizeof buf;
-            size_t rc = ::iconv(FCd, const_cast<char**>(&in), &inLeft, &dst, &dstLeft);
-            out.append(buf, static_cast<size_t>(dst - buf));
-            if (rc != static_cast<size_t>(-1)) continue;
-            if (errno == E2BIG) continue;
-            out += '?';
-            if (errno == EILSEQ) {
-                size_t n = skipBad(std::string_view(in, inLeft));
-                in += n;
-                inLeft -= n;
-            } else { // EINVAL: the input ends inside a character
-                inLeft = 0;
-            }
-            ::iconv(FCd, nullptr, nullptr, nullptr, nullptr);
-        }
-        return out;
-    }
-
-  private:
-    iconv_t FCd;
-};
+base::TIconv& Converter(base::TIconv& conv, const char* to, const char* from) {
+    if (!conv.Valid())
+        throw Exception(std::string("Text conversion from ") + from + " to " + to + " is not available");
+    return conv;
+}
 
 // Code points of UTF-8 text; a damaged byte B becomes 0xDC00 + B, so that two
 // different damaged names never compare equal.
@@ -103,8 +65,9 @@ char32_t FoldCase(char32_t c) {
 } // namespace
 
 std::string Cp936ToUtf8(std::string_view cp936) {
-    thread_local TConverter conv("UTF-8", "CP936");
-    return conv.Run(cp936, [](std::string_view rest) -> size_t {
+    thread_local base::TIconv conv("UTF-8", "CP936");
+    std::string out;
+    Converter(conv, "UTF-8", "CP936").Convert(cp936, out, [](std::string_view rest) -> size_t {
         // A well-formed but unmapped pair is one character; any other damaged
         // byte stands alone, so that a following ASCII byte is kept.
         if (rest.size() >= 2 && IsCp936LeadByte(static_cast<uint8_t>(rest[0]))) {
@@ -113,14 +76,17 @@ std::string Cp936ToUtf8(std::string_view cp936) {
         }
         return 1;
     });
+    return out;
 }
 
 std::string Utf8ToCp936(std::string_view utf8) {
-    thread_local TConverter conv("CP936", "UTF-8");
-    return conv.Run(utf8, [](std::string_view rest) -> size_t {
+    thread_local base::TIconv conv("CP936", "UTF-8");
+    std::string out;
+    Converter(conv, "CP936", "UTF-8").Convert(utf8, out, [](std::string_view rest) -> size_t {
         size_t n = Utf8SequenceLength(rest);
         return n ? n : 1;
     });
+    return out;
 }
 
 size_t Utf8SequenceLength(std::string_view s) {

@@ -1,9 +1,9 @@
 #include "platform/Drives.h"
 
+#include "platform/Environment.h"
 #include "platform/Files.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
@@ -88,8 +88,7 @@ bool IsOpenableFolder(const std::string& root) {
 }
 
 void AppendList(std::vector<TDrive>& out, const char* variable, TDriveKind kind) {
-    const char* value = std::getenv(variable);
-    if (!value) return;
+    const std::string value = EnvOr(variable);
     std::string_view rest(value);
     while (!rest.empty()) {
         const size_t colon = rest.find(':');

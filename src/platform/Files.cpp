@@ -1,75 +1,102 @@
 #include "platform/Files.h"
 
+#include "base/FileIo.h"
+#include "base/FileReplacement.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zev {
 
-bool TryReadWholeFile(const std::string& path, TBytes& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+namespace {
+
+std::string CannotOpen(const std::string& path, int error) {
+    return "Cannot open file \"" + path + "\". " + base::ErrorText(error);
+}
+
+[[noreturn]] void WriteFailed(const char* what, const std::string& path, int error) {
+    throw EWriteError("Cannot " + std::string(what) + " file \"" + path + "\". " + base::ErrorText(error));
+}
+
+// Writes Data as the new content of Path through a temporary file; Mode gives the
+// permissions of a new file (a replaced file's permissions win when KeepOld).
+void ReplaceFile(const std::string& path, const void* data, size_t size, TWriteMode mode, unsigned newMode,
+                 bool keepOld) {
+    base::TFileReplacement file;
+    if (const int error = file.Create(path, newMode)) WriteFailed("create", path, error);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+    if (keepOld && ::stat(path.c_str(), &st) == 0) file.SetMode(st.st_mode & 07777);
+    if (const int error = file.Write(data, size)) WriteFailed("write", path, error);
+    if (const int error = file.Commit(mode == TWriteMode::Durable)) WriteFailed("replace", path, error);
+}
+
+} // namespace
+
+bool TryReadWholeFile(const std::string& path, TBytes& out) {
     TBytes data;
-    data.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        data.insert(data.end(), buf, buf + n);
-    }
-    ::close(fd);
+    if (base::ReadRegularFile(path, data) != 0) return false;
     out = std::move(data);
     return true;
 }
 
 TBytes ReadWholeFile(const std::string& path) {
     TBytes data;
-    if (!TryReadWholeFile(path, data)) throw EFOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    if (const int error = base::ReadRegularFile(path, data)) throw EFOpenError(CannotOpen(path, error));
     return data;
 }
 
 void WriteFileAtomic(const std::string& path, const void* data, size_t size, TWriteMode mode) {
-    std::string tmp = path + ".tmp~";
-    auto fail = [&](const char* what) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        throw EWriteError("Cannot " + std::string(what) + " file \"" + path + "\". " + std::strerror(err));
-    };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail("create");
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    size_t left = size;
-    while (left) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            fail("write");
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (mode == TWriteMode::Durable && ::fsync(fd) != 0 && errno != EINVAL) {
-        ::close(fd);
-        fail("write");
-    }
-    if (::close(fd) != 0) fail("write");
-    // Keep the permissions of the file being replaced.
+    ReplaceFile(path, data, size, mode, 0644, true);
+}
+
+void CopyFileAtomic(const std::string& source, const std::string& target, TWriteMode mode) {
+    uint64_t size = 0;
+    int error = 0;
+    base::TFileDescriptor fd = base::OpenRegularFile(source, size, error);
+    if (error) throw EFOpenError(CannotOpen(source, error));
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) ::chmod(tmp.c_str(), st.st_mode & 07777);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) fail("replace");
+    if (::fstat(fd.Get(), &st) != 0) throw EFOpenError(CannotOpen(source, errno));
+    TBytes data;
+    data.reserve(static_cast<size_t>(size));
+    if ((error = base::ReadToEnd(fd.Get(), data)) != 0) throw EFOpenError(CannotOpen(source, error));
+    ReplaceFile(target, data.data(), data.size(), mode, st.st_mode & 07777, false);
+}
+
+void WriteWholeFile(const std::string& path, const void* data, size_t size) {
+    base::TFileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd.Valid()) throw EFOpenError("Cannot create file \"" + path + "\". " + base::ErrorText(errno));
+    int error = base::WriteAll(fd.Get(), data, size);
+    if (!error) error = fd.Close();
+    if (error) WriteFailed("write", path, error);
+}
+
+std::optional<TFileStamp> FileStamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    TFileStamp stamp;
+    stamp.Size = static_cast<int64_t>(st.st_size);
+    stamp.ModifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+TFileReader::TFileReader(const std::string& path) : FPath(path) {
+    int error = 0;
+    base::TFileDescriptor fd = base::OpenRegularFile(path, FSize, error);
+    if (error) throw EFOpenError(CannotOpen(path, error));
+    FFd = fd.Release();
+}
+
+TFileReader::~TFileReader() {
+    if (FFd >= 0) ::close(FFd);
+}
+
+void TFileReader::ReadExactly(void* buffer, size_t size) {
+    size_t done = 0;
+    if (const int error = base::ReadUpTo(FFd, buffer, size, done))
+        throw EReadError("Cannot read file \"" + FPath + "\". " + base::ErrorText(error));
+    if (done < size) throw EReadError();
 }
 
 } // namespace zev

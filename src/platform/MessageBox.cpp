@@ -32,22 +32,4 @@ int ShowMessageBoxPort(const TMessageBoxRequest& request) {
     return DefaultAnswer(request.Flags);
 }
 
-TMessageBoxResponder::TMessageBoxResponder() : FOld(SetMessageBoxPresenter(this)) {}
-
-TMessageBoxResponder::~TMessageBoxResponder() { SetMessageBoxPresenter(FOld); }
-
-int TMessageBoxResponder::Show(const TMessageBoxRequest& request) {
-    FShown.push_back(request);
-    if (FAnswers.empty()) return DefaultAnswer(request.Flags);
-    int id = FAnswers.front();
-    FAnswers.pop_front();
-    return id;
-}
-
-std::vector<std::string> TMessageBoxResponder::Texts() const {
-    std::vector<std::string> out;
-    for (auto& r : FShown) out.push_back(r.Text);
-    return out;
-}
-
 } // namespace zev

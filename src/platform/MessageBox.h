@@ -1,11 +1,10 @@
 #pragma once
 // The message-box port. Every message of the editor after start-up, of the installer
 // and of the uninstaller goes through ShowMessageBoxPort. The windowed programs
-// install a presenter that shows a real box; tests install a responder that answers
-// scripted replies and records every box. Flags and answers keep the Windows numbers.
-#include <deque>
+// install a presenter that shows a real box; tests install their own presenter
+// that answers scripted replies and records every box. Flags and answers keep the
+// Windows numbers.
 #include <string>
-#include <vector>
 
 namespace zev {
 
@@ -49,27 +48,5 @@ int ShowMessageBoxPort(const TMessageBoxRequest& request);
 // The answer a box gets when nobody is asked: OK for OK boxes, Cancel for
 // Yes/No/Cancel and OK/Cancel boxes, No for Yes/No boxes.
 int DefaultAnswer(unsigned flags);
-
-// Test responder: answers boxes from a queue (the default answer when it is empty)
-// and records every box it was shown. Installed for its lifetime.
-class TMessageBoxResponder : public IMessageBoxPresenter {
-public:
-    TMessageBoxResponder();
-    ~TMessageBoxResponder() override;
-    TMessageBoxResponder(const TMessageBoxResponder&) = delete;
-    TMessageBoxResponder& operator=(const TMessageBoxResponder&) = delete;
-
-    void Answer(int id) { FAnswers.push_back(id); }
-    int Show(const TMessageBoxRequest& request) override;
-
-    const std::vector<TMessageBoxRequest>& Shown() const { return FShown; }
-    std::vector<std::string> Texts() const;
-    void ClearShown() { FShown.clear(); }
-
-private:
-    std::deque<int> FAnswers;
-    std::vector<TMessageBoxRequest> FShown;
-    IMessageBoxPresenter* FOld;
-};
 
 } // namespace zev

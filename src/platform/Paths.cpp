@@ -1,9 +1,13 @@
 #include "platform/Paths.h"
 
 #include "platform/Cp936.h"
+#include "platform/Environment.h"
 
 #include <filesystem>
+#include <mutex>
+#include <sys/stat.h>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -31,6 +35,32 @@ fs::path ScanPath(const std::string& folder) {
 }
 
 } // namespace
+
+std::string WithTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+namespace {
+std::mutex gProgramFolderLock;
+std::string gProgramFolder;
+} // namespace
+
+std::string ProgramFolder() {
+    {
+        std::lock_guard<std::mutex> lock(gProgramFolderLock);
+        if (!gProgramFolder.empty()) return gProgramFolder;
+    }
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return WithTrailingSlash(fs::current_path(ec).string());
+    return WithTrailingSlash(exe.parent_path().string());
+}
+
+std::string SetProgramFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(gProgramFolderLock);
+    return std::exchange(gProgramFolder, folder.empty() ? std::string() : WithTrailingSlash(folder));
+}
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string out(folder);
@@ -94,6 +124,84 @@ std::vector<std::string> ListRegularFiles(const std::string& folder) {
 bool IsSafeMaterialName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+namespace {
+
+// Gives the owner the permissions it needs on a folder to list and empty it.
+void MakeFolderUsable(const fs::path& folder) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
+        ::chmod(folder.c_str(), (st.st_mode & 07777) | S_IRWXU);
+}
+
+// Deletes the content of a real folder (not a link), then the folder itself.
+void DeleteTree(const fs::path& folder) {
+    MakeFolderUsable(folder);
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+
+    for (const fs::path& entry : entries) {
+        const fs::file_status status = fs::symlink_status(entry, ec);
+        if (ec) continue;
+        if (fs::is_directory(status)) {
+            if (entry.filename().string().front() != '.') DeleteTree(entry);
+            continue;
+        }
+        if (!fs::is_symlink(status))
+            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow,
+                            ec);
+        fs::remove(entry, ec);
+    }
+    fs::remove(folder, ec);
+}
+
+// Lexically normal, without trailing '/' (except for "/").
+fs::path NormalFolder(const std::string& path) {
+    std::string s = fs::path(path).lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return fs::path(s);
+}
+
+// Whether Folder is Home or one of the folders that hold it.
+bool HoldsHome(const fs::path& folder, const fs::path& home) {
+    std::error_code ec;
+    for (fs::path p = home; !p.empty(); p = p.parent_path()) {
+        if (folder == p || fs::equivalent(folder, p, ec)) return true;
+        if (p == p.root_path()) break;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsDeletableFolder(const std::string& path) {
+    if (path.empty() || path.front() != '/') return false;
+    const fs::path folder = NormalFolder(path);
+    std::error_code ec;
+    if (folder == "/" || fs::equivalent(folder, "/", ec)) return false;
+    const fs::path home = NormalFolder(HomeFolder());
+    if (HoldsHome(folder, home)) return false;
+    // The home folder may itself be reached through a link: its real place and
+    // the folders holding that count as well.
+    const fs::path real = fs::weakly_canonical(home, ec);
+    return ec || !HoldsHome(folder, real);
+}
+
+void DeleteFolderTree(const std::string& path) {
+    if (!IsDeletableFolder(path)) return;
+    const fs::path folder = NormalFolder(path);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(folder, ec);
+    if (ec) return;
+    if (fs::is_symlink(status)) {
+        fs::remove(folder, ec);
+        return;
+    }
+    if (fs::is_directory(status)) DeleteTree(folder);
 }
 
 } // namespace zev

@@ -8,6 +8,17 @@
 
 namespace zev {
 
+// Path unchanged when it ends with '/', else Path followed by '/'; "" gives "/".
+std::string WithTrailingSlash(std::string path);
+
+// The folder of the running program with a trailing '/': the folder set by
+// SetProgramFolder when one is set, else the folder of the program's executable
+// (the current folder when that cannot be read).
+std::string ProgramFolder();
+// Sets the folder ProgramFolder answers (a trailing '/' is added); an empty path
+// returns to the executable's folder. Answers the folder set before ("" for none).
+std::string SetProgramFolder(const std::string& folder);
+
 // Folder and name joined with exactly one '/'; an empty folder leaves the name
 // as it is (relative to the current directory).
 std::string JoinPath(std::string_view folder, std::string_view name);
@@ -42,5 +53,17 @@ std::vector<std::string> ListRegularFiles(const std::string& folder);
 // "." and "..". Name is UTF-8 (code page 936 names are converted first: a
 // double-byte character may have the byte of '\\' as its trail byte).
 bool IsSafeMaterialName(std::string_view name);
+
+// Deletes a folder tree as far as it can and reports nothing: files (made writable
+// first) and sub-folders are deleted, except sub-folders whose name begins with '.',
+// which stay with their content (and so do the folders that hold them); then the
+// folder itself is removed. Symbolic links are removed themselves and never
+// followed. A folder IsDeletableFolder refuses is left alone; a missing folder is
+// no error.
+void DeleteFolderTree(const std::string& path);
+// The guard of DeleteFolderTree: false for an empty or relative path, for "/", for
+// the home folder (HomeFolder: $HOME, else the password database's) and for every
+// folder that holds it, also when written differently or reached through a link.
+bool IsDeletableFolder(const std::string& path);
 
 } // namespace zev

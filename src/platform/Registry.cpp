@@ -1,17 +1,17 @@
 #include "platform/Registry.h"
 
+#include "base/FileDescriptor.h"
 #include "platform/Cp936.h"
+#include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -285,18 +285,6 @@ const char* RootName(TRegRoot root) {
     return root == TRegRoot::LocalMachine ? "LocalMachine" : "CurrentUser";
 }
 
-std::string EnvOr(const char* name, const std::string& def) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::string(v) : def;
-}
-
-std::string HomeFolder() {
-    std::string home = EnvOr("HOME", "");
-    if (!home.empty()) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return "/";
-}
-
 // The store as the file holds it now; a missing file is an empty store. With
 // ForChange an existing file that cannot be read raises instead of being taken
 // as empty (it would be overwritten).
@@ -320,25 +308,20 @@ class TStoreLock {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         std::string lockName = folder + "/" + RootName(root) + ".lock";
-        FFd = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (FFd < 0)
+        FFd = base::TFileDescriptor(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        if (!FFd.Valid())
             throw Exception("Cannot open the registry lock \"" + lockName + "\". " + std::strerror(errno));
-        while (::flock(FFd, LOCK_EX) != 0) {
+        while (::flock(FFd.Get(), LOCK_EX) != 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(FFd);
-            throw Exception("Cannot lock the registry \"" + lockName + "\". " + std::strerror(err));
+            throw Exception("Cannot lock the registry \"" + lockName + "\". " + std::strerror(errno));
         }
     }
-    ~TStoreLock() {
-        ::flock(FFd, LOCK_UN);
-        ::close(FFd);
-    }
+    ~TStoreLock() { ::flock(FFd.Get(), LOCK_UN); }
     TStoreLock(const TStoreLock&) = delete;
     TStoreLock& operator=(const TStoreLock&) = delete;
 
   private:
-    int FFd = -1;
+    base::TFileDescriptor FFd;
 };
 
 // Applies one change to the current file under the lock and writes the file when

@@ -1,9 +1,10 @@
 #include "platform/TempDir.h"
 
+#include "platform/Environment.h"
 #include "platform/Exceptions.h"
+#include "platform/Paths.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,16 +13,6 @@ namespace zev {
 
 namespace {
 
-std::string WithSlash(std::string path) {
-    if (path.empty() || path.back() != '/') path += '/';
-    return path;
-}
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
 [[noreturn]] void Refuse(const std::string& folder, const std::string& why) {
     throw Exception("Cannot use the temporary folder \"" + folder + "\": " + why);
 }
@@ -29,7 +20,7 @@ std::string Env(const char* name) {
 } // namespace
 
 std::string PrivateTempDir(const std::string& base) {
-    const std::string folder = WithSlash(base) + "zevlumo-" + std::to_string(::geteuid());
+    const std::string folder = WithTrailingSlash(base) + "zevlumo-" + std::to_string(::geteuid());
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Refuse(folder, std::strerror(errno));
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) Refuse(folder, std::strerror(errno));
@@ -42,20 +33,20 @@ std::string PrivateTempDir(const std::string& base) {
 }
 
 std::string UserTempDir() {
-    const std::string tmpdir = Env("TMPDIR");
-    if (!tmpdir.empty()) return WithSlash(tmpdir);
-    return PrivateTempDir("/tmp");
+    // A $TMPDIR may be shared with other users just like /tmp, so the program
+    // keeps its files in its own checked folder there too.
+    return PrivateTempDir(EnvOr("TMPDIR", "/tmp"));
 }
 
 std::string XdgDataHome() {
-    const std::string xdg = Env("XDG_DATA_HOME");
-    if (!xdg.empty() && xdg.front() == '/') return WithSlash(xdg);
-    return WithSlash(Env("HOME")) + ".local/share/";
+    const std::string xdg = EnvOr("XDG_DATA_HOME");
+    if (!xdg.empty() && xdg.front() == '/') return WithTrailingSlash(xdg);
+    return WithTrailingSlash(HomeFolder()) + ".local/share/";
 }
 
 std::string WindowsDir() {
-    const std::string dir = Env("ZEV_WINDOWS_DIR");
-    if (!dir.empty()) return WithSlash(dir);
+    const std::string dir = EnvOr("ZEV_WINDOWS_DIR");
+    if (!dir.empty()) return WithTrailingSlash(dir);
     return XdgDataHome() + "zevlumo/windows/";
 }
 

@@ -5,9 +5,9 @@
 
 namespace zev {
 
-// The temporary folder: $TMPDIR when set, else the private folder
-// "/tmp/zevlumo-<uid>/" (see PrivateTempDir). Raises Exception when the private
-// folder cannot be made or is not safe to use.
+// The temporary folder: the private folder "<base>/zevlumo-<uid>/" (see
+// PrivateTempDir) below $TMPDIR when set, else below /tmp. Raises Exception when
+// the private folder cannot be made or is not safe to use.
 std::string UserTempDir();
 
 // The private folder "<base>/zevlumo-<uid>/": created with mode 0700 when missing,

@@ -1,10 +1,12 @@
 #include "unlha32/Extractor.h"
 
+#include "base/FileDescriptor.h"
+#include "base/FileIo.h"
+#include "base/FileReplacement.h"
 #include "unlha32/ArchiveReader.h"
 #include "unlha32/FileIo.h"
 #include "unlha32/UnlhaResult.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -19,33 +21,7 @@ namespace {
     throw EUnlhaError(UNLHA_WRITE_FAILED, what + ": " + std::strerror(errno));
 }
 
-class TFd {
-public:
-    explicit TFd(int fd = -1) : FFd(fd) {}
-    ~TFd() { Reset(); }
-    TFd(TFd&& o) noexcept : FFd(o.FFd) { o.FFd = -1; }
-    TFd& operator=(TFd&& o) noexcept {
-        if (this != &o) {
-            Reset();
-            FFd = o.FFd;
-            o.FFd = -1;
-        }
-        return *this;
-    }
-    int Get() const { return FFd; }
-    int Release() {
-        const int fd = FFd;
-        FFd = -1;
-        return fd;
-    }
-    void Reset() {
-        if (FFd >= 0) ::close(FFd);
-        FFd = -1;
-    }
-
-private:
-    int FFd;
-};
+using TFd = base::TFileDescriptor;
 
 std::string JoinParts(const std::vector<std::string>& parts, size_t count) {
     std::string s;
@@ -105,20 +81,23 @@ void SetTimes(int fd, int64_t mtime) {
 }
 
 void ExtractFile(int targetFd, const uint8_t* archive, const TArchiveMember& m) {
-    static std::atomic<unsigned> counter{0};
     const TFd folder = OpenFolder(targetFd, m.Parts, m.Parts.size() - 1, true);
     const std::string& name = m.Parts.back();
-    const std::string temp = ".unlha-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     const std::string shown = JoinParts(m.Parts, m.Parts.size());
-    TFd file(::openat(folder.Get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (file.Get() < 0) WriteFailed("cannot create " + shown);
+    std::string temp;
+    int error = 0;
+    TFd file = base::CreateTemporaryFile(folder.Get(), name, 0666, temp, error);
+    if (!file.Valid()) {
+        errno = error;
+        WriteFailed("cannot create " + shown);
+    }
     try {
         DecodeMember(archive, m, [&](const uint8_t* p, size_t n) {
-            if (!WriteAll(file.Get(), p, n)) WriteFailed("cannot write " + shown);
+            if ((errno = base::WriteAll(file.Get(), p, n)) != 0) WriteFailed("cannot write " + shown);
         });
         if (m.Header.HasMode) ::fchmod(file.Get(), m.Header.Mode & 0777);
         SetTimes(file.Get(), m.Header.MTime);
-        if (::close(file.Release()) != 0) WriteFailed("cannot write " + shown);
+        if ((errno = file.Close()) != 0) WriteFailed("cannot write " + shown);
         if (::renameat(folder.Get(), temp.c_str(), folder.Get(), name.c_str()) != 0)
             WriteFailed("cannot write " + shown);
     } catch (...) {

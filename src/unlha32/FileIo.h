@@ -1,6 +1,6 @@
 #pragma once
-// Small POSIX file helpers of the archiver: whole-file reading and writing all bytes.
-#include <cstddef>
+// Whole-file reading for the archiver, over the base library's reader: regular
+// files only (a FIFO or device is refused, never waited on).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +9,5 @@ namespace zev::unlha {
 
 // Reads the whole file; on failure answers false with the system's reason in error.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string& error);
-// Writes all bytes to fd, retrying after partial writes; false on failure (errno set).
-bool WriteAll(int fd, const void* data, size_t size);
 
 } // namespace zev::unlha

@@ -1,5 +1,7 @@
 #include "unlha32/Packer.h"
 
+#include "base/FileIo.h"
+#include "base/FileReplacement.h"
 #include "unlha32/CodePage.h"
 #include "unlha32/Crc16.h"
 #include "unlha32/FileIo.h"
@@ -11,10 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace zev::unlha {
 
@@ -43,37 +43,29 @@ void SplitMemberPath(const std::string& member, bool folder, std::string& dir, s
     }
 }
 
-// Removes the temporary archive unless the pack completed.
+// The archive being written: a temporary file with a unique name beside the
+// archive (created exclusively, never through a link), renamed into place at the
+// end and removed when the pack fails.
 class TTempArchive {
 public:
-    explicit TTempArchive(std::string path) : FPath(std::move(path)) {
-        FFd = ::open(FPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (FFd < 0) Fail("cannot create");
-    }
-    ~TTempArchive() {
-        if (FFd >= 0) ::close(FFd);
-        if (!FDone) ::unlink(FPath.c_str());
+    explicit TTempArchive(const std::string& archive) : FArchive(archive) {
+        if (const int error = FFile.Create(archive, 0666)) Fail("cannot create", error);
     }
     void Write(const std::vector<uint8_t>& bytes) {
-        if (!WriteAll(FFd, bytes.data(), bytes.size())) Fail("cannot write");
+        if (const int error = FFile.Write(bytes.data(), bytes.size())) Fail("cannot write", error);
         FSize += bytes.size();
     }
-    void Commit(const std::string& final) {
-        const int fd = FFd;
-        FFd = -1;
-        if (::close(fd) != 0) Fail("cannot write");
-        if (::rename(FPath.c_str(), final.c_str()) != 0) Fail("cannot rename to " + final + ":");
-        FDone = true;
+    void Commit() {
+        if (const int error = FFile.Commit(false)) Fail("cannot write", error);
     }
     uint64_t Size() const { return FSize; }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) {
-        throw EUnlhaError(UNLHA_WRITE_FAILED, what + " " + FPath + ": " + std::strerror(errno));
+    [[noreturn]] void Fail(const std::string& what, int error) {
+        throw EUnlhaError(UNLHA_WRITE_FAILED, what + " " + FArchive + ": " + base::ErrorText(error));
     }
-    std::string FPath;
-    int FFd = -1;
-    bool FDone = false;
+    std::string FArchive;
+    base::TFileReplacement FFile;
     uint64_t FSize = 0;
 };
 
@@ -140,7 +132,7 @@ TPackStats PackArchive(const std::string& archive, const std::vector<TPackItem>&
     if (::lstat(archive.c_str(), &st) == 0)
         throw EUnlhaError(UNLHA_BAD_COMMAND, "archive " + archive + " exists already; only new archives are made");
     TPackStats stats;
-    TTempArchive out(archive + ".tmp");
+    TTempArchive out(archive);
     // Members are compressed on several threads and written in list order.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     RunInOrder<TPrepared>(
@@ -158,7 +150,7 @@ TPackStats PackArchive(const std::string& archive, const std::vector<TPackItem>&
         });
     out.Write({0});  // end of the archive
     stats.ArchiveBytes = out.Size();
-    out.Commit(archive);
+    out.Commit();
     return stats;
 }
 

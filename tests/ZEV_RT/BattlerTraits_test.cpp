@@ -3,6 +3,7 @@
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_Player.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

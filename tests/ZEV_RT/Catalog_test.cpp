@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

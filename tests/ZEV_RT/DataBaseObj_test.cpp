@@ -4,6 +4,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -214,8 +215,8 @@ TEST(DataBase, SaveToFileIsAtomicAndRecordsSizeAndAge) {
     EXPECT_EQ(db.FileSize, static_cast<int64_t>(fs::file_size(file)));
     EXPECT_NE(db.FileAge, 0);
     TBytes before = ReadFile(file);
-    // The temporary file's place is taken by a folder: the write fails, the old file stays.
-    fs::create_directory(dir / "ZEV_RT.ndb.tmp~");
+    // The disk is full: the write fails, the old file stays.
+    zevtest::TScopedFileSizeLimit full(0);
     db.Switch.Reset(9);
     EXPECT_THROW(db.SaveToFile(file.string()), EWriteError);
     EXPECT_EQ(ReadFile(file), before);
@@ -232,13 +233,13 @@ protected:
     TNoxDataBase Db;
 
     void SetUp() override {
-        SetExeDirForTests(Editor.Dir());
+        SetProgramFolder(Editor.Dir());
         WriteText(Editor / "ZEV_RT.exe.dat", "new runtime");
         WriteText(Project / "ZEV_RT.exe", "old runtime");
         SetProjectFolder(Project.Dir());
     }
     void TearDown() override {
-        SetExeDirForTests("");
+        SetProgramFolder("");
         SetProjectFolder("");
     }
     bool Exists(const char* name) { return fs::exists(Project / name); }

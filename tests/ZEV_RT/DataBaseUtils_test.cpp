@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
 #include "support/TestSupport.h"
+#include "support/PlatformDoubles.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

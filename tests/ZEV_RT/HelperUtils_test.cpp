@@ -1,7 +1,9 @@
 #include "ZEV_RT/HelperUtils.h"
 
 #include "platform/Application.h"
+#include "platform/Environment.h"
 #include "platform/Exceptions.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,36 +22,14 @@ using zevtest::Bytes;
 
 namespace {
 
-// Sets (or, with nullopt, unsets) an environment variable for the object's lifetime.
-class TScopedEnv {
-  public:
-    TScopedEnv(const char* name, std::optional<std::string> value) : FName(name) {
-        if (const char* old = std::getenv(name)) FOld = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~TScopedEnv() {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-
-  private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
-
 // Points GetExeDir at a folder for the object's lifetime and unbinds the archiver after.
 class TScopedExeDir {
   public:
-    explicit TScopedExeDir(const std::string& dir) { SetExeDirForTests(dir); }
-    ~TScopedExeDir() {
-        HelperUtilsShutdown();
-        SetExeDirForTests("");
-    }
+    explicit TScopedExeDir(const std::string& dir) : FFolder(dir) {}
+    ~TScopedExeDir() { HelperUtilsShutdown(); }
+
+  private:
+    TScopedProgramFolder FFolder;
 };
 
 Bytes Pattern(size_t size) {
@@ -87,8 +68,8 @@ TEST(HelperUtils, ExeDirIsTheProgramFolderUnlessOverridden) {
 
 TEST(HelperUtils, TempDirIsThePerUserTemporaryFolder) {
     zevtest::TTempFolder tmp;
-    TScopedEnv env("TMPDIR", tmp.Path().string());
-    EXPECT_EQ(GetTempDir(), tmp.Dir());
+    zevtest::TScopedEnv env("TMPDIR", tmp.Path().string());
+    EXPECT_EQ(GetTempDir(), tmp.Dir() + "zevlumo-" + std::to_string(::geteuid()) + "/");
 }
 
 // --- Small helpers ----------------------------------------------------------------------
@@ -211,9 +192,9 @@ TEST(HelperUtils, DrivesFromTheEnvironmentLists) {
     for (const char* name : {"fd0", "fd1", "cd"})
         fs::create_directory(tmp / name);
     const std::string fd0 = (tmp / "fd0").string(), fd1 = (tmp / "fd1").string(), cd = (tmp / "cd").string();
-    TScopedEnv floppies("ZEV_FLOPPY_DRIVES", fd0 + "/:" + fd1);
-    TScopedEnv cdroms("ZEV_CDROM_DRIVES", cd);
-    TScopedEnv removables("ZEV_REMOVABLE_DRIVES", std::nullopt);
+    zevtest::TScopedEnv floppies("ZEV_FLOPPY_DRIVES", fd0 + "/:" + fd1);
+    zevtest::TScopedEnv cdroms("ZEV_CDROM_DRIVES", cd);
+    zevtest::TScopedEnv removables("ZEV_REMOVABLE_DRIVES", std::nullopt);
 
     EXPECT_TRUE(IsFloppyDrive(fd0 + "/games/disk1/x.lzh"));
     EXPECT_TRUE(IsFloppyDrive(fd1));
@@ -377,6 +358,41 @@ TEST(HelperUtils, DeleteFolderRefusesEmptyRelativeRootAndHome) {
     DeleteFolder("");
     fs::current_path(oldCwd);
     EXPECT_TRUE(fs::exists(tmp / "victim" / "f"));
+}
+
+// Deleting a folder that holds the home folder deletes the user's files and, for
+// the folder of all homes, other users' files: every such folder is refused, also
+// through a link. Without $HOME the password database names the home folder.
+TEST(HelperUtils, DeleteFolderRefusesEveryFolderHoldingTheHomeFolder) {
+    zevtest::TTempFolder tmp;
+    const fs::path users = tmp / "users";
+    const fs::path home = users / "someone";
+    fs::create_directories(home);
+    zevtest::WriteText(home / "keep.txt", "x");
+    fs::create_directories(users / "other");
+    zevtest::WriteText(users / "other" / "theirs.txt", "x");
+    fs::create_directory_symlink(users, tmp / "alias");
+    {
+        zevtest::TScopedEnv env("HOME", home.string() + "/");
+        for (const fs::path& path : {users, tmp.Path(), tmp.Path().parent_path(), tmp / "alias",
+                                     users / "other" / "..", fs::path(home.string() + "/")})
+            EXPECT_FALSE(IsDeletableFolder(path.string())) << path;
+        EXPECT_TRUE(IsDeletableFolder((users / "other").string()));
+        EXPECT_TRUE(IsDeletableFolder((home / "sub").string()));
+        DeleteFolder(users.string());
+        DeleteFolder(tmp.Path().string());
+        DeleteFolder((tmp / "alias").string() + "/");
+        EXPECT_TRUE(fs::exists(home / "keep.txt"));
+        EXPECT_TRUE(fs::exists(users / "other" / "theirs.txt"));
+        EXPECT_TRUE(fs::is_symlink(tmp / "alias"));
+    }
+    zevtest::TScopedEnv noHome("HOME", std::nullopt);
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_TRUE(entry && entry->pw_dir && *entry->pw_dir);
+    const std::string passwordHome = entry->pw_dir;
+    EXPECT_FALSE(IsDeletableFolder(passwordHome));
+    EXPECT_FALSE(IsDeletableFolder(fs::path(passwordHome).parent_path().string()));
+    EXPECT_EQ(fs::path(HomeFolder()).lexically_normal(), fs::path(passwordHome).lexically_normal());
 }
 
 // --- Archiver binding -------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/ND_Animation.h"
 #include "platform/Clipboard.h"
+#include "support/PlatformDoubles.h"
 
 using namespace zev;
 using namespace zevtest;

@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/ND_CommonEvent.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 
 using namespace zev;
 using namespace zevtest;

@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/ND_Event.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 
 #include <vector>
 

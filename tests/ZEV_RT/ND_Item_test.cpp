@@ -3,6 +3,7 @@
 #include "ZEV_RT/DataBaseLinks.h"
 #include "ZEV_RT/ND_Item.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 
 using namespace zev;
 using namespace zevtest;

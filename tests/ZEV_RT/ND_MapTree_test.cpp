@@ -6,6 +6,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
+#include "support/PlatformDoubles.h"
 
 #include <cstring>
 #include <filesystem>

@@ -5,6 +5,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
 #include "platform/BusyCursor.h"
+#include "support/PlatformDoubles.h"
 
 #include <filesystem>
 
@@ -371,9 +372,9 @@ TEST_F(MapFiles, FailedWriteKeepsTheOldFileAndModified) {
     map.SaveToProject(5);
     const Bytes before = ReadFile(Project / "Map0005.nmu");
     map.Modified = true;
-    // The new bytes go to a file beside the map file first; a folder in its place
-    // makes the write fail (also for the super-user).
-    std::filesystem::create_directories(Project / "Map0005.nmu.tmp~" / "x");
+    // The new bytes go to a file beside the map file first; a full disk makes
+    // that write fail (also for the super-user).
+    zevtest::TScopedFileSizeLimit full(0);
     EXPECT_THROW(map.SaveToProject(5), EWriteError);
     EXPECT_TRUE(map.Modified);
     EXPECT_EQ(map.SaveCount, 2);

@@ -1,9 +1,15 @@
 #include "ZEV_RT/RuntimeData.h"
 
+#include "ZEV_RT/CindralPng.h"
+#include "ZEV_RT/GR_ChipSet.h"
 #include "ZEV_RT/HelperUtils.h"
+#include "ZEV_RT/ND_ChipSet.h"
+#include "ZEV_RT/NoxCharSetGraphic.h"
 #include "platform/BusyCursor.h"
 #include "platform/Cp936.h"
+#include "platform/Exceptions.h"
 #include "platform/Registry.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +34,12 @@ class RuntimeDataTest : public ::testing::Test {
         fs::create_directories(Editor);
         fs::create_directories(Project);
         TRegistry().DeleteKey(EditorRegistryKey);
-        SetExeDirForTests(Editor);
+        SetProgramFolder(Editor);
         SetProjectFolder(Project);
     }
     void TearDown() override {
         SetProjectFolder("");
-        SetExeDirForTests("");
+        SetProgramFolder("");
         TRegistry().DeleteKey(EditorRegistryKey);
     }
     static void Touch(const std::string& path) { zevtest::WriteText(path, "x"); }
@@ -201,6 +207,52 @@ TEST_F(RuntimeDataTest, FindsMaterialFiles) {
     for (const Case& c : cases)
         EXPECT_EQ(FindMaterialFile(c.name, c.folder, PictureExtensions, c.high), c.expected)
             << c.name << " high " << c.high;
+}
+
+// A material name comes from a project file or the clipboard. A name that holds a
+// path is not found, and a loader never opens a name it did not find as a path:
+// the outside picture stays unread and the caller gets its "not found" case.
+TEST_F(RuntimeDataTest, LoadersNeverOpenANameTheyDidNotFind) {
+    SetQrbPath(Package);
+    TBitmap secret(288, 256, TPixelFormat::pf8bit);
+    secret.ScanLine(0)[0] = 1;
+    secret.Palette = {{0, 0, 0, 0}, {9, 9, 9, 0}};
+    fs::create_directories(F / "outside");
+    fs::create_directories(Project + "CharSet");
+    fs::create_directories(Project + "ChipSet");
+    SavePngFile(secret, (F / "outside" / "secret.png").string());
+    SavePngFile(secret, (F / "outside" / "Ghost").string()); // a bare name in the current folder
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(F / "outside");
+    const std::string absolute = (F / "outside" / "secret.png").string();
+    for (const std::string& name : {absolute, std::string("../outside/secret.png"), std::string("../outside/secret"),
+                                    std::string("Ghost"), std::string("..\\outside\\secret")}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LocateMaterialFile(name, "CharSet", PictureExtensions), "");
+        EXPECT_EQ(MaterialFileToLoad(name, "CharSet", PictureExtensions, false), "");
+        EXPECT_THROW(MaterialFileToLoad(name, "CharSet", PictureExtensions, true), EFOpenError);
+        TNoxCharSetGraphic cache;
+        EXPECT_THROW(cache.Acquire(name), EFOpenError);
+        EXPECT_TRUE(cache.GetSheet(0).IsRectBlank(cache.GetSheet(0).GetBounds()));
+        TNoxChipSetItem record;
+        record.ChipSetName = name;
+        TNoxChipSetGraphic chips;
+        EXPECT_THROW(chips.SetChipSet(&record), EFOpenError);
+        EXPECT_TRUE(chips.Sheet().IsRectBlank(chips.Sheet().GetBounds()));
+        TScopedEditorMode editor;
+        TNoxCharSetGraphic quiet;
+        EXPECT_TRUE(quiet.GetSheet(quiet.Acquire(name)).IsRectBlank(quiet.GetSheet(0).GetBounds()));
+        TNoxChipSetGraphic quietChips;
+        quietChips.SetChipSet(&record);
+        EXPECT_TRUE(quietChips.Sheet().IsRectBlank(quietChips.Sheet().GetBounds()));
+    }
+    fs::current_path(oldCwd);
+    // A name that is found loads; an empty name loads nothing and is no error.
+    SavePngFile(secret, Project + "CharSet/Hero.png");
+    EXPECT_EQ(MaterialFileToLoad("Hero", "CharSet", PictureExtensions, true), Project + "CharSet/Hero.png");
+    TNoxCharSetGraphic cache;
+    EXPECT_EQ(cache.GetSheet(cache.Acquire("Hero")).ScanLine(0)[0], 1);
+    EXPECT_EQ(MaterialFileToLoad("", "CharSet", PictureExtensions, true), "");
 }
 
 TEST_F(RuntimeDataTest, QrbSuffixIsRecognisedOnlyAtTheEnd) {

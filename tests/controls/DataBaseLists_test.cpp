@@ -10,6 +10,7 @@
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "support/PlatformDoubles.h"
 
 #include <QListWidget>
 #include <QPushButton>

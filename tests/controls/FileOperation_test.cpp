@@ -5,6 +5,7 @@
 #include "controls/FileOperation.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
+#include "support/PlatformDoubles.h"
 
 #include <QProgressDialog>
 #include <QTimer>

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "support/PlatformDoubles.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

@@ -10,6 +10,7 @@
 #include "platform_qt/support/QtTestSupport.h"
 #include "support/TestSupport.h"
 #include "ZEV_RT/CindralSheet.h"
+#include "support/PlatformDoubles.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -169,12 +169,12 @@ TEST_F(IniFileOnDisk, DeletingFromAMissingFileCreatesNothing) {
 }
 
 // A write that cannot complete raises and leaves the old file as it was. The
-// folder is made read-only; since that does not stop the superuser, the place of
-// the temporary file is also taken by a folder.
+// folder is made read-only; since that does not stop the superuser, the disk is
+// also full.
 TEST_F(IniFileOnDisk, FailedWriteIsReportedAndKeepsTheOldFile) {
     const std::string old = "[ZEV_RT]\r\nGameTitle=old\r\n";
     zevtest::WriteText(Name(), old);
-    fs::create_directory(Name() + ".tmp~");
+    zevtest::TScopedFileSizeLimit full(0);
     fs::permissions(F.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     TIniFile ini(Name());
     EXPECT_THROW(ini.WriteString("ZEV_RT", "GameTitle", "new"), EWriteError);

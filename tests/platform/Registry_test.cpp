@@ -216,13 +216,13 @@ TEST_F(RegistryStore, ConcurrentWritersKeepEachOthersValues) {
 
 // A write that cannot complete raises naming the value and leaves the old file
 // intact. The folder is made read-only; since that does not stop the superuser,
-// the place of the temporary file is also taken by a folder.
+// the disk is also full.
 TEST_F(RegistryStore, FailedWriteIsReportedAndKeepsTheOldFile) {
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(Key, true));
     reg.WriteString("ProjectBasePath", "/old");
     const std::string before = StoreText();
-    fs::create_directory(RegistryFileName(TRegRoot::CurrentUser) + ".tmp~");
+    zevtest::TScopedFileSizeLimit full(0);
     fs::permissions(F.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     try {
         reg.WriteString("ProjectBasePath", "/new");

@@ -17,28 +17,27 @@ using namespace zevtest;
 
 namespace {
 
-mode_t ModeOf(const fs::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(p.c_str(), &st), 0);
-    return st.st_mode & 07777;
-}
-
 std::string PrivateName() {
     return "zevlumo-" + std::to_string(::geteuid());
 }
 
 } // namespace
 
-TEST(TempDir, UserTempDirIsTmpdirWithOneTrailingSlash) {
+// $TMPDIR may be shared with other users like /tmp: the program keeps its own
+// checked folder there too, and refuses one that another user planted.
+TEST(TempDir, UserTempDirIsThePrivateFolderUnderTmpdir) {
     zevtest::TTempFolder tmp;
-    {
-        TScopedEnv env("TMPDIR", tmp.Path().string());
-        EXPECT_EQ(UserTempDir(), tmp.Path().string() + "/");
+    for (const std::string& value : {tmp.Path().string(), tmp.Dir()}) {
+        TScopedEnv env("TMPDIR", value);
+        EXPECT_EQ(UserTempDir(), tmp.Dir() + PrivateName() + "/");
+        EXPECT_EQ(ModeOf(tmp / PrivateName()), 0700u);
     }
-    {
-        TScopedEnv env("TMPDIR", tmp.Dir());
-        EXPECT_EQ(UserTempDir(), tmp.Dir());
-    }
+    fs::remove(tmp / PrivateName());
+    const fs::path elsewhere = tmp / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, tmp / PrivateName());
+    TScopedEnv env("TMPDIR", tmp.Path().string());
+    EXPECT_THROW(UserTempDir(), Exception);
 }
 
 TEST(TempDir, PrivateFolderIsCreatedForTheUserOnly) {

@@ -109,3 +109,4 @@ TEST(Help, MissingPageSaysNoHelpIsInstalled) {
 } // namespace zev
 
 #include "ModalAndHelpTest.moc"
+#include "support/PlatformDoubles.h"

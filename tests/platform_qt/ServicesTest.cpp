@@ -4,6 +4,7 @@
 #include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
+#include "support/PlatformDoubles.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,15 @@
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -50,6 +54,19 @@ Bytes ReadFile(const fs::path& path) {
 std::string ReadText(const fs::path& path) {
     Bytes b = ReadFile(path);
     return std::string(b.begin(), b.end());
+}
+
+std::vector<std::string> EntryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned ModeOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) throw std::runtime_error("cannot examine " + path.string());
+    return st.st_mode & 07777;
 }
 
 Bytes FromHex(std::string_view hex) {
@@ -99,6 +116,24 @@ TScopedEnv::TScopedEnv(const char* name, std::optional<std::string> value) : FNa
 TScopedEnv::~TScopedEnv() {
     if (FOld) setenv(FName.c_str(), FOld->c_str(), 1);
     else unsetenv(FName.c_str());
+}
+
+TScopedFileSizeLimit::TScopedFileSizeLimit(uint64_t bytes) {
+    // The signal a write beyond the limit raises would end the process.
+    FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    FOldLimit = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit the file size");
+}
+
+TScopedFileSizeLimit::~TScopedFileSizeLimit() {
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = FOldLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, FOldHandler);
 }
 
 } // namespace zevtest

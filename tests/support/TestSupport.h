@@ -40,6 +40,13 @@ void WriteText(const std::filesystem::path& path, std::string_view text);
 Bytes ReadFile(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);
 
+// The names of a folder's entries, sorted (to see, for example, that no temporary
+// file stayed behind).
+std::vector<std::string> EntryNames(const std::filesystem::path& folder);
+
+// The permission bits (07777) of an entry, a link itself rather than its target.
+unsigned ModeOf(const std::filesystem::path& path);
+
 // "01 0A ff" -> bytes; spaces are ignored.
 Bytes FromHex(std::string_view hex);
 // bytes -> "01 0A FF"
@@ -59,6 +66,20 @@ public:
 private:
     std::string FName;
     std::optional<std::string> FOld;
+};
+
+// Lets no write make a file longer than Bytes for the object's lifetime, as on a
+// full disk: such a write fails (EFBIG), for the superuser too.
+class TScopedFileSizeLimit {
+public:
+    explicit TScopedFileSizeLimit(uint64_t bytes);
+    ~TScopedFileSizeLimit();
+    TScopedFileSizeLimit(const TScopedFileSizeLimit&) = delete;
+    TScopedFileSizeLimit& operator=(const TScopedFileSizeLimit&) = delete;
+
+private:
+    uint64_t FOldLimit;
+    void (*FOldHandler)(int);
 };
 
 } // namespace zevtest

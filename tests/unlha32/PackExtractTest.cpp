@@ -41,12 +41,6 @@ void WriteList(const fs::path& path, const std::vector<std::string>& lines) {
     WriteText(path, text);
 }
 
-mode_t ModeOf(const fs::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
-    return st.st_mode & 07777;
-}
-
 time_t MTimeOf(const fs::path& p) {
     struct stat st {};
     EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;

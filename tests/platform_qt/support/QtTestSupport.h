@@ -3,6 +3,7 @@
 // recorded help topics. Message boxes are answered by zev::TMessageBoxResponder.
 #include "platform/qt/RunModal.h"
 #include "platform/qt/Help.h"
+#include "support/PlatformDoubles.h"
 
 #include <QDialog>
 #include <QObject>
