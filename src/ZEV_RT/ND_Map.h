@@ -113,7 +113,8 @@ public:
     TNoxMap();
     TFieldTable Fields() const override;
     // The layer chunks: the layers are sized from Width and Height before they are read.
-    void DescribeField(int id, TCatalogVarData& v, bool forLoad) override;
+    void DescribeField(int id, TCatalogVarData& v) override;
+    void DescribeStoredField(int id, TCatalogFieldView& v) const override;
     // Resets the record; the builder tiles and the layers' wrap flags stay as they are.
     void Clear() override;
     void LoadFromStream(TMemoryStream& stream) override;
