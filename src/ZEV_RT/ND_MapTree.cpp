@@ -120,7 +120,7 @@ int TNoxMapTree::OrderIndexOf(int32_t id) const {
 }
 
 int32_t TNoxMapTree::NewId() const {
-    for (int32_t id = 1; id <= 9999; ++id)
+    for (int32_t id = 1; id <= kMaxMapId; ++id)
         if (!ItemById(id)) return id;
     return 0;
 }
@@ -241,6 +241,8 @@ void TNoxMapTree::LoadTreeFromStream(TMemoryStream& stream) {
     Order.clear();
     TCatalog::LoadFromStream(stream);
     const size_t count = ReadVarCount(stream);
+    // The order names each item once at most.
+    if (count > static_cast<size_t>(MaxCount())) throw EReadError();
     for (size_t i = 0; i < count; ++i) {
         const int32_t id = ReadVarInt(stream);
         if (ItemById(id)) Order.push_back(id);

@@ -78,7 +78,10 @@ protected:
 };
 
 // The battle-test party; GetItem answers nullptr beyond the end.
-class TNoxTestPlayer : public TCatalogOf<TNoxTestPlayerItem> {};
+class TNoxTestPlayer : public TCatalogOf<TNoxTestPlayerItem> {
+public:
+    int32_t MaxCount() const override { return 4; } // actors of the test party
+};
 
 // The system record.
 class TNoxSystem final : public TCatalogBaseItem {
