@@ -1,5 +1,6 @@
 #include "ZEV_RT/DataBaseObj.h"
 
+#include "ZEV_RT/DamagedFiles.h"
 #include "ZEV_RT/DataBaseLinks.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/ND_Map.h"
@@ -138,24 +139,18 @@ bool TNoxDataBase::LoadFromFile(const std::string& fileName) {
         }
         TMemoryStream stream(std::move(bytes));
         LoadFromStream(stream);
-        if (FDamagedFile == fileName) FDamagedFile.clear();
+        ForgetDamagedFile(fileName);
         return true;
     } catch (const Exception&) {
         // Read errors only: running out of memory or a failed check is no damaged file.
         if (!IsEditorMode()) throw;
-        if (FileExists(fileName)) FDamagedFile = fileName;
+        NoteDamagedFile(fileName);
         return false;
     }
 }
 
 void TNoxDataBase::SaveToFile(const std::string& fileName) {
-    if (!FDamagedFile.empty() && FDamagedFile == fileName && FileExists(fileName)) {
-        // Keep the file that did not load before it is replaced.
-        std::error_code ec;
-        fs::copy_file(fileName, fileName + ".damaged", fs::copy_options::overwrite_existing, ec);
-        if (ec) throw EWriteError("Cannot keep \"" + fileName + "\" aside: " + ec.message());
-        FDamagedFile.clear();
-    }
+    KeepDamagedFileAside(fileName);
     const TBytes bytes = SaveToBytes();
     WriteFileAtomic(fileName, bytes);
     if (auto stamp = SizeAndAge(fileName)) {

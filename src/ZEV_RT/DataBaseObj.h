@@ -79,7 +79,7 @@ public:
     // the file last loaded or saved. Errors pass on, except in the editor mode, where
     // read errors are swallowed (the tables keep the state they reached) and the answer
     // is false; a file that exists but did not load is then kept aside as
-    // "<file>.damaged" before the next save over it, so nothing the user had is lost.
+    // "<file>.damaged" before the next save over it (DamagedFiles.h).
     bool LoadFromFile(const std::string& fileName);
     // Writes the whole database atomically (temporary file, then rename); errors pass on.
     void SaveToFile(const std::string& fileName);
@@ -100,7 +100,6 @@ private:
     // The tables by section id, const with a const database.
     template <class TDataBase>
     static auto SectionsOf(TDataBase& db);
-    std::string FDamagedFile; // a file that exists but failed to load
 };
 
 // The one database of the editor. Installing one also links the records to its table

@@ -1,5 +1,6 @@
 #include "ZEV_RT/ND_Map.h"
 
+#include "ZEV_RT/DamagedFiles.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "ZEV_RT/StreamUtils.h"
@@ -131,8 +132,10 @@ void TNoxBaseMapUnit::LoadFromFile(const std::string& fileName, TMapReadErrors e
             if (ReadVarString(stream) != kMapSignature) throw EReadError(kBadSignature);
             LoadFromStream(stream);
         }
+        ForgetDamagedFile(fileName);
     } catch (const Exception&) {
         if (raise) throw;
+        NoteDamagedFile(fileName);
     }
 }
 
@@ -140,6 +143,7 @@ void TNoxBaseMapUnit::SaveToFile(const std::string& fileName, TWriteMode mode) {
     TMemoryStream stream;
     WriteVarString(stream, kMapSignature);
     SaveToStream(stream);
+    KeepDamagedFileAside(fileName);
     WriteFileAtomic(fileName, stream.Bytes(), mode);
     KeepStoredForm();
     Modified = false;
