@@ -11,9 +11,9 @@ namespace zev {
 
 // Edition values of the system record: a database last saved by the earlier editor
 // holds kEarlierEdition (also what a cleared record holds), one saved by this editor
-// kOwnEdition.
-constexpr int32_t kEarlierEdition = 2000;
-constexpr int32_t kOwnEdition = 2003;
+// kOwnEdition (the larger: an edition below it is converted on saving).
+constexpr int32_t kEarlierEdition = 1;
+constexpr int32_t kOwnEdition = 2;
 
 // Name and playback settings shared by music and sound references. Name is a file
 // name without extension, "(OFF)" for none.
