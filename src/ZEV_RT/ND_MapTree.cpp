@@ -141,7 +141,11 @@ TNoxMapTreeItem& TNoxMapTree::AddMap(int32_t parentId, int32_t id) {
     if (parent) item.Level = parent->Level + 1;
 
     // The new node goes after the parent's whole subtree: before the first later entry
-    // that is no deeper than the parent.
+    // that is no deeper than the parent. Looking only for a later entry exactly at the
+    // parent's depth would run past an entry shallower than the parent (the end of the
+    // parent's branch) and put the new node inside a later node's subtree: deleting that
+    // node, which deletes the run of deeper entries after it, would delete the new node
+    // with it.
     size_t pos = Order.size();
     const int parentIndex = OrderIndexOf(parentId);
     if (parentIndex >= 0 && parent) {

@@ -126,7 +126,9 @@ public:
     void Clear();
 
     // Adds (or re-uses) the item of the id under the parent and places it in Order
-    // after the parent's subtree.
+    // after the parent's whole subtree (before the first later entry no deeper than the
+    // parent), never inside the subtree of a later entry, so that deleting another node
+    // never takes the new one with it.
     TNoxMapTreeItem& AddMap(int32_t parentId, int32_t id);
     // Removes the item with its subtree (queued in Deleted) and clears the start
     // positions on that map.
