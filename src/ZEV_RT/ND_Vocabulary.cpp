@@ -21,7 +21,8 @@ constexpr int CountTermIds() {
 }
 static_assert(CountTermIds() == TNoxVocabulary::kTermCount);
 
-// One string row per term id; the strings are described by DescribeField.
+// One string row per term id; the strings are described by DescribeField and
+// DescribeStoredField.
 constexpr auto kFields = [] {
     std::array<TFieldDef, TNoxVocabulary::kTermCount> rows{};
     size_t k = 0;
