@@ -32,7 +32,7 @@ void ReadXyz(TBitmap& bitmap, TMemoryStream& stream) {
     const size_t pixels = size_t(width) * size_t(height);
     std::vector<uint8_t> buffer(PaletteBytes + pixels, 0);
     const size_t inputSize = stream.Remaining();
-    z.next_in = const_cast<Bytef*>(stream.Data() + stream.Position());
+    z.next_in = stream.Data() + stream.Position();
     z.avail_in = uInt(inputSize);
     z.next_out = buffer.data();
     z.avail_out = uInt(buffer.size());

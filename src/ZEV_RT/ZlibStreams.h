@@ -4,6 +4,10 @@
 #include "ZEV_RT/CindralPng.h"
 #include "platform/Exceptions.h"
 
+// The input of a zlib stream is read only.
+#ifndef ZLIB_CONST
+#define ZLIB_CONST
+#endif
 #include <zlib.h>
 
 namespace zev {
