@@ -41,9 +41,10 @@ static_assert(sizeof(TBattleCommandSlots) == 28);
 
 // A table entry with ranks against conditions and attributes (0..4, shown as A..E): one
 // byte per 1-based condition or attribute id; ids outside an array answer its default
-// rank. Writing first cuts each array to the smaller of the size of the table it indexes
-// and the position of its last entry that differs from the default (in memory too; the
-// ranks answered stay the same).
+// rank. Each array is stored cut to the smaller of the size of the table it indexes and
+// the position of its last entry that differs from the default (the rows of the record
+// classes' field tables say so with CutTo); a save through the record cuts it in memory
+// too.
 template <uint8_t StateDefault, uint8_t AttribDefault>
 class TNoxRankedItem : public TCatalogItem {
 public:
@@ -56,12 +57,6 @@ public:
     void SetAttribRankCount(int32_t count) { AttribRanks.Resize(count, AttribDefault); }
     int GetAttribRank(long id) const { return AttribRanks.Get(id); }
     void SetAttribRank(long id, int rank) { AttribRanks.Set(id, static_cast<uint8_t>(rank)); }
-
-    void SaveToStream(TMemoryStream& stream) const override {
-        auto* self = const_cast<TNoxRankedItem*>(this);
-        CutStateAndAttribArrays(self->StateRanks, self->AttribRanks);
-        TCatalogItem::SaveToStream(stream);
-    }
 };
 
 // One skill learned at a level (the entries of a class's or an actor's learning list).

@@ -5,6 +5,9 @@
 #include "platform/Clipboard.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +20,26 @@ void TCountedArrayBase::Normalize() {
     size_t have = FBytes.size() / static_cast<size_t>(FElemSize);
     if (static_cast<size_t>(FCount) > have) FCount = static_cast<int32_t>(have);
     FBytes.resize(static_cast<size_t>(FCount) * static_cast<size_t>(FElemSize));
+}
+
+int32_t TCountedArrayBase::TrimmedCount(int32_t limit) const {
+    const size_t elem = static_cast<size_t>(FElemSize);
+    size_t n = std::min(static_cast<size_t>(std::max(FCount, 0)), FBytes.size() / elem);
+    auto isDefault = [&](size_t i) {
+        const uint8_t* p = FBytes.data() + i * elem;
+        return p[0] == static_cast<uint8_t>(FDefaultBits) &&
+               (elem == 1 || p[1] == static_cast<uint8_t>(FDefaultBits >> 8));
+    };
+    while (n > 0 && isDefault(n - 1)) --n;
+    if (limit < 0) limit = 0;
+    return static_cast<int32_t>(std::min(n, static_cast<size_t>(limit)));
+}
+
+void TCountedArrayBase::CutTo(int32_t limit) {
+    const int32_t n = TrimmedCount(limit);
+    if (n == FCount) return;
+    FCount = n;
+    FBytes.resize(static_cast<size_t>(n) * static_cast<size_t>(FElemSize));
 }
 
 // ---------------------------------------------------------------- records
@@ -51,22 +74,73 @@ void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v)
     v.DefaultByte = row.DefaultByte;
     v.DefaultDouble = row.DefaultDouble;
     v.OmitEmpty = row.OmitEmpty;
-    v.AlwaysWrite = (row.Type == cdtInteger && row.InitInt != row.DefaultInt) ||
-                    (row.Type == cdtByte && row.InitByte != row.DefaultByte);
     if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<std::vector<uint8_t>*>(p)->size());
 }
 
-void TCatalogBaseItem::DescribeField(int id, TCatalogVarData& v, bool /*forLoad*/) {
-    const TFieldDef* row = v.Row;
-    if (!row || row->Id != id) {
-        row = FindRow(id);
-    } else {
-        // Only a row of this record's own table may be used.
-        TFieldTable rows = Fields();
-        std::less<const TFieldDef*> before;
-        if (before(row, rows.data()) || !before(row, rows.data() + rows.size())) row = FindRow(id);
+void TCatalogBaseItem::ViewFromRow(const TFieldDef& row, TCatalogFieldView& v) const {
+    if (row.FieldKind == TFieldDef::Custom) return;
+    const void* p = row.View(*this);
+    switch (row.FieldKind) {
+    case TFieldDef::ArrayCount: {
+        auto* a = static_cast<const TCountedArrayBase*>(p);
+        if (row.CutLimit) {
+            // The count as stored: the array cut to its table.
+            v.ScratchInt = a->TrimmedCount(row.CutLimit());
+            v.DefineInteger(&v.ScratchInt, row.DefaultInt);
+        } else {
+            v.DefineInteger(&a->CountField(), row.DefaultInt);
+        }
+        return;
     }
+    case TFieldDef::ArrayBytes: {
+        auto* a = static_cast<const TCountedArrayBase*>(p);
+        size_t n = a->Bytes().size();
+        if (row.CutLimit)
+            n = std::min(n, static_cast<size_t>(a->TrimmedCount(row.CutLimit())) *
+                                static_cast<size_t>(a->ElementSize()));
+        v.Define(cdtSized, &a->Bytes(), static_cast<int32_t>(n));
+        return;
+    }
+    default:
+        break;
+    }
+    v.DataType = row.Type;
+    v.Data = p;
+    v.Size = row.Size;
+    v.DefaultInt = row.DefaultInt;
+    v.DefaultByte = row.DefaultByte;
+    v.DefaultDouble = row.DefaultDouble;
+    v.OmitEmpty = row.OmitEmpty;
+    v.AlwaysWrite = (row.Type == cdtInteger && row.InitInt != row.DefaultInt) ||
+                    (row.Type == cdtByte && row.InitByte != row.DefaultByte);
+    if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<const std::vector<uint8_t>*>(p)->size());
+}
+
+namespace {
+// The row a describe call uses: the guessed row when it is the id's row of the record's
+// own table, else the table's row of the id.
+template <class TView>
+const TFieldDef* RowOf(const TCatalogBaseItem& record, int id, const TView& v,
+                       const TFieldDef* (*find)(const TCatalogBaseItem&, int)) {
+    const TFieldDef* row = v.Row;
+    if (!row || row->Id != id) return find(record, id);
+    TFieldTable rows = record.Fields();
+    std::less<const TFieldDef*> before;
+    if (before(row, rows.data()) || !before(row, rows.data() + rows.size())) return find(record, id);
+    return row;
+}
+} // namespace
+
+void TCatalogBaseItem::DescribeField(int id, TCatalogVarData& v) {
+    const TFieldDef* row =
+        RowOf(*this, id, v, [](const TCatalogBaseItem& r, int key) { return r.FindRow(key); });
     if (row) DescribeFromRow(*row, v);
+}
+
+void TCatalogBaseItem::DescribeStoredField(int id, TCatalogFieldView& v) const {
+    const TFieldDef* row =
+        RowOf(*this, id, v, [](const TCatalogBaseItem& r, int key) { return r.FindRow(key); });
+    if (row) ViewFromRow(*row, v);
 }
 
 void TCatalogBaseItem::Clear() {
@@ -149,7 +223,7 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
         v.DataType = cdtNone;
         v.AlwaysWrite = false;
         v.Row = NextRow(rows, cursor, id);
-        DescribeField(id, v, true);
+        DescribeField(id, v);
         switch (v.DataType) {
         case cdtInteger:
             *static_cast<int32_t*>(v.Data) = ReadVarInt(stream);
@@ -191,14 +265,12 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
 
 
 void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
-    // Describing a field hands out its address; writing does not change the record.
-    auto* self = const_cast<TCatalogBaseItem*>(this);
-    TCatalogVarData v;
+    TCatalogFieldView v;
     for (const TFieldDef& row : Fields()) {
         v.DataType = cdtNone;
         v.AlwaysWrite = false;
         v.Row = &row;
-        self->DescribeField(row.Id, v, false);
+        DescribeStoredField(row.Id, v);
         switch (v.DataType) {
         case cdtNone:
             continue;
@@ -253,10 +325,31 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
     WriteVarInt(stream, 0);
 }
 
+void TCatalogBaseItem::Saved() {
+    for (const TFieldDef& row : Fields())
+        if (row.FieldKind == TFieldDef::ArrayCount && row.CutLimit)
+            static_cast<TCountedArrayBase*>(row.Access(*this))->CutTo(row.CutLimit());
+}
+
+void TCatalogBaseItem::KeepStoredForm() {
+    Saved();
+    for (const TFieldDef& row : Fields()) {
+        if (row.FieldKind != TFieldDef::Plain) continue;
+        if (row.Type == cdtList) static_cast<TCatalog*>(row.Access(*this))->KeepStoredForm();
+        else if (row.Type == cdtRecord) static_cast<TCatalogBaseItem*>(row.Access(*this))->KeepStoredForm();
+    }
+}
+
 TBytes TCatalogBaseItem::SaveToBytes() const {
     TMemoryStream s;
     SaveToStream(s);
     return s.TakeBytes();
+}
+
+TBytes TCatalogBaseItem::SaveToBytes() {
+    TBytes bytes = std::as_const(*this).SaveToBytes();
+    KeepStoredForm();
+    return bytes;
 }
 
 void TCatalogBaseItem::LoadFromBytes(const TBytes& bytes) {
@@ -270,7 +363,14 @@ bool TCatalogBaseItem::PasteFromClipboard(int format) {
     TMemoryStream streams;
     int32_t count = 0;
     if (!ParseClipboardBlock(*block, streams, count)) return false;
-    LoadFromStream(streams);
+    // All or nothing: a record that does not read is put back as it was stored.
+    const TBytes before = std::as_const(*this).SaveToBytes();
+    try {
+        LoadFromStream(streams);
+    } catch (const Exception&) {
+        LoadFromBytes(before);
+        return false;
+    }
     return true;
 }
 
@@ -438,26 +538,53 @@ void TCatalog::Assign(const TCatalog& source) {
     for (auto& item : source.FItems) GetOrAdd(item->Id).Assign(*item);
 }
 
+void TCatalog::ReadEntries(TMemoryStream& stream, std::vector<int32_t>* idsRead) {
+    const int32_t count = ReadVarInt(stream);
+    // Every entry takes at least two bytes (its id and the record terminator), and no
+    // list holds more entries than its ids allow: refuse a larger count before anything
+    // is allocated for it.
+    if (count > MaxCount() || (count > 0 && static_cast<size_t>(count) > stream.Remaining() / 2))
+        throw EReadError();
+    // The items by id, built once the ids stop arriving in ascending order after the
+    // items the list held (then the items are sorted once at the end).
+    std::unordered_map<int32_t, TCatalogItem*> byId;
+    bool ordered = true;
+    auto index = [&] {
+        byId.reserve(FItems.size() + static_cast<size_t>(std::max(count, 0)));
+        for (auto& item : FItems) byId.emplace(item->Id, item.get());
+        ordered = false;
+    };
+    if (count > 0) FItems.reserve(FItems.size() + static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t id = ReadVarInt(stream);
+        if (idsRead) idsRead->push_back(id);
+        TCatalogItem* item = nullptr;
+        if (ordered && !FItems.empty() && id <= FItems.back()->Id) index();
+        if (!ordered) {
+            auto it = byId.find(id);
+            if (it != byId.end()) item = it->second;
+        }
+        if (!item) {
+            // A new, cleared entry (as written, ids ascend and it goes at the end).
+            FItems.push_back(NewItem(id));
+            item = FItems.back().get();
+            item->FJustCreated = true;
+            if (!ordered) byId.emplace(id, item);
+        }
+        item->LoadFromStream(stream);
+        item->FJustCreated = false;
+    }
+    if (!ordered)
+        std::stable_sort(FItems.begin(), FItems.end(),
+                         [](const std::unique_ptr<TCatalogItem>& a, const std::unique_ptr<TCatalogItem>& b) {
+                             return a->Id < b->Id;
+                         });
+}
+
 void TCatalog::LoadFromStream(TMemoryStream& stream) {
     Clear();
     try {
-        int32_t count = ReadVarInt(stream);
-        // Every entry takes at least two bytes (its id and the record terminator).
-        if (count > 0 && static_cast<size_t>(count) > stream.Remaining() / 2) throw EReadError();
-        for (int32_t i = 0; i < count; ++i) {
-            int32_t id = ReadVarInt(stream);
-            TCatalogItem* item;
-            if (FItems.empty() || id > FItems.back()->Id) {
-                // Ids in ascending order (as written): a new, cleared entry at the end.
-                FItems.push_back(NewItem(id));
-                item = FItems.back().get();
-                item->FJustCreated = true;
-            } else {
-                item = &GetOrAdd(id);
-            }
-            item->LoadFromStream(stream);
-            item->FJustCreated = false;
-        }
+        ReadEntries(stream, nullptr);
     } catch (...) {
         Clear();
         throw;
@@ -472,19 +599,36 @@ void TCatalog::SaveToStream(TMemoryStream& stream) const {
     }
 }
 
+void TCatalog::KeepStoredForm() {
+    for (auto& item : FItems) item->KeepStoredForm();
+}
+
 int TCatalog::PasteFromClipboard(int format, int index) {
     std::optional<TBytes> block = Clipboard().Get(format);
     if (!block) return 0;
     TMemoryStream streams;
     int32_t count = 0;
     if (!ParseClipboardBlock(*block, streams, count)) return 0;
+    // First every record is read into a scratch record, so that a block with a record
+    // that does not read changes nothing.
+    std::vector<size_t> starts;
+    try {
+        for (int32_t k = 0; k < count; ++k) {
+            const long id = static_cast<long>(index) + k + 1;
+            if (id > kMaxTableCount) break;
+            starts.push_back(streams.Position());
+            NewItem(static_cast<int32_t>(id))->LoadFromStream(streams);
+        }
+    } catch (const Exception&) {
+        return 0;
+    }
     int pasted = 0;
-    for (int32_t k = 0; k < count; ++k) {
-        long id = static_cast<long>(index) + k + 1;
-        if (id > 5000) break;
-        TCatalogItem& item = GetOrAdd(static_cast<int32_t>(id));
+    for (size_t start : starts) {
+        const int32_t id = index + pasted + 1;
+        TCatalogItem& item = GetOrAdd(id);
         // The record goes into the entry with the target id (in a dense table that is
         // the entry at position index + k).
+        streams.Seek(start);
         LoadItemFromStream(IndexOf(&item), streams);
         ++pasted;
     }

@@ -41,10 +41,17 @@ class TCatalog;
 class TCatalogBaseItem;
 struct TFieldDef;
 
-// The field descriptor one DescribeField call fills.
-struct TCatalogVarData {
+// The field descriptor one describe call fills: the reader's (TCatalogVarData, through
+// DescribeField, with the address a chunk is read into) and the writer's
+// (TCatalogFieldView, through DescribeStoredField on a const record, with the address
+// of the value to write).
+template <bool IsConst>
+struct TCatalogVarDataOf {
+    template <class T>
+    using Ptr = std::conditional_t<IsConst, const T*, T*>;
+
     TCatalogDataType DataType = cdtNone;
-    void* Data = nullptr;
+    Ptr<void> Data = nullptr;
     int32_t Size = 0;
     int32_t DefaultInt = 0;
     uint8_t DefaultByte = 0;
@@ -54,7 +61,7 @@ struct TCatalogVarData {
     // differs from their chunk default: leaving such a field out would load it back as
     // the initial value, not as the default it held.
     bool AlwaysWrite = false;
-    // Storage a DescribeField override may point Data at to write a computed value.
+    // Storage a describe override may point Data at to write a computed value.
     int32_t ScratchInt = 0;
     // The reader's and writer's guess of the table row of the id being described (a row
     // of the described record's own table); it spares the table search when it matches.
@@ -62,31 +69,34 @@ struct TCatalogVarData {
 
     // Sets type, address and size; an integer described this way has the default
     // 2147483647, so it is written whenever it holds any other value.
-    void Define(TCatalogDataType type, void* data, int32_t size) {
+    void Define(TCatalogDataType type, Ptr<void> data, int32_t size) {
         DataType = type;
         Data = data;
         Size = size;
         DefaultInt = INT32_MAX;
     }
-    void DefineInteger(int32_t* data, int32_t defaultValue) {
+    void DefineInteger(Ptr<int32_t> data, int32_t defaultValue) {
         DataType = cdtInteger;
         Data = data;
         Size = 0;
         DefaultInt = defaultValue;
     }
-    void DefineByte(uint8_t* data, uint8_t defaultValue) {
+    void DefineByte(Ptr<uint8_t> data, uint8_t defaultValue) {
         DataType = cdtByte;
         Data = data;
         Size = 1;
         DefaultByte = defaultValue;
     }
-    void DefineString(std::string* data, bool omitEmpty) {
+    void DefineString(Ptr<std::string> data, bool omitEmpty) {
         DataType = cdtString;
         Data = data;
         Size = 0;
         OmitEmpty = omitEmpty;
     }
 };
+
+using TCatalogVarData = TCatalogVarDataOf<false>;
+using TCatalogFieldView = TCatalogVarDataOf<true>;
 
 // A per-id or per-index array kept as a count chunk plus a sized-bytes chunk
 // (elements of 1 or 2 bytes, little-endian). The count and the buffer are reconciled
@@ -100,13 +110,20 @@ public:
     std::vector<uint8_t>& Bytes() { return FBytes; }
     const std::vector<uint8_t>& Bytes() const { return FBytes; }
     int32_t& CountField() { return FCount; }
+    const int32_t& CountField() const { return FCount; }
     int ElementSize() const { return FElemSize; }
+    // The count to store when the array is cut: the smaller of limit and the position of
+    // the last entry that differs from the default.
+    int32_t TrimmedCount(int32_t limit) const;
+    // Cuts the array to TrimmedCount(limit) (the entries answered inside it stay).
+    void CutTo(int32_t limit);
 
 protected:
-    explicit TCountedArrayBase(int elemSize) : FElemSize(elemSize) {}
+    TCountedArrayBase(int elemSize, uint16_t defaultBits) : FElemSize(elemSize), FDefaultBits(defaultBits) {}
     std::vector<uint8_t> FBytes;
     int32_t FCount = 0;
     int FElemSize;
+    uint16_t FDefaultBits; // the default element as stored (the low byte first)
 };
 
 template <class TElem>
@@ -114,7 +131,9 @@ class TCountedArray : public TCountedArrayBase {
     static_assert(sizeof(TElem) == 1 || sizeof(TElem) == 2, "byte or 16-bit elements");
 
 public:
-    explicit TCountedArray(TElem defaultValue = 0) : TCountedArrayBase(sizeof(TElem)), FDefault(defaultValue) {}
+    explicit TCountedArray(TElem defaultValue = 0)
+        : TCountedArrayBase(sizeof(TElem), static_cast<uint16_t>(static_cast<std::make_unsigned_t<TElem>>(defaultValue))),
+          FDefault(defaultValue) {}
 
     TElem Default() const { return FDefault; }
     // 0-based access; outside the array the default is answered / the write ignored.
@@ -151,14 +170,6 @@ public:
         FCount = 0;
         FBytes.clear();
     }
-    // The count to store when the array is cut: the smaller of limit and the position of
-    // the last entry that differs from the default.
-    int32_t TrimmedCount(int32_t limit) const {
-        int32_t n = FCount;
-        while (n > 0 && GetAt(n - 1) == FDefault) --n;
-        if (limit < 0) limit = 0;
-        return n < limit ? n : limit;
-    }
 
 private:
     TElem FDefault;
@@ -180,7 +191,20 @@ struct TFieldDef {
     uint8_t DefaultByte = 0;
     uint8_t InitByte = 0; // the value Clear gives a byte field
     double DefaultDouble = 0;
+    // The field of a record, for the reader and Clear, and for the writer.
     void* (*Access)(TCatalogBaseItem&) = nullptr;
+    const void* (*View)(const TCatalogBaseItem&) = nullptr;
+    // For a counted array indexed by the ids of another table: that table's size. The
+    // array is stored cut to TrimmedCount(CutLimit()), and a save through the record cuts
+    // it in memory too.
+    int32_t (*CutLimit)() = nullptr;
+
+    // The same row with a cut limit (on both rows of a counted array).
+    constexpr TFieldDef CutTo(int32_t (*limit)()) const {
+        TFieldDef f = *this;
+        f.CutLimit = limit;
+        return f;
+    }
 };
 
 using TFieldTable = std::span<const TFieldDef>;
@@ -205,6 +229,22 @@ struct TFields {
         return static_cast<void*>(static_cast<TCountedArrayBase*>(&(static_cast<T&>(r).*M)));
     }
     template <auto M>
+    static const void* View(const TCatalogBaseItem& r) {
+        return static_cast<const void*>(&(static_cast<const T&>(r).*M));
+    }
+    template <auto M>
+    static const void* ViewList(const TCatalogBaseItem& r) {
+        return static_cast<const void*>(static_cast<const TCatalog*>(&(static_cast<const T&>(r).*M)));
+    }
+    template <auto M>
+    static const void* ViewRecord(const TCatalogBaseItem& r) {
+        return static_cast<const void*>(static_cast<const TCatalogBaseItem*>(&(static_cast<const T&>(r).*M)));
+    }
+    template <auto M>
+    static const void* ViewArray(const TCatalogBaseItem& r) {
+        return static_cast<const void*>(static_cast<const TCountedArrayBase*>(&(static_cast<const T&>(r).*M)));
+    }
+    template <auto M>
     using MemberType = std::remove_reference_t<decltype(std::declval<T&>().*M)>;
 
     // Integer with a chunk default; Clear sets init (the default unless given). A field
@@ -219,6 +259,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtInteger, f.DefaultInt = def, f.InitInt = init;
         f.Access = &Acc<M>;
+        f.View = &View<M>;
         return f;
     }
     // Integer that is always written (described without a default); Clear sets init.
@@ -237,6 +278,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtByte, f.Size = 1, f.DefaultByte = def, f.InitByte = init;
         f.Access = &Acc<M>;
+        f.View = &View<M>;
         return f;
     }
     template <auto M>
@@ -245,6 +287,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtDouble, f.Size = 8, f.DefaultDouble = def;
         f.Access = &Acc<M>;
+        f.View = &View<M>;
         return f;
     }
     // Fixed bytes: the member's bytes as they lie in memory, always written; Clear zeroes them.
@@ -254,6 +297,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtFixed, f.Size = sizeof(MemberType<M>);
         f.Access = &Acc<M>;
+        f.View = &View<M>;
         return f;
     }
     // Sized bytes: a std::vector<uint8_t> sized by its chunk, always written.
@@ -263,6 +307,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtSized;
         f.Access = &Acc<M>;
+        f.View = &View<M>;
         return f;
     }
     // String; omissible strings are left out when empty.
@@ -272,6 +317,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtString, f.OmitEmpty = omitEmpty;
         f.Access = &Acc<M>;
+        f.View = &View<M>;
         return f;
     }
     template <auto M>
@@ -280,6 +326,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtList;
         f.Access = &AccList<M>;
+        f.View = &ViewList<M>;
         return f;
     }
     template <auto M>
@@ -288,6 +335,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtRecord;
         f.Access = &AccRecord<M>;
+        f.View = &ViewRecord<M>;
         return f;
     }
     // The count chunk of a counted array (integer with a default, usually 0).
@@ -298,6 +346,7 @@ struct TFields {
         f.Id = static_cast<uint16_t>(id), f.Type = cdtInteger, f.FieldKind = TFieldDef::ArrayCount;
         f.DefaultInt = def;
         f.Access = &AccArray<M>;
+        f.View = &ViewArray<M>;
         return f;
     }
     // The bytes chunk of a counted array (sized bytes, always written).
@@ -307,6 +356,7 @@ struct TFields {
         TFieldDef f;
         f.Id = static_cast<uint16_t>(id), f.Type = cdtSized, f.FieldKind = TFieldDef::ArrayBytes;
         f.Access = &AccArray<M>;
+        f.View = &ViewArray<M>;
         return f;
     }
     // An id the record class describes itself in its DescribeField override.
@@ -327,9 +377,14 @@ public:
 
     // The record's fields, sorted by id (1..999). Every id the record describes has a row.
     virtual TFieldTable Fields() const { return {}; }
-    // Fills the descriptor for one id from the field table (DataType stays cdtNone when
-    // there is none). Records override it for ids they describe differently.
-    virtual void DescribeField(int id, TCatalogVarData& v, bool forLoad);
+    // For the reader: fills the descriptor for one id from the field table with the
+    // address the chunk is read into (DataType stays cdtNone when there is none).
+    // Records override it for ids they describe differently.
+    virtual void DescribeField(int id, TCatalogVarData& v);
+    // For the writer: the same for the value to write, on a record that does not change.
+    // Records override it for ids they write differently (a computed value, a field left
+    // out while it holds nothing).
+    virtual void DescribeStoredField(int id, TCatalogFieldView& v) const;
     // Sets every field to its initial value: the table's defaults (strings and buffers
     // empty, lists emptied, nested records cleared); records override it for fields
     // whose initial value differs and call the inherited Clear first.
@@ -338,21 +393,36 @@ public:
     // whose id and type match are taken, the others keep their cleared values.
     virtual void Assign(const TCatalogBaseItem& source);
     virtual void LoadFromStream(TMemoryStream& stream);
+    // Writes the record's stream. The writer changes nothing: the stored form (arrays cut
+    // to their tables) is computed from the fields.
     virtual void SaveToStream(TMemoryStream& stream) const;
+    // Makes the record, and every record and list it holds, hold what a save of it
+    // stores (Saved on each). The saves through a record that may change call it once
+    // the bytes are written, so that what is in memory is what was written.
+    void KeepStoredForm();
     // Replaces the record by the first record of a private clipboard block; answers
-    // whether a valid block of that format was there.
+    // whether a valid block of that format was there. A block whose record does not read
+    // leaves the record as it was and answers false.
     virtual bool PasteFromClipboard(int format);
     virtual void CopyToClipboard(int format) const;
 
-    // Convenience: the record's stream as bytes, and loading from bytes.
+    // Convenience: the record's stream as bytes (then KeepStoredForm when the record may
+    // change), and loading from bytes.
     TBytes SaveToBytes() const;
+    TBytes SaveToBytes();
     void LoadFromBytes(const TBytes& bytes);
 
 protected:
     // Called at the end of LoadFromStream (after the chunks were read).
     virtual void Loaded() {}
-    // Fills v from one table row.
+    // The mirror of Loaded, called by KeepStoredForm after a save wrote the record: the
+    // base cuts the counted arrays that have a cut limit to the count just written.
+    // Records that keep something else in its stored form override it and call the
+    // inherited Saved.
+    virtual void Saved();
+    // Fill v from one table row.
     void DescribeFromRow(const TFieldDef& row, TCatalogVarData& v);
+    void ViewFromRow(const TFieldDef& row, TCatalogFieldView& v) const;
     const TFieldDef* FindRow(int id) const;
 
 private:
@@ -384,6 +454,9 @@ public:
     using Exception::Exception;
 };
 
+// The most entries a database table holds (ids 1..5000); the default bound of every list.
+inline constexpr int32_t kMaxTableCount = 5000;
+
 // The owning, id-ordered list of records of one class.
 class TCatalog {
 public:
@@ -414,13 +487,25 @@ public:
     // Creates a new, cleared item of the list's class with this id (not inserted).
     std::unique_ptr<TCatalogItem> NewItem(int32_t id) const;
 
+    // The most entries the list's stream may hold (the limit of its ids); a stream that
+    // states more is damaged.
+    virtual int32_t MaxCount() const { return kMaxTableCount; }
+
     virtual void LoadItemFromStream(int index, TMemoryStream& stream);
     virtual void SaveItemToStream(int index, TMemoryStream& stream) const;
     virtual void Assign(const TCatalog& source);
+    // Reads the list stream: ids in any order give an id-ordered list, a repeated id loads
+    // its item again. A count above MaxCount, or one the bytes left cannot hold, is a
+    // damaged stream (EReadError before anything is allocated); a failed load leaves the
+    // list empty.
     virtual void LoadFromStream(TMemoryStream& stream);
     virtual void SaveToStream(TMemoryStream& stream) const;
+    // KeepStoredForm on every item.
+    void KeepStoredForm();
     // Pastes the records of a block into the entries with ids index+1, index+2, ...
-    // (ids above 5000 dropped); answers the number pasted, 0 without a valid block.
+    // (ids above 5000 dropped); answers the number pasted, 0 without a valid block. The
+    // paste is all or nothing: every record is read into a scratch record first, so a
+    // block with a record that does not read pastes nothing and answers 0.
     virtual int PasteFromClipboard(int format, int index);
     virtual void CopyToClipboard(int format, int index, int count) const;
 
@@ -429,6 +514,11 @@ public:
 
 protected:
     std::vector<std::unique_ptr<TCatalogItem>> FItems;
+
+    // Reads a list stream into the items the list holds: an id it holds loads into that
+    // item again, a new id gets a new item; the items end in id order. The ids read are
+    // added to idsRead when it is given.
+    void ReadEntries(TMemoryStream& stream, std::vector<int32_t>* idsRead);
 
 private:
     TFactory FFactory;
@@ -448,7 +538,8 @@ public:
     TItem& GetOrAdd(int32_t id) { return static_cast<TItem&>(TCatalog::GetOrAdd(id)); }
     TItem& Append() { return static_cast<TItem&>(TCatalog::Append()); }
     TItem& InsertAt(int32_t id) { return static_cast<TItem&>(TCatalog::InsertAt(id)); }
-    TItem& operator[](long index) const { return *Items(index); }
+    // The item at a 0-based position; an index outside the list raises EListError.
+    TItem& operator[](long index) const;
 
     TItem* GetItem(long index) const { return Checked(Items(index)); }
     TItem* GetById(int32_t id) const { return Checked(Find(id)); }
@@ -464,6 +555,13 @@ private:
 
 // Raises the look-up error unless the editor mode is on.
 void CatalogLookupFailed(const char* message);
+
+template <class TItem>
+TItem& TCatalogOf<TItem>::operator[](long index) const {
+    TItem* item = Items(index);
+    if (!item) throw EListError(index);
+    return *item;
+}
 
 template <class TItem>
 TItem* TCatalogOf<TItem>::Checked(TItem* item) const {

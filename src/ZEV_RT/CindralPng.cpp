@@ -1,5 +1,6 @@
 #include "ZEV_RT/CindralPng.h"
 
+#include "ZEV_RT/ZlibStreams.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -38,29 +39,6 @@ bool TypeIs(const char type[4], const char* name) { return std::memcmp(type, nam
 void SwapRedBlue(uint8_t* p, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i, p += 3) std::swap(p[0], p[2]);
 }
-
-// The inflate side of a read; inflateEnd runs however the read ends.
-class TInflater {
-public:
-    TInflater() {
-        if (inflateInit(&Z) != Z_OK) throw Exception(SZlibError);
-    }
-    ~TInflater() { inflateEnd(&Z); }
-    TInflater(const TInflater&) = delete;
-    TInflater& operator=(const TInflater&) = delete;
-    z_stream Z{};
-};
-
-class TDeflater {
-public:
-    TDeflater() {
-        if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw Exception(SZlibError);
-    }
-    ~TDeflater() { deflateEnd(&Z); }
-    TDeflater(const TDeflater&) = delete;
-    TDeflater& operator=(const TDeflater&) = delete;
-    z_stream Z{};
-};
 
 // The state of one PNG read: the header, the two row buffers and the chunk whose
 // data the decompressor is working on.

@@ -1,6 +1,7 @@
 #include "ZEV_RT/CindralXyz.h"
 
 #include "ZEV_RT/CindralPng.h"
+#include "ZEV_RT/ZlibStreams.h"
 #include "platform/Files.h"
 
 #include <cstring>
@@ -26,19 +27,18 @@ void ReadXyz(TBitmap& bitmap, TMemoryStream& stream) {
     bitmap.SetPixelFormat(TPixelFormat::pf8bit);
     bitmap.SetSize(width, height);
 
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) throw Exception(SZlibError);
+    TInflater inflater;
+    z_stream& z = inflater.Z;
     const size_t pixels = size_t(width) * size_t(height);
     std::vector<uint8_t> buffer(PaletteBytes + pixels, 0);
     const size_t inputSize = stream.Remaining();
-    z.next_in = const_cast<Bytef*>(stream.Data() + stream.Position());
+    z.next_in = stream.Data() + stream.Position();
     z.avail_in = uInt(inputSize);
     z.next_out = buffer.data();
     z.avail_out = uInt(buffer.size());
     // Z_BUF_ERROR only says that the stream and the buffer did not end together:
     // a short stream leaves zeros, a longer one is cut off.
     int r = inflate(&z, Z_FINISH);
-    inflateEnd(&z);
     if (r < 0 && r != Z_BUF_ERROR) throw Exception(SZlibError);
     stream.Seek(stream.Size());
 
@@ -66,8 +66,8 @@ void WriteXyz(const TBitmap& bitmap, TMemoryStream& stream) {
     }
     for (size_t y = 0; y < height; ++y) std::memcpy(input.data() + PaletteBytes + y * width, src->ScanLine(int(y)), width);
 
-    z_stream z{};
-    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) throw Exception(SZlibError);
+    TDeflater deflater;
+    z_stream& z = deflater.Z;
     std::vector<uint8_t> output(input.size() * 2);
     z.next_in = input.data();
     z.avail_in = uInt(input.size());
@@ -75,7 +75,6 @@ void WriteXyz(const TBitmap& bitmap, TMemoryStream& stream) {
     z.avail_out = uInt(output.size());
     int r = deflate(&z, Z_FINISH);
     size_t produced = output.size() - z.avail_out;
-    deflateEnd(&z);
     if (r != Z_STREAM_END) throw Exception(SZlibError);
 
     stream.WriteBuffer(Signature, 4);

@@ -23,16 +23,6 @@ int32_t AttribTableLimit() { return Links().AttribCount ? Links().AttribCount() 
 
 bool IsEquipByClass() { return Links().EquipByClass && Links().EquipByClass(); }
 
-void CutPerIdArray(TByteArray& array, int32_t limit) {
-    int32_t n = array.TrimmedCount(limit);
-    if (n != array.Count()) array.Resize(n, array.Default());
-}
-
-void CutStateAndAttribArrays(TByteArray& states, TByteArray& attribs) {
-    CutPerIdArray(states, StatusTableLimit());
-    CutPerIdArray(attribs, AttribTableLimit());
-}
-
 TScopedDataBaseLinks::TScopedDataBaseLinks(TDataBaseLinks links) : FOld(DataBaseLinks()) {
     InstallDataBaseLinks(std::move(links));
 }

@@ -27,12 +27,6 @@ int32_t AttribTableLimit();
 // Whether equipment and usability are kept per class.
 bool IsEquipByClass();
 
-// Cuts a per-id array before it is written to the smaller of limit (the size of the
-// table it indexes) and the position of its last entry that differs from its default.
-void CutPerIdArray(TByteArray& array, int32_t limit);
-// Cuts a pair of per-condition and per-attribute arrays to their tables.
-void CutStateAndAttribArrays(TByteArray& states, TByteArray& attribs);
-
 // Installs links for the lifetime of the object and restores the previous ones.
 class TScopedDataBaseLinks {
 public:

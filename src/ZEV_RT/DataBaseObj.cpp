@@ -1,5 +1,6 @@
 #include "ZEV_RT/DataBaseObj.h"
 
+#include "ZEV_RT/DamagedFiles.h"
 #include "ZEV_RT/DataBaseLinks.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/ND_Map.h"
@@ -42,22 +43,28 @@ std::optional<std::pair<int64_t, int64_t>> SizeAndAge(const std::string& path) {
 
 TNoxDataBase::TNoxDataBase() { Reset(); }
 
-std::array<TNoxDataBase::TSection, 18> TNoxDataBase::Sections() const {
-    auto* self = const_cast<TNoxDataBase*>(this);
-    return {{
-        {11, &self->Player, nullptr},     {12, &self->Skill, nullptr},       {13, &self->Item, nullptr},
-        {14, &self->Monster, nullptr},    {15, &self->MonGroup, nullptr},    {16, &self->Ground, nullptr},
-        {17, &self->Attrib, nullptr},     {18, &self->Status, nullptr},      {19, &self->Animation, nullptr},
-        {20, &self->ChipSet, nullptr},    {21, nullptr, &self->Vocabulary},  {22, nullptr, &self->System},
-        {23, &self->Switch, nullptr},     {24, &self->Variable, nullptr},    {25, &self->CommonEvent, nullptr},
-        {29, nullptr, &self->Battle},     {30, &self->Job, nullptr},         {32, &self->Animation2, nullptr},
+template <class TDataBase>
+auto TNoxDataBase::SectionsOf(TDataBase& db) {
+    constexpr bool kConst = std::is_const_v<TDataBase>;
+    struct TSection {
+        int Id;
+        std::conditional_t<kConst, const TCatalog, TCatalog>* List;
+        std::conditional_t<kConst, const TCatalogBaseItem, TCatalogBaseItem>* Record;
+    };
+    return std::array<TSection, 18>{{
+        {11, &db.Player, nullptr},     {12, &db.Skill, nullptr},       {13, &db.Item, nullptr},
+        {14, &db.Monster, nullptr},    {15, &db.MonGroup, nullptr},    {16, &db.Ground, nullptr},
+        {17, &db.Attrib, nullptr},     {18, &db.Status, nullptr},      {19, &db.Animation, nullptr},
+        {20, &db.ChipSet, nullptr},    {21, nullptr, &db.Vocabulary},  {22, nullptr, &db.System},
+        {23, &db.Switch, nullptr},     {24, &db.Variable, nullptr},    {25, &db.CommonEvent, nullptr},
+        {29, nullptr, &db.Battle},     {30, &db.Job, nullptr},         {32, &db.Animation2, nullptr},
     }};
 }
 
 void TNoxDataBase::ResetTable(TCatalog& table, int count) { table.Reset(count); }
 
 void TNoxDataBase::Reset() {
-    for (const TSection& s : Sections()) {
+    for (const auto& s : SectionsOf(*this)) {
         if (s.List) ResetTable(*s.List, 1);
         else s.Record->Clear();
     }
@@ -69,13 +76,13 @@ void TNoxDataBase::LoadFromStream(TMemoryStream& stream) {
     std::string signature;
     ReadVarString(stream, signature);
     if (signature != kSignature) throw EReadError(kBadSignature);
-    auto sections = Sections();
+    const auto sections = SectionsOf(*this);
     while (stream.Position() < stream.Size()) {
         int32_t id = ReadVarInt(stream);
         int32_t length = ReadVarInt(stream);
         if (length < 0 || static_cast<size_t>(length) > stream.Remaining()) throw EReadError();
         size_t p = stream.Position();
-        for (const TSection& s : sections) {
+        for (const auto& s : sections) {
             if (s.Id != id) continue;
             if (s.List) s.List->LoadFromStream(stream);
             else s.Record->LoadFromStream(stream);
@@ -87,17 +94,34 @@ void TNoxDataBase::LoadFromStream(TMemoryStream& stream) {
 
 void TNoxDataBase::SaveToStream(TMemoryStream& stream) const {
     WriteVarString(stream, kSignature);
-    auto sections = Sections();
+    const auto sections = SectionsOf(*this);
     size_t next = 0;
     for (int id = kFirstSection; id <= kLastSection; ++id) {
         WriteVarInt(stream, id);
-        const TSection* s = next < sections.size() && sections[next].Id == id ? &sections[next++] : nullptr;
+        const auto* s = next < sections.size() && sections[next].Id == id ? &sections[next++] : nullptr;
         WriteLengthPrefixed(stream, [&] {
             if (!s) return;
             if (s->List) s->List->SaveToStream(stream);
             else s->Record->SaveToStream(stream);
         });
     }
+}
+
+void TNoxDataBase::KeepStoredForm() {
+    for (const auto& s : SectionsOf(*this)) {
+        if (s.List) s.List->KeepStoredForm();
+        else s.Record->KeepStoredForm();
+    }
+}
+
+TBytes TNoxDataBase::SaveToBytes() {
+    TMemoryStream stream;
+    // A save is about as large as the file last loaded or saved: reserving that (and a
+    // little room to grow) writes the database without moving it to ever larger buffers.
+    if (FileSize > 0) stream.Bytes().reserve(static_cast<size_t>(FileSize + FileSize / 8));
+    SaveToStream(stream);
+    KeepStoredForm();
+    return stream.TakeBytes();
 }
 
 bool TNoxDataBase::LoadFromFile(const std::string& fileName) {
@@ -113,26 +137,20 @@ bool TNoxDataBase::LoadFromFile(const std::string& fileName) {
         }
         TMemoryStream stream(std::move(bytes));
         LoadFromStream(stream);
-        if (FDamagedFile == fileName) FDamagedFile.clear();
+        ForgetDamagedFile(fileName);
         return true;
-    } catch (...) {
+    } catch (const Exception&) {
+        // Read errors only: running out of memory or a failed check is no damaged file.
         if (!IsEditorMode()) throw;
-        if (FileExists(fileName)) FDamagedFile = fileName;
+        NoteDamagedFile(fileName);
         return false;
     }
 }
 
 void TNoxDataBase::SaveToFile(const std::string& fileName) {
-    if (!FDamagedFile.empty() && FDamagedFile == fileName && FileExists(fileName)) {
-        // Keep the file that did not load before it is replaced.
-        std::error_code ec;
-        fs::copy_file(fileName, fileName + ".damaged", fs::copy_options::overwrite_existing, ec);
-        if (ec) throw EWriteError("Cannot keep \"" + fileName + "\" aside: " + ec.message());
-        FDamagedFile.clear();
-    }
-    TMemoryStream stream;
-    SaveToStream(stream);
-    WriteFileAtomic(fileName, stream.Bytes());
+    KeepDamagedFileAside(fileName);
+    const TBytes bytes = SaveToBytes();
+    WriteFileAtomic(fileName, bytes);
     if (auto stamp = SizeAndAge(fileName)) {
         FileSize = stamp->first;
         FileAge = stamp->second;

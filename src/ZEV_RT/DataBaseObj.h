@@ -71,12 +71,15 @@ public:
     // Raises EReadError ("指定了无效的署名。" for a wrong signature) on damage.
     void LoadFromStream(TMemoryStream& stream);
     void SaveToStream(TMemoryStream& stream) const;
+    // The whole file's bytes, written into a buffer reserved for the size of the file
+    // last loaded or saved; then KeepStoredForm.
+    TBytes SaveToBytes();
 
     // Reads the file. The tables are reset first unless the file has the size and age of
     // the file last loaded or saved. Errors pass on, except in the editor mode, where
-    // they are swallowed (the tables keep the state they reached) and the answer is
-    // false; a file that exists but did not load is then kept aside as
-    // "<file>.damaged" before the next save over it, so nothing the user had is lost.
+    // read errors are swallowed (the tables keep the state they reached) and the answer
+    // is false; a file that exists but did not load is then kept aside as
+    // "<file>.damaged" before the next save over it (DamagedFiles.h).
     bool LoadFromFile(const std::string& fileName);
     // Writes the whole database atomically (temporary file, then rename); errors pass on.
     void SaveToFile(const std::string& fileName);
@@ -90,14 +93,13 @@ public:
     // The file name of the database in a project folder (found case-insensitively).
     static std::string ProjectDataBaseFile(const std::string& projectFolder);
 
+    // Makes every table hold what a save stores (TCatalogBaseItem::KeepStoredForm).
+    void KeepStoredForm();
+
 private:
-    struct TSection {
-        int Id;
-        TCatalog* List;
-        TCatalogBaseItem* Record;
-    };
-    std::array<TSection, 18> Sections() const;
-    std::string FDamagedFile; // a file that exists but failed to load
+    // The tables by section id, const with a const database.
+    template <class TDataBase>
+    static auto SectionsOf(TDataBase& db);
 };
 
 // The one database of the editor. Installing one also links the records to its table

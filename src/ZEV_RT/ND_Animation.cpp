@@ -86,19 +86,11 @@ void TNoxAnimationItem::SetFrameCount(int count) {
 
 void TNoxAnimation::LoadFromStream(TMemoryStream& stream) {
     try {
-        int32_t count = std::max(ReadVarInt(stream), 0);
-        // Every entry takes at least two bytes (its id and the record terminator).
-        if (static_cast<size_t>(count) > stream.Remaining() / 2) throw EReadError();
         // Entries already in memory keep their objects (and kept bytes) when the file
         // holds their id; every entry the file does not hold goes, so the table ends up
         // exactly as the file says whatever ids it uses.
         std::vector<int32_t> read;
-        read.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i) {
-            int32_t id = ReadVarInt(stream);
-            read.push_back(id);
-            GetOrAdd(id).LoadFromStream(stream);
-        }
+        ReadEntries(stream, &read);
         std::sort(read.begin(), read.end());
         std::erase_if(FItems, [&](const std::unique_ptr<TCatalogItem>& item) {
             return !std::binary_search(read.begin(), read.end(), item->Id);

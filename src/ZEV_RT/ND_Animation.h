@@ -26,7 +26,10 @@ public:
     TFieldTable Fields() const override;
 };
 
-class TNoxAnimationCell : public TCatalogOf<TNoxAnimationCellItem> {};
+class TNoxAnimationCell : public TCatalogOf<TNoxAnimationCellItem> {
+public:
+    int32_t MaxCount() const override { return 8; } // cells of a frame
+};
 
 // One frame.
 class TNoxAnimationPatternItem : public TCatalogItem {
@@ -37,7 +40,10 @@ public:
     TFieldTable Fields() const override;
 };
 
-class TNoxAnimationPattern : public TCatalogOf<TNoxAnimationPatternItem> {};
+class TNoxAnimationPattern : public TCatalogOf<TNoxAnimationPatternItem> {
+public:
+    int32_t MaxCount() const override { return 500; } // frames of an animation
+};
 
 // One timing: a sound, a flash and a shake at a frame.
 class TNoxAnimationTimingItem : public TCatalogItem {
@@ -55,7 +61,10 @@ public:
     TFieldTable Fields() const override;
 };
 
-class TNoxAnimationTiming : public TCatalogOf<TNoxAnimationTimingItem> {};
+class TNoxAnimationTiming : public TCatalogOf<TNoxAnimationTimingItem> {
+public:
+    int32_t MaxCount() const override { return 500; } // timing rows of an animation
+};
 
 class TNoxAnimationItem : public TCatalogItem {
 public:

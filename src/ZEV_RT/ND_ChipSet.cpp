@@ -22,10 +22,9 @@ void TNoxChipSetItem::Clear() {
     UpperPassage.Set(0, cpDown | cpLeft | cpRight | cpUp | cpMark16);
 }
 
-void TNoxChipSetItem::DescribeField(int id, TCatalogVarData& v, bool forLoad) {
-    if (!forLoad && ((id == 3 && !HasTerrain()) || (id == 4 && !HasLowerFlags()) || (id == 5 && !HasUpperFlags())))
-        return;
-    TCatalogItem::DescribeField(id, v, forLoad);
+void TNoxChipSetItem::DescribeStoredField(int id, TCatalogFieldView& v) const {
+    if ((id == 3 && !HasTerrain()) || (id == 4 && !HasLowerFlags()) || (id == 5 && !HasUpperFlags())) return;
+    TCatalogItem::DescribeStoredField(id, v);
 }
 
 } // namespace zev

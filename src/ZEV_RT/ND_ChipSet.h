@@ -34,7 +34,7 @@ public:
     TFieldTable Fields() const override;
     void Clear() override;
     // The three arrays are written only when they differ from their initial values.
-    void DescribeField(int id, TCatalogVarData& v, bool forLoad) override;
+    void DescribeStoredField(int id, TCatalogFieldView& v) const override;
 
     int GetTerrain(long index) const { return Terrain.Get(index); }
     void SetTerrain(long index, int value) { Terrain.Set(index, static_cast<uint16_t>(value)); }

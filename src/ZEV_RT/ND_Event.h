@@ -148,6 +148,7 @@ public:
 class TNoxEventPage : public TCatalogOf<TNoxEventPageItem> {
 public:
     const char* LookupMessage() const override { return "指定了无效的事件页。"; }
+    int32_t MaxCount() const override { return 100; } // pages per event
 };
 
 // A map event: a name, a cell and its pages (a new event has one page with id 1).
@@ -163,6 +164,7 @@ public:
 };
 
 // The events of one map.
+// The events of a map, ids 1..5000 (the list's default bound).
 class TNoxEvent : public TCatalogOf<TNoxEventItem> {
 public:
     const char* LookupMessage() const override { return "指定了无效的事件。"; }

@@ -60,10 +60,10 @@ constexpr TFieldDef kItemFields[] = {
     F::Byte<&T::UsableInBattle>(58),
     F::ArrayCount<&T::ActorFlags>(61),
     F::ArrayBytes<&T::ActorFlags>(62),
-    F::ArrayCount<&T::StateFlags>(63),
-    F::ArrayBytes<&T::StateFlags>(64),
-    F::ArrayCount<&T::AttribFlags>(65),
-    F::ArrayBytes<&T::AttribFlags>(66),
+    F::ArrayCount<&T::StateFlags>(63).CutTo(&StatusTableLimit),
+    F::ArrayBytes<&T::StateFlags>(64).CutTo(&StatusTableLimit),
+    F::ArrayCount<&T::AttribFlags>(65).CutTo(&AttribTableLimit),
+    F::ArrayBytes<&T::AttribFlags>(66).CutTo(&AttribTableLimit),
     F::Int<&T::StateChance>(67),
     F::Int<&T::StateEffect>(68),
     F::Int<&T::PreviewActor>(69, -1),
@@ -82,13 +82,6 @@ TFieldTable TNoxItemItem::Fields() const { return kItemFields; }
 void TNoxItemItem::Clear() {
     TCatalogItem::Clear();
     BattleAnimations.Reset(1);
-}
-
-void TNoxItemItem::SaveToStream(TMemoryStream& stream) const {
-    // Writing stores the cut arrays, and the record keeps them cut.
-    auto* self = const_cast<TNoxItemItem*>(this);
-    CutStateAndAttribArrays(self->StateFlags, self->AttribFlags);
-    TCatalogItem::SaveToStream(stream);
 }
 
 TByteArray& TNoxItemItem::UserFlags() { return IsEquipByClass() ? ClassFlags : ActorFlags; }

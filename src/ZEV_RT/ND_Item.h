@@ -95,8 +95,6 @@ public:
     TFieldTable Fields() const override;
     // Defaults everywhere, no flag arrays, one default battle animation entry (id 1).
     void Clear() override;
-    // Cuts the condition and attribute flags to the table sizes first (in memory too).
-    void SaveToStream(TMemoryStream& stream) const override;
 
     bool IsWeapon() const { return ItemType == itWeapon; }
 

@@ -1,5 +1,7 @@
 #include "ZEV_RT/ND_Job.h"
 
+#include "ZEV_RT/DataBaseLinks.h"
+
 namespace zev {
 
 namespace {
@@ -18,10 +20,10 @@ constexpr TFieldDef kFields[] = {
     F::Int<&T::ExpCorrection>(43),
     F::Int<&T::BattlerAnimation>(62, 1),
     F::List<&T::Learning>(63),
-    F::ArrayCount<&T::StateRanks>(71),
-    F::ArrayBytes<&T::StateRanks>(72),
-    F::ArrayCount<&T::AttribRanks>(73),
-    F::ArrayBytes<&T::AttribRanks>(74),
+    F::ArrayCount<&T::StateRanks>(71).CutTo(&StatusTableLimit),
+    F::ArrayBytes<&T::StateRanks>(72).CutTo(&StatusTableLimit),
+    F::ArrayCount<&T::AttribRanks>(73).CutTo(&AttribTableLimit),
+    F::ArrayBytes<&T::AttribRanks>(74).CutTo(&AttribTableLimit),
     F::Fixed<&T::BattleCommands>(80),
 };
 } // namespace

@@ -8,7 +8,10 @@ namespace zev {
 
 class TNoxJobLearningItem : public TNoxSkillLearningItem {};
 
-class TNoxJobLearning : public TCatalogOf<TNoxJobLearningItem> {};
+class TNoxJobLearning : public TCatalogOf<TNoxJobLearningItem> {
+public:
+    int32_t MaxCount() const override { return 500; } // skills learned by level
+};
 
 class TNoxJobItem : public TNoxRankedItem<2, 2> {
 public:

@@ -1,5 +1,6 @@
 #include "ZEV_RT/ND_Map.h"
 
+#include "ZEV_RT/DamagedFiles.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "ZEV_RT/StreamUtils.h"
@@ -131,8 +132,10 @@ void TNoxBaseMapUnit::LoadFromFile(const std::string& fileName, TMapReadErrors e
             if (ReadVarString(stream) != kMapSignature) throw EReadError(kBadSignature);
             LoadFromStream(stream);
         }
+        ForgetDamagedFile(fileName);
     } catch (const Exception&) {
         if (raise) throw;
+        NoteDamagedFile(fileName);
     }
 }
 
@@ -140,7 +143,9 @@ void TNoxBaseMapUnit::SaveToFile(const std::string& fileName, TWriteMode mode) {
     TMemoryStream stream;
     WriteVarString(stream, kMapSignature);
     SaveToStream(stream);
+    KeepDamagedFileAside(fileName);
     WriteFileAtomic(fileName, stream.Bytes(), mode);
+    KeepStoredForm();
     Modified = false;
 }
 
@@ -187,18 +192,25 @@ TNoxMap::TNoxMap() {
 
 TFieldTable TNoxMap::Fields() const { return kMapFields; }
 
-void TNoxMap::DescribeField(int id, TCatalogVarData& v, bool forLoad) {
+void TNoxMap::DescribeField(int id, TCatalogVarData& v) {
     if (id != 71 && id != 72) {
-        TNoxBaseMapUnit::DescribeField(id, v, forLoad);
+        TNoxBaseMapUnit::DescribeField(id, v);
         return;
     }
     TNoxMapLayer& layer = id == 71 ? Lower : Upper;
-    if (forLoad) {
-        // The size read so far decides the chunk's size: a damaged size must not
-        // decide an allocation.
-        if (!IsValidMapSize(Width, Height)) throw EReadError();
-        layer.SetSize(Width, Height);
+    // The size read so far decides the chunk's size: a damaged size must not decide an
+    // allocation.
+    if (!IsValidMapSize(Width, Height)) throw EReadError();
+    layer.SetSize(Width, Height);
+    v.Define(cdtFixed, layer.TileBytes(), layer.ByteSize());
+}
+
+void TNoxMap::DescribeStoredField(int id, TCatalogFieldView& v) const {
+    if (id != 71 && id != 72) {
+        TNoxBaseMapUnit::DescribeStoredField(id, v);
+        return;
     }
+    const TNoxMapLayer& layer = id == 71 ? Lower : Upper;
     v.Define(cdtFixed, layer.TileBytes(), layer.ByteSize());
 }
 

@@ -56,7 +56,9 @@ public:
 
     // Clears the record, then reads the signature "NoxMapUnit" and the record. A wrong
     // signature raises EReadError "指定了无效的署名。". With ByMode in the editor a
-    // missing file leaves the record cleared and a damaged one keeps what was read.
+    // missing file leaves the record cleared and a damaged one keeps what was read; the
+    // damaged file is then kept aside as "<file>.damaged" before a save replaces it
+    // (DamagedFiles.h).
     virtual void LoadFromFile(const std::string& fileName, TMapReadErrors errors);
     void LoadFromFile(const std::string& fileName) { LoadFromFile(fileName, TMapReadErrors::ByMode); }
     // Writes the signature and the record to a temporary file renamed over the file;
@@ -113,7 +115,8 @@ public:
     TNoxMap();
     TFieldTable Fields() const override;
     // The layer chunks: the layers are sized from Width and Height before they are read.
-    void DescribeField(int id, TCatalogVarData& v, bool forLoad) override;
+    void DescribeField(int id, TCatalogVarData& v) override;
+    void DescribeStoredField(int id, TCatalogFieldView& v) const override;
     // Resets the record; the builder tiles and the layers' wrap flags stay as they are.
     void Clear() override;
     void LoadFromStream(TMemoryStream& stream) override;

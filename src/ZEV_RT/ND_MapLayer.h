@@ -40,6 +40,7 @@ public:
     // The stored form of the tiles: Width * Height little-endian 16-bit values.
     int32_t ByteSize() const { return Width * Height * 2; }
     void* TileBytes() { return Tiles.data(); }
+    const void* TileBytes() const { return Tiles.data(); }
 };
 
 } // namespace zev

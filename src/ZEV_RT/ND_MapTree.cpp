@@ -120,7 +120,7 @@ int TNoxMapTree::OrderIndexOf(int32_t id) const {
 }
 
 int32_t TNoxMapTree::NewId() const {
-    for (int32_t id = 1; id <= 9999; ++id)
+    for (int32_t id = 1; id <= kMaxMapId; ++id)
         if (!ItemById(id)) return id;
     return 0;
 }
@@ -141,7 +141,11 @@ TNoxMapTreeItem& TNoxMapTree::AddMap(int32_t parentId, int32_t id) {
     if (parent) item.Level = parent->Level + 1;
 
     // The new node goes after the parent's whole subtree: before the first later entry
-    // that is no deeper than the parent.
+    // that is no deeper than the parent. Looking only for a later entry exactly at the
+    // parent's depth would run past an entry shallower than the parent (the end of the
+    // parent's branch) and put the new node inside a later node's subtree: deleting that
+    // node, which deletes the run of deeper entries after it, would delete the new node
+    // with it.
     size_t pos = Order.size();
     const int parentIndex = OrderIndexOf(parentId);
     if (parentIndex >= 0 && parent) {
@@ -241,6 +245,8 @@ void TNoxMapTree::LoadTreeFromStream(TMemoryStream& stream) {
     Order.clear();
     TCatalog::LoadFromStream(stream);
     const size_t count = ReadVarCount(stream);
+    // The order names each item once at most.
+    if (count > static_cast<size_t>(MaxCount())) throw EReadError();
     for (size_t i = 0; i < count; ++i) {
         const int32_t id = ReadVarInt(stream);
         if (ItemById(id)) Order.push_back(id);

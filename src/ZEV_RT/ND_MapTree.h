@@ -30,9 +30,15 @@ public:
     TFieldTable Fields() const override;
 };
 
-class TNoxEncount : public TCatalogOf<TNoxEncountItem> {};
+class TNoxEncount : public TCatalogOf<TNoxEncountItem> {
+public:
+    int32_t MaxCount() const override { return 500; } // encounters of a map or area
+};
 
 enum : uint8_t { ntRoot = 0, ntMap = 1, ntArea = 2 };
+
+// The largest id of a map or area.
+inline constexpr int32_t kMaxMapId = 9999;
 
 // One node of the tree: the root (id 0), a map or an area.
 class TNoxMapTreeItem final : public TCatalogItem {
@@ -106,6 +112,8 @@ public:
     TNoxMapStartPosition StartPositions;
 
     const char* LookupMessage() const override { return "指定了无效的地图。"; }
+    // The root (id 0) and the maps and areas, ids 1..9999.
+    int32_t MaxCount() const override { return kMaxMapId + 1; }
 
     TNoxMapTreeItem* CurrentItem() const { return GetById(CurrentMap); }
     // Some item is modified or some map was deleted.
@@ -118,7 +126,9 @@ public:
     void Clear();
 
     // Adds (or re-uses) the item of the id under the parent and places it in Order
-    // after the parent's subtree.
+    // after the parent's whole subtree (before the first later entry no deeper than the
+    // parent), never inside the subtree of a later entry, so that deleting another node
+    // never takes the new one with it.
     TNoxMapTreeItem& AddMap(int32_t parentId, int32_t id);
     // Removes the item with its subtree (queued in Deleted) and clears the start
     // positions on that map.

@@ -21,7 +21,10 @@ public:
 };
 
 // The members of a troop; GetItem answers nullptr beyond the end.
-class TNoxMonGroupMonster : public TCatalogOf<TNoxMonGroupMonsterItem> {};
+class TNoxMonGroupMonster : public TCatalogOf<TNoxMonGroupMonsterItem> {
+public:
+    int32_t MaxCount() const override { return 8; } // members of a troop
+};
 
 // Bits of TNoxBattleEventTrigger::Flags: which start conditions apply.
 enum : uint16_t {
@@ -83,7 +86,10 @@ public:
 };
 
 // The pages of a troop; Find answers nullptr for a missing id (never raises).
-class TNoxBattleEventPage : public TCatalogOf<TNoxBattleEventPageItem> {};
+class TNoxBattleEventPage : public TCatalogOf<TNoxBattleEventPageItem> {
+public:
+    int32_t MaxCount() const override { return 100; } // battle event pages of a troop
+};
 
 class TNoxMonGroupItem : public TCatalogItem {
 public:

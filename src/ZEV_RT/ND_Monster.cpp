@@ -1,5 +1,7 @@
 #include "ZEV_RT/ND_Monster.h"
 
+#include "ZEV_RT/DataBaseLinks.h"
+
 namespace zev {
 
 namespace {
@@ -42,10 +44,10 @@ constexpr TFieldDef kFields[] = {
     F::Int<&T::CriticalRate>(22, 30),
     F::Byte<&T::MissOften>(26),
     F::Byte<&T::Flying>(28),
-    F::ArrayCount<&T::StateRanks>(31),
-    F::ArrayBytes<&T::StateRanks>(32),
-    F::ArrayCount<&T::AttribRanks>(33),
-    F::ArrayBytes<&T::AttribRanks>(34),
+    F::ArrayCount<&T::StateRanks>(31).CutTo(&StatusTableLimit),
+    F::ArrayBytes<&T::StateRanks>(32).CutTo(&StatusTableLimit),
+    F::ArrayCount<&T::AttribRanks>(33).CutTo(&AttribTableLimit),
+    F::ArrayBytes<&T::AttribRanks>(34).CutTo(&AttribTableLimit),
     F::List<&T::Actions>(42),
 };
 } // namespace

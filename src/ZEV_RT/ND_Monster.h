@@ -29,7 +29,10 @@ public:
     TFieldTable Fields() const override;
 };
 
-class TNoxMonsterAct : public TCatalogOf<TNoxMonsterActItem> {};
+class TNoxMonsterAct : public TCatalogOf<TNoxMonsterActItem> {
+public:
+    int32_t MaxCount() const override { return 500; } // action patterns of an enemy
+};
 
 class TNoxMonsterItem : public TNoxRankedItem<1, 2> {
 public:

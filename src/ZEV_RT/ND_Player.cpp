@@ -1,5 +1,7 @@
 #include "ZEV_RT/ND_Player.h"
 
+#include "ZEV_RT/DataBaseLinks.h"
+
 namespace zev {
 
 namespace {
@@ -36,10 +38,10 @@ constexpr TFieldDef kFields[] = {
     F::Int<&T::Reserved64>(64),
     F::Byte<&T::Reserved66>(66),
     F::Str<&T::Reserved67>(67),
-    F::ArrayCount<&T::StateRanks>(71),
-    F::ArrayBytes<&T::StateRanks>(72),
-    F::ArrayCount<&T::AttribRanks>(73),
-    F::ArrayBytes<&T::AttribRanks>(74),
+    F::ArrayCount<&T::StateRanks>(71).CutTo(&StatusTableLimit),
+    F::ArrayBytes<&T::StateRanks>(72).CutTo(&StatusTableLimit),
+    F::ArrayCount<&T::AttribRanks>(73).CutTo(&AttribTableLimit),
+    F::ArrayBytes<&T::AttribRanks>(74).CutTo(&AttribTableLimit),
     F::Fixed<&T::BattleCommands>(80),
 };
 } // namespace

@@ -8,7 +8,10 @@ namespace zev {
 
 class TNoxPlayerLearningItem : public TNoxSkillLearningItem {};
 
-class TNoxPlayerLearning : public TCatalogOf<TNoxPlayerLearningItem> {};
+class TNoxPlayerLearning : public TCatalogOf<TNoxPlayerLearningItem> {
+public:
+    int32_t MaxCount() const override { return 500; } // skills learned by level
+};
 
 class TNoxPlayerItem : public TNoxRankedItem<2, 2> {
 public:

@@ -38,10 +38,10 @@ constexpr TFieldDef kFields[] = {
     F::Byte<&T::Absorb>(37),
     F::Byte<&T::IgnoreDefense>(38),
     F::Byte<&T::Reserved39>(39),
-    F::ArrayCount<&T::StateFlags>(41),
-    F::ArrayBytes<&T::StateFlags>(42),
-    F::ArrayCount<&T::AttribFlags>(43),
-    F::ArrayBytes<&T::AttribFlags>(44),
+    F::ArrayCount<&T::StateFlags>(41).CutTo(&StatusTableLimit),
+    F::ArrayBytes<&T::StateFlags>(42).CutTo(&StatusTableLimit),
+    F::ArrayCount<&T::AttribFlags>(43).CutTo(&AttribTableLimit),
+    F::ArrayBytes<&T::AttribFlags>(44).CutTo(&AttribTableLimit),
     F::Byte<&T::AffectAttribDefense>(45),
     F::Int<&T::PreviewActor>(49, -1),
     F::List<&T::BattleAnimations>(50),
@@ -53,13 +53,6 @@ TFieldTable TNoxSkillItem::Fields() const { return kFields; }
 void TNoxSkillItem::Clear() {
     TCatalogItem::Clear();
     BattleAnimations.Reset(1);
-}
-
-void TNoxSkillItem::SaveToStream(TMemoryStream& stream) const {
-    // Writing stores the cut arrays, and the record keeps them cut.
-    auto* self = const_cast<TNoxSkillItem*>(this);
-    CutStateAndAttribArrays(self->StateFlags, self->AttribFlags);
-    TCatalogItem::SaveToStream(stream);
 }
 
 } // namespace zev

@@ -52,8 +52,6 @@ public:
     TFieldTable Fields() const override;
     // Defaults everywhere, no flag arrays, one default battle animation entry (id 1).
     void Clear() override;
-    // Cuts the condition and attribute flags to the table sizes first (in memory too).
-    void SaveToStream(TMemoryStream& stream) const override;
 
     // 0 for an id outside the arrays; setting outside is ignored.
     void SetStateCount(int32_t count) { StateFlags.Resize(count, 0); }

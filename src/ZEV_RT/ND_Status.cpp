@@ -71,8 +71,8 @@ void TNoxStatusItem::Clear() {
     }
 }
 
-void TNoxStatusItem::DescribeField(int id, TCatalogVarData& v, bool forLoad) {
-    TCatalogItem::DescribeField(id, v, forLoad);
+void TNoxStatusItem::DescribeStoredField(int id, TCatalogFieldView& v) const {
+    TCatalogItem::DescribeStoredField(id, v);
     // Condition 1 starts with values other than the chunk defaults: holding a default
     // it must still write it, or it would read back as its initial value.
     if (Id == 1 && (id == 3 || id == 4)) v.AlwaysWrite = true;

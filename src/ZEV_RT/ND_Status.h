@@ -55,7 +55,7 @@ public:
     // A record numbered for the first time takes the initial values of its id.
     void SetId(int32_t value) override;
     void Clear() override;
-    void DescribeField(int id, TCatalogVarData& v, bool forLoad) override;
+    void DescribeStoredField(int id, TCatalogFieldView& v) const override;
 
 protected:
     void Loaded() override;

@@ -11,9 +11,9 @@ namespace zev {
 
 // Edition values of the system record: a database last saved by the earlier editor
 // holds kEarlierEdition (also what a cleared record holds), one saved by this editor
-// kOwnEdition.
-constexpr int32_t kEarlierEdition = 2000;
-constexpr int32_t kOwnEdition = 2003;
+// kOwnEdition (the larger: an edition below it is converted on saving).
+constexpr int32_t kEarlierEdition = 1;
+constexpr int32_t kOwnEdition = 2;
 
 // Name and playback settings shared by music and sound references. Name is a file
 // name without extension, "(OFF)" for none.
@@ -78,7 +78,10 @@ protected:
 };
 
 // The battle-test party; GetItem answers nullptr beyond the end.
-class TNoxTestPlayer : public TCatalogOf<TNoxTestPlayerItem> {};
+class TNoxTestPlayer : public TCatalogOf<TNoxTestPlayerItem> {
+public:
+    int32_t MaxCount() const override { return 4; } // actors of the test party
+};
 
 // The system record.
 class TNoxSystem final : public TCatalogBaseItem {

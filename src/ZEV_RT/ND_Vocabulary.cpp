@@ -21,7 +21,8 @@ constexpr int CountTermIds() {
 }
 static_assert(CountTermIds() == TNoxVocabulary::kTermCount);
 
-// One string row per term id; the strings are described by DescribeField.
+// One string row per term id; the strings are described by DescribeField and
+// DescribeStoredField.
 constexpr auto kFields = [] {
     std::array<TFieldDef, TNoxVocabulary::kTermCount> rows{};
     size_t k = 0;
@@ -40,21 +41,30 @@ bool TNoxVocabulary::IsTermId(int id) {
     return false;
 }
 
-std::string* TNoxVocabulary::Term(int id) {
-    if (!IsTermId(id)) return nullptr;
+// The string of a term id in a vocabulary record, const or not.
+template <class TVocabulary>
+auto* TNoxVocabulary::TermOf(TVocabulary& self, int id) {
+    decltype(&self.FTerms[0]) none = nullptr;
+    if (!IsTermId(id)) return none;
     for (int s = 0; s < kShopCount; ++s)
         if (id >= kShopFirstId[s] && id < kShopFirstId[s] + TNoxVocabularyShop::TextCount)
-            return &FShops[static_cast<size_t>(s)].Texts[static_cast<size_t>(id - kShopFirstId[s])];
+            return &self.FShops[static_cast<size_t>(s)].Texts[static_cast<size_t>(id - kShopFirstId[s])];
     for (int i = 0; i < kInnCount; ++i)
         if (id >= kInnFirstId[i] && id < kInnFirstId[i] + TNoxVocabularyInn::TextCount)
-            return &FInns[static_cast<size_t>(i)].Texts[static_cast<size_t>(id - kInnFirstId[i])];
-    return &FTerms[static_cast<size_t>(id)];
+            return &self.FInns[static_cast<size_t>(i)].Texts[static_cast<size_t>(id - kInnFirstId[i])];
+    return &self.FTerms[static_cast<size_t>(id)];
 }
 
-const std::string* TNoxVocabulary::Term(int id) const { return const_cast<TNoxVocabulary*>(this)->Term(id); }
+std::string* TNoxVocabulary::Term(int id) { return TermOf(*this, id); }
 
-void TNoxVocabulary::DescribeField(int id, TCatalogVarData& v, bool /*forLoad*/) {
+const std::string* TNoxVocabulary::Term(int id) const { return TermOf(*this, id); }
+
+void TNoxVocabulary::DescribeField(int id, TCatalogVarData& v) {
     if (std::string* s = Term(id)) v.DefineString(s, false);
+}
+
+void TNoxVocabulary::DescribeStoredField(int id, TCatalogFieldView& v) const {
+    if (const std::string* s = Term(id)) v.DefineString(s, false);
 }
 
 void TNoxVocabulary::Clear() {
@@ -67,7 +77,7 @@ TNoxVocabularyShop* TNoxVocabulary::GetShop(int index) {
 }
 
 const TNoxVocabularyShop* TNoxVocabulary::GetShop(int index) const {
-    return const_cast<TNoxVocabulary*>(this)->GetShop(index);
+    return index >= 0 && index < kShopCount ? &FShops[static_cast<size_t>(index)] : nullptr;
 }
 
 TNoxVocabularyInn* TNoxVocabulary::GetInn(int index) {
@@ -75,7 +85,7 @@ TNoxVocabularyInn* TNoxVocabulary::GetInn(int index) {
 }
 
 const TNoxVocabularyInn* TNoxVocabulary::GetInn(int index) const {
-    return const_cast<TNoxVocabulary*>(this)->GetInn(index);
+    return index >= 0 && index < kInnCount ? &FInns[static_cast<size_t>(index)] : nullptr;
 }
 
 } // namespace zev

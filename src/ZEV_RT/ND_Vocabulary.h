@@ -114,7 +114,8 @@ public:
 
     TNoxVocabulary() { Clear(); }
     TFieldTable Fields() const override;
-    void DescribeField(int id, TCatalogVarData& v, bool forLoad) override;
+    void DescribeField(int id, TCatalogVarData& v) override;
+    void DescribeStoredField(int id, TCatalogFieldView& v) const override;
     void Clear() override;
 
     // Shop style 0..2 / inn style 0..1; nullptr for any other index.
@@ -130,6 +131,9 @@ public:
     static bool IsTermId(int id);
 
 private:
+    template <class TVocabulary>
+    static auto* TermOf(TVocabulary& self, int id);
+
     static constexpr int kMaxId = 153;
     std::array<std::string, kMaxId + 1> FTerms; // by id; shop and inn ids unused here
     std::array<TNoxVocabularyShop, kShopCount> FShops;

@@ -1,6 +1,15 @@
 #include "ZEV_RT/Catalog.h"
+#include "ZEV_RT/ND_Animation.h"
+#include "ZEV_RT/ND_Event.h"
+#include "ZEV_RT/ND_Job.h"
+#include "ZEV_RT/ND_MapTree.h"
+#include "ZEV_RT/ND_MonGroup.h"
+#include "ZEV_RT/ND_Monster.h"
+#include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_Switch.h"
+#include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/ND_Variable.h"
+#include "ZEV_RT/StreamUtils.h"
 #include "platform/Application.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
@@ -10,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace zev;
@@ -267,6 +278,14 @@ TEST(List, ItemsAndSort) {
     EXPECT_EQ(list[2].Id, 3);
 }
 
+TEST(List, TypedPositionBeyondTheEndRaisesTheListError) {
+    TSampleList list;
+    list.Reset(2);
+    EXPECT_THROW(list[2], EListError);
+    EXPECT_THROW(list[-1], EListError);
+    EXPECT_EQ(list[1].Id, 2);
+}
+
 TEST(List, StreamFormat) {
     TNoxSwitch switches;
     EXPECT_EQ(ToHex([&] { TMemoryStream s; switches.SaveToStream(s); return s.Bytes(); }()), "00");
@@ -281,6 +300,82 @@ TEST(List, StreamFormat) {
     EXPECT_EQ(Ids(loaded), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(loaded[0].Name, "A");
     EXPECT_EQ(loaded[2].Name, "C");
+}
+
+// A list stream of empty records with the given ids in this order.
+TBytes ListOfEmptyRecords(const std::vector<int32_t>& ids) {
+    TMemoryStream s;
+    WriteVarInt(s, static_cast<int32_t>(ids.size()));
+    for (int32_t id : ids) {
+        WriteVarInt(s, id);
+        WriteVarInt(s, 0);
+    }
+    return s.TakeBytes();
+}
+
+std::vector<int32_t> IdsFromTo(int32_t first, int32_t last) {
+    std::vector<int32_t> ids;
+    for (int32_t id = first; first <= last ? id <= last : id >= last; id += first <= last ? 1 : -1) ids.push_back(id);
+    return ids;
+}
+
+TEST(List, IdsInAnyOrderLoadIntoIdOrderAndARepeatedIdLoadsItsItemAgain) {
+    TNoxSwitch descending;
+    TMemoryStream in(ListOfEmptyRecords(IdsFromTo(3000, 1)));
+    descending.LoadFromStream(in);
+    EXPECT_EQ(Ids(descending), IdsFromTo(1, 3000));
+
+    // 2 arrives three times: its item is read again each time, so the last record wins
+    // whole (the earlier name does not survive a record without one).
+    TNoxSwitch repeated;
+    TMemoryStream mixed(FromHex("05  02 01 01 41 00  04 00  02 01 01 42 00  01 01 01 43 00  02 00"));
+    repeated.LoadFromStream(mixed);
+    EXPECT_EQ(Ids(repeated), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(repeated[0].Name, "C");
+    EXPECT_EQ(repeated[1].Name, "");
+}
+
+TEST(List, ACountAboveTheListsLimitIsDamageBeforeAnythingIsRead) {
+    struct Case {
+        const char* Name;
+        std::function<std::unique_ptr<TCatalog>()> Make;
+        int32_t Limit;
+    };
+    const Case cases[] = {
+        {"database table", [] { return std::unique_ptr<TCatalog>(new TNoxSwitch); }, 5000},
+        {"battle animations", [] { return std::unique_ptr<TCatalog>(new TNoxAnimation); }, 5000},
+        {"map events", [] { return std::unique_ptr<TCatalog>(new TNoxEvent); }, 5000},
+        {"event pages", [] { return std::unique_ptr<TCatalog>(new TNoxEventPage); }, 100},
+        {"troop members", [] { return std::unique_ptr<TCatalog>(new TNoxMonGroupMonster); }, 8},
+        {"battle event pages", [] { return std::unique_ptr<TCatalog>(new TNoxBattleEventPage); }, 100},
+        {"test party", [] { return std::unique_ptr<TCatalog>(new TNoxTestPlayer); }, 4},
+        {"encounters", [] { return std::unique_ptr<TCatalog>(new TNoxEncount); }, 500},
+        {"actor skills", [] { return std::unique_ptr<TCatalog>(new TNoxPlayerLearning); }, 500},
+        {"class skills", [] { return std::unique_ptr<TCatalog>(new TNoxJobLearning); }, 500},
+        {"enemy actions", [] { return std::unique_ptr<TCatalog>(new TNoxMonsterAct); }, 500},
+        {"animation frames", [] { return std::unique_ptr<TCatalog>(new TNoxAnimationPattern); }, 500},
+        {"frame cells", [] { return std::unique_ptr<TCatalog>(new TNoxAnimationCell); }, 8},
+        {"animation timings", [] { return std::unique_ptr<TCatalog>(new TNoxAnimationTiming); }, 500},
+        {"map tree (root and ids 1..9999)", [] { return std::unique_ptr<TCatalog>(new TNoxMapTree); }, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::unique_ptr<TCatalog> list = c.Make();
+        EXPECT_EQ(list->MaxCount(), c.Limit);
+        TMemoryStream full(ListOfEmptyRecords(IdsFromTo(1, c.Limit)));
+        list->LoadFromStream(full);
+        EXPECT_EQ(list->Count(), c.Limit);
+        // One more entry, written in full: refused as a whole.
+        TMemoryStream over(ListOfEmptyRecords(IdsFromTo(1, c.Limit + 1)));
+        EXPECT_THROW(list->LoadFromStream(over), EReadError);
+        EXPECT_EQ(list->Count(), 0);
+    }
+    // A count far beyond the limit is refused although the bytes seem to hold it.
+    TBytes huge = FromHex("87 FF FF FF 7F");
+    huge.resize(huge.size() + 100000, 0);
+    TNoxEventPage pages;
+    TMemoryStream in(huge);
+    EXPECT_THROW(pages.LoadFromStream(in), EReadError);
 }
 
 TEST(List, FailedLoadLeavesTheListEmptyAndReraises) {
@@ -333,6 +428,34 @@ TEST(Clipboard, RunPasteStopsAtId5000) {
     EXPECT_EQ(table.Find(5000)->Name, "Q");
     EXPECT_EQ(table.PasteFromClipboard(575, 0), 0);
     EXPECT_THROW(source.CopyToClipboard(574, 2, 2), EListError);
+}
+
+TEST(Clipboard, ABlockWithADamagedRecordPastesNothing) {
+    // Two records: a good one, then one whose name chunk claims more bytes than remain.
+    const char* kDamaged = "08 00 00 00 02 00 00 00 01 01 50 00 01 09 51 00";
+    TScopedMemoryClipboard board;
+    board.Board().Put(574, FromHex(kDamaged));
+    TNoxSwitch table;
+    table.Reset(2);
+    table[0].Name = "first";
+    table[1].Name = "second";
+    EXPECT_EQ(table.PasteFromClipboard(574, 0), 0);
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_EQ(table[0].Name, "first");
+    EXPECT_EQ(table[1].Name, "second");
+    // Past the end: no entry is added either.
+    EXPECT_EQ(table.PasteFromClipboard(574, 1), 0);
+    EXPECT_EQ(table.Count(), 2);
+
+    // The one-record paste reads the first record only: a damaged first record leaves
+    // the record as it was.
+    board.Board().Put(575, FromHex("06 00 00 00 01 00 00 00 02 01 01 09 51 00"));
+    TSample one;
+    one.Number = 12;
+    one.Text = "kept";
+    EXPECT_FALSE(one.PasteFromClipboard(575));
+    EXPECT_EQ(one.Number, 12);
+    EXPECT_EQ(one.Text, "kept");
 }
 
 TEST(Clipboard, BlocksThatLieAboutTheirSizeAreRejected) {

@@ -2,6 +2,7 @@
 // streams, the truecolour reduction and damaged headers.
 #include "ZEV_RT/CindralXyz.h"
 
+#include "FailingAllocation.h"
 #include "ZEV_RT/CindralPng.h"
 #include "support/TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <new>
 
 using namespace zev;
 using zevtest::Bytes;
@@ -150,4 +152,17 @@ TEST(CindralXyz, FilesOnDisk) {
     TBitmap b;
     LoadXyzFile(b, (dir / "p.xyz").string());
     EXPECT_EQ(b.ScanLine(3)[3], uint8_t(3 * 7 + 3 * 3));
+}
+
+TEST(CindralXyz, AFailedAllocationWhileReadingEndsTheDecompressor) {
+    const Bytes file = Write(Pattern(200, 200));
+    {
+        // The first allocation of the palette and pixels' size is the read buffer, made
+        // after the decompressor started.
+        zevtest::TFailNextAllocation fail(768 + 200 * 200);
+        EXPECT_THROW(Read(file), std::bad_alloc);
+        EXPECT_TRUE(fail.Fired());
+    }
+    EXPECT_FALSE(zevtest::LeaksFound());
+    EXPECT_EQ(Read(file).ScanLine(199)[199], Pattern(200, 200).ScanLine(199)[199]);
 }

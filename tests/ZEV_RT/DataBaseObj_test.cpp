@@ -1,5 +1,6 @@
 #include "ZEV_RT/DataBaseObj.h"
 
+#include "FailingAllocation.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <new>
 
 using namespace zev;
 using namespace zevtest;
@@ -163,6 +165,43 @@ TEST(DataBase, DamagedFilesRaiseOutsideTheEditorModeAndAreSwallowedInside) {
         EXPECT_STREQ(e.what(), "指定了无效的署名。");
     }
     EXPECT_THROW(db.LoadFromFile((dir / "missing.ndb").string()), EFOpenError);
+}
+
+TEST(DataBase, TheEditorModeSwallowsReadErrorsOnly) {
+    TTempFolder dir;
+    fs::path file = dir / "ZEV_RT.ndb";
+    TNoxDataBase source;
+    source.Switch[0].Name.assign(100000, 'S');
+    source.SaveToFile(file.string());
+    TScopedEditorMode editor;
+    TNoxDataBase db;
+    {
+        // Running out of memory while reading is no damaged file: it passes on.
+        TFailNextAllocation fail(100000);
+        EXPECT_THROW(db.LoadFromFile(file.string()), std::bad_alloc);
+        EXPECT_TRUE(fail.Fired());
+    }
+    EXPECT_TRUE(db.LoadFromFile(file.string()));
+    EXPECT_EQ(db.Switch[0].Name.size(), 100000u);
+}
+
+TEST(DataBase, ASaveWritesIntoABufferReservedForTheLastLoadOrSave) {
+    TTempFolder dir;
+    fs::path file = dir / "ZEV_RT.ndb";
+    TNoxDataBase db;
+    db.Switch.Reset(3000);
+    for (int i = 0; i < 3000; ++i) db.Switch[i].Name = "switch " + std::to_string(i);
+    db.SaveToFile(file.string());
+    const size_t last = static_cast<size_t>(db.FileSize);
+    ASSERT_GT(last, 40000u);
+    TNoxDataBase loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(file.string()));
+    for (TNoxDataBase* d : {&db, &loaded}) {
+        const TBytes bytes = d->SaveToBytes();
+        EXPECT_GE(bytes.size(), last);
+        // Written in place: the buffer never grew beyond the room reserved up front.
+        EXPECT_LE(bytes.capacity(), last + last / 8);
+    }
 }
 
 TEST(DataBase, AFileThatDidNotLoadIsKeptAsideBeforeTheNextSave) {

@@ -59,9 +59,21 @@ TEST(FirstDataBase, ResetBytesLoadBackIntoTheResetStateOverAnyContents) {
     EXPECT_EQ(ToHex(SavedAsFresh(db)), ToHex(reset));
 }
 
+// The expected template: fixed bytes, not the model's own output, so that a change of
+// what a reset database holds or writes shows here. Its layout: the stored string
+// "NoxDataBase", then sections 11 to 32 in order, 26, 27, 28 and 31 empty; each table
+// one entry with id 1, the system record's save counter 1.
+namespace {
+Bytes ExpectedTemplate() { return ReadFile(std::string(ZEV_TEST_DATA_DIR) + "/firstdb/ZEV_RT.ndb.dat"); }
+} // namespace
+
+TEST(FirstDataBase, ResetDatabaseWritesTheExpectedTemplate) {
+    EXPECT_EQ(ToHex(ResetDataBaseBytes()), ToHex(ExpectedTemplate()));
+}
+
 #ifdef ZEV_FIRST_DATABASE_FILE
-TEST(FirstDataBase, TheBuiltTemplateHoldsTheModelsResetDatabase) {
+TEST(FirstDataBase, TheBuiltTemplateHoldsTheExpectedBytes) {
     Bytes file = ReadFile(ZEV_FIRST_DATABASE_FILE);
-    EXPECT_EQ(ToHex(file), ToHex(ResetDataBaseBytes()));
+    EXPECT_EQ(ToHex(file), ToHex(ExpectedTemplate()));
 }
 #endif

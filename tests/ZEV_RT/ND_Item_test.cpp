@@ -142,3 +142,23 @@ TEST(Item, BattleAnimationLookupRaisesOnlyOutsideTheEditor) {
     TScopedEditorMode editor;
     EXPECT_EQ(item.BattleAnimations.GetItem(1), nullptr);
 }
+
+TEST(Item, AConstItemWritesTheCutFlagsWithoutChangingItself) {
+    TScopedDataBaseLinks links(Tables(2, 1));
+    TNoxItemItem item;
+    item.SetStateCount(4);
+    item.SetStateFlag(1, 1);
+    item.SetAttribCount(2);
+    const TNoxItemItem& constItem = item;
+    const TBytes written = constItem.SaveToBytes();
+    EXPECT_EQ(item.StateFlags.Count(), 4); // nothing in memory changed
+    EXPECT_EQ(item.AttribFlags.Count(), 2);
+    // The same bytes as a save through the record, which then keeps them cut.
+    EXPECT_EQ(ToHex(item.SaveToBytes()), ToHex(written));
+    EXPECT_EQ(item.StateFlags.Count(), 1);
+    EXPECT_EQ(item.AttribFlags.Count(), 0);
+    TNoxItemItem reread;
+    reread.LoadFromBytes(written);
+    EXPECT_EQ(reread.StateFlags.Count(), 1);
+    EXPECT_EQ(reread.GetStateFlag(1), 1);
+}

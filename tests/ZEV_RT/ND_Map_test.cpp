@@ -367,6 +367,28 @@ TEST_F(MapFiles, MissingOrDamagedFileByMode) {
     EXPECT_THROW(map.LoadFromProject(4, TMapReadErrors::Raise), EReadError);
 }
 
+TEST_F(MapFiles, AFileThatDidNotLoadInTheEditorIsKeptAsideBeforeASaveReplacesIt) {
+    const Bytes damaged = MapFile("01 01 05 02 01 1E 91 01");
+    WriteFile(Project / "Map0004.nmu", damaged);
+    TScopedEditorMode editor;
+    TNoxMap shown;
+    shown.LoadFromProject(4); // shown as what could be read
+    shown.SaveToTemp(4);
+    // The commit reads the temporary copy into another map and writes the project file.
+    TNoxMap commit;
+    commit.LoadFromTemp(4, TMapReadErrors::Raise);
+    commit.SaveToProject(4);
+    EXPECT_EQ(ReadFile(Project / "Map0004.nmu.damaged"), damaged);
+    TNoxMap read;
+    read.LoadFromProject(4, TMapReadErrors::Raise);
+    EXPECT_EQ(read.Width, 30);
+
+    // Kept aside once: later saves replace the file they loaded.
+    WriteFile(Project / "Map0004.nmu.damaged", Bytes{1});
+    read.SaveToProject(4);
+    EXPECT_EQ(ReadFile(Project / "Map0004.nmu.damaged"), Bytes{1});
+}
+
 TEST_F(MapFiles, FailedWriteKeepsTheOldFileAndModified) {
     TNoxMap map;
     map.SaveToProject(5);

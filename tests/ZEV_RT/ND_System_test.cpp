@@ -155,6 +155,15 @@ TEST(System, LoadingStartsFromTheClearedRecord) {
     EXPECT_EQ(s.GetPartyMember(0), 1);
 }
 
+TEST(System, TheOwnEditionIsTheLargerAndIsWrittenAsChunk10) {
+    EXPECT_EQ(kEarlierEdition, 1);
+    EXPECT_EQ(kOwnEdition, 2);
+    TNoxSystem s;
+    s.Edition = kOwnEdition;
+    const std::string hex = ToHex(s.SaveToBytes());
+    EXPECT_EQ(hex.substr(0, 8), "0A 01 02");
+}
+
 TEST(System, FieldsRoundTrip) {
     TNoxSystem s;
     s.Edition = kOwnEdition;
