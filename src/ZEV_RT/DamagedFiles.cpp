@@ -1,13 +1,12 @@
 #include "ZEV_RT/DamagedFiles.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
-#include <filesystem>
 #include <mutex>
 #include <set>
 
-namespace fs = std::filesystem;
 
 namespace zev {
 
@@ -32,9 +31,13 @@ void KeepDamagedFileAside(const std::string& fileName) {
     auto it = gDamagedFiles.find(fileName);
     if (it == gDamagedFiles.end()) return;
     if (FileExists(fileName)) {
-        std::error_code ec;
-        fs::copy_file(fileName, fileName + ".damaged", fs::copy_options::overwrite_existing, ec);
-        if (ec) throw EWriteError("Cannot keep \"" + fileName + "\" aside: " + ec.message());
+        // The copy replaces the target by rename, so a link planted at the
+        // ".damaged" name is replaced, never written through.
+        try {
+            CopyFileAtomic(fileName, fileName + ".damaged");
+        } catch (const Exception& e) {
+            throw EWriteError("Cannot keep \"" + fileName + "\" aside: " + e.what());
+        }
     }
     gDamagedFiles.erase(it);
 }

@@ -183,10 +183,11 @@ bool TNoxDataBase::SaveToProject() {
             }
             // The runtime of the new edition replaces the project's; a failed copy means the
             // project cannot run the converted database, so nothing is saved.
-            std::error_code ec;
-            fs::copy_file(GetExeDir() + "ZEV_RT.exe.dat", ProjectFolder() + "ZEV_RT.exe",
-                          fs::copy_options::overwrite_existing, ec);
-            if (ec) result = false;
+            try {
+                CopyFileAtomic(GetExeDir() + "ZEV_RT.exe.dat", ProjectFolder() + "ZEV_RT.exe");
+            } catch (const Exception&) {
+                result = false;
+            }
         }
     }
     if (!result) {

@@ -389,6 +389,20 @@ TEST_F(MapFiles, AFileThatDidNotLoadInTheEditorIsKeptAsideBeforeASaveReplacesIt)
     EXPECT_EQ(ReadFile(Project / "Map0004.nmu.damaged"), Bytes{1});
 }
 
+TEST_F(MapFiles, TheKeptAsideCopyReplacesALinkPlantedAtItsName) {
+    WriteFile(Project / "Map0004.nmu", MapFile("01 01 05 02 01 1E 91 01"));
+    TTempFolder other;
+    const auto outside = other / "outside.bin";
+    WriteFile(outside, Bytes{7, 7});
+    std::filesystem::create_symlink(outside, Project / "Map0004.nmu.damaged");
+    TScopedEditorMode editor;
+    TNoxMap map;
+    map.LoadFromProject(4);
+    map.SaveToProject(4);
+    EXPECT_EQ(ReadFile(outside), (Bytes{7, 7}));
+    EXPECT_FALSE(std::filesystem::is_symlink(Project / "Map0004.nmu.damaged"));
+}
+
 TEST_F(MapFiles, FailedWriteKeepsTheOldFileAndModified) {
     TNoxMap map;
     map.SaveToProject(5);
