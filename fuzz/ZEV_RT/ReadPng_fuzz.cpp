@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the PNG reader: every input must end in a picture or
-// in one of the designed exceptions, never in a crash or a runaway allocation.
+// in one of the reader's own exceptions, never in a crash or a runaway allocation.
 #include "ZEV_RT/CindralPng.h"
 
 #include <cstddef>

@@ -89,9 +89,11 @@ TAutoTileLinks TAutoTileLinks::Of(const TNoxMapLayer& layer) {
 
 namespace {
 
-// Steps 3 to 7 of the joining for a tile already freed of a joining request, of
-// kind K below 18, with the kinds of its eight neighbours (mask-bit order; -1
-// outside the layer).
+// Joins a tile already freed of a joining request, of kind K below 18, with the
+// kinds of its eight neighbours (mask-bit order; -1 outside the layer): every
+// neighbour named in `recompute` sets its mask bit when it does not join (outside
+// the layer as `outsideJoins` says), the mask picks the tile's variant, and the
+// water kinds add the code of the corners that meet deeper or shallower water.
 int JoinWithKinds(const int kinds[8], const TAutoTileLinks& links, int tile, int k, uint8_t recompute,
                   bool outsideJoins) {
     int mask = VariantToMask[size_t(tile % 50)] & ~recompute & 0xFF;

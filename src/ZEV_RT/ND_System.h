@@ -33,7 +33,7 @@ protected:
     virtual void CopyFrom(const TNoxAudioRef& source);
 };
 
-// A piece of music.
+// A song: the music file and how it is played.
 class TNoxMusic final : public TNoxAudioRef {
 public:
     int32_t FadeIn = 0; // milliseconds

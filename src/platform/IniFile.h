@@ -12,7 +12,7 @@
 
 namespace zev {
 
-// Integer text as the class library's StrToIntDef reads it: leading blanks, an
+// Integer text as an ini or registry value holds it: leading blanks, an
 // optional sign, decimal digits or hexadecimal after "$" or "0x"; anything else,
 // and a decimal value outside 32 bits, gives Default.
 int StrToIntDef(std::string_view text, int def);

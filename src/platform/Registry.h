@@ -94,8 +94,7 @@ class TRegistry {
     bool FReadOnly = false;
 };
 
-// Sections and keys over a registry key, as the class library's registry-ini
-// wrapper offers them: a section is a sub-key of the base key ("" = the base key
+// Sections and keys over a registry key, read and written like an ini file: a section is a sub-key of the base key ("" = the base key
 // itself) and a key is a value. Booleans are the strings "1"/"0", read as numbers.
 class TRegistryIniFile {
   public:

@@ -42,7 +42,7 @@ std::vector<TArchiveMember> ReadMembers(const uint8_t* archive, size_t size) {
         if (kind == TKind::Stored && m.Header.PackedSize != m.Header.OriginalSize)
             throw EUnlhaError(UNLHA_DAMAGED, "stored member with differing sizes");
         m.DataOffset = offset + m.Header.HeaderSize;
-        m.Parts = MemberComponents(m.Header);
+        m.Components = MemberComponents(m.Header);
         offset = m.DataOffset + static_cast<size_t>(m.Header.PackedSize);
         members.push_back(std::move(m));
         m = TArchiveMember{};

@@ -45,13 +45,13 @@ void MakeFolders(const std::string& path) {
 
 // Refuses a member whose path goes through an existing symbolic link below the target.
 void CheckNoLinks(int targetFd, const TArchiveMember& m) {
-    const size_t folders = m.Header.IsFolder() ? m.Parts.size() : m.Parts.size() - 1;
+    const size_t folders = m.Header.IsFolder() ? m.Components.size() : m.Components.size() - 1;
     for (size_t i = 1; i <= folders; ++i) {
-        const std::string prefix = JoinParts(m.Parts, i);
+        const std::string prefix = JoinParts(m.Components, i);
         struct stat st {};
         if (::fstatat(targetFd, prefix.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;  // not there yet
         if (S_ISLNK(st.st_mode))
-            throw EUnlhaError(UNLHA_UNSAFE_PATH, "member path \"" + JoinParts(m.Parts, m.Parts.size()) +
+            throw EUnlhaError(UNLHA_UNSAFE_PATH, "member path \"" + JoinParts(m.Components, m.Components.size()) +
                                                      "\" goes through the symbolic link " + prefix);
     }
 }
@@ -81,9 +81,9 @@ void SetTimes(int fd, int64_t mtime) {
 }
 
 void ExtractFile(int targetFd, const uint8_t* archive, const TArchiveMember& m) {
-    const TFd folder = OpenFolder(targetFd, m.Parts, m.Parts.size() - 1, true);
-    const std::string& name = m.Parts.back();
-    const std::string shown = JoinParts(m.Parts, m.Parts.size());
+    const TFd folder = OpenFolder(targetFd, m.Components, m.Components.size() - 1, true);
+    const std::string& name = m.Components.back();
+    const std::string shown = JoinParts(m.Components, m.Components.size());
     std::string temp;
     int error = 0;
     TFd file = base::CreateTemporaryFile(folder.Get(), name, 0666, temp, error);
@@ -124,7 +124,7 @@ TExtractStats ExtractArchive(const std::string& archivePath, const std::string& 
     std::vector<const TArchiveMember*> folders;
     for (const TArchiveMember& m : members) {
         if (m.Header.IsFolder()) {
-            OpenFolder(targetFd.Get(), m.Parts, m.Parts.size(), true);
+            OpenFolder(targetFd.Get(), m.Components, m.Components.size(), true);
             folders.push_back(&m);
             ++stats.Folders;
         } else {
@@ -137,8 +137,8 @@ TExtractStats ExtractArchive(const std::string& archivePath, const std::string& 
     // folder neither fails on its final mode nor changes its final time.
     for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
         const TArchiveMember& m = **it;
-        if (m.Parts.empty()) continue;
-        const TFd fd = OpenFolder(targetFd.Get(), m.Parts, m.Parts.size(), false);
+        if (m.Components.empty()) continue;
+        const TFd fd = OpenFolder(targetFd.Get(), m.Components, m.Components.size(), false);
         if (m.Header.HasMode) ::fchmod(fd.Get(), m.Header.Mode & 0777);
         SetTimes(fd.Get(), m.Header.MTime);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The table-driven record byte test: every record whose stored bytes are fixed by the
-// design has a row (a factory that makes the record in the state to check, and the
+// The table-driven record byte test: every record whose stored bytes the file format fixes
+// has a row (a factory that makes the record in the state to check, and the
 // expected hex). Each record family adds its rows from its own test file with
 //   INSTANTIATE_TEST_SUITE_P(Family, RecordBytes, testing::ValuesIn(kRows), RecordBytesName);
 #include "ZEV_RT/Catalog.h"

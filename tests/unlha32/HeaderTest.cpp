@@ -138,7 +138,7 @@ TEST(LzhHeader, ReadsLevel0And1) {
     ASSERT_EQ(members.size(), 1u);
     EXPECT_EQ(members[0].Header.Level, 1);
     EXPECT_EQ(members[0].Header.PackedSize, 5u);
-    EXPECT_EQ(members[0].Parts, (std::vector<std::string>{"Maps", "map.bin"}));
+    EXPECT_EQ(members[0].Components, (std::vector<std::string>{"Maps", "map.bin"}));
     std::string content;
     DecodeMember(archive.data(), members[0], [&](const uint8_t* p, size_t n) { content.append(p, p + n); });
     EXPECT_EQ(content, "data!");

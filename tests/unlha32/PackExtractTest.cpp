@@ -66,7 +66,7 @@ std::vector<std::string> MemberPaths(const fs::path& archive) {
     std::vector<std::string> out;
     for (const TArchiveMember& m : ReadMembers(bytes.data(), bytes.size())) {
         std::string p;
-        for (const std::string& part : m.Parts) p += (p.empty() ? "" : "/") + part;
+        for (const std::string& part : m.Components) p += (p.empty() ? "" : "/") + part;
         out.push_back(p + (m.Header.IsFolder() ? "/" : ""));
     }
     return out;
