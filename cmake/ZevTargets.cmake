@@ -1,8 +1,10 @@
-# Helpers that keep every layer's CMake file short: a layer is one library made of
-# all the sources of its folder, and its tests are one GoogleTest program made of
-# all the tests of the mirrored folder.
+# Helpers that keep the CMake files short: a layer is one library made of all the
+# sources of its folder, its tests are one GoogleTest program made of all the tests of
+# the mirrored folder, and benchmarks and fuzz targets are one call each.
 
-# zev_layer(<target> <folder> [QT] LINKS <libs...>)
+# zev_layer(<target> <folder> LINKS <libs...>): a static library of every .cpp and .c
+# file of <folder> (not its sub-folders), with src/ as its public include root, linking
+# <libs> publicly.
 function(zev_layer target folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
@@ -30,4 +32,49 @@ function(zev_tests name folder)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# zev_bench(<name> SOURCES <files...> LINKS <libs...>): the Google Benchmark program
+# bench_<name> made of <files> (of the calling folder), linking <libs> and the benchmark
+# library. A program whose sources have no BENCHMARK_MAIN() adds benchmark::benchmark_main.
+function(zev_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(bench_${name} ${ARG_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+endfunction()
+
+# zev_fuzzer(<name> <source> LINKS <libs...>): the fuzz target <name>, whose <source>
+# defines LLVMFuzzerTestOneInput and ZevFuzzSeeds() (fuzz/FuzzSeeds.h).
+# - fuzz_<name>_replay: <source> with the replay main (fuzz/FuzzReplay.cpp); the build
+#   runs it to write the target's seeds into <build>/fuzz/seeds/<name>/.
+# - with ZEV_FUZZ_REPLAY: the CTest test fuzz.<name> replays those seeds and their
+#   truncated and damaged variants through the target (under the sanitizers of the build).
+# - with ZEV_BUILD_FUZZ: the libFuzzer program fuzz_<name>.
+function(zev_fuzzer name source)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  add_executable(fuzz_${name}_replay ${source})
+  target_link_libraries(fuzz_${name}_replay PRIVATE ${ARG_LINKS} zev_fuzz_replay)
+
+  set(_seeds "${CMAKE_BINARY_DIR}/fuzz/seeds/${name}")
+  set(_stamp "${CMAKE_BINARY_DIR}/fuzz/seeds/${name}.stamp")
+  add_custom_command(
+    OUTPUT "${_stamp}"
+    COMMAND ${CMAKE_COMMAND} -E rm -rf "${_seeds}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${_seeds}"
+    COMMAND fuzz_${name}_replay --write-seeds "${_seeds}"
+    COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
+    DEPENDS fuzz_${name}_replay
+    COMMENT "Writing the seeds of fuzz target ${name}"
+    VERBATIM)
+  add_custom_target(fuzz_${name}_seeds ALL DEPENDS "${_stamp}")
+
+  if(ZEV_FUZZ_REPLAY)
+    add_test(NAME fuzz.${name} COMMAND fuzz_${name}_replay --variants "${_seeds}")
+  endif()
+  if(ZEV_BUILD_FUZZ)
+    add_executable(fuzz_${name} ${source})
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_LINKS} zev_fuzz_support)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  endif()
 endfunction()

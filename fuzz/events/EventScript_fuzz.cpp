@@ -2,6 +2,8 @@
 // and every line's text is built without context, in a map event's context and in a
 // troop's. No text may crash, trip a sanitizer or raise anything but out of memory; a
 // text is the damage mark or starts with its indentation and a head or a colon.
+#include "FuzzSeeds.h"
+#include "events/core/EvCmdCatalog.h"
 #include "events/core/EventScript.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -71,4 +73,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     return 0;
+}
+
+// Scripts of every command of the catalogue: once with its parameters counting up from
+// 0 and a text, once with large and negative parameters at indent 2.
+TFuzzSeeds ZevFuzzSeeds() {
+    TFuzzSeeds seeds;
+    for (int variant = 0; variant < 2; ++variant) {
+        TNoxEventScriptList script;
+        for (const TEvCmdRow& row : EvCmdRows()) {
+            auto line = std::make_unique<TNoxEventScriptLine>();
+            line->Code = row.Code;
+            line->Indent = variant * 2;
+            line->Text = variant == 0 ? "a/b" : "";
+            line->SetParamCount(row.ParamCount + (row.ParamTail ? 3 : 0));
+            for (int32_t i = 0; i < line->ParamCount(); ++i)
+                line->SetParam(i, variant == 0 ? i : (i % 2 ? -2147483647 - 1 : 2147483647));
+            script.Add(std::move(line));
+        }
+        TMemoryStream out;
+        script.SaveToStream(out);
+        seeds.push_back(out.Bytes());
+    }
+    return seeds;
 }

@@ -2,6 +2,7 @@
 // or allocate without bound. Whatever happens the map keeps a size a map may have and
 // layers of that size; what loads writes and reads back to the same bytes, and the
 // layer operations stay inside the layers.
+#include "FuzzSeeds.h"
 #include "ZEV_RT/ND_Map.h"
 
 #include <cstdlib>
@@ -54,4 +55,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckShape(map);
     return 0;
+}
+
+// A new map, and a wrapping 23 x 17 map with tiles on both layers and two events.
+TFuzzSeeds ZevFuzzSeeds() {
+    TFuzzSeeds seeds;
+    TNoxMap map;
+    seeds.push_back(map.SaveToBytes());
+    map.SetWidth(23);
+    map.SetHeight(17);
+    map.SetScrollType(3);
+    for (int i = 0; i < 23; ++i) {
+        map.Lower.SetTile(i, i % 17, 1000 + i);
+        map.Upper.SetTile(22 - i, i % 17, 10000 + i);
+    }
+    for (int32_t id : {1, 4}) {
+        auto& event = map.Events.GetOrAdd(id);
+        event.X = id * 3;
+        event.Y = id * 2;
+    }
+    seeds.push_back(map.SaveToBytes());
+    return seeds;
 }

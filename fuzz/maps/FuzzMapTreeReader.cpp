@@ -2,6 +2,7 @@
 // load or raise EReadError. What loads has an order naming only items that exist,
 // writes and reads back to the same bytes, and survives the tree-view round trip, a
 // deletion and an addition without touching freed items.
+#include "FuzzSeeds.h"
 #include "ZEV_RT/ND_MapTree.h"
 
 #include <cstdlib>
@@ -101,4 +102,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tree.FillTreeView(view, false);
     tree.SelectCurrent(view);
     return 0;
+}
+
+// A new tree, and a tree of five maps two levels deep.
+TFuzzSeeds ZevFuzzSeeds() {
+    TFuzzSeeds seeds;
+    TNoxMapTree tree;
+    TMemoryStream first;
+    tree.SaveTreeToStream(first);
+    seeds.push_back(first.Bytes());
+    const int32_t root = tree.Order.empty() ? 0 : tree.Order.front();
+    int32_t parent = root;
+    for (int i = 0; i < 5; ++i) {
+        const int32_t id = tree.NewId();
+        tree.AddMap(i % 2 ? parent : root, id);
+        parent = id;
+    }
+    TMemoryStream second;
+    tree.SaveTreeToStream(second);
+    seeds.push_back(second.Bytes());
+    return seeds;
 }

@@ -3,7 +3,10 @@
 // and every member decoded. Otherwise the rest is a raw compressed stream for the
 // method the second byte picks. Only the archiver's own damage errors may come
 // out; member paths must never leave the target.
+#include "FuzzSeeds.h"
 #include "unlha32/ArchiveReader.h"
+#include "unlha32/LhEncoder.h"
+#include "unlha32/Packer.h"
 #include "unlha32/LhDecoder.h"
 #include "unlha32/UnlhaResult.h"
 
@@ -56,4 +59,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TCapReached&) {
     }
     return 0;
+}
+
+// An archive of a folder, a compressed and a stored file (first byte odd), and a raw
+// -lh5- stream of 111 bytes (first bytes 0 and 3: 3 picks -lh5-, (0 << 8 | 3) * 37 = 111).
+TFuzzSeeds ZevFuzzSeeds() {
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i % 7) + " of a map file\n";
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+
+    std::vector<uint8_t> archive{1};
+    const TPackedMember members[] = {
+        PackMember("", "Map", nullptr, 0, 040755, 1000000, true),
+        PackMember("Map", "Map0001.nmu", bytes, text.size(), 0100644, 1000000, false),
+        PackMember("Map", "ab", bytes, 2, 0100644, 1000000, false),
+    };
+    for (const TPackedMember& m : members) {
+        archive.insert(archive.end(), m.Header.begin(), m.Header.end());
+        archive.insert(archive.end(), m.Data.begin(), m.Data.end());
+    }
+    archive.push_back(0);
+
+    std::vector<uint8_t> raw{0, 3};
+    std::vector<uint8_t> encoded;
+    EncodeLh5(bytes, 111, encoded, SIZE_MAX);
+    raw.insert(raw.end(), encoded.begin(), encoded.end());
+    return {archive, raw};
 }

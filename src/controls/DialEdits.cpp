@@ -43,14 +43,14 @@ std::optional<QString> ClipboardText() {
 std::optional<int> ParseInteger(const QString& text) {
     int pos = 0;
     const int n = int(text.size());
-    while (pos < n && text[pos] == ' ') ++pos;
+    while (pos < n && text[pos] == u' ') ++pos;
     bool negative = false;
-    if (pos < n && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    if (pos < n && (text[pos] == u'-' || text[pos] == u'+')) negative = text[pos++] == u'-';
     int base = 10;
-    if (pos < n && text[pos] == '$') {
+    if (pos < n && text[pos] == u'$') {
         base = 16;
         ++pos;
-    } else if (pos + 1 < n && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
+    } else if (pos + 1 < n && text[pos] == u'0' && (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
         base = 16;
         pos += 2;
     }
@@ -140,7 +140,7 @@ TDialEdit::TDialEdit(QWidget* parent) : TAutoSelectEdit(parent) {
     FUp = new TSpinButton(*this, true);
     FDown = new TSpinButton(*this, false);
     resize(89, 20);
-    setText("0");
+    setText(QStringLiteral("0"));
     setMaxLength(NoLengthLimit);
     connect(this, &QLineEdit::textChanged, this, &TDialEdit::TextChanged);
 }

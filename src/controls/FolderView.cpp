@@ -9,9 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <dirent.h>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace zev {
 
@@ -50,8 +48,8 @@ std::string Normal(const std::string& path) {
 
 namespace {
 bool IsFolder(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
 }
 
 std::string Lower(std::string s) {
@@ -62,14 +60,11 @@ std::string Lower(std::string s) {
 
 template <class F>
 void EachSubFolder(const std::string& folder, F visit) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         if (IsFolder(Join(folder, name)) && !visit(name)) break;
     }
-    ::closedir(dir);
 }
 } // namespace
 
@@ -207,8 +202,7 @@ std::string TFolderView::GetSelectedPath() const {
 }
 
 void TFolderView::SetSelectedPath(const std::string& path) {
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    if (path.empty() || !foldertree::IsFolder(path)) return;
     const std::string target = foldertree::Normal(path);
     auto holds = [&target](const std::string& root) {
         return root == "/" || target == root || (target.size() > root.size() && target.compare(0, root.size(), root) == 0 &&

@@ -55,7 +55,7 @@ QWidget* Make(QWidget* parent) {
 void NoCaption(QWidget*, const QString&) {}
 void NoEvent(QWidget*, TCall) {}
 
-QStringList Lines(const QString& caption) { return caption.isEmpty() ? QStringList() : caption.split('\n'); }
+QStringList Lines(const QString& caption) { return caption.isEmpty() ? QStringList() : caption.split(u'\n'); }
 
 void SliderLimits(QWidget* widget, const QString& caption) {
     // "min..max" or "min..max,page"
@@ -92,12 +92,12 @@ void DialLimits(QWidget* widget, const QString& caption) {
     // "min..max" or "min..max,increment"
     auto* dial = static_cast<TDialEdit*>(widget);
     QString limits = caption;
-    int comma = int(limits.indexOf(','));
+    int comma = int(limits.indexOf(u','));
     if (comma >= 0) {
         dial->SetIncrement(limits.mid(comma + 1).toInt());
         limits.truncate(comma);
     }
-    int dots = int(limits.indexOf(".."));
+    int dots = int(limits.indexOf(QLatin1String("..")));
     if (dots < 0) return;
     dial->SetMinValue(limits.left(dots).toInt());
     dial->SetMaxValue(limits.mid(dots + 2).toInt());

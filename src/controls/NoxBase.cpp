@@ -16,7 +16,7 @@ namespace zev {
 TFormNoxBase::TFormNoxBase(QWidget* parent) : QDialog(parent) {
     ActionList0 = new QObject(this);
     ActionList0->setObjectName("ActionList0");
-    ActionF1 = new QAction("ActionF1", ActionList0);
+    ActionF1 = new QAction(QStringLiteral("ActionF1"), ActionList0);
     ActionF1->setObjectName("ActionF1");
     ActionF1->setShortcut(QKeySequence(Qt::Key_F1));
     ActionF1->setShortcutContext(Qt::WindowShortcut);

@@ -89,11 +89,11 @@ TEST(DashBox, SettingTheSameTextRepaintsButNeverClicks) {
     TPaintCounter counter;
     f.Box->installEventFilter(&counter);
     QSignalSpy click(f.Box, &TDashBox::OnClick);
-    f.Box->SetText("Map0001");
+    f.Box->SetText(QStringLiteral("Map0001"));
     QCoreApplication::processEvents();
     int paints = counter.Paints;
     EXPECT_GE(paints, 1);
-    f.Box->SetText("Map0001");
+    f.Box->SetText(QStringLiteral("Map0001"));
     QCoreApplication::processEvents();
     EXPECT_GT(counter.Paints, paints);
     EXPECT_EQ(click.count(), 0);
@@ -113,14 +113,14 @@ TEST(DashBox, AmpersandIsShownLiterallyAndDisabledTextIsGray) {
     TDashFixture f;
     f.Box->show();
     EXPECT_EQ(TextPixels(*f.Box), 0);
-    f.Box->SetText("&");
+    f.Box->SetText(QStringLiteral("&"));
     EXPECT_GT(TextPixels(*f.Box), 0);
-    f.Box->SetText("A&B");
+    f.Box->SetText(QStringLiteral("A&B"));
     const int literal = TextPixels(*f.Box);
-    f.Box->SetText("AB");
+    f.Box->SetText(QStringLiteral("AB"));
     EXPECT_GT(literal, TextPixels(*f.Box));
 
-    f.Box->SetText("AB");
+    f.Box->SetText(QStringLiteral("AB"));
     f.Box->setEnabled(false);
     QImage image = f.Box->grab().toImage();
     int gray = 0, black = 0;

@@ -29,7 +29,7 @@ TEST(DialEdit, ParseTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        EXPECT_EQ(ParseInteger(c.Text), c.Value);
+        EXPECT_EQ(ParseInteger(QLatin1String(c.Text)), c.Value);
     }
 }
 
@@ -45,23 +45,23 @@ TEST(DialEdit, GetValueClampsAndFallsBackToTheLastGoodValue) {
     } cases[] = {{"12abc", 40}, {" 12", 12}, {"$1F", 31}, {"0x10", 16}, {"", 16}, {"-5", 0}, {"abc", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        dial.setText(c.Text);
+        dial.setText(QLatin1String(c.Text));
         EXPECT_EQ(dial.GetValue(), c.Value);
-        EXPECT_EQ(dial.text(), c.Text); // reading never changes the text
+        EXPECT_EQ(dial.text(), QLatin1String(c.Text)); // reading never changes the text
     }
 }
 
 TEST(DialEdit, DefaultsAndMaxLength) {
     TDialEdit dial;
     EXPECT_EQ(dial.width(), 89);
-    EXPECT_EQ(dial.text(), "0");
+    EXPECT_EQ(dial.text(), QStringLiteral("0"));
     EXPECT_EQ(dial.MinValue(), 0);
     EXPECT_EQ(dial.MaxValue(), 100);
     EXPECT_EQ(dial.Increment(), 1);
     EXPECT_EQ(dial.MaxLength(), 0);
     // Before any limit is written every change is normalised at once.
-    dial.setText("555");
-    EXPECT_EQ(dial.text(), "100");
+    dial.setText(QStringLiteral("555"));
+    EXPECT_EQ(dial.text(), QStringLiteral("100"));
     dial.SetMinValue(-999999);
     dial.SetMaxValue(999999);
     EXPECT_EQ(dial.MaxLength(), 7);
@@ -76,7 +76,7 @@ struct TDialFixture {
     TDialFixture(int min, int max) {
         Window.resize(200, 60);
         Dial = new TDialEdit(&Window);
-        Other = new QPushButton("x", &Window);
+        Other = new QPushButton(QStringLiteral("x"), &Window);
         Other->move(100, 30);
         Dial->SetMinValue(min);
         Dial->SetMaxValue(max);
@@ -94,10 +94,10 @@ TEST(DialEdit, TypingNormalisesAtMaxLengthAndOnLeaving) {
         TDialFixture f(0, 100);
         ASSERT_TRUE(f.Focus());
         QSignalSpy change(f.Dial, &TDialEdit::OnChange);
-        QTest::keyClicks(f.Dial, "55");
-        EXPECT_EQ(f.Dial->text(), "55");
+        QTest::keyClicks(f.Dial, QStringLiteral("55"));
+        EXPECT_EQ(f.Dial->text(), QStringLiteral("55"));
         QTest::keyClick(f.Dial, '5');
-        EXPECT_EQ(f.Dial->text(), "100"); // at the third digit
+        EXPECT_EQ(f.Dial->text(), QStringLiteral("100")); // at the third digit
         EXPECT_EQ(f.Dial->cursorPosition(), 3);
         EXPECT_EQ(change.count(), 4); // "5", "55", and the normalised "100" inside "555"
     }
@@ -106,20 +106,20 @@ TEST(DialEdit, TypingNormalisesAtMaxLengthAndOnLeaving) {
         ASSERT_TRUE(f.Focus());
         QSignalSpy change(f.Dial, &TDialEdit::OnChange);
         QTest::keyClick(f.Dial, '0');
-        EXPECT_EQ(f.Dial->text(), "0");
+        EXPECT_EQ(f.Dial->text(), QStringLiteral("0"));
         EXPECT_EQ(change.count(), 1);
         f.LeaveEdit();
-        EXPECT_EQ(f.Dial->text(), "1");
+        EXPECT_EQ(f.Dial->text(), QStringLiteral("1"));
         EXPECT_EQ(change.count(), 2);
     }
     {
         TDialFixture f(1, 5000);
         f.Dial->SetValue(25);
         ASSERT_TRUE(f.Focus());
-        QTest::keyClicks(f.Dial, "abc");
-        EXPECT_EQ(f.Dial->text(), "abc");
+        QTest::keyClicks(f.Dial, QStringLiteral("abc"));
+        EXPECT_EQ(f.Dial->text(), QStringLiteral("abc"));
         f.LeaveEdit();
-        EXPECT_EQ(f.Dial->text(), "25");
+        EXPECT_EQ(f.Dial->text(), QStringLiteral("25"));
     }
 }
 
@@ -130,22 +130,22 @@ TEST(DialEdit, LimitsAndSetValue) {
     f.Dial->SetValue(50);
     EXPECT_EQ(change.count(), 0);
     f.Dial->SetMaxValue(20);
-    EXPECT_EQ(f.Dial->text(), "20");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("20"));
     EXPECT_EQ(change.count(), 1);
     f.Dial->SetMinValue(30);
-    EXPECT_EQ(f.Dial->text(), "20"); // the value clamps at the minimum, then at the maximum
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("20")); // the value clamps at the minimum, then at the maximum
     // A step reads the value (clamped: 30) and shows the sum clamped once more.
     f.Dial->SpinUp();
-    EXPECT_EQ(f.Dial->text(), "20"); // 31 -> the maximum
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("20")); // 31 -> the maximum
     f.Dial->SpinDown();
-    EXPECT_EQ(f.Dial->text(), "30"); // 29 -> the minimum
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("30")); // 29 -> the minimum
     // At the largest integer a step stays there instead of wrapping round.
     f.Dial->SetMinValue(INT_MIN);
     f.Dial->SetMaxValue(INT_MAX);
     f.Dial->SetValue(INT_MAX);
     f.Dial->SetIncrement(10);
     f.Dial->SpinUp();
-    EXPECT_EQ(f.Dial->text(), "2147483647");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("2147483647"));
 }
 
 TEST(DialEdit, UpDownKeysAndWheelStepAndStopAtTheLimits) {
@@ -154,19 +154,19 @@ TEST(DialEdit, UpDownKeysAndWheelStepAndStopAtTheLimits) {
     f.Dial->SetValue(85);
     ASSERT_TRUE(f.Focus());
     QTest::keyClick(f.Dial, Qt::Key_Up);
-    EXPECT_EQ(f.Dial->text(), "95");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("95"));
     QTest::keyClick(f.Dial, Qt::Key_Up);
-    EXPECT_EQ(f.Dial->text(), "100");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("100"));
     QTest::keyClick(f.Dial, Qt::Key_Up);
-    EXPECT_EQ(f.Dial->text(), "100");
-    EXPECT_EQ(f.Dial->selectedText(), "100");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("100"));
+    EXPECT_EQ(f.Dial->selectedText(), QStringLiteral("100"));
     QWheelEvent down(QPointF(5, 5), f.Dial->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -360), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.Dial, &down);
-    EXPECT_EQ(f.Dial->text(), "90"); // one increment per message
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("90")); // one increment per message
     f.Dial->SetValue(5);
     QTest::keyClick(f.Dial, Qt::Key_Down);
-    EXPECT_EQ(f.Dial->text(), "0");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("0"));
 }
 
 TEST(DialEdit, DialDragsOneIncrementPerPixel) {
@@ -179,15 +179,15 @@ TEST(DialEdit, DialDragsOneIncrementPerPixel) {
     QTest::mousePress(dial, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
     EXPECT_TRUE(f.Dial->hasFocus());
     QTest::mouseMove(dial, QPoint(5, 8 - 30));
-    EXPECT_EQ(f.Dial->text(), "305");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("305"));
     f.Dial->SetMaxValue(200);
     QTest::mouseMove(dial, QPoint(5, 8 - 31));
-    EXPECT_EQ(f.Dial->text(), "200");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("200"));
     QTest::mouseMove(dial, QPoint(5, 8 + 2));
-    EXPECT_EQ(f.Dial->text(), "0"); // below the start, clamped at the minimum
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("0")); // below the start, clamped at the minimum
     QTest::mouseRelease(dial, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
     QTest::mouseMove(dial, QPoint(5, 8 - 50));
-    EXPECT_EQ(f.Dial->text(), "0"); // released: no more drag
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("0")); // released: no more drag
 }
 
 // Press, then the repeat timer: 400 ms to the first repeat, 100 ms after that.
@@ -204,11 +204,11 @@ TEST(DialEdit, HeldArrowStepsEightTimesInOneSecond) {
         elapsed += up->RepeatTimer()->interval();
         up->RepeatTick();
     }
-    EXPECT_EQ(f.Dial->text(), "8");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("8"));
     QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
     EXPECT_EQ(up->RepeatTimer(), nullptr);
     QTest::mouseClick(f.Dial->DownButton(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 4));
-    EXPECT_EQ(f.Dial->text(), "7");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("7"));
 }
 
 // The arrow keeps one repeat timer for its life: a press starts it, a release
@@ -242,10 +242,10 @@ TEST(DialEdit, ArrowKeepsOneRepeatTimerAndStartsAndStopsIt) {
 TEST(DialEdit, PasteStopsAtTheFirstControlCharacter) {
     TDialFixture f(0, 99999);
     ASSERT_TRUE(f.Focus());
-    QGuiApplication::clipboard()->setText("12\n34");
+    QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
     f.Dial->selectAll();
     QTest::keyClick(f.Dial, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(f.Dial->text(), "12");
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("12"));
 }
 
 TEST(DialEdit, ClickWithoutFocusSelectsAll) {
@@ -255,10 +255,10 @@ TEST(DialEdit, ClickWithoutFocusSelectsAll) {
     f.Other->setFocus();
     QTest::mouseClick(f.Dial, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(f.Dial->hasFocus());
-    EXPECT_EQ(f.Dial->selectedText(), "123");
+    EXPECT_EQ(f.Dial->selectedText(), QStringLiteral("123"));
     // With the focus a click places the caret.
     QTest::mouseClick(f.Dial, Qt::LeftButton, Qt::NoModifier, QPoint(4, 10));
-    EXPECT_EQ(f.Dial->selectedText(), "");
+    EXPECT_EQ(f.Dial->selectedText(), QString());
 }
 
 // Enter and Escape typed in the field press the dialog's default and cancel buttons.
@@ -289,11 +289,11 @@ TEST(DialEdit, EnterAndEscapeReachTheDialogButtons) {
 
 TEST(OverEdit, SelectsAllWhenTheProgramSetsTheText) {
     TOverEdit edit;
-    edit.SetText("名称");
+    edit.SetText(QStringLiteral("名称"));
     EXPECT_EQ(edit.selectedText(), QString::fromUtf8("名称"));
     edit.SetAutoSelect(false);
-    edit.SetText("abc");
-    EXPECT_EQ(edit.selectedText(), "");
+    edit.SetText(QStringLiteral("abc"));
+    EXPECT_EQ(edit.selectedText(), QString());
 }
 
 // A focused edit with a byte limit, in a shown window.
@@ -312,19 +312,19 @@ TEST(OverEdit, ByteLimitCountsCodePage936Bytes) {
     TOverEditFixture f(5);
     ASSERT_TRUE(f.Focus());
     TOverEdit* edit = f.Edit;
-    QTest::keyClicks(edit, "ab");
+    QTest::keyClicks(edit, QStringLiteral("ab"));
     for (QString ch : {QString::fromUtf8("名"), QString::fromUtf8("称")})
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, ch, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QString::fromUtf8("ab名")); // 2 + 2 bytes; the next needs 2 more
     QTest::keyClick(edit, 'c');
     EXPECT_EQ(edit->text(), QString::fromUtf8("ab名c"));
-    edit->SetText("");
+    edit->SetText(QString());
     QGuiApplication::clipboard()->setText(QString::fromUtf8("x名称y"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QString::fromUtf8("x名称")); // cut to what fits
     // Without a limit the paste is whole.
     edit->SetMaxLength(0);
-    edit->SetText("");
+    edit->SetText(QString());
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QString::fromUtf8("x名称y"));
 }
@@ -351,7 +351,7 @@ TEST(OverEdit, ByteLimitHoldsAfterTheProgramShowsALongerText) {
     EXPECT_EQ(edit->text(), QString::fromUtf8("名称abcdefg")); // 11 bytes
     QTest::keyClick(edit, 'x');
     commit(QString::fromUtf8("名"));
-    QGuiApplication::clipboard()->setText("yz");
+    QGuiApplication::clipboard()->setText(QStringLiteral("yz"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QString::fromUtf8("名称abcdefg"));
     // Replacing a character by a shorter one is allowed while the text is over the limit.
@@ -360,31 +360,31 @@ TEST(OverEdit, ByteLimitHoldsAfterTheProgramShowsALongerText) {
     EXPECT_EQ(edit->text(), QString::fromUtf8("x称abcdefg")); // 10 bytes
     edit->setSelection(0, 2);
     QTest::keyClick(edit, Qt::Key_Delete);
-    EXPECT_EQ(edit->text(), "abcdefg"); // 7 bytes
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefg")); // 7 bytes
     edit->end(false);
     commit(QString::fromUtf8("名"));
-    EXPECT_EQ(edit->text(), "abcdefg");
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefg"));
     QGuiApplication::clipboard()->setText(QString::fromUtf8("y名z"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), "abcdefgy"); // "名" needs 2 bytes of the 1 left
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefgy")); // "名" needs 2 bytes of the 1 left
     QTest::keyClick(edit, 'q');
-    EXPECT_EQ(edit->text(), "abcdefgy");
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefgy"));
     QTest::keyClick(edit, Qt::Key_Backspace);
-    commit("q");
-    EXPECT_EQ(edit->text(), "abcdefgq");
+    commit(QStringLiteral("q"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefgq"));
 }
 
 TEST(OverEdit, ClickWithoutFocusSelectsAll) {
     QWidget window;
     auto* edit = new TOverEdit(&window);
-    auto* other = new QPushButton("x", &window);
+    auto* other = new QPushButton(QStringLiteral("x"), &window);
     other->move(0, 40);
-    edit->SetText("hello");
+    edit->SetText(QStringLiteral("hello"));
     ASSERT_TRUE(zevtest::ShowActive(window));
     other->setFocus();
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     EXPECT_TRUE(edit->hasFocus());
-    EXPECT_EQ(edit->selectedText(), "hello");
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("hello"));
 }
 
 } // namespace

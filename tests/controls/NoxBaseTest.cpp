@@ -44,7 +44,7 @@ TEST(FormBuilder, TableGivesNamedPlacedComponentsInTabOrder) {
     const char* order[] = {"EditName", "DashFile", "CheckFlag", "ButtonOk", "ButtonCancel", "ButtonHelp", "DialCount"};
     for (const char* name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }
     EXPECT_THROW(form.Component<QPushButton>("DialCount"), EInvalidCast);
     EXPECT_THROW(form.Component<QPushButton>("ButtonNone"), EComponentNotFound);
@@ -59,7 +59,7 @@ TEST(FormBuilder, LoadingRunsWithUpdatingAndMarksNothingChanged) {
     form.UpdateControls();
     EXPECT_FALSE(form.Modified);
     EXPECT_FALSE(form.Updating);
-    EXPECT_EQ(form.DialCount->text(), "42");
+    EXPECT_EQ(form.DialCount->text(), QStringLiteral("42"));
     EXPECT_EQ(form.EditName->text(), QString::fromUtf8("名"));
     EXPECT_TRUE(form.CheckFlag->isChecked());
     // The same change from the user runs the handler.
@@ -80,7 +80,7 @@ TEST(FormBuilder, ButtonsEndTheRunWithTheirModalResult) {
             // No name: the handler keeps the dialog open with an error box.
             Find<QPushButton>(f, "ButtonOk")->click();
             EXPECT_TRUE(f.isVisible());
-            f.EditName->setText("abc");
+            f.EditName->setText(QStringLiteral("abc"));
             Find<QPushButton>(f, "ButtonOk")->click();
             EXPECT_FALSE(f.isVisible());
             return f.result();
@@ -105,9 +105,9 @@ TEST(FormBuilder, NestedPickerRunsThroughTheScript) {
     script
         .Then<TFormSample>([](TFormSample& f) {
             f.DashFile->Button()->click();
-            EXPECT_EQ(f.DashFile->Text(), "b.png");
+            EXPECT_EQ(f.DashFile->Text(), QStringLiteral("b.png"));
             emit f.DashFile->OnClick(); // picker cancelled: nothing changes
-            EXPECT_EQ(f.FileName, "b.png");
+            EXPECT_EQ(f.FileName, QStringLiteral("b.png"));
             f.reject();
             return f.result();
         })
@@ -171,7 +171,7 @@ TEST(NoxBase, F1PressesAnEnabledHelpButton) {
 
 TEST(NoxBase, F1WithoutHelpButtonDoesNothing) {
     TFormNoxBase form;
-    auto* other = new QPushButton("Help", &form);
+    auto* other = new QPushButton(QStringLiteral("Help"), &form);
     other->setObjectName("buttonhelp"); // the name is compared exactly
     QSignalSpy clicked(other, &QPushButton::clicked);
     EXPECT_NO_THROW(form.ActionF1Execute());
@@ -181,7 +181,7 @@ TEST(NoxBase, F1WithoutHelpButtonDoesNothing) {
 TEST(NoxBase, F1OnANonButtonNamedButtonHelpIsABadCast) {
     TMessageBoxResponder boxes;
     TFormNoxBase form;
-    (new QLabel("?", &form))->setObjectName("ButtonHelp");
+    (new QLabel(QStringLiteral("?"), &form))->setObjectName(QStringLiteral("ButtonHelp"));
     EXPECT_THROW(form.ActionF1Execute(), EInvalidCast);
     // Through the key the failure ends in an error box.
     ASSERT_TRUE(zevtest::ShowActive(form));

@@ -46,7 +46,7 @@ TEST(QtMessageBox, CaptionIsTheApplicationTitleAndTextIsPlain) {
     SetApplicationTitle("ZevLumo");
     QMessageBox box;
     SetUpMessageBox(box, {"", "<b>数据</b> & more", MB_YESNO | MB_ICONQUESTION, nullptr});
-    EXPECT_EQ(box.windowTitle(), QString("ZevLumo"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("ZevLumo"));
     EXPECT_EQ(box.text(), QString::fromUtf8("<b>数据</b> & more"));
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));

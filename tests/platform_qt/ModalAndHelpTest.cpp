@@ -25,7 +25,7 @@ TEST(RunModal, ScriptPlaysNestedRunsInOrder) {
     zevtest::TModalScript script;
     QDialog outer;
     outer.setObjectName("Outer");
-    auto* button = new QPushButton("...", &outer);
+    auto* button = new QPushButton(QStringLiteral("..."), &outer);
     button->setObjectName("ButtonMore");
     int innerResult = -1;
     QObject::connect(button, &QPushButton::clicked, [&] {
@@ -84,7 +84,7 @@ TEST(Help, MissingPageSaysNoHelpIsInstalled) {
     SetApplicationTitle("ZevLumo");
     TMessageBoxResponder boxes;
     TUrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     OpenHelpTopic(42);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, NoHelpInstalledText);
@@ -97,12 +97,12 @@ TEST(Help, MissingPageSaysNoHelpIsInstalled) {
     EXPECT_EQ(boxes.Shown().size(), 1u);
     ASSERT_EQ(catcher.Urls.size(), 1);
     EXPECT_EQ(catcher.Urls[0], QUrl::fromLocalFile(HelpPage(42)));
-    EXPECT_TRUE(HelpPage(42).endsWith("/42.html"));
+    EXPECT_TRUE(HelpPage(42).endsWith(QLatin1String("/42.html")));
 
-    QDesktopServices::unsetUrlHandler("file");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     SetHelpFolder(QString());
     SetApplicationTitle("");
-    EXPECT_TRUE(HelpFolder().endsWith("/help"));
+    EXPECT_TRUE(HelpFolder().endsWith(QLatin1String("/help")));
 }
 
 } // namespace

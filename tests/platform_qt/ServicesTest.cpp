@@ -26,13 +26,13 @@ TEST(QtClipboard, BlocksTravelUnderTheirPrivateMimeType) {
     EXPECT_EQ(board.Get(563), std::nullopt);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->hasFormat("application/x-zevlumo-562"));
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-zevlumo-562")));
 
     // A new block replaces everything the clipboard held, also foreign text.
     board.Put(589, {});
     EXPECT_FALSE(board.Has(562));
     EXPECT_EQ(board.Get(589), TBytes{});
-    QGuiApplication::clipboard()->setText("plain");
+    QGuiApplication::clipboard()->setText(QStringLiteral("plain"));
     EXPECT_FALSE(board.Has(589));
     EXPECT_EQ(board.Get(589), std::nullopt);
 }
@@ -71,17 +71,17 @@ TEST(QtText, ConvertsAtTheWindowBoundaryAndCountsBytes) {
 
 TEST(ClassicLook, FusionClassicColoursAndTheCjkFont) {
     // The test main applied the look.
-    EXPECT_EQ(QApplication::style()->name(), QString("fusion"));
+    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
     QPalette p = QApplication::palette();
     EXPECT_EQ(p.color(QPalette::Window), SysColor(TSysColor::BtnFace));
     EXPECT_EQ(p.color(QPalette::Highlight), QColor(10, 36, 106));
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), SysColor(TSysColor::GrayText));
     QFont f = QApplication::font();
     EXPECT_EQ(f.pixelSize(), 12);
-    EXPECT_EQ(QFontInfo(f).family(), QString("WenQuanYi Micro Hei"));
+    EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("WenQuanYi Micro Hei"));
     EXPECT_EQ(TextHeight(f), QFontMetrics(f).ascent() + QFontMetrics(f).descent());
     EXPECT_GE(TextHeight(f), 12);
-    EXPECT_EQ(TextWidth(f, "00"), 2 * TextWidth(f, "0"));
+    EXPECT_EQ(TextWidth(f, QStringLiteral("00")), 2 * TextWidth(f, QStringLiteral("0")));
 }
 
 TEST(QtPlatform, InstallsThePortsAndPutsTheOldOnesBack) {

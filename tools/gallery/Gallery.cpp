@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     zev::AddGalleryControls3(gallery);
     QString screenshot;
     const QStringList args = app.arguments();
-    int at = int(args.indexOf("--screenshot"));
+    int at = int(args.indexOf(QStringLiteral("--screenshot")));
     if (at >= 0 && at + 1 < args.size()) screenshot = args[at + 1];
     gallery.show();
     gallery.activateWindow();

@@ -8,6 +8,8 @@
 // kept bytes) and matches them to the stream by count, not by id, so an entry whose id
 // the stream does not name stays behind. Each load here starts from an empty animation
 // table, so the comparison checks the reader and the writer and not that rule.
+#include "FuzzSeeds.h"
+#include "SampleDataBase.h"
 #include "ZEV_RT/DataBaseObj.h"
 
 #include <cstdlib>
@@ -40,4 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again.LoadFromStream(in2);
     if (SaveFromFields(again) != first) std::abort();
     return 0;
+}
+
+// The database of a new project and a small one with every table filled.
+TFuzzSeeds ZevFuzzSeeds() {
+    TFuzzSeeds seeds;
+    TNoxDataBase fresh;
+    TMemoryStream s;
+    fresh.SaveToStream(s);
+    seeds.push_back(s.Bytes());
+    TNoxDataBase filled;
+    zevbench::FillSampleDataBase(filled, 3);
+    TMemoryStream f;
+    filled.SaveToStream(f);
+    seeds.push_back(f.Bytes());
+    return seeds;
 }

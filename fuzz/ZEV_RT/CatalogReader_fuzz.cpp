@@ -1,6 +1,7 @@
 // Fuzzes the record reader and the list reader: any bytes must either load or raise
 // EReadError, never crash, hang or allocate without bound; what loads must write and
 // read back to the same bytes.
+#include "FuzzSeeds.h"
 #include "ZEV_RT/Catalog.h"
 #include "ZEV_RT/ND_Switch.h"
 
@@ -70,4 +71,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (static_cast<size_t>(f.Words.Count()) * 2 != f.Words.Bytes().size()) std::abort();
     }
     return 0;
+}
+
+// An empty list and a list of two items with every kind of field filled.
+TFuzzSeeds ZevFuzzSeeds() {
+    TFuzzSeeds seeds;
+    TFuzzList list;
+    TMemoryStream empty;
+    list.SaveToStream(empty);
+    seeds.push_back(empty.Bytes());
+    for (int32_t id : {3, 9}) {
+        auto& item = list.GetOrAdd(id);
+        item.Name = "item";
+        item.Number = id * 100;
+        item.Small = 7;
+        item.Ratio = 0.25 * id;
+        item.Fixed[1] = 5;
+        item.Buffer = {1, 2, 3, uint8_t(id)};
+        item.List.GetOrAdd(2).Name = "inner";
+        item.Nested.Value = id;
+        item.Flags.Set(3, 4);
+        item.Words.Set(2, -300);
+    }
+    TMemoryStream filled;
+    list.SaveToStream(filled);
+    seeds.push_back(filled.Bytes());
+    return seeds;
 }
