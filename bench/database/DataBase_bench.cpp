@@ -61,8 +61,28 @@ void Load(benchmark::State& state, TSample& sample) {
     SetSpeed(state, sample.Bytes.size());
 }
 
-// Saving with every record written from its fields.
+// The size the program knows before a save: the file it loaded or saved last, which
+// SaveToBytes reserves before writing.
+void KnowFileSize(TNoxDataBase& db, const TSample& sample) {
+    db.FileSize = static_cast<int64_t>(sample.Bytes.size());
+}
+
+// Saving as the program does (SaveToBytes, into a buffer reserved for the file's size),
+// with every record written from its fields.
 void Save(benchmark::State& state, TSample& sample) {
+    KnowFileSize(*sample.DataBase, sample);
+    for (auto _ : state) {
+        state.PauseTiming();
+        MarkAnimationsChanged(*sample.DataBase);
+        state.ResumeTiming();
+        TBytes bytes = sample.DataBase->SaveToBytes();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    SetSpeed(state, sample.Bytes.size());
+}
+
+// For comparison: the same save into a fresh stream that grows as it is written.
+void SaveFreshBuffer(benchmark::State& state, TSample& sample) {
     for (auto _ : state) {
         state.PauseTiming();
         MarkAnimationsChanged(*sample.DataBase);
@@ -76,18 +96,20 @@ void Save(benchmark::State& state, TSample& sample) {
 
 void BM_LoadLarge(benchmark::State& state) { Load(state, Large()); }
 void BM_SaveLarge(benchmark::State& state) { Save(state, Large()); }
+void BM_SaveLargeGrowingBuffer(benchmark::State& state) { SaveFreshBuffer(state, Large()); }
 void BM_LoadFresh(benchmark::State& state) { Load(state, Fresh()); }
 void BM_SaveFresh(benchmark::State& state) { Save(state, Fresh()); }
 
-// Saving again right after a load: unchanged animations write their kept bytes.
+// Saving again right after a load, as the program does: unchanged animations write their
+// kept bytes.
 void BM_SaveLargeAfterLoad(benchmark::State& state) {
     TNoxDataBase db;
     TMemoryStream in(Large().Bytes);
     db.LoadFromStream(in);
+    KnowFileSize(db, Large());
     for (auto _ : state) {
-        TMemoryStream out;
-        db.SaveToStream(out);
-        benchmark::DoNotOptimize(out.Data());
+        TBytes bytes = db.SaveToBytes();
+        benchmark::DoNotOptimize(bytes.data());
     }
     SetSpeed(state, Large().Bytes.size());
 }
@@ -96,6 +118,7 @@ void BM_SaveLargeAfterLoad(benchmark::State& state) {
 
 BENCHMARK(BM_LoadLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLargeGrowingBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLargeAfterLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFresh)->Unit(benchmark::kMicrosecond);
