@@ -102,6 +102,9 @@ void TChipSelector::EndDrag() {
 
 void TChipSelector::Relayout() {
     const int rows = PaletteRows(Mode);
+    // The bars report every change; the mode's own positions are not taken from them
+    // while they are being set.
+    FSettingBars = true;
     if (HasPage()) {
         FHost.SetPaintBoxBounds({0, 0, kBoardWidth, rows * kCell});
         FHost.SetRange(TBarKind::Vertical, rows * kCell);
@@ -113,6 +116,7 @@ void TChipSelector::Relayout() {
         FHost.SetRange(TBarKind::Vertical, 0);
         FHost.SetRange(TBarKind::Horizontal, 0);
     }
+    FSettingBars = false;
     Redraw();
 }
 
@@ -164,6 +168,7 @@ void TChipSelector::ScrollFrame1Resize() {
 }
 
 void TChipSelector::ScrollFrame1Change() {
+    if (FSettingBars) return;
     if (HasPage()) {
         ScrollX[Mode] = FHost.Position(TBarKind::Horizontal);
         ScrollY[Mode] = FHost.Position(TBarKind::Vertical);

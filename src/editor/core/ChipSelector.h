@@ -81,6 +81,7 @@ private:
     void InvalidateBlockArea(const TRect& cells);
 
     TViewHost& FHost;
+    bool FSettingBars = false;
 };
 
 } // namespace zev
