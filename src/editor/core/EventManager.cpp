@@ -2,13 +2,15 @@
 
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
+#include "platform/Cp936.h"
 
 #include <array>
 
 namespace zev {
 
 namespace {
-// The names of the party's and the vehicles' start positions.
+// The names of the party's and the vehicles' start positions (shown as code page 936
+// bytes like the events' names).
 const std::array<const char*, TNoxMapStartPosition::KindCount> kStartPosNames = {
     "主角", "小型船", "大型船", "飞行船"};
 } // namespace
@@ -34,7 +36,7 @@ std::string TNoxEventManager::NameAt(TPoint cell) {
     Y = cell.Y;
     const int32_t id = FindAt();
     if (id >= kStartPosCode && id < kStartPosCode + TNoxMapStartPosition::KindCount)
-        return kStartPosNames[size_t(id - kStartPosCode)];
+        return Utf8ToCp936(kStartPosNames[size_t(id - kStartPosCode)]);
     if (id > 0 && Map)
         if (const TNoxEventItem* ev = Map->Events.Find(id)) return ev->Name;
     return {};

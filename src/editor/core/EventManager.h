@@ -30,7 +30,8 @@ public:
     // start position (party, small ship, large ship, airship) on this map and cell as
     // 60001 + kind, else 0. The result is also kept in FoundId.
     int32_t FindAt();
-    // The status bar's name of what stands on the cell ("" for nothing).
+    // The status bar's name of what stands on the cell, code page 936 bytes ("" for
+    // nothing).
     std::string NameAt(TPoint cell);
 };
 

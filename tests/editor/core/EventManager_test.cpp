@@ -2,10 +2,15 @@
 #include "editor/core/EventManager.h"
 
 #include "editor/core/EditorCoreTestSupport.h"
+#include "platform/Cp936.h"
 
 #include <gtest/gtest.h>
 
 using namespace zev;
+
+namespace {
+std::string Cp936(const char* utf8) { return Utf8ToCp936(utf8); }
+} // namespace
 
 TEST(EventManager, NamesOfEventsAndStartPositions) {
     zevtest::TEditorProject project;
@@ -32,9 +37,9 @@ TEST(EventManager, NamesOfEventsAndStartPositions) {
     const struct {
         TPoint Cell;
         int Found;
-        const char* Name;
+        std::string Name;
     } rows[] = {
-        {{3, 4}, 7, "Chest"},   {{10, 2}, 60001, "主角"}, {{11, 2}, 60002, "小型船"}, {{12, 2}, 60003, "大型船"},
+        {{3, 4}, 7, "Chest"},   {{10, 2}, 60001, Cp936("主角")}, {{11, 2}, 60002, Cp936("小型船")}, {{12, 2}, 60003, Cp936("大型船")},
         {{9, 9}, 2, "Door"},    {{0, 0}, 0, ""},
     };
     for (const auto& r : rows) {
@@ -43,7 +48,7 @@ TEST(EventManager, NamesOfEventsAndStartPositions) {
     }
     starts.SetX(3, 14);
     starts.SetY(3, 2);
-    EXPECT_EQ(manager.NameAt({14, 2}), "飞行船");
+    EXPECT_EQ(manager.NameAt({14, 2}), Cp936("飞行船"));
     // The grid shows the start position where both stand; the look-up finds the event.
     starts.SetX(0, 3);
     starts.SetY(0, 4);
