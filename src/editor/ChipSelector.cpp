@@ -126,9 +126,10 @@ void TFormChipSelector::wheelEvent(QWheelEvent* event) {
 }
 
 bool TFormChipSelector::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox || watched == Background) {
+    // The base form filters the events of every widget; only ours are handled here.
+    if (FPalette && (watched == PaintBox || watched == Background)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint p = PaintBox->mapFrom(static_cast<QWidget*>(watched), QPoint(0, 0));
+        const QPoint p = watched == PaintBox ? QPoint(0, 0) : PaintBox->mapFrom(Background, QPoint(0, 0));
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {

@@ -114,7 +114,8 @@ bool TFormMapViewer::PaintBoxMouseEvent(QMouseEvent* event) {
 }
 
 bool TFormMapViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox || watched == Background) {
+    // The base form filters the events of every widget; only ours are handled here.
+    if (FView && (watched == PaintBox || watched == Background)) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
