@@ -135,7 +135,7 @@ void TMapEditor::DrawCell(int col, int row) {
     TCindralSheet* dim = chips.DimSheet();
     const bool layerTool = Tool != etSelect && Tool != etZoom;
     if (dim) dim->Opacity = 255;
-    chips.DrawTile(*FrontBoard, x, y, CellSize, EditMode == emUpper && layerTool, Map->Lower.GetTile(col, row), 0);
+    DrawLowerTile(col, row, x, y, EditMode == emUpper && layerTool);
     chips.SetTransparent(true);
     if (dim) dim->Opacity = 160;
     chips.DrawTile(*FrontBoard, x, y, CellSize, EditMode == emLower && layerTool, Map->Upper.GetTile(col, row), 0);

@@ -59,6 +59,7 @@ void TMapViewer::Reload() {
             ViewY = (ch + node->ScrollY) * CellSize / 32 - ch;
         }
     }
+    LowerTiles.Clear();
     Relayout();
     // A missing or unreadable picture leaves the sheet empty, so it is not shown.
     PanoramaSheet.FreeBuffer();
@@ -110,11 +111,19 @@ bool TMapViewer::BeginCell(int col, int row, int& x, int& y) {
     return true;
 }
 
+void TMapViewer::DrawLowerTile(int col, int row, int x, int y, bool dimmed) {
+    const int tile = Map->Lower.GetTile(col, row);
+    if (PanoramaShown())
+        Map->ChipSetGraphic.DrawTile(*FrontBoard, x, y, CellSize, dimmed, tile, 0);
+    else
+        LowerTiles.Draw(Map->ChipSetGraphic, *FrontBoard, x, y, CellSize, dimmed, tile);
+}
+
 void TMapViewer::DrawCell(int col, int row) {
     int x = 0, y = 0;
     if (!BeginCell(col, row, x, y)) return;
     TNoxChipSetGraphic& chips = Map->ChipSetGraphic;
-    chips.DrawTile(*FrontBoard, x, y, CellSize, false, Map->Lower.GetTile(col, row), 0);
+    DrawLowerTile(col, row, x, y, false);
     chips.SetTransparent(true);
     chips.DrawTile(*FrontBoard, x, y, CellSize, false, Map->Upper.GetTile(col, row), 0);
     if (EventGrid.Map() == Map) {

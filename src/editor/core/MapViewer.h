@@ -7,6 +7,7 @@
 // virtual operations. It never changes the map.
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/MapEditUtils.h"
+#include "editor/core/TileCache.h"
 #include "editor/core/ViewHost.h"
 
 #include <functional>
@@ -91,6 +92,10 @@ protected:
     // board position and the panorama under it with the renderer's transparency set.
     bool BeginCell(int col, int row, int& x, int& y);
     TRect ClientRect() const;
+    // The lower tile of a cell: through the tile cache when it covers the cell (no
+    // panorama under it), else by the renderer with its transparency on.
+    void DrawLowerTile(int col, int row, int x, int y, bool dimmed);
+    TTileCache LowerTiles;
 
 private:
     TViewHost& FHost;

@@ -271,3 +271,27 @@ TEST(MapViewer, MiddleButtonStartsWheelScrollingAndItsReportFocusesTheFrame) {
     f.View.WheelMaster1Scrolled();
     EXPECT_EQ(f.Host.Focus, 1);
 }
+
+TEST(MapViewer, CachedLowerTilesMatchTheRenderersDrawing) {
+    TViewerFixture f(40, 30);
+    TNoxMap& map = f.Project.Map;
+    const int tiles[] = {0, 1046, 2013, 3000, 3100, 4046, 4567, 5000, 5077, 5143};
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) map.Lower.SetTile(x, y, tiles[(x + y * 3) % 10]);
+    f.View.Reload();
+    TNoxChipSetGraphic& chips = map.ChipSetGraphic;
+    for (int size : {32, 16, 8, 4}) {
+        f.View.SetCellSize(size);
+        f.Host.SetPosition(TBarKind::Horizontal, size / 2); // cells cut by the board's edge too
+        f.View.PaintBoxPaint();
+        f.View.RedrawAll();
+        TCindralBoard expected;
+        expected.SetSize(f.View.FrontBoard->Width(), f.View.FrontBoard->Height());
+        chips.SetTransparent(false);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) chips.DrawTile(expected, x * size - f.View.ViewX, y * size, size, false, map.Lower.GetTile(x, y), 0);
+        for (int y = 0; y < f.View.VisibleHeight(); ++y)
+            for (int x = 0; x < f.View.VisibleWidth(); ++x)
+                ASSERT_EQ(f.View.FrontBoard->ScanLine(y)[x], expected.ScanLine(y)[x]) << size << ": " << x << "," << y;
+    }
+}
