@@ -48,9 +48,12 @@ TRect TWidgetViewHost::PaintBoxBounds() const {
 }
 
 void TWidgetViewHost::InvalidatePaintBox(const TRect& rect) {
-    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    // Only a part inside the box brings a paint; a request wholly outside (a wrap copy
+    // beyond the view) must not leave the flag set with no paint to clear it.
+    const QRect area = QRect(rect.Left, rect.Top, rect.Width(), rect.Height()).intersected(PaintBox->rect());
+    if (area.isEmpty()) return;
     Pending = true;
-    PaintBox->update(rect.Left, rect.Top, rect.Width(), rect.Height());
+    PaintBox->update(area);
 }
 
 void TWidgetViewHost::InvalidateBackground() { Background->update(); }
