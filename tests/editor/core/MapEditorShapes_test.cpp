@@ -203,3 +203,29 @@ TEST(MapEditorShapes, ShapesBeyondEveryEdgeStayInsideTheMap) {
                     ASSERT_EQ(f.Lower(10, 7), 0);
                 }
 }
+
+TEST(MapEditorShapes, LowerShapesOfSingleTilesDrawOnlyValidTiles) {
+    // Rectangles, ellipses and fills of a single tile over joined tiles: the shape
+    // holds the tile and every cell ends with an id the renderer draws.
+    TEditorFixture f;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) f.Map().Lower.SetTile(x, y, 4046);
+    for (int tool : {etRectangle, etEllipse, etFill}) {
+        f.Ed.SetTool(tool);
+        f.SetPen(emLower, {{5140}});
+        f.MoveTo(3, 3);
+        ASSERT_NO_THROW(f.Press(3, 3));
+        ASSERT_NO_THROW(f.MoveTo(9, 8));
+        f.Release();
+        if (tool != etEllipse) {
+            EXPECT_EQ(f.Lower(3, 3), 5140) << tool; // the ellipse leaves its corners
+        }
+        EXPECT_EQ(f.Lower(6, 5), 5140) << tool;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const int tile = f.Lower(x, y);
+                ASSERT_TRUE(tile < 4600 || (tile >= 5000 && tile < 5144)) << tool << ": " << x << "," << y << " " << tile;
+            }
+        f.Ed.Undo();
+    }
+}
