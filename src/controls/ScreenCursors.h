@@ -1,6 +1,7 @@
 #pragma once
 // The program's own cursors, reached by their ids as the windows name them. Every
-// cursor is drawn by our code (32 x 32, hot spot in the middle). An id without a
+// cursor is drawn by our code (32 x 32; the wheel cursors have their hot spot in the
+// middle, the map cursors where they point). An id without a
 // cursor of ours gives the arrow.
 #include "controls/CursorIds.h"
 
@@ -10,7 +11,7 @@ namespace zev {
 
 // The cursor of an id (made once, on first use).
 QCursor ScreenCursor(int id);
-// The resource name of an id ("WHEEL_NSWE" ...), or nullptr for an id without a cursor of ours.
+// The resource name of an id ("CURSOR1" ..., "WHEEL_NSWE" ...), or nullptr for an id without a cursor of ours.
 const char* CursorName(int id);
 
 // Pixel rows from a cursor's hot spot down to the lowest row it covers: for our

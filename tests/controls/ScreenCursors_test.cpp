@@ -54,3 +54,42 @@ TEST(ScreenCursors, MarginFromTheLowestCoveredRowOrThirtyTwo) {
 
 } // namespace
 } // namespace zev
+
+namespace zev {
+namespace {
+
+TEST(ScreenCursors, NineMapCursorsDrawnByUs) {
+    const struct {
+        int Id;
+        QPoint Hot;
+    } rows[] = {{crMapSelect, {16, 16}}, {crMapZoom, {12, 12}},     {crMapFill, {27, 29}},
+                {crMapPen, {1, 30}},     {crMapSelectArea, {16, 16}}, {crMapPick, {1, 30}},
+                {crMapSpare, {16, 16}},  {crMapRectangle, {7, 7}},  {crMapEllipse, {7, 7}}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Id);
+        ASSERT_NE(CursorName(r.Id), nullptr);
+        EXPECT_EQ(std::string(CursorName(r.Id)), "CURSOR" + std::to_string(r.Id));
+        const QCursor cursor = ScreenCursor(r.Id);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(cursor.hotSpot(), r.Hot);
+        const QImage image = cursor.pixmap().toImage();
+        // Something is drawn at or right beside the hot spot.
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p = r.Hot + QPoint(dx, dy);
+                if (image.rect().contains(p) && qAlpha(image.pixel(p)) != 0) near = true;
+            }
+        EXPECT_TRUE(near);
+        for (const auto& other : rows) {
+            if (other.Id < r.Id) {
+                EXPECT_NE(ScreenCursor(other.Id).pixmap().toImage(), image) << other.Id;
+            }
+        }
+    }
+    EXPECT_EQ(CursorName(10), nullptr);
+}
+
+} // namespace
+} // namespace zev

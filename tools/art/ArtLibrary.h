@@ -24,6 +24,12 @@ TBitmap BattleAnimationPicture(int cellSize);
 // The 48 x 48 picture of the third battle layout.
 inline TBitmap BattlePicture() { return MakeTinyBattlePicture(); }
 
+// The chip set, 480 x 256 in the layout the chip-set renderer reads: water with its
+// shores and three frames, deep water, three animated tiles of four frames, twelve
+// autotiles, 144 single lower tiles (the last one empty) and 144 upper tiles (the
+// first one empty) whose empty parts are palette index 0.
+TBitmap ChipSetPicture();
+
 // A mono 16-bit PCM wave file of a decaying tone.
 std::vector<uint8_t> ToneWave(int frequency, int milliseconds, int sampleRate = 22050);
 // A one-track Standard MIDI File playing the given notes one after the other

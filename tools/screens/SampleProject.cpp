@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/HelperUtils.h"
+#include "ZEV_RT/MapAutoTile.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
 #include "platform/Exceptions.h"
@@ -35,7 +36,7 @@ TSampleProject::TSampleProject() {
     stream.SaveToFile(FFolder + "ZEV_RT.ndb.dat");
     FOldDataBase = zev::SetGlobalDataBase(&FDataBase);
 
-    for (const char* folder : {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music"})
+    for (const char* folder : {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music", "ChipSet"})
         std::filesystem::create_directories(root / folder);
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "System" / "system.png").string());
     zev::SavePngFile(zev::art::BattleSystemGraphic(), (root / "System2" / "system2.png").string());
@@ -50,7 +51,51 @@ TSampleProject::TSampleProject() {
 
     zev::DBSystem().SystemName = "system";
     zev::DBSystem().BattleSystemName = "system2";
+    zev::SavePngFile(zev::art::ChipSetPicture(), (root / "ChipSet" / "fields.png").string());
+    zev::DBChipSet().GetOrAdd(1).ChipSetName = "fields";
     zev::SetProjectFolder(FFolder);
+    MakeMap();
+}
+
+void TSampleProject::MakeMap() {
+    FTree.AddMap(0, 0).Name = "Sample";
+    FTree.AddMap(0, 1).Name = "Map0001";
+    FTree.CurrentMap = 1;
+    FMap.Id = 1;
+    FMap.ChipSet = 1;
+    FMap.SetWidth(40);
+    FMap.SetHeight(30);
+    zev::TNoxMapLayer& lower = FMap.Lower;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) lower.SetTile(x, y, (x * 7 + y * 5) % 11 == 0 ? 5024 : 5000);
+    // Joined shapes: a lake with deep water inside, a meadow and a road.
+    auto paint = [&lower](int joinTile, int left, int top, int right, int bottom) {
+        lower.JoinTile = int16_t(joinTile);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if ((x - left) * (x - left + 1) + (y - top) * (y - top + 1) > 1) zev::PutAutoTileAround(lower, x, y);
+    };
+    paint(0, 2, 3, 13, 12);
+    paint(2000, 5, 6, 10, 9);
+    paint(4050, 18, 2, 30, 10);
+    paint(4100, 0, 20, 40, 22);
+    paint(4100, 24, 10, 26, 20);
+    zev::TNoxMapLayer& upper = FMap.Upper;
+    for (int i = 0; i < 14; ++i) upper.SetTile(15 + (i * 5) % 20, 12 + (i * 3) % 7, 10001 + (i * 11) % 140);
+    const struct {
+        int Id, X, Y;
+        const char* Name;
+    } events[] = {{1, 16, 6, "Chest"}, {2, 30, 16, "Guard"}};
+    for (const auto& e : events) {
+        zev::TNoxEventItem& item = FMap.Events.GetOrAdd(e.Id);
+        item.Name = e.Name;
+        item.X = e.X;
+        item.Y = e.Y;
+    }
+    FTree.StartPositions.SetMapId(0, 1);
+    FTree.StartPositions.SetX(0, 8);
+    FTree.StartPositions.SetY(0, 18);
+    FMap.LoadChipGraphic();
 }
 
 TSampleProject::~TSampleProject() {

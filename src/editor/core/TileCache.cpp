@@ -1,0 +1,53 @@
+#include "editor/core/TileCache.h"
+
+#include "ZEV_RT/GR_ChipSet.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zev {
+
+namespace {
+// Lower-layer ids are below 5144; larger ones (never stored in a lower layer by the
+// editor) are drawn by the renderer directly.
+constexpr int kLowerIds = 5144;
+} // namespace
+
+void TTileCache::Clear() {
+    FSize = 0;
+    FSlots.clear();
+    FPixels.clear();
+}
+
+void TTileCache::Draw(TNoxChipSetGraphic& chips, TCindralBoard& board, int x, int y, int size, bool dimmed, int tile) {
+    chips.SetTransparent(false);
+    if (tile < 0 || tile >= kLowerIds || size <= 0) {
+        chips.DrawTile(board, x, y, size, dimmed, tile, 0);
+        return;
+    }
+    if (size != FSize) {
+        Clear();
+        FSize = size;
+        FSlots.assign(size_t(kLowerIds) * 2, 0);
+    }
+    int32_t& slot = FSlots[size_t(tile) * 2 + (dimmed ? 1 : 0)];
+    const size_t cell = size_t(size) * size_t(size);
+    if (slot == 0) {
+        FScratch.SetSize(size, size);
+        chips.DrawTile(FScratch, 0, 0, size, dimmed, tile, 0);
+        slot = int32_t(FPixels.size()) + 1;
+        FPixels.resize(FPixels.size() + cell);
+        uint16_t* to = FPixels.data() + (slot - 1);
+        for (int row = 0; row < size; ++row) std::memcpy(to + size_t(row) * size_t(size), FScratch.ScanLine(row), size_t(size) * 2);
+    }
+    // Copy clipped to the board.
+    const int left = std::max(x, 0), right = std::min(x + size, board.Width());
+    const int top = std::max(y, 0), bottom = std::min(y + size, board.Height());
+    if (left >= right || top >= bottom) return;
+    const uint16_t* from = FPixels.data() + (slot - 1);
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(board.ScanLine(row) + left, from + size_t(row - y) * size_t(size) + size_t(left - x),
+                    size_t(right - left) * 2);
+}
+
+} // namespace zev
