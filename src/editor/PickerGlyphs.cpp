@@ -54,8 +54,9 @@ QImage SpeakerGlyph() {
 
 QImage NoteGlyph() {
     return Draw(14, [](QPainter& p) {
-        p.setPen(QColor(0, 0, 128));
-        p.setBrush(QColor(0, 0, 128));
+        // Teal shows on the white lines and on the selection's dark blue alike.
+        p.setPen(QColor(0, 128, 128));
+        p.setBrush(QColor(0, 128, 128));
         p.drawEllipse(1, 9, 3, 2);
         p.drawEllipse(8, 8, 3, 2);
         p.drawLine(4, 2, 4, 10);
