@@ -59,13 +59,13 @@ public:
 // The project of the run: its folder with the chip set, the database, a tree with
 // one map of 500 x 500 cells of joined shapes.
 struct TBenchProject {
-    TScopedEditorMode Editor;
     TScopedGlobalDataBase DataBase;
     std::string Folder;
     TNoxMapTree Tree;
     TNoxMap Map;
 
     TBenchProject() {
+        SetApplicationTag(EditorModeTag);
         char pattern[] = "/tmp/zev-editorbench-XXXXXX";
         const char* made = mkdtemp(pattern);
         if (!made) std::abort();

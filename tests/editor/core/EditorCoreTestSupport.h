@@ -10,6 +10,7 @@
 #include "art/ArtLibrary.h"
 #include "editor/core/ViewHost.h"
 #include "platform/Application.h"
+#include "support/PlatformDoubles.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>

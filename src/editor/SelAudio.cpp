@@ -1,0 +1,176 @@
+#include "editor/SelAudio.h"
+
+#include "controls/FormBuilder.h"
+#include "controls/IconListBox.h"
+#include "controls/ImageButton.h"
+#include "controls/Slider.h"
+#include "editor/AudioSliders.h"
+#include "editor/PickerGlyphs.h"
+#include "platform/Cp936.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+
+namespace zev {
+
+namespace {
+
+constexpr const char* kNoFile = "(OFF)";
+// The slider groups stack in the pane's right column from this row, this far apart.
+constexpr int kGroupTop = 41;
+constexpr int kGroupPitch = 61;
+// The selected line opens as the seventh visible line.
+constexpr int kLinesAboveSelection = 6;
+
+} // namespace
+
+int32_t& AudioRefField(TNoxAudioRef& record, TAudioField field) {
+    switch (field) {
+    case TAudioField::Volume:
+        return record.Volume;
+    case TAudioField::Tempo:
+        return record.Tempo;
+    case TAudioField::Balance:
+        return record.Balance;
+    case TAudioField::FadeIn:
+        break;
+    }
+    throw EAssertionFailed(__FILE__, __LINE__);
+}
+
+int AudioSliderPosition(const TAudioSlider& slider, int value) {
+    return (value - slider.Offset) / slider.Scale;
+}
+
+TFormSelAudio::TFormSelAudio(QWidget* owner, const char* caption, const char* playCaption, const char* folder,
+                             TExtensionTable extensions, std::vector<const TAudioSlider*> sliders,
+                             const QImage& lineGlyph)
+    : TFormNoxBase(owner), FFolder(folder), FExtensions(extensions), FSliders(std::move(sliders)),
+      FButtonGlyphs(kButtonGlyphSize, kButtonGlyphSize) {
+    auto call = [this](void (TFormSelAudio::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    std::vector<TRowSpec> rows = {
+        {TKind::TabControl, "TabControl1", "", QRect(8, 8, 385, 292), 0, nullptr, nullptr},
+        {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, 193, 276), 0,
+         call(&TFormSelAudio::IconListBox1Click), "TabControl1"},
+        {TKind::ImageButton, "ImageButton1", playCaption, QRect(209, 8, 80, 25), 0,
+         call(&TFormSelAudio::ImageButton1Click), "TabControl1"},
+        {TKind::ImageButton, "ImageButton2", "停止", QRect(297, 8, 80, 25), 0,
+         call(&TFormSelAudio::ImageButton2Click), "TabControl1"},
+    };
+    int top = kGroupTop;
+    for (const TAudioSlider* s : FSliders) {
+        rows.push_back(
+            {TKind::GroupBox, s->Group, s->Caption, QRect(209, top, 168, 58), 0, nullptr, "TabControl1"});
+        rows.push_back({TKind::Slider, s->Name, "0..10,1", QRect(8, 15, 152, 24), 0,
+                        [this, s] { SliderChange(*s); }, s->Group});
+        for (int i = 0; i < 3; ++i)
+            rows.push_back({TKind::Label, s->Labels[i], s->Marks[i], QRect(8 + 51 * i, 40, 50, 13), 0,
+                            nullptr, s->Group});
+        top += kGroupPitch;
+    }
+    rows.push_back(
+        {TKind::Button, "ButtonOk", "确定(&O)", QRect(237, 310, 75, 25), cfModalOk, nullptr, nullptr});
+    rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(318, 310, 75, 25), cfCancel | cfModalCancel,
+                    nullptr, nullptr});
+    BuildFormRows(*this, {caption, 401, 345}, rows);
+
+    IconListBox1 = Component<TIconListBox>("IconListBox1");
+    ImageButton1 = Component<TImageButton>("ImageButton1");
+    ImageButton2 = Component<TImageButton>("ImageButton2");
+    ButtonOk = Component<QPushButton>("ButtonOk");
+    ButtonCancel = Component<QPushButton>("ButtonCancel");
+    // The middle mark centred under the slider, the right one flush with its end.
+    for (const TAudioSlider* s : FSliders) {
+        Component<QLabel>(s->Labels[1])->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Component<QLabel>(s->Labels[2])->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    IconListBox1->SetGlyph(lineGlyph);
+    FButtonGlyphs.AddMasked(PlayGlyph(), QColor(kGlyphMask));
+    FButtonGlyphs.AddMasked(StopGlyph(), QColor(kGlyphMask));
+    ImageButton1->SetImages(&FButtonGlyphs);
+    ImageButton1->SetImageIndex(0);
+    ImageButton2->SetImages(&FButtonGlyphs);
+    ImageButton2->SetImageIndex(1);
+    IconListBox1->installEventFilter(this);
+    IconListBox1->viewport()->installEventFilter(this);
+}
+
+TSlider* TFormSelAudio::SliderOf(TAudioField field) const {
+    for (const TAudioSlider* s : FSliders)
+        if (s->Field == field) return Component<TSlider>(s->Name);
+    return nullptr;
+}
+
+void TFormSelAudio::showEvent(QShowEvent* event) {
+    TFormNoxBase::showEvent(event);
+    if (!event->spontaneous()) Dispatch([this] { FormShow(); });
+}
+
+void TFormSelAudio::FormShow() {
+    BeforeOpen();
+    // A position that moves away from the slider's current one reports a change,
+    // which writes the slider's value back; a value whose slider stays keeps its
+    // exact value.
+    for (const TAudioSlider* s : FSliders)
+        Component<TSlider>(s->Name)->SetPosition(AudioSliderPosition(*s, Field(s->Field)));
+    FillList();
+    IconListBox1Click();
+}
+
+void TFormSelAudio::FillList() {
+    FEntries.clear();
+    ListMaterials(FEntries, FFolder, FExtensions);
+    FEntries.insert(FEntries.begin(), kNoFile);
+    IconListBox1->clear();
+    for (const std::string& entry : FEntries)
+        IconListBox1->addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+
+    const std::string& name = Record().Name;
+    auto find = [this](const std::string& wanted) -> int {
+        for (size_t i = 0; i < FEntries.size(); ++i)
+            if (SameTextAsciiCp936(FEntries[i], wanted)) return int(i);
+        return -1;
+    };
+    int index = find(name);
+    if (index < 0) index = find(name + QrbSuffix);
+    if (index < 0) index = 0;
+    IconListBox1->SetItemIndex(index);
+    IconListBox1->doItemsLayout();
+    IconListBox1->verticalScrollBar()->setValue(index - kLinesAboveSelection);
+}
+
+void TFormSelAudio::IconListBox1Click() {
+    const int index = IconListBox1->ItemIndex();
+    Record().Name =
+        index >= 0 && index < int(FEntries.size()) ? StripQrbSuffix(FEntries[size_t(index)]) : kNoFile;
+}
+
+void TFormSelAudio::SliderChange(const TAudioSlider& slider) {
+    const int value = Component<TSlider>(slider.Name)->Position() * slider.Scale + slider.Offset;
+    Field(slider.Field) = value;
+    SliderChanged(slider.Field, value);
+}
+
+bool TFormSelAudio::eventFilter(QObject* watched, QEvent* event) {
+    // The base form filters the application's events, also before the list exists.
+    if (!IconListBox1) return TFormNoxBase::eventFilter(watched, event);
+    const bool inList = watched == IconListBox1 || watched == IconListBox1->viewport();
+    if (inList && event->type() == QEvent::MouseButtonDblClick) {
+        Dispatch([this] { ImageButton1Click(); });
+        return true;
+    }
+    if (watched == IconListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Enter plays and never reaches the dialog, which would close on it.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Dispatch([this] { ImageButton1Click(); });
+            return true;
+        }
+    }
+    return TFormNoxBase::eventFilter(watched, event);
+}
+
+} // namespace zev
