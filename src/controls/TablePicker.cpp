@@ -32,6 +32,12 @@ namespace {
 
 constexpr int kPageSize = 20;
 
+// Adds a line of the lists' item height, 12 pixels.
+void AddLine(QListWidget& list, const QString& text) {
+    auto* item = new QListWidgetItem(text, &list);
+    item->setSizeHint(QSize(list.viewport()->width(), 12));
+}
+
 void PostKey(QWidget* target, int key) {
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
 }
@@ -183,7 +189,7 @@ void TTablePickerBase::RebuildGroups() {
     while (GroupList->count() > pages)
         delete GroupList->takeItem(GroupList->count() - 1);
     while (GroupList->count() < pages)
-        GroupList->addItem(PageText(GroupList->count(), count));
+        AddLine(*GroupList, PageText(GroupList->count(), count));
     if (pages > 0) GroupList->item(pages - 1)->setText(PageText(pages - 1, count));
     GroupList->setUpdatesEnabled(true);
     if (pages > 0) GroupList->setCurrentRow(previous < 0 ? 0 : std::min(previous, pages - 1));
@@ -199,7 +205,7 @@ void TTablePickerBase::RebuildPage() {
     const int count = int(Names.size());
     if (page >= 0)
         for (int id = page * kPageSize + 1; id <= std::min(page * kPageSize + kPageSize, count); ++id)
-            DataList->addItem(EntryText(id));
+            AddLine(*DataList, EntryText(id));
     DataList->setUpdatesEnabled(true);
     if (DataList->count() > 0)
         DataList->setCurrentRow(previous < 0 ? 0 : std::min(previous, DataList->count() - 1));

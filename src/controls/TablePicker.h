@@ -62,7 +62,7 @@ class TTablePickerBase : public TFormNoxBase {
     void GroupListChange();
     void OverEdit1Change();
     void ButtonMaxClick();
-    void ButtonOkClick();
+    virtual void ButtonOkClick();
     void ButtonApplyClick();
     void DataListDblClick();
     void DataListPopupMenuPopup();
