@@ -35,7 +35,7 @@ constexpr int kPageSize = 20;
 // Adds a line of the lists' item height, 12 pixels.
 void AddLine(QListWidget& list, const QString& text) {
     auto* item = new QListWidgetItem(text, &list);
-    item->setSizeHint(QSize(list.viewport()->width(), 12));
+    item->setSizeHint(QSize(list.fontMetrics().horizontalAdvance(text) + 4, 12));
 }
 
 void PostKey(QWidget* target, int key) {

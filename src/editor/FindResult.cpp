@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace zev {
 
@@ -63,17 +64,15 @@ TFormFindResult::TFormFindResult(QWidget* owner) : TFormNoxBase(owner) {
         list->setUniformItemSizes(true);
         auto* sheet = new QWidget;
         sheet->setObjectName(QString("TabSheet%1").arg(i + 1));
-        list->setParent(sheet);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(list);
         PageControl1->addTab(sheet, QString::fromUtf8(pages[i]));
         *lists[i] = list;
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!Updating) Dispatch([this] { PageControl1Change(); });
     });
-    // The lists fill their sheets.
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3}) {
-        list->setGeometry(0, 0, 403, 228);
-    }
     UpdateControls();
 }
 
@@ -140,7 +139,8 @@ void TFormFindResult::Show(QListWidget& list, const std::vector<std::string>& li
     list.clear();
     for (const std::string& line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line), &list);
-        item->setSizeHint(QSize(list.viewport()->width(), 12)); // item height 12
+        item->setSizeHint(
+            QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, 12)); // item height 12
     }
 }
 
