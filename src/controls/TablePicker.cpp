@@ -58,43 +58,36 @@ QIcon SharedIcon(int index) {
 TTablePickerBase::TTablePickerBase(QWidget* owner, TCatalog& table, const TTablePickerOptions& options)
     : TFormNoxBase(owner), FTable(table), FOptions(options) {
     using F = TTablePickerBase;
-    const auto h = [this](void (F::*m)()) { return std::function<void()>([this, m] { (this->*m)(); }); };
-    const unsigned change = 0;
-    std::vector<TRowSpec> rows = {
-        // kind                  name            caption                left top   w    h  flags  handler
-        // parent
-        {TKind::TabControl, "TabControl1", "", QRect(8, 8, 329, 314), 0, {}, nullptr},
-        {TKind::DeluxeLabel,
-         "DeluxeLabel1",
-         options.TableCaption,
-         QRect(8, 6, 313, 16),
-         0,
-         {},
-         "TabControl1"},
-        {TKind::ListBox, "GroupList", "", QRect(8, 26, 150, 244), change, h(&F::GroupListChange),
-         "TabControl1"},
-        {TKind::SmartListBox, "DataList", "", QRect(166, 26, 155, 244), 0, h(&F::DataListClick),
-         "TabControl1"},
-        {TKind::GroupBox, "GroupBox1", "名称", QRect(166, 268, 155, 42), 0, {}, "TabControl1"},
-        {TKind::Label, "Label1", "0000:", QRect(8, 19, 38, 14), 0, {}, "GroupBox1"},
-        {TKind::Edit, "OverEdit1", "", QRect(46, 15, 101, 20), 0, h(&F::OverEdit1Change), "GroupBox1"},
+    const auto row = [this](TKind kind, const char* name, const char* caption, QRect at, unsigned flags,
+                            void (F::*handler)(), const char* parent) {
+        std::function<void()> call;
+        if (handler) call = [this, handler] { (this->*handler)(); };
+        return TRowSpec{kind, name, caption, at, flags, std::move(call), parent};
     };
-    if (options.Editable)
-        rows.push_back({TKind::Button, "ButtonMax", "变更最大值", QRect(8, 278, 150, 25), 0,
-                        h(&F::ButtonMaxClick), "TabControl1"});
-    const int okLeft = options.Editable ? 99 : 180;
-    rows.push_back({TKind::Button, "ButtonOk", "确定(&O)", QRect(okLeft, 328, 75, 25), cfDefault | cfModalOk,
-                    h(&F::ButtonOkClick), nullptr});
-    rows.push_back({TKind::Button,
-                    "ButtonCancel",
-                    "取消",
-                    QRect(okLeft + 81, 328, 75, 25),
-                    cfCancel | cfModalCancel,
-                    {},
-                    nullptr});
-    if (options.Editable)
-        rows.push_back({TKind::Button, "ButtonApply", "应用(&A)", QRect(261, 328, 75, 25), cfDisabled,
-                        h(&F::ButtonApplyClick), nullptr});
+    const bool edit = options.Editable;
+    const int okLeft = edit ? 99 : 180; // without Apply, OK and Cancel sit at the right
+    // clang-format off
+    std::vector<TRowSpec> rows = {
+        //  kind                name            caption               geometry                       flags    handler               parent
+        row(TKind::TabControl,   "TabControl1",  "",                   QRect(8, 8, 329, 314),         0,       nullptr,              nullptr),
+        row(TKind::DeluxeLabel,  "DeluxeLabel1", options.TableCaption, QRect(8, 6, 313, 16),          0,       nullptr,              "TabControl1"),
+        row(TKind::ListBox,      "GroupList",    "",                   QRect(8, 26, 150, 244),        0,       &F::GroupListChange,  "TabControl1"),
+        row(TKind::SmartListBox, "DataList",     "",                   QRect(166, 26, 155, 244),      0,       &F::DataListClick,    "TabControl1"),
+        row(TKind::GroupBox,     "GroupBox1",    "名称",               QRect(166, 268, 155, 42),      0,       nullptr,              "TabControl1"),
+        row(TKind::Label,        "Label1",       "0000:",              QRect(8, 19, 38, 14),          0,       nullptr,              "GroupBox1"),
+        row(TKind::Edit,         "OverEdit1",    "",                   QRect(46, 15, 101, 20),        0,       &F::OverEdit1Change,  "GroupBox1"),
+    };
+    if (edit)
+        rows.push_back(
+        row(TKind::Button,       "ButtonMax",    "变更最大值",         QRect(8, 278, 150, 25),        0,       &F::ButtonMaxClick,   "TabControl1"));
+    rows.push_back(
+        row(TKind::Button,       "ButtonOk",     "确定(&O)",           QRect(okLeft, 328, 75, 25),    cfDefault | cfModalOk,   &F::ButtonOkClick, nullptr));
+    rows.push_back(
+        row(TKind::Button,       "ButtonCancel", "取消",               QRect(okLeft + 81, 328, 75, 25), cfCancel | cfModalCancel, nullptr,       nullptr));
+    if (edit)
+        rows.push_back(
+        row(TKind::Button,       "ButtonApply",  "应用(&A)",           QRect(261, 328, 75, 25),       cfDisabled, &F::ButtonApplyClick, nullptr));
+    // clang-format on
     BuildFormRows(*this, {options.Caption, 345, 361}, rows);
 
     GroupList = Component<QListWidget>("GroupList");
