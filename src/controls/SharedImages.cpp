@@ -1,0 +1,16 @@
+#include "controls/SharedImages.h"
+
+namespace zev {
+
+namespace {
+TImageListEx* gSharedImageList = nullptr;
+}
+
+TImageListEx* SharedImageList() {
+    return gSharedImageList;
+}
+void SetSharedImageList(TImageListEx* list) {
+    gSharedImageList = list;
+}
+
+} // namespace zev
