@@ -79,7 +79,7 @@ TEST(FormFirstDialog, CancelInTheChooserKeepsTheRoot) {
         })
         .Then<TFormInstallPath>([](TFormInstallPath& p) {
             EXPECT_EQ(p.windowTitle().toStdString(), "默认安装路径");
-            p.Edit1->setText("/somewhere/else");
+            p.Edit1->setText(QStringLiteral("/somewhere/else"));
             Find<QPushButton>(p, "ButtonCancel")->click();
             return p.result();
         });
@@ -91,7 +91,7 @@ TEST(FormInstallPath, OkIsEnabledForAbsolutePathsOnly) {
     const std::pair<const char*, bool> cases[] = {
         {"", false}, {"relative/x", false}, {"C:\\x", false}, {"/", true}, {"/home/u/x", true}};
     for (const auto& [text, enabled] : cases) {
-        form.Edit1->setText(text);
+        form.Edit1->setText(QString::fromUtf8(text));
         EXPECT_EQ(form.ButtonOk->isEnabled(), enabled) << text;
     }
 }
