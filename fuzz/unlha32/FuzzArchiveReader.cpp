@@ -24,7 +24,7 @@ constexpr uint64_t kOutputCap = uint64_t{1} << 18;
 struct TCapReached {};
 
 void CheckParts(const TArchiveMember& m) {
-    for (const std::string& part : m.Parts) {
+    for (const std::string& part : m.Components) {
         if (part.empty() || part == "." || part == ".." || part.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
             std::abort();
     }
