@@ -6,6 +6,7 @@
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
+#include "platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,7 @@ struct TAnimationFixture {
     TCindralBoard Board;
 
     TAnimationFixture() {
-        std::string pattern = GetTempDir() + "bench-animation-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw Exception("cannot create a temporary folder");
-        Folder = pattern + "/";
+        Folder = MakeUniqueTempFolder("bench-animation-");
         std::filesystem::create_directories(Folder + "Battle");
         SavePngFile(art::BattleAnimationPicture(96), Folder + "Battle/burst.png");
         SetProjectFolder(Folder);

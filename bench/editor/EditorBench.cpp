@@ -11,6 +11,7 @@
 #include "art/ArtLibrary.h"
 #include "editor/core/MapEditor.h"
 #include "platform/Application.h"
+#include "platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,10 +67,7 @@ struct TBenchProject {
 
     TBenchProject() {
         SetApplicationTag(EditorModeTag);
-        char pattern[] = "/tmp/zev-editorbench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) std::abort();
-        Folder = std::string(made) + "/";
+        Folder = MakeUniqueTempFolder("editorbench-");
         std::filesystem::create_directories(Folder + "ChipSet");
         SavePngFile(art::ChipSetPicture(), Folder + "ChipSet/fields.png");
         SetProjectFolder(Folder);

@@ -10,6 +10,7 @@
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,10 +44,9 @@ struct TProject {
     TNoxCommonEvent CommonEvents;
 
     TProject() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zev_search_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        Folder = pattern;
-        SetProjectFolder(Folder.string() + "/");
+        const std::string folder = MakeUniqueTempFolder("searchbench-");
+        Folder = folder;
+        SetProjectFolder(folder);
         Tree.GetOrAdd(0);
         Tree.Order.push_back(0);
         TNoxMap map;

@@ -4,6 +4,7 @@
 #include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Files.h"
+#include "platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +20,7 @@ namespace {
 struct TBenchFolder {
     std::string Path;
     TBenchFolder() {
-        char pattern[] = "/tmp/zev-mapbench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) std::abort();
-        Path = std::string(made) + "/";
+        Path = MakeUniqueTempFolder("mapbench-");
         SetProjectFolder(Path);
     }
     ~TBenchFolder() {

@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,12 @@ std::string WindowsDir() {
     const std::string dir = EnvOr("ZEV_WINDOWS_DIR");
     if (!dir.empty()) return WithTrailingSlash(dir);
     return XdgDataHome() + "zevlumo/windows/";
+}
+
+std::string MakeUniqueTempFolder(const std::string& prefix) {
+    std::string pattern = UserTempDir() + prefix + "XXXXXX";
+    if (!mkdtemp(pattern.data())) throw Exception("Cannot create a temporary folder under " + UserTempDir());
+    return pattern + "/";
 }
 
 } // namespace zev

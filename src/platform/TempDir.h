@@ -16,6 +16,10 @@ std::string UserTempDir();
 // user planted could redirect what we write or delete there.
 std::string PrivateTempDir(const std::string& base);
 
+// A new, empty folder "<UserTempDir()><prefix>XXXXXX/" with a unique name drawn by
+// the system (mode 0700). Raises Exception when it cannot be made. The caller removes it.
+std::string MakeUniqueTempFolder(const std::string& prefix);
+
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
 std::string XdgDataHome();
 

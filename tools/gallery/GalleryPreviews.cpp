@@ -9,6 +9,7 @@
 #include "art/ArtLibrary.h"
 #include "controls/OpaquePaint.h"
 #include "platform/Exceptions.h"
+#include "platform/TempDir.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -73,15 +74,14 @@ void RenderBattleWindow(TCindralBoard& board) {
 // Writes the art the renderers load into a private folder, opens it as the project
 // while rendering, then removes it.
 void RenderBoards(TCindralBoard& animation, TCindralBoard& battle) {
-    std::string pattern = GetTempDir() + "gallery-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw Exception("cannot create a temporary folder");
-    const std::filesystem::path root(pattern);
+    const std::string folder = MakeUniqueTempFolder("gallery-");
+    const std::filesystem::path root(folder);
     for (const char* folder : {"System", "System2", "Battle"}) std::filesystem::create_directories(root / folder);
     SavePngFile(art::SystemGraphic(), (root / "System" / "system.png").string());
     SavePngFile(art::BattleSystemGraphic(), (root / "System2" / "system2.png").string());
     SavePngFile(art::BattleAnimationPicture(96), (root / "Battle" / "burst.png").string());
     const std::string oldFolder = ProjectFolder();
-    SetProjectFolder(pattern);
+    SetProjectFolder(folder);
     TScopedGlobalDataBase db;
     DBSystem().SystemName = "system";
     DBSystem().BattleSystemName = "system2";
@@ -90,11 +90,11 @@ void RenderBoards(TCindralBoard& animation, TCindralBoard& battle) {
         RenderBattleWindow(battle);
     } catch (...) {
         SetProjectFolder(oldFolder);
-        DeleteFolder(pattern);
+        DeleteFolder(folder);
         throw;
     }
     SetProjectFolder(oldFolder);
-    DeleteFolder(pattern);
+    DeleteFolder(folder);
 }
 
 // A paint box that shows a board at its own size.

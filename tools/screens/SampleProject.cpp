@@ -7,6 +7,7 @@
 #include "art/ArtLibrary.h"
 #include "platform/Exceptions.h"
 #include "platform/Stream.h"
+#include "platform/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,8 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 } // namespace
 
 TSampleProject::TSampleProject() {
-    std::string pattern = zev::GetTempDir() + "screens-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw zev::Exception("cannot create the sample project folder");
-    FFolder = pattern + "/";
-    const std::filesystem::path root(pattern);
+    FFolder = zev::MakeUniqueTempFolder("screens-");
+    const std::filesystem::path root(FFolder);
 
     // The first database, as the model writes it.
     zev::TMemoryStream stream;
