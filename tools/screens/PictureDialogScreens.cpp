@@ -1,0 +1,35 @@
+// The picture dialog with its preview, on the sample project's picture folder with a
+// picture selected.
+#include "ScreenRegistry.h"
+
+#include "controls/PicDialog.h"
+
+#include <QEventLoop>
+#include <QFileSystemModel>
+#include <QTimer>
+
+using zev::TOpenPictureDialogEx;
+using zevscreens::TSampleProject;
+
+namespace {
+
+std::unique_ptr<QWidget> PictureDialog(TSampleProject& project) {
+    auto dialog = std::make_unique<TOpenPictureDialogEx>();
+    const QString folder = QString::fromStdString(project.Folder() + "Picture");
+    const QString picture = folder + QStringLiteral("/emblem.png");
+    // The file list fills from a background thread: wait for it (at most 2 s) so the
+    // picture shows the listed files.
+    QEventLoop loop;
+    if (auto* model = dialog->findChild<QFileSystemModel*>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    dialog->setDirectory(folder);
+    loop.exec();
+    dialog->selectFile(picture);
+    dialog->SelectionChange(picture);
+    return dialog;
+}
+
+} // namespace
+
+ZEV_SCREEN(TOpenPictureDialogEx, PictureDialog);
