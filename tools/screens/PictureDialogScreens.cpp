@@ -25,8 +25,13 @@ std::unique_ptr<QWidget> PictureDialog(TSampleProject& project) {
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     dialog->setDirectory(folder);
     loop.exec();
-    dialog->selectFile(picture);
-    dialog->SelectionChange(picture);
+    // The show step empties the preview, so the file is chosen once the dialog shows,
+    // as a user would choose it.
+    TOpenPictureDialogEx* shown = dialog.get();
+    QTimer::singleShot(0, shown, [shown, picture] {
+        shown->selectFile(picture);
+        shown->SelectionChange(picture);
+    });
     return dialog;
 }
 
