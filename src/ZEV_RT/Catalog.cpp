@@ -52,6 +52,21 @@ const TFieldDef* TCatalogBaseItem::FindRow(int id) const {
     return &*it;
 }
 
+namespace {
+// The part of a field's descriptor that a plain field (not a counted array) takes
+// straight from its table row; shared by the reader's and the writer's descriptors.
+template <class TDescriptor, class TData>
+void DescribePlainField(const TFieldDef& row, TData* p, TDescriptor& v) {
+    v.DataType = row.Type;
+    v.Data = p;
+    v.Size = row.Size;
+    v.DefaultInt = row.DefaultInt;
+    v.DefaultByte = row.DefaultByte;
+    v.DefaultDouble = row.DefaultDouble;
+    v.OmitEmpty = row.OmitEmpty;
+}
+} // namespace
+
 void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v) {
     if (row.FieldKind == TFieldDef::Custom) return;
     void* p = row.Access(*this);
@@ -67,13 +82,7 @@ void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v)
     default:
         break;
     }
-    v.DataType = row.Type;
-    v.Data = p;
-    v.Size = row.Size;
-    v.DefaultInt = row.DefaultInt;
-    v.DefaultByte = row.DefaultByte;
-    v.DefaultDouble = row.DefaultDouble;
-    v.OmitEmpty = row.OmitEmpty;
+    DescribePlainField(row, p, v);
     if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<std::vector<uint8_t>*>(p)->size());
 }
 
@@ -104,13 +113,7 @@ void TCatalogBaseItem::ViewFromRow(const TFieldDef& row, TCatalogFieldView& v) c
     default:
         break;
     }
-    v.DataType = row.Type;
-    v.Data = p;
-    v.Size = row.Size;
-    v.DefaultInt = row.DefaultInt;
-    v.DefaultByte = row.DefaultByte;
-    v.DefaultDouble = row.DefaultDouble;
-    v.OmitEmpty = row.OmitEmpty;
+    DescribePlainField(row, p, v);
     v.AlwaysWrite = (row.Type == cdtInteger && row.InitInt != row.DefaultInt) ||
                     (row.Type == cdtByte && row.InitByte != row.DefaultByte);
     if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<const std::vector<uint8_t>*>(p)->size());
