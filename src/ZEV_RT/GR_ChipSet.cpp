@@ -68,24 +68,13 @@ TRect CellRect(TChipCell cell, int cells) {
 }
 
 struct TTables {
-    std::array<TChipCell, 18> Origins = {{{0, 0},
-                                          {0, 0},
-                                          {0, 0},
-                                          {6, 8},
-                                          {8, 8},
-                                          {10, 8},
-                                          {0, 16},
-                                          {6, 16},
-                                          {0, 24},
-                                          {6, 24},
-                                          {12, 0},
-                                          {18, 0},
-                                          {12, 8},
-                                          {18, 8},
-                                          {12, 16},
-                                          {18, 16},
-                                          {12, 24},
-                                          {18, 24}}};
+    // clang-format off
+    std::array<TChipCell, 18> Origins = {{
+        {0, 0}, {0, 0}, {0, 0}, {6, 8}, {8, 8}, {10, 8},
+        {0, 16}, {6, 16}, {0, 24}, {6, 24}, {12, 0}, {18, 0},
+        {12, 8}, {18, 8}, {12, 16}, {18, 16}, {12, 24}, {18, 24},
+    }};
+    // clang-format on
     TQuadCells Water[3][50];
     TQuadCells AutoTile[50];
     TQuadCells Edges[3] = {{{{0, 10}, {1, 10}, {0, 11}, {1, 11}}},

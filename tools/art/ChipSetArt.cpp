@@ -208,18 +208,12 @@ TBitmap ChipSetPicture() {
                 }
         }
     // Autotiles.
-    const std::array<std::array<int, 2>, 12> origins = {{{0, 16},
-                                                         {6, 16},
-                                                         {0, 24},
-                                                         {6, 24},
-                                                         {12, 0},
-                                                         {18, 0},
-                                                         {12, 8},
-                                                         {18, 8},
-                                                         {12, 16},
-                                                         {18, 16},
-                                                         {12, 24},
-                                                         {18, 24}}};
+    // clang-format off
+    const std::array<std::array<int, 2>, 12> origins = {{
+        {0, 16}, {6, 16}, {0, 24}, {6, 24}, {12, 0}, {18, 0},
+        {12, 8}, {18, 8}, {12, 16}, {18, 16}, {12, 24}, {18, 24},
+    }};
+    // clang-format on
     for (int i = 0; i < 12; ++i)
         AutoTileBlock(b, origins[size_t(i)][0] * 8, origins[size_t(i)][1] * 8, (i * 7 + 3) % 24, i);
     // Single lower tiles; the last one is left empty (it shows the panorama).
