@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <filesystem>
+
 using namespace zev;
 using namespace zevtest;
 
@@ -53,6 +55,16 @@ TEST(EvCmdRegistry, ATestFactoryHoldsForItsScope) {
     EXPECT_EQ(made, 1);
     EXPECT_FALSE(HasEvCmdDialog(10110));
     EXPECT_EQ(CreateEvCmdDialog(10110, nullptr), nullptr);
+}
+
+TEST(EvCmdRegistry, EveryDialogWithAWindowHasAHelpPage) {
+    const std::filesystem::path help = std::filesystem::path(ZEV_TEST_DATA_DIR).parent_path().parent_path() / "help";
+    for (int code : EvCmdDialogCodes()) {
+        std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, nullptr);
+        auto* declared = dynamic_cast<TFormEvCmdDecl*>(dialog.get());
+        if (!declared || declared->Decl().Picker) continue; // nothing shown, no help button
+        EXPECT_TRUE(std::filesystem::is_regular_file(help / (std::to_string(code) + ".html"))) << code;
+    }
 }
 
 } // namespace
