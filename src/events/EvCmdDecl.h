@@ -166,9 +166,9 @@ public:
 
 protected:
     // Hooks, each adding to what the tables do.
-    virtual void AfterLoad() {}                         // values loaded, before the controls
-    virtual void AfterUpdate() {}                       // end of UpdateControls, still updating
-    virtual void AfterWrite(TNoxEventScriptLine&) {}    // the line written, before it is added
+    virtual void AfterLoad() {}                      // values loaded, before the controls
+    virtual void AfterUpdate() {}                    // end of UpdateControls, still updating
+    virtual void AfterWrite(TNoxEventScriptLine&) {} // the line written, before it is added
     void showEvent(QShowEvent* event) override;
 
 private:

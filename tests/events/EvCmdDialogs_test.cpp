@@ -50,8 +50,8 @@ TEST_F(EvCmdDialogs, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
         int Code;
         std::vector<int32_t> Params;
     };
-    for (const TCase& c : {TCase{10310, {0, 0, 1}}, TCase{10320, {0, 0, 1, 0, 1}}, TCase{10330, {0, 0, 1}},
-                           TCase{11410, {10, 0}}}) {
+    for (const TCase& c :
+         {TCase{10310, {0, 0, 1}}, TCase{10320, {0, 0, 1, 0, 1}}, TCase{10330, {0, 0, 1}}, TCase{11410, {10, 0}}}) {
         TModalScript script;
         script.Then(Ok);
         TNoxEventScriptList lines;
@@ -79,13 +79,14 @@ TEST_F(EvCmdDialogs, EveryDeclaredDialogWritesTheCataloguesParameterCount) {
 TEST_F(EvCmdDialogs, OkRemembersTheValuesForTheNextNewCommandCancelDoesNot) {
     {
         TModalScript script;
-        script.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
-                  Find<QRadioButton>(f, "RadioButtonA2")->click();
-                  Find<QRadioButton>(f, "RadioButtonB2")->click();
-                  Find<TDashBox>(f, "DashBox1")->ButtonClick();
-                  EXPECT_EQ(Find<TDashBox>(f, "DashBox1")->Text(), QStringLiteral("0007"));
-                  return Ok(f);
-              })
+        script
+            .Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
+                Find<QRadioButton>(f, "RadioButtonA2")->click();
+                Find<QRadioButton>(f, "RadioButtonB2")->click();
+                Find<TDashBox>(f, "DashBox1")->ButtonClick();
+                EXPECT_EQ(Find<TDashBox>(f, "DashBox1")->Text(), QStringLiteral("0007"));
+                return Ok(f);
+            })
             .Then<TFormSelVariable>([](TFormSelVariable& picker) { return PickVariable(picker, 7); });
         TNoxEventScriptList lines;
         EXPECT_TRUE(Run(10310, lines));
@@ -252,13 +253,14 @@ TEST_F(EvCmdDialogs, WaitingForAKeyGreysTheTimeButKeepsShowingIt) {
 
 TEST_F(EvCmdDialogs, APickerThatChangedTheDatabaseIsReportedAfterCancel) {
     TModalScript script;
-    script.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
-              Find<QRadioButton>(f, "RadioButtonB2")->click();
-              Find<TDashBox>(f, "DashBox1")->ButtonClick();
-              EXPECT_TRUE(f.DbChanged);
-              EXPECT_EQ(Find<TDashBox>(f, "DashBox1")->Text(), QStringLiteral("0001:金币"));
-              return Cancel(f);
-          })
+    script
+        .Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
+            Find<QRadioButton>(f, "RadioButtonB2")->click();
+            Find<TDashBox>(f, "DashBox1")->ButtonClick();
+            EXPECT_TRUE(f.DbChanged);
+            EXPECT_EQ(Find<TDashBox>(f, "DashBox1")->Text(), QStringLiteral("0001:金币"));
+            return Cancel(f);
+        })
         .Then<TFormSelVariable>([](TFormSelVariable& picker) {
             picker.OverEdit1->setText(QStringLiteral("金币"));
             picker.ButtonApply->click();

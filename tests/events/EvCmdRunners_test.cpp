@@ -92,12 +92,13 @@ TEST_F(EvCmdRunners, TheMusicCommandStartsFromTheMusicNowPlayingOrFromItsLine) {
     playing.FadeIn = 2000;
     playing.Volume = 70;
     TModalScript script;
-    script.Then<TFormSelMusic>([](TFormSelMusic& picker) {
-              EXPECT_EQ(picker.windowTitle(), QStringLiteral("演奏背景音乐"));
-              EXPECT_EQ(picker.Music.Name, "town");
-              EXPECT_EQ(picker.Music.Volume, 70);
-              return Ok(picker);
-          })
+    script
+        .Then<TFormSelMusic>([](TFormSelMusic& picker) {
+            EXPECT_EQ(picker.windowTitle(), QStringLiteral("演奏背景音乐"));
+            EXPECT_EQ(picker.Music.Name, "town");
+            EXPECT_EQ(picker.Music.Volume, 70);
+            return Ok(picker);
+        })
         .Then<TFormSelMusic>([](TFormSelMusic& picker) {
             EXPECT_EQ(picker.Music.Name, "(OFF)");
             EXPECT_EQ(picker.Music.Tempo, 80);

@@ -63,8 +63,8 @@ std::vector<TLine> Rewrite(const TNoxEventScriptList& given) {
 
 // A body with a nested loop, at depth 1 below its head; marks where it goes in a shape.
 constexpr int32_t kBody = -1;
-const std::vector<TLine> kNested = {
-    {12410, 1, {}, "x"}, {12210, 1, {}, ""}, {12410, 2, {}, "y"}, {10, 2, {}, ""}, {22210, 1, {}, ""}, {10, 1, {}, ""}};
+const std::vector<TLine> kNested = {{12410, 1, {}, "x"}, {12210, 1, {}, ""}, {12410, 2, {}, "y"},
+                                    {10, 2, {}, ""},     {22210, 1, {}, ""}, {10, 1, {}, ""}};
 
 struct TShape {
     const char* Name;
@@ -84,10 +84,19 @@ std::vector<TLine> Expand(const TShape& shape) {
 const TLine B{kBody, 0, {}, ""};
 
 const TShape kShapes[] = {
-    {"choices", {10140, 0, {5}, "a/b/c"},
-     {{20140, 0, {0}, "a"}, B, {20140, 0, {1}, "b"}, B, {20140, 0, {2}, "c"}, B, {20140, 0, {4}, ""}, B,
+    {"choices",
+     {10140, 0, {5}, "a/b/c"},
+     {{20140, 0, {0}, "a"},
+      B,
+      {20140, 0, {1}, "b"},
+      B,
+      {20140, 0, {2}, "c"},
+      B,
+      {20140, 0, {4}, ""},
+      B,
       {20141, 0, {}, ""}}},
-    {"battle", {10710, 0, {0, 0, 0, 2, 1, 0, 0, 0, 0}, ""},
+    {"battle",
+     {10710, 0, {0, 0, 0, 2, 1, 0, 0, 0, 0}, ""},
      {{20710, 0, {}, ""}, B, {20711, 0, {}, ""}, B, {20712, 0, {}, ""}, B, {20713, 0, {}, ""}}},
     {"shop", {10720, 0, {0, 0, 1, 0}, ""}, {{20720, 0, {}, ""}, B, {20721, 0, {}, ""}, B, {20722, 0, {}, ""}}},
     {"inn", {10730, 0, {0, 0, 1}, ""}, {{20730, 0, {}, ""}, B, {20731, 0, {}, ""}, B, {20732, 0, {}, ""}}},
@@ -131,10 +140,9 @@ TEST(EvBlockCodec, ABranchTheNewLineNoLongerHasLosesItsBody) {
     TNoxEventScriptLine command = MakeLine(12010, {0, 1, 0, 0, 0, 0}); // no else branch now
     out.Add(std::make_unique<TNoxEventScriptLine>(command));
     bodies.Write(out, command);
-    EXPECT_EQ(Lines(out), (std::vector<TLine>{{12010, 0, {0, 1, 0, 0, 0, 0}, ""},
-                                              {12410, 1, {}, "then"},
-                                              {10, 1, {}, ""},
-                                              {22011, 0, {}, ""}}));
+    EXPECT_EQ(Lines(out),
+              (std::vector<TLine>{
+                  {12010, 0, {0, 1, 0, 0, 0, 0}, ""}, {12410, 1, {}, "then"}, {10, 1, {}, ""}, {22011, 0, {}, ""}}));
 }
 
 struct TDamage {
