@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
 namespace zev {
 
@@ -193,6 +194,12 @@ const TKindInfo KindTable[] = {
     {TKind::SmartSplitter, Make<TSmartSplitter>, NoCaption,
      [](QWidget* w, TCall call) { QObject::connect(static_cast<TSmartSplitter*>(w), &TSmartSplitter::OnMoved, call); },
      false},
+    {TKind::TabBar, Make<QTabBar>,
+     [](QWidget* w, const QString& c) {
+         for (const QString& tab : Lines(c)) static_cast<QTabBar*>(w)->addTab(tab);
+     },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QTabBar*>(w), &QTabBar::currentChanged, call); },
+     true},
 };
 
 // The alignment a row's flags ask for.
@@ -250,7 +257,7 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
         int modalResult = (row.Flags & cfModalOk) ? mrOk : (row.Flags & cfModalCancel) ? mrCancel : mrNone;
         if (row.Handler || modalResult != mrNone) {
             TCall handler = row.Handler;
-            bool change = info.Change;
+            bool change = info.Change && !(row.Flags & cfWhileUpdating);
             info.Bind(widget, [&form, handler, change, modalResult] {
                 if (change && form.Updating) return;
                 if (modalResult != mrNone) form.ModalResult = modalResult;

@@ -31,6 +31,7 @@ namespace zev {
 //   MarkListBox, SmartListBox, IconListBox   OnClick (a selection the user makes)
 //   MenuButton, ImageButton   click             FolderView  OnChange (change)
 //   SmartSplitter        OnMoved                    SpeedDivider, DeluxeLabel, Panel (none)
+//   TabBar               the current tab changed (change; caption = the tab texts, one per line)
 // GroupBox makes a TFakeGroupBox. Panel is a container whose children follow
 // their alignment flags (cfAlignTop .. cfAlignClient); a row with an alignment
 // flag on a parent without an align layout gives that parent one.
@@ -65,6 +66,8 @@ enum class TKind {
     FolderView,
     Panel,
     SmartSplitter,
+    // A bare QTabBar: tabs without a pane, so that Ctrl+Tab stays the window's.
+    TabBar,
 };
 
 // Row flags.
@@ -76,6 +79,7 @@ enum : unsigned {
     cfDisabled = 0x10,
     cfHidden = 0x20,
     cfChecked = 0x40,  // check box or radio button checked
+    cfWhileUpdating = 0x80, // a change handler that runs even while the form's Updating flag is set
     // The alignment of a component in its parent (see TAlignLayout).
     cfAlignTop = 0x1000,
     cfAlignBottom = 0x2000,

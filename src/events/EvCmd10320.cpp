@@ -1,0 +1,64 @@
+// Increase or decrease an item the party owns: the item and the amount each fixed or
+// taken from a variable.
+#include "events/EvCmdDecl.h"
+
+#include "ZEV_RT/DataBaseObj.h"
+
+namespace zev {
+
+namespace {
+
+using enum TEvBind;
+
+enum { Operation, ItemKind, Item, ItemVariable, AmountKind, Amount, AmountVariable };
+
+constexpr TEvValue kValues[] = {{"Operation", 0}, {"ItemKind", 0},   {"Item", 1},          {"ItemVariable", 1},
+                                {"AmountKind", 0}, {"Amount", 1}, {"AmountVariable", 1}};
+
+constexpr TEvControl kControls[] = {
+    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags; table
+    {TKind::TabControl, "TabControl1", "", {8, 8, 361, 210}},
+    {TKind::GroupBox, "GroupBoxA", "操作内容", {8, 6, 345, 46}, "TabControl1"},
+    {TKind::RadioButton, "RadioButtonA1", "增加物品", {16, 20, 110, 18}, "GroupBoxA", Radio, Operation, 0},
+    {TKind::RadioButton, "RadioButtonA2", "减少物品", {150, 20, 110, 18}, "GroupBoxA", Radio, Operation, 1},
+    {TKind::GroupBox, "GroupBoxB", "操作物品", {8, 58, 345, 70}, "TabControl1"},
+    {TKind::RadioButton, "RadioButtonB1", "物品", {16, 20, 60, 18}, "GroupBoxB", Radio, ItemKind, 0, {}, efRefresh},
+    {TKind::ComboBox, "ComboBox1", "", {80, 18, 170, 20}, "GroupBoxB", TableCombo, Item, 0, When(ItemKind, 0), 0,
+     &TableOf<&DBItem>},
+    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB", Radio, ItemKind, 1, {}, efRefresh},
+    {TKind::DashBox, "DashBox1", "", {80, 42, 170, 20}, "GroupBoxB", VariableBox, ItemVariable, 0, When(ItemKind, 1)},
+    {TKind::Label, "Label1", "号的物品", {256, 45, 80, 14}, "GroupBoxB", None, -1, 0, When(ItemKind, 1)},
+    {TKind::GroupBox, "GroupBoxC", "运算数值", {8, 134, 345, 70}, "TabControl1"},
+    {TKind::RadioButton, "RadioButtonC1", "整数", {16, 20, 60, 18}, "GroupBoxC", Radio, AmountKind, 0, {}, efRefresh},
+    {TKind::DialEdit, "DialEdit1", "1..99", {80, 18, 100, 20}, "GroupBoxC", Dial, Amount, 0, When(AmountKind, 0)},
+    {TKind::RadioButton, "RadioButtonC2", "变量", {16, 44, 60, 18}, "GroupBoxC", Radio, AmountKind, 1, {}, efRefresh},
+    {TKind::DashBox, "DashBox2", "", {80, 42, 170, 20}, "GroupBoxC", VariableBox, AmountVariable, 0,
+     When(AmountKind, 1)},
+    {TKind::Label, "Label2", "的值", {256, 45, 80, 14}, "GroupBoxC", None, -1, 0, When(AmountKind, 1)},
+};
+
+constexpr TEvParam kParams[] = {
+    {0, Operation},
+    {1, ItemKind},
+    {2, Item, When(ItemKind, 0)},
+    {2, ItemVariable, When(ItemKind, 1)},
+    {3, AmountKind},
+    {4, Amount, When(AmountKind, 0)},
+    {4, AmountVariable, When(AmountKind, 1)},
+};
+
+constexpr TEvCmdDecl kDecl{10320, {"增减物品", 377, 257}, kValues, kControls, kParams, kParams};
+
+} // namespace
+
+class TFormEvCmd10320 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd10320(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
+};
+
+std::unique_ptr<TFormEvCmdBase> NewEvCmd10320(QWidget* owner) { return std::make_unique<TFormEvCmd10320>(owner); }
+
+} // namespace zev
+
+#include "EvCmd10320.moc"
