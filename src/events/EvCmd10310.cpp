@@ -9,6 +9,7 @@ using enum TEvBind;
 
 enum { Operation, Kind, Amount, AmountVariable };
 
+// clang-format off
 constexpr TEvValue kValues[] = {{"Operation", 0}, {"Kind", 0}, {"Amount", 1}, {"AmountVariable", 1}};
 
 constexpr TEvControl kControls[] = {
@@ -29,6 +30,7 @@ constexpr TEvParam kParams[] = {
     {0, Operation}, {1, Kind}, {2, Amount, When(Kind, 0)}, {2, AmountVariable, When(Kind, 1)}};
 
 constexpr TEvCmdDecl kDecl{10310, {"增减金钱", 321, 181}, kValues, kControls, kParams, kParams};
+// clang-format on
 
 } // namespace
 

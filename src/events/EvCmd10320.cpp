@@ -12,6 +12,7 @@ using enum TEvBind;
 
 enum { Operation, ItemKind, Item, ItemVariable, AmountKind, Amount, AmountVariable };
 
+// clang-format off
 constexpr TEvValue kValues[] = {{"Operation", 0}, {"ItemKind", 0},   {"Item", 1},          {"ItemVariable", 1},
                                 {"AmountKind", 0}, {"Amount", 1}, {"AmountVariable", 1}};
 
@@ -48,6 +49,7 @@ constexpr TEvParam kParams[] = {
 };
 
 constexpr TEvCmdDecl kDecl{10320, {"增减物品", 377, 257}, kValues, kControls, kParams, kParams};
+// clang-format on
 
 } // namespace
 

@@ -11,6 +11,7 @@ using enum TEvBind;
 
 enum { Operation, Kind, Actor, ActorVariable };
 
+// clang-format off
 constexpr TEvValue kValues[] = {{"Operation", 0}, {"Kind", 0}, {"Actor", 1}, {"ActorVariable", 1}};
 
 constexpr TEvControl kControls[] = {
@@ -32,6 +33,7 @@ constexpr TEvParam kParams[] = {
     {0, Operation}, {1, Kind}, {2, Actor, When(Kind, 0)}, {2, ActorVariable, When(Kind, 1)}};
 
 constexpr TEvCmdDecl kDecl{10330, {"替换角色", 377, 181}, kValues, kControls, kParams, kParams};
+// clang-format on
 
 } // namespace
 

@@ -10,6 +10,7 @@ using enum TEvBind;
 
 enum { Time, Mode };
 
+// clang-format off
 constexpr TEvValue kValues[] = {{"Time", 10}, {"Mode", 0}};
 
 constexpr TEvControl kControls[] = {
@@ -27,6 +28,7 @@ constexpr TEvControl kControls[] = {
 constexpr TEvParam kParams[] = {{0, Time}, {1, Mode}};
 
 constexpr TEvCmdDecl kDecl{11410, {"等待", 313, 129, "确定(&O)"}, kValues, kControls, kParams, kParams};
+// clang-format on
 
 } // namespace
 

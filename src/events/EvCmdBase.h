@@ -30,7 +30,7 @@ public:
     int EventId = 0;
     TNoxEventItem* Event = nullptr;
     TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;        // the map open in the map editor; null in battle events
+    TNoxMap* Map = nullptr;            // the map open in the map editor; null in battle events
     TNoxMonGroupItem* Troop = nullptr; // the troop whose battle events are edited
 
     int Code() const { return FCode; }

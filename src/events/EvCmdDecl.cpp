@@ -70,8 +70,8 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                         QRect(help - 2 * kButtonStep, top, kButtonWidth, kButtonHeight), cfDefault | cfModalOk,
                         [this] { ButtonOkClick(); }, nullptr});
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
-                        QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel,
-                        nullptr, nullptr});
+                        QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
+                        nullptr});
         rows.push_back({TKind::Button, "ButtonHelp", "帮助(&H)", QRect(help, top, kButtonWidth, kButtonHeight), 0,
                         [this] { ButtonHelpClick(); }, nullptr});
     }

@@ -166,9 +166,11 @@ public:
 
 protected:
     // Hooks, each adding to what the tables do.
-    virtual void AfterLoad() {}                         // values loaded, before the controls
-    virtual void AfterUpdate() {}                       // end of UpdateControls, still updating
-    virtual void AfterWrite(TNoxEventScriptLine&) {}    // the line written, before it is added
+    // The values loaded (the line read, the bodies kept), before the controls are
+    // filled: lists of their own are filled here.
+    virtual void AfterLoad() {}
+    virtual void AfterUpdate() {}                    // end of UpdateControls, still updating
+    virtual void AfterWrite(TNoxEventScriptLine&) {} // the line written, before it is added
     void showEvent(QShowEvent* event) override;
 
 private:

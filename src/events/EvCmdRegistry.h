@@ -20,7 +20,8 @@ using TEvCmdFactory = std::function<std::unique_ptr<TFormEvCmdBase>(QWidget* own
 bool HasEvCmdDialog(int code);
 // A new dialog of the code owned by owner; null for a code without one.
 std::unique_ptr<TFormEvCmdBase> CreateEvCmdDialog(int code, QWidget* owner);
-// "TFormEvCmd" and the code in five digits; empty for a code without a dialog.
+// "TFormEvCmd" and the code in five digits, the name of the dialog's class in the
+// namespace zev; empty for a code without a dialog.
 QString EvCmdDialogClassName(int code);
 // The codes that have a dialog, ascending.
 std::vector<int> EvCmdDialogCodes();

@@ -15,6 +15,7 @@ enum { FadeIn, Volume, Tempo, Balance };
 enum { SoundVolume, SoundTempo, SoundBalance };
 
 // 11510 keeps nothing of its own.
+// clang-format off
 constexpr TEvValue kMusicValues[] = {
     {"FadeIn", 0, nullptr, false}, {"Volume", 100, nullptr, false}, {"Tempo", 100, nullptr, false},
     {"Balance", 50, nullptr, false}};
@@ -26,6 +27,7 @@ constexpr TEvValue kSoundValues[] = {{"Volume", 100}, {"Tempo", 100}, {"Balance"
 constexpr TEvParam kSoundParams[] = {{0, SoundVolume}, {1, SoundTempo}, {2, SoundBalance}};
 constexpr TEvCmdDecl kSound{11550, {"演奏音效", 256, 185}, kSoundValues, {}, kSoundParams, kSoundParams,
                             {"FileName", "(OFF)"}, &PickSound};
+// clang-format on
 
 template <class TPicker>
 void Prepare(TPicker& picker, TFormEvCmdDecl& dialog) {

@@ -56,8 +56,8 @@ TLastUsedValue& LastLabelNumber();
 // The picture settings shared by 11110 and 11120 (and the number by 11130).
 struct TLastPicture {
     TLastUsedValue Number{1};
-    TLastUsedText FileName;             // 11110 only
-    TLastUsedValue PositionMode{0};     // 0 by values, 1 by variables
+    TLastUsedText FileName;         // 11110 only
+    TLastUsedValue PositionMode{0}; // 0 by values, 1 by variables
     TLastUsedValue X{160};
     TLastUsedValue Y{120};
     TLastUsedValue XVariable{1};
@@ -69,10 +69,10 @@ struct TLastPicture {
     TLastUsedValue Green{100};
     TLastUsedValue Blue{100};
     TLastUsedValue Saturation{100};
-    TLastUsedValue Effect{0};           // none
+    TLastUsedValue Effect{0}; // none
     TLastUsedValue RotationSpeed{5};
     TLastUsedValue WaveStrength{5};
-    TLastUsedValue MovesWithMap{0};     // 11110 only
+    TLastUsedValue MovesWithMap{0};      // 11110 only
     TLastUsedValue TransparentColour{1}; // 11110 only
 };
 TLastPicture& LastPicture();

@@ -22,11 +22,12 @@ public:
 
     TFormTabs() {
         using F = TFormTabs;
-        BuildForm<F>(*this, {"Tabs", 200, 100}, {
-            {TKind::TabBar, "TabControl", "1\n2\n3", 4, 4, 190, 22, 0, &F::TabsChange},
-            {TKind::CheckBox, "CheckQuiet", "quiet", 4, 40, 80, 18, 0, &F::QuietChange},
-            {TKind::CheckBox, "CheckLoud", "loud", 4, 60, 80, 18, cfWhileUpdating, &F::LoudChange},
-        });
+        BuildForm<F>(*this, {"Tabs", 200, 100},
+                     {
+                         {TKind::TabBar, "TabControl", "1\n2\n3", 4, 4, 190, 22, 0, &F::TabsChange},
+                         {TKind::CheckBox, "CheckQuiet", "quiet", 4, 40, 80, 18, 0, &F::QuietChange},
+                         {TKind::CheckBox, "CheckLoud", "loud", 4, 60, 80, 18, cfWhileUpdating, &F::LoudChange},
+                     });
     }
 };
 

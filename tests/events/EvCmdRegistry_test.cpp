@@ -1,0 +1,70 @@
+// The registry of command dialogs: every factory makes its class, codes without a
+// dialog make nothing, and a test's factory holds for its scope only.
+#include "EvCmdTestSupport.h"
+
+#include "events/EvCmdDecl.h"
+#include "events/core/EvCmdCatalog.h"
+
+#include <QRegularExpression>
+
+#include <filesystem>
+
+using namespace zev;
+using namespace zevtest;
+
+namespace {
+
+TEST(EvCmdRegistry, EveryFactoryMakesTheClassOfItsCode) {
+    const std::vector<int> codes = EvCmdDialogCodes();
+    ASSERT_FALSE(codes.empty());
+    const QRegularExpression name(QStringLiteral("^zev::TFormEvCmd\\d{5}$"));
+    for (int code : codes) {
+        std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, nullptr);
+        ASSERT_TRUE(dialog) << code;
+        const QString className = QString::fromLatin1(dialog->metaObject()->className());
+        EXPECT_TRUE(name.match(className).hasMatch()) << className.toStdString();
+        EXPECT_EQ(className, QStringLiteral("zev::") + EvCmdDialogClassName(code));
+        EXPECT_EQ(dialog->Code(), code);
+        EXPECT_NE(FindEvCmd(code), nullptr) << code;
+    }
+}
+
+TEST(EvCmdRegistry, ACodeWithoutADialogMakesNothing) {
+    for (int code : {0, 10, 22210, 10110, 99999}) {
+        EXPECT_FALSE(HasEvCmdDialog(code)) << code;
+        EXPECT_EQ(CreateEvCmdDialog(code, nullptr), nullptr) << code;
+        EXPECT_TRUE(EvCmdDialogClassName(code).isEmpty()) << code;
+    }
+}
+
+TEST(EvCmdRegistry, ATestFactoryHoldsForItsScope) {
+    int made = 0;
+    {
+        TScopedEvCmdFactory factory(10110, [&made](QWidget* owner) {
+            ++made;
+            return std::make_unique<TFormEvCmdBase>(owner, 10110);
+        });
+        EXPECT_TRUE(HasEvCmdDialog(10110));
+        EXPECT_TRUE(CreateEvCmdDialog(10110, nullptr));
+        {
+            TScopedEvCmdFactory inner(10310, [](QWidget* owner) { return std::make_unique<TFormEvCmdBase>(owner); });
+            EXPECT_STREQ(CreateEvCmdDialog(10310, nullptr)->metaObject()->className(), "zev::TFormEvCmdBase");
+        }
+        EXPECT_STREQ(CreateEvCmdDialog(10310, nullptr)->metaObject()->className(), "zev::TFormEvCmd10310");
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(HasEvCmdDialog(10110));
+    EXPECT_EQ(CreateEvCmdDialog(10110, nullptr), nullptr);
+}
+
+TEST(EvCmdRegistry, EveryDialogWithAWindowHasAHelpPage) {
+    const std::filesystem::path help = std::filesystem::path(ZEV_TEST_DATA_DIR).parent_path().parent_path() / "help";
+    for (int code : EvCmdDialogCodes()) {
+        std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, nullptr);
+        auto* declared = dynamic_cast<TFormEvCmdDecl*>(dialog.get());
+        if (!declared || declared->Decl().Picker) continue; // nothing shown, no help button
+        EXPECT_TRUE(std::filesystem::is_regular_file(help / (std::to_string(code) + ".html"))) << code;
+    }
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// What the command dialog tests share: a database with items, actors and variables,
+// the remembered values reset around each test, script lines in compact form and a
+// run of a dialog through the registry and Execute.
+#include "ZEV_RT/DataBaseObj.h"
+#include "events/EvCmdRegistry.h"
+#include "events/LastUsed.h"
+#include "platform/Application.h"
+#include "platform_qt/support/QtTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zevtest {
+
+// A line as the tests compare it.
+struct TEvLine {
+    int32_t Code;
+    int32_t Indent;
+    std::vector<int32_t> Params;
+    std::string Text; // code page 936
+    bool operator==(const TEvLine&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const TEvLine& line);
+
+std::vector<TEvLine> Lines(const zev::TNoxEventScriptList& list);
+zev::TNoxEventScriptList Script(const std::vector<TEvLine>& lines);
+// The byte form of a list, for "unchanged" checks.
+std::vector<uint8_t> ScriptBytes(const zev::TNoxEventScriptList& list);
+
+class TEvCmdTest : public ::testing::Test {
+protected:
+    TEvCmdTest();
+    ~TEvCmdTest() override;
+
+    zev::TScopedEditorMode EditorMode;
+    zev::TScopedGlobalDataBase DataBase;
+    zev::TMessageBoxResponder Boxes;
+    QWidget Owner;
+
+    // Creates the dialog of the code through the registry, gives it the lines and
+    // runs Execute; DbChanged tells what the dialog reported.
+    bool Run(int code, zev::TNoxEventScriptList& lines);
+    bool DbChanged = false;
+};
+
+} // namespace zevtest

@@ -1,0 +1,47 @@
+// The command dialogs with windows, each opened on a line as a re-edit shows it.
+#include "ScreenRegistry.h"
+
+#include "events/EvCmdRegistry.h"
+#include "platform/qt/QtText.h"
+
+#include <map>
+
+using zevscreens::TSampleProject;
+
+namespace {
+
+// Names the first entries of a table that have none, so that the lists show text.
+void Name(zev::TCatalog& table, std::initializer_list<const char*> names) {
+    long index = 0;
+    for (const char* name : names) {
+        zev::TCatalogItem& item = table.GetOrAdd(int32_t(++index));
+        if (item.Name.empty()) item.Name = zev::ToCp936(zev::Utf8(name));
+    }
+}
+
+// The dialog of a code opened on one line of the given parameters.
+std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<int32_t> params) {
+    zev::TNoxDataBase& db = project.DataBase();
+    Name(db.Item, {"药草", "解毒剂", "短剑", "皮盾"});
+    Name(db.Player, {"阿明", "小红", "老王"});
+    Name(db.Variable, {"金币数", "钥匙数", "步数"});
+    // The lines live as long as the tool: the dialog keeps a pointer to them.
+    static std::map<int, zev::TNoxEventScriptList> gScripts;
+    zev::TNoxEventScriptList& script = gScripts[code];
+    script.Clear();
+    auto line = std::make_unique<zev::TNoxEventScriptLine>();
+    line->Code = code;
+    line->SetParamCount(int32_t(params.size()));
+    for (size_t i = 0; i < params.size(); ++i) line->SetParam(int32_t(i), params[i]);
+    script.Add(std::move(line));
+    std::unique_ptr<zev::TFormEvCmdBase> dialog = zev::CreateEvCmdDialog(code, nullptr);
+    dialog->Script = &script;
+    return dialog;
+}
+
+} // namespace
+
+ZEV_SCREEN(TFormEvCmd10310, [](TSampleProject& p) { return Dialog(p, 10310, {0, 1, 1}); });
+ZEV_SCREEN(TFormEvCmd10320, [](TSampleProject& p) { return Dialog(p, 10320, {1, 0, 2, 1, 2}); });
+ZEV_SCREEN(TFormEvCmd10330, [](TSampleProject& p) { return Dialog(p, 10330, {0, 0, 2}); });
+ZEV_SCREEN(TFormEvCmd11410, [](TSampleProject& p) { return Dialog(p, 11410, {30, 1}); });
