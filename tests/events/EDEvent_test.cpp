@@ -7,6 +7,7 @@
 #include "events/core/EventPageOps.h"
 
 #include "ZEV_RT/RuntimeData.h"
+#include "controls/ButtonList.h"
 #include "controls/DialEdits.h"
 #include "controls/MenuButton.h"
 #include "editor/NowPlaying.h"
@@ -60,7 +61,7 @@ TEST_F(EDEventTest, PageOperationsMoveTabsAndSelection) {
         SCOPED_TRACE(c.Name);
         OpenPages(c.Pages, c.Tab);
         EXPECT_FALSE(Window->ButtonApply->isEnabled());
-        (Window->*c.Button)->click();
+        ((*Window).*c.Button)->click();
         EXPECT_EQ(Chars(), c.Chars);
         EXPECT_EQ(Window->TabControl->currentIndex(), c.WantTab);
         EXPECT_EQ(Window->CurrentPage()->CharIndex, c.Chars[size_t(c.WantTab)]);
@@ -119,7 +120,7 @@ TEST_F(EDEventTest, RenamingTheEventUpdatesItsLinesWhenTheFieldIsLeft) {
     QApplication::setActiveWindow(Window.get());
     Window->OverEdit1->setFocus();
     Window->OverEdit1->selectAll();
-    QTest::keyClicks(Window->OverEdit1, "Guard");
+    QTest::keyClicks(Window->OverEdit1, QStringLiteral("Guard"));
     EXPECT_EQ(Window->Event->Name, "Guard");
     EXPECT_TRUE(Window->ButtonApply->isEnabled());
     EXPECT_EQ(Window->ScriptList->Items()[0], before);

@@ -26,10 +26,11 @@ void ApplyEdit(TFormEDEvent& window, TNoxMap& map, int x, int y) {
     ev.Y = y;
 }
 
-int EditAt(const TEditAtCall& call) {
+std::unique_ptr<TFormEDEvent> PrepareEditAt(const TEditAtCall& call) {
     const int32_t id = EventIdAt(*call.Map, call.X, call.Y);
-    if (id == 0) return 0;
-    TFormEDEvent window(call.Owner);
+    if (id == 0) return nullptr;
+    auto made = std::make_unique<TFormEDEvent>(call.Owner);
+    TFormEDEvent& window = *made;
     if (call.Owner) CenterPickerOnOwner(window, *call.Owner);
     const TNoxEventItem* existing = nullptr;
     {
@@ -52,8 +53,14 @@ int EditAt(const TEditAtCall& call) {
         window.Event->Y = call.Y;
         window.ButtonApply->setEnabled(existing == nullptr);
     }
-    if (call.BeforeRun) call.BeforeRun(window);
-    return window.ShowModal();
+    return made;
+}
+
+int EditAt(const TEditAtCall& call) {
+    std::unique_ptr<TFormEDEvent> window = PrepareEditAt(call);
+    if (!window) return 0;
+    if (call.BeforeRun) call.BeforeRun(*window);
+    return window->ShowModal();
 }
 
 } // namespace zevtest

@@ -6,6 +6,7 @@
 #include "events/EDEvent.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace zevtest {
@@ -29,6 +30,9 @@ int32_t EventIdAt(const zev::TNoxMap& map, int x, int y);
 // Stores the window's working copy into the map's event of its id (made when missing)
 // at the cell; what the map editor's store operation does with the model.
 void ApplyEdit(zev::TFormEDEvent& window, zev::TNoxMap& map, int x, int y);
+// The caller's steps up to the modal run: the window filled and placed; null when no
+// id was free. The screens tool pictures it.
+std::unique_ptr<zev::TFormEDEvent> PrepareEditAt(const TEditAtCall& call);
 // The whole opening; answers the modal result (0 when no id was free).
 int EditAt(const TEditAtCall& call);
 
