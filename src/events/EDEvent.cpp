@@ -54,6 +54,7 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
     OverEdit1->SetMaxLength(20); // code page 936 bytes
     OverEdit1->installEventFilter(this);
     TabControl = Component<QTabBar>("TabControl");
+    TabControl->setExpanding(false);
     ButtonPageNew = Component<QPushButton>("ButtonPageNew");
     ButtonPageCopy = Component<QPushButton>("ButtonPageCopy");
     ButtonPagePaste = Component<QPushButton>("ButtonPagePaste");

@@ -42,31 +42,34 @@ TFormEvCmdList::TFormEvCmdList(QWidget* owner) : TFormNoxBase(owner) {
     const QByteArray captions[kTabs] = {TabCaptions(0).toUtf8(), TabCaptions(1).toUtf8(), TabCaptions(2).toUtf8(),
                                         TabCaptions(3).toUtf8()};
     // Two columns of fifteen 181 x 24 buttons on each tab's sheet; one sheet shows.
-    BuildForm<F>(*this, {"地图事件指令", 382, 436},
+    BuildForm<F>(*this, {"地图事件指令", 388, 441},
                  {
                      // kind             name            caption      left top  w    h  flags handler
-                     {TKind::TabBar, "PageControl1", "1\n2\n3\n4", 8, 8, 366, 22, 0, &F::PageControl1Change},
-                     {TKind::TabControl, "TabSheet1", "", 8, 30, 366, 366},
-                     {TKind::TabControl, "TabSheet2", "", 8, 30, 366, 366, cfHidden},
-                     {TKind::TabControl, "TabSheet3", "", 8, 30, 366, 366, cfHidden},
-                     {TKind::TabControl, "TabSheet4", "", 8, 30, 366, 366, cfHidden},
-                     {TKind::ButtonList, "ButtonList1", captions[0].constData(), 2, 3, 362, 360, 0,
+                     {TKind::TabBar, "PageControl1", "1\n2\n3\n4", 8, 8, 372, 22, 0, &F::PageControl1Change},
+                     {TKind::TabControl, "TabSheet1", "", 8, 30, 372, 370},
+                     {TKind::TabControl, "TabSheet2", "", 8, 30, 372, 370, cfHidden},
+                     {TKind::TabControl, "TabSheet3", "", 8, 30, 372, 370, cfHidden},
+                     {TKind::TabControl, "TabSheet4", "", 8, 30, 372, 370, cfHidden},
+                     {TKind::ButtonList, "ButtonList1", captions[0].constData(), 3, 3, 366, 364, 0,
                       &F::ButtonListButtonClick, "TabSheet1"},
-                     {TKind::ButtonList, "ButtonList2", captions[1].constData(), 2, 3, 362, 360, 0,
+                     {TKind::ButtonList, "ButtonList2", captions[1].constData(), 3, 3, 366, 364, 0,
                       &F::ButtonListButtonClick, "TabSheet2"},
-                     {TKind::ButtonList, "ButtonList3", captions[2].constData(), 2, 3, 362, 360, 0,
+                     {TKind::ButtonList, "ButtonList3", captions[2].constData(), 3, 3, 366, 364, 0,
                       &F::ButtonListButtonClick, "TabSheet3"},
-                     {TKind::ButtonList, "ButtonList4", captions[3].constData(), 2, 3, 362, 360, 0,
+                     {TKind::ButtonList, "ButtonList4", captions[3].constData(), 3, 3, 366, 364, 0,
                       &F::ButtonListButtonClick, "TabSheet4"},
-                     {TKind::Button, "ButtonCancel", "取消", 299, 404, 75, 25, cfCancel | cfModalCancel},
+                     {TKind::Button, "ButtonCancel", "取消", 305, 408, 75, 25, cfCancel | cfModalCancel},
                  });
     PageControl1 = Component<QTabBar>("PageControl1");
+    PageControl1->setExpanding(false);
     for (int t = 0; t < kTabs; ++t) {
         const QByteArray sheet = "TabSheet" + QByteArray::number(t + 1);
         const QByteArray list = "ButtonList" + QByteArray::number(t + 1);
         TabSheets[size_t(t)] = Component<TTabControl>(sheet.constData());
         ButtonLists[size_t(t)] = Component<TButtonList>(list.constData());
         ButtonLists[size_t(t)]->SetAutoSize(false);
+        ButtonLists[size_t(t)]->SetButtonWidth(181);
+        ButtonLists[size_t(t)]->SetButtonHeight(24);
     }
     // A command without a dialog yet keeps its caption and opens nothing.
     for (const TEvCmdPaletteEntry& e : EvCmdPaletteTable())
