@@ -105,7 +105,7 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
     }
 }
 
-TFormEDEvent::~TFormEDEvent() = default;
+TFormEDEvent::~TFormEDEvent() { OverEdit1->removeEventFilter(this); }
 
 void TFormEDEvent::showEvent(QShowEvent* event) {
     TFormNoxBase::showEvent(event);

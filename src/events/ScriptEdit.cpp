@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <QWheelEvent>
@@ -98,6 +99,12 @@ TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&
 }
 
 bool TScriptEdit::eventFilter(QObject* watched, QEvent* event) {
+    // The context-menu key opens the menu at the list's top-left corner.
+    if (event->type() == QEvent::KeyPress && watched == &FList &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Menu) {
+        PopupAt(FList.mapToGlobal(QPoint(0, 0)));
+        return true;
+    }
     if (event->type() == QEvent::ContextMenu && (watched == &FList || watched == FList.viewport())) {
         // The right button opens the menu on its release; the key at the list's corner.
         if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)

@@ -9,6 +9,7 @@
 #include "controls/ButtonList.h"
 
 #include <QAction>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -210,6 +211,41 @@ TEST_F(ScriptEditTest, EndToEndThroughThePaletteAndAGoldDialog) {
     EXPECT_TRUE(Edit().PopupMenu1->isVisible());
     EXPECT_TRUE(Edit().Menu_EventCommand_Edit->isEnabled());
     Edit().PopupMenu1->hide();
+}
+
+TEST_F(ScriptEditTest, ContextKeyDoubleClickPagesAndWheel) {
+    std::vector<TNoxEventScriptLine> many;
+    for (int i = 0; i < 60; ++i) many.push_back(MakeLine(12410, {}, "line"));
+    Open(many);
+    QApplication::setActiveWindow(Window.get());
+    List().setFocus();
+
+    QTest::keyClick(&List(), Qt::Key_Menu);
+    EXPECT_TRUE(Edit().PopupMenu1->isVisible());
+    EXPECT_EQ(Edit().PopupMenu1->pos(), List().mapToGlobal(QPoint(0, 0)));
+    Edit().PopupMenu1->hide();
+
+    // A double-click runs Insert: the palette opens.
+    zevtest::TModalScript modal;
+    modal.Then<TFormEvCmdList>([](TFormEvCmdList& p) {
+        zevtest::Find<QPushButton>(p, "ButtonCancel")->click();
+        return p.result();
+    });
+    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, List().ItemRect(2).center());
+    EXPECT_EQ(modal.Pending(), 0u);
+
+    // PgDn moves half a page on to the next command; the wheel scrolls a line a notch.
+    QApplication::setActiveWindow(Window.get());
+    List().setFocus();
+    List().SetItemIndex(0);
+    QTest::keyClick(&List(), Qt::Key_PageDown);
+    EXPECT_EQ(List().ItemIndex(), List().VisibleCount() / 2 + 1);
+    const int top = List().TopIndex();
+    QWheelEvent wheel(QPointF(5, 5), List().viewport()->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // The list leaves the wheel to its window (a real wheel event travels up to it).
+    QApplication::sendEvent(Window.get(), &wheel);
+    EXPECT_EQ(List().TopIndex(), top + 2);
 }
 
 TEST_F(ScriptEditTest, ADatabaseChangeUnderThePaletteReachesTheWindow) {
