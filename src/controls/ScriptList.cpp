@@ -351,6 +351,7 @@ void TScriptListBox::mousePressEvent(QMouseEvent* event) {
         FClickPending = true;
         FTimer.start();
     }
+    emit OnMouseDown(button, event->modifiers(), event->position().toPoint());
 }
 
 void TScriptListBox::mouseMoveEvent(QMouseEvent* event) {
@@ -364,6 +365,7 @@ void TScriptListBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && FClickPending && viewport()->rect().contains(event->position().toPoint()))
         emit OnClick();
     FClickPending = false;
+    emit OnMouseUp(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TScriptListBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -83,6 +83,11 @@ signals:
     void OnDblClick();
     // Every key pressed, after the key's own move.
     void OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A mouse button pressed or released over the list, after the list's own
+    // handling; pos is in the coordinates of the list's client area (viewport). The
+    // owner opens its menu on the right button's release.
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

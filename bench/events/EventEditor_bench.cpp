@@ -1,0 +1,89 @@
+// Opening the event editor on an event of 10 pages of 1,000 lines each: from the
+// window's creation to the first page's script list filled.
+#include "events/EDEvent.h"
+
+#include "controls/ScriptList.h"
+#include "platform/qt/ClassicLook.h"
+
+#include "ZEV_RT/DataBaseObj.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace zev;
+
+namespace {
+
+// Lines of commands with varied texts, every 50 lines a loop with a body.
+void FillPage(TNoxEventPageItem& page) {
+    page.Script.Clear();
+    const int32_t codes[] = {10310, 11410, 12410, 11340, 10220, 10210, 12220, 11550};
+    for (int i = 0; i < 1000 - 1;) {
+        auto line = std::make_unique<TNoxEventScriptLine>();
+        if (i % 50 == 0 && i + 3 < 999) {
+            line->Code = 12210;
+            page.Script.Add(std::move(line));
+            auto body = std::make_unique<TNoxEventScriptLine>();
+            body->Code = 12410;
+            body->Indent = 1;
+            body->Text = "loop";
+            page.Script.Add(std::move(body));
+            auto empty = std::make_unique<TNoxEventScriptLine>();
+            empty->Code = 10;
+            empty->Indent = 1;
+            page.Script.Add(std::move(empty));
+            auto end = std::make_unique<TNoxEventScriptLine>();
+            end->Code = 22210;
+            page.Script.Add(std::move(end));
+            i += 4;
+            continue;
+        }
+        line->Code = codes[i % 8];
+        line->SetParamCount(5);
+        line->SetParam(0, i % 3);
+        line->SetParam(2, i);
+        if (line->Code == 12410) line->Text = "comment";
+        page.Script.Add(std::move(line));
+        ++i;
+    }
+    page.Script.Add(std::make_unique<TNoxEventScriptLine>());
+}
+
+void BM_OpenEventEditor(benchmark::State& state) {
+    TScopedGlobalDataBase db;
+    TNoxDataBase::ResetTable(db.DataBase().Variable, 100);
+    TNoxDataBase::ResetTable(db.DataBase().Switch, 100);
+    TNoxMap map;
+    TNoxMapTree tree;
+    TNoxEventItem& ev = map.Events.GetOrAdd(1);
+    ev.Name = "EV0001";
+    ev.Pages.Reset(10);
+    for (int p = 0; p < 10; ++p) FillPage(ev.Pages[p]);
+    for (auto _ : state) {
+        TFormEDEvent window;
+        window.MapTree = &tree;
+        window.Map = &map;
+        window.EventId = 1;
+        window.Event->Assign(ev);
+        window.FormShow();
+        if (window.ScriptList->Items().Count() != 1000) state.SkipWithError("first page not shown");
+        benchmark::DoNotOptimize(window.ScriptList->Items().Count());
+    }
+}
+BENCHMARK(BM_OpenEventEditor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ApplyClassicLook(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "events/EvCmdList.h"
+
+#include "events/EvCmdPaletteTable.h"
+#include "events/EvCmdRegistry.h"
+
+#include "controls/ButtonList.h"
+#include "controls/FormBuilder.h"
+#include "controls/TabControl.h"
+#include "controls/TablePicker.h"
+
+#include <QShowEvent>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace zev {
+
+namespace {
+
+int gRememberedIndex = 0;
+
+constexpr int kTabs = 4;
+
+// The captions of one tab's buttons, one per line.
+QString TabCaptions(int tab) {
+    QStringList lines;
+    for (const TEvCmdPaletteEntry& e : EvCmdPaletteTable())
+        if (e.Tab == tab + 1) lines << QString::fromStdString(EvCmdPaletteCaption(e));
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+int TFormEvCmdList::RememberedIndex() { return gRememberedIndex; }
+
+void TFormEvCmdList::SetRememberedIndex(int index) {
+    gRememberedIndex = std::clamp(index, 0, int(EvCmdPaletteTable().size()) - 1);
+}
+
+TFormEvCmdList::TFormEvCmdList(QWidget* owner) : TFormNoxBase(owner) {
+    using F = TFormEvCmdList;
+    const QByteArray captions[kTabs] = {TabCaptions(0).toUtf8(), TabCaptions(1).toUtf8(), TabCaptions(2).toUtf8(),
+                                        TabCaptions(3).toUtf8()};
+    // Two columns of fifteen 181 x 24 buttons on each tab's sheet; one sheet shows.
+    BuildForm<F>(*this, {"地图事件指令", 388, 441},
+                 {
+                     // kind             name            caption      left top  w    h  flags handler
+                     {TKind::TabBar, "PageControl1", "1\n2\n3\n4", 8, 8, 372, 22, 0, &F::PageControl1Change},
+                     {TKind::TabControl, "TabSheet1", "", 8, 30, 372, 370},
+                     {TKind::TabControl, "TabSheet2", "", 8, 30, 372, 370, cfHidden},
+                     {TKind::TabControl, "TabSheet3", "", 8, 30, 372, 370, cfHidden},
+                     {TKind::TabControl, "TabSheet4", "", 8, 30, 372, 370, cfHidden},
+                     {TKind::ButtonList, "ButtonList1", captions[0].constData(), 3, 3, 366, 364, 0,
+                      &F::ButtonListButtonClick, "TabSheet1"},
+                     {TKind::ButtonList, "ButtonList2", captions[1].constData(), 3, 3, 366, 364, 0,
+                      &F::ButtonListButtonClick, "TabSheet2"},
+                     {TKind::ButtonList, "ButtonList3", captions[2].constData(), 3, 3, 366, 364, 0,
+                      &F::ButtonListButtonClick, "TabSheet3"},
+                     {TKind::ButtonList, "ButtonList4", captions[3].constData(), 3, 3, 366, 364, 0,
+                      &F::ButtonListButtonClick, "TabSheet4"},
+                     {TKind::Button, "ButtonCancel", "取消", 305, 408, 75, 25, cfCancel | cfModalCancel},
+                 });
+    PageControl1 = Component<QTabBar>("PageControl1");
+    PageControl1->setExpanding(false);
+    for (int t = 0; t < kTabs; ++t) {
+        const QByteArray sheet = "TabSheet" + QByteArray::number(t + 1);
+        const QByteArray list = "ButtonList" + QByteArray::number(t + 1);
+        TabSheets[size_t(t)] = Component<TTabControl>(sheet.constData());
+        ButtonLists[size_t(t)] = Component<TButtonList>(list.constData());
+        ButtonLists[size_t(t)]->SetAutoSize(false);
+        ButtonLists[size_t(t)]->SetButtonWidth(181);
+        ButtonLists[size_t(t)]->SetButtonHeight(24);
+    }
+    // A command without a dialog yet keeps its caption and opens nothing.
+    for (const TEvCmdPaletteEntry& e : EvCmdPaletteTable())
+        ButtonLists[size_t(e.Tab - 1)]->SetButtonEnabled(e.Button - 1, HasEvCmdDialog(e.Code));
+}
+
+void TFormEvCmdList::showEvent(QShowEvent* event) {
+    TFormNoxBase::showEvent(event);
+    if (!event->spontaneous()) Dispatch([this] { FormShow(); });
+}
+
+void TFormEvCmdList::ShowTab(int tab) {
+    {
+        TUpdating updating(*this);
+        PageControl1->setCurrentIndex(tab);
+    }
+    for (int t = 0; t < kTabs; ++t) TabSheets[size_t(t)]->setVisible(t == tab);
+}
+
+void TFormEvCmdList::FormShow() {
+    const int tab = gRememberedIndex / kPaletteButtonsPerTab;
+    ShowTab(tab);
+    TButtonList* list = ButtonLists[size_t(tab)];
+    list->SetFocusIndex(gRememberedIndex % kPaletteButtonsPerTab);
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormEvCmdList::PageControl1Change() {
+    ShowTab(PageControl1->currentIndex());
+    PageControl1->setFocus(Qt::TabFocusReason);
+}
+
+void TFormEvCmdList::ButtonListButtonClick() {
+    const int tab = PageControl1->currentIndex();
+    const int button = ButtonLists[size_t(tab)]->FocusIndex();
+    const int index = tab * kPaletteButtonsPerTab + button;
+    const auto table = EvCmdPaletteTable();
+    if (index < 0 || index >= int(table.size())) return;
+    // Remembered before the dialog opens, whatever its result.
+    gRememberedIndex = index;
+    if (RunDialog(table[size_t(index)].Code)) ModalResult = mrOk;
+}
+
+bool TFormEvCmdList::EditCommand() {
+    if (Script.Count() == 0) return false;
+    const int32_t code = Script.Lines(0).Code;
+    if (EvCmdPaletteIndex(code) < 0) return false;
+    return RunDialog(code);
+}
+
+bool TFormEvCmdList::RunDialog(int32_t code) {
+    std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, this);
+    if (!dialog) return false;
+    CenterPickerOnOwner(*dialog, *this);
+    dialog->Script = &Script;
+    dialog->EventId = EventId;
+    dialog->Event = Event;
+    dialog->MapTree = MapTree;
+    dialog->Map = Map;
+    bool ok = false;
+    try {
+        ok = dialog->Execute();
+    } catch (...) {
+        DbChanged = DbChanged || dialog->DbChanged;
+        throw; // the dialog goes with the unique_ptr
+    }
+    DbChanged = DbChanged || dialog->DbChanged;
+    return ok;
+}
+
+} // namespace zev

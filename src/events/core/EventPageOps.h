@@ -1,0 +1,32 @@
+#pragma once
+// The page operations of the event editor on a map event: new, paste and delete page,
+// and which of the page buttons are enabled. Tab index t shows the page of id t + 1.
+#include "ZEV_RT/ND_Event.h"
+
+namespace zev {
+
+inline constexpr int kPageClipboardFormat = 564;
+inline constexpr int kMaxEventPages = 100;
+
+struct TPageButtons {
+    bool New = false;
+    bool Copy = true;
+    bool Paste = false;
+    bool Delete = false;
+};
+TPageButtons PageButtonState(int pageCount, bool clipboardHasPage);
+
+// Inserts a page after the one of tab index tab, taking its graphic, movement,
+// trigger, layer, animation, speed and a copy of its move route; the new page keeps
+// default start conditions and a script of the end line alone. Null at the page limit.
+TNoxEventPageItem* InsertNewPage(TNoxEventItem& event, int tab);
+// Inserts a copy of the clipboard's page (format 564) after the one of tab index tab.
+// Null, inserting nothing, at the page limit or without a readable block.
+TNoxEventPageItem* PastePage(TNoxEventItem& event, int tab);
+// Copies the page of tab index tab to the clipboard.
+void CopyPage(const TNoxEventItem& event, int tab);
+// Removes the page of tab index tab; answers the tab index to show afterwards (the
+// same one, or the new last), or -1 when the event has fewer than two pages.
+int DeletePage(TNoxEventItem& event, int tab);
+
+} // namespace zev
