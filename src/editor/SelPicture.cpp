@@ -5,6 +5,7 @@
 #include "controls/FormBuilder.h"
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
+#include "editor/DataModule1.h"
 #include "editor/PickerRules.h"
 #include "platform/Cp936.h"
 
@@ -22,9 +23,9 @@ namespace {
 constexpr int kClientWidth = 545;
 constexpr int kBackdropWidth = 320, kBackdropHeight = 256;
 
-// Caption, folder, client height, list height, preview.
-const TPicturePicker kPanoramaPicker{"远景图片", "Panorama", 345, 276, TPicturePreview::Fitted};
-const TPicturePicker kBackdropPicker{"背景图片", "Backdrop", 313, 244, TPicturePreview::TopLeft};
+// Caption, folder, client height, list height, preview, line glyph.
+const TPicturePicker kPanoramaPicker{"远景图片", "Panorama", 345, 276, TPicturePreview::Fitted, PanoramaListGlyph};
+const TPicturePicker kBackdropPicker{"背景图片", "Backdrop", 313, 244, TPicturePreview::TopLeft, BackdropListGlyph};
 
 QImage BoardImage(TCindralBoard& board) {
     const TSurface16 surface = board.Surface();
@@ -57,6 +58,7 @@ TFormSelPicture::TFormSelPicture(QWidget* owner, const TPicturePicker& picker) :
     ScrollFrame1->HorzScrollBar().SetVisible(false);
     ScrollFrame1->VertScrollBar().SetVisible(false);
     ScrollFrame1->SetOpaque(true);
+    IconListBox1->SetGlyph(picker.LineGlyph());
     Sheet.AutoSize = true;
     IconListBox1->installEventFilter(this);
     IconListBox1->viewport()->installEventFilter(this);

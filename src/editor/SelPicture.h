@@ -7,6 +7,8 @@
 #include "ZEV_RT/CindralSheet.h"
 #include "controls/NoxBase.h"
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ struct TPicturePicker {
     int ClientHeight; // the width is the same for all
     int ListHeight;
     TPicturePreview Preview;
+    QImage (*LineGlyph)(); // the picture before every line of the list
 };
 
 class TFormSelPicture : public TFormNoxBase {
