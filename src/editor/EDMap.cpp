@@ -10,7 +10,9 @@
 #include "controls/FormBuilder.h"
 #include "controls/ScrollFrame.h"
 #include "editor/EncounterList.h"
+#include "editor/SelMap.h"
 #include "editor/SelMusic.h"
+#include "editor/SelPicture.h"
 #include "editor/core/ChipSelector.h"
 #include "editor/core/MapEditor.h"
 #include "platform/qt/Help.h"
@@ -127,7 +129,7 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::CheckBox,    "CheckBox1",       "使用远景",            10,  18, 160,  17, 0, nullptr,           "GroupBox6"},
         {TKind::GroupBox,    "GroupBox7",       "远景图片",            10,  40, 164, 252, 0, nullptr,           "GroupBox6"},
         {TKind::ScrollFrame, "ScrollFrame1",    "",                    10,  18, 144, 188, 0, nullptr,           "GroupBox7"},
-        {TKind::Button,      "Button1",         "设定",                44, 216,  75,  25, 0, nullptr,           "GroupBox7"},
+        {TKind::Button,      "Button1",         "设定",                44, 216,  75,  25, 0, &F::Button1Click,    "GroupBox7"},
         {TKind::GroupBox,    "GroupBox8",       "选项",                10, 298, 164, 174, 0, nullptr,           "GroupBox6"},
         {TKind::CheckBox,    "CheckBox2",       "横向回圈",            10,  20, 144,  17, 0, nullptr,           "GroupBox8"},
         {TKind::CheckBox,    "CheckBox3",       "自动卷动",            26,  42, 128,  17, 0, nullptr,           "GroupBox8"},
@@ -147,7 +149,7 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::RadioButton, "RadioButtonB1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox10"},
         {TKind::RadioButton, "RadioButtonB2",   "以地形设定为准",       10,  42, 164,  17, 0, nullptr,           "GroupBox10"},
         {TKind::RadioButton, "RadioButtonB3",   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox10"},
-        {TKind::DashBox,     "DashBoxB",        "",                    62,  62, 112,  20, 0, nullptr,           "GroupBox10"},
+        {TKind::DashBox,     "DashBoxB",        "",                    62,  62, 112,  20, 0, &F::DashBoxBClick,  "GroupBox10"},
         {TKind::GroupBox,    "GroupBox11",      "传送",               392, 200, 184,  90},
         {TKind::RadioButton, "RadioButtonC1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox11"},
         {TKind::RadioButton, "RadioButtonC2",   "允许",                10,  42, 164,  17, 0, nullptr,           "GroupBox11"},
@@ -228,6 +230,7 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         frame->VertScrollBar().SetVisible(false);
     }
     connect(ScrollFrame1, &TScrollFrame::OnPaint, this, [this] { PaintPanorama(); });
+    connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { Button1Click(); }); });
     for (int slot = 0; slot < kSlotCount; ++slot) {
         TScrollFrame* frame = Component<TScrollFrame>(kSlots[slot].Frame);
         frame->setProperty("Tag", slot);
@@ -236,6 +239,8 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         SlotFrames[size_t(slot)] = frame;
         SlotBoards[size_t(slot)].SetSize(kSlotSize, kSlotSize);
         connect(frame, &TScrollFrame::OnPaint, this, [this, slot] { PaintSlot(slot); });
+        connect(frame, &TScrollFrame::OnDblClick, this,
+                [this, slot] { Dispatch([this, slot] { SlotDblClick(slot); }); });
     }
 
     // The value controls store into their fields through the tables above.
@@ -388,6 +393,37 @@ void TFormEDMap::DashBoxAClick() {
     if (picker.ShowModal() != mrOk) return;
     Music.Assign(picker.Music);
     UpdateEnabled();
+}
+
+void TFormEDMap::Button1Click() {
+    TFormSelPanorama picker(this);
+    picker.PictureName = PanoramaName;
+    if (picker.ShowModal() != mrOk) return;
+    PanoramaName = picker.PictureName;
+    LoadPanorama();
+}
+
+void TFormEDMap::DashBoxBClick() {
+    TFormSelBackdrop picker(this);
+    picker.PictureName = BackdropName;
+    if (picker.ShowModal() != mrOk) return;
+    BackdropName = picker.PictureName;
+    UpdateEnabled();
+}
+
+void TFormEDMap::SlotDblClick(int slot) {
+    QWidget& owner = Owner ? *Owner : static_cast<QWidget&>(*this);
+    TFormSelMap picker(&owner);
+    const TNoxChipSet* sets = MapChipSetTable();
+    picker.ChipSet = sets ? sets->Find(ChipSet) : nullptr;
+    picker.Slot = slot;
+    picker.Column = SlotColumn[size_t(slot)];
+    picker.Row = SlotRow[size_t(slot)];
+    PlaceAtClientOffset(picker, owner, 212, 44);
+    if (picker.ShowModal() != mrOk) return;
+    SlotColumn[size_t(slot)] = picker.Column;
+    SlotRow[size_t(slot)] = picker.Row;
+    RenderSlots();
 }
 
 void TFormEDMap::ButtonHelpClick() { ShowHelp(171); }

@@ -62,7 +62,13 @@ public:
     void OverEdit1Change();
     void ComboBox1Change();
     void ComboBox2Change();
+    // The panorama picker (also a double click on the preview).
+    void Button1Click();
     void DashBoxAClick();
+    void DashBoxBClick();
+    // A double click on a slot preview: the chip picker for the slot's cell, owned by
+    // the owner window and placed 212 pixels right of and 44 below its client origin.
+    void SlotDblClick(int slot);
     void ButtonHelpClick();
 
     TOverEdit* OverEdit1 = nullptr;

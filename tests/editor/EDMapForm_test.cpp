@@ -7,9 +7,12 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
+#include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
 #include "editor/EncounterList.h"
+#include "editor/SelMap.h"
 #include "editor/SelMusic.h"
+#include "editor/SelPicture.h"
 #include "editor/core/ChipSelector.h"
 #include "editor/core/EditorCoreTestSupport.h"
 #include "editor/core/MapEditor.h"
@@ -31,6 +34,13 @@ using zevtest::TEditorProject;
 using zevtest::TModalScript;
 
 namespace {
+
+bool SameBoard(const TCindralBoard& a, const TCindralBoard& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (!std::equal(a.ScanLine(y), a.ScanLine(y) + a.Width(), b.ScanLine(y))) return false;
+    return true;
+}
 
 const char* const kInheritButtons[] = {"RadioButtonA1", "RadioButtonB1", "RadioButtonC1", "RadioButtonD1",
                                        "RadioButtonE1"};
@@ -194,11 +204,7 @@ TEST_F(TEDMapFixture, SlotPreviewsDrawThePaletteTilesOfTheirCells) {
     graphic.DrawTile(lower, 0, 0, 32, false, 5000, 0);
     for (int k = 0; k < 4; ++k)
         graphic.DrawTile(upper, 32 * (k % 2), 32 * (k / 2), 32, false, 10013 + k % 2 + 6 * (k / 2), 0);
-    auto same = [](TCindralBoard& a, TCindralBoard& b) {
-        for (int y = 0; y < 64; ++y)
-            if (!std::equal(a.ScanLine(y), a.ScanLine(y) + 64, b.ScanLine(y))) return false;
-        return true;
-    };
+    const auto same = SameBoard;
     EXPECT_TRUE(same(Form.SlotBoards[3], lower));
     EXPECT_TRUE(same(Form.SlotBoards[6], upper));
     TCindralBoard black;
@@ -291,4 +297,93 @@ TEST_F(TEDMapFixture, HelpOpensTopic171AndTheEncounterDialogOpensBelowTheList) {
     EXPECT_EQ(help.Topics(), (std::vector<int>{171}));
     EXPECT_EQ(Form.ListView1->DialogOffset, QPoint(16, 200));
     EXPECT_EQ(Form.ListView1->Encounters, &Form.Encounters);
+}
+
+namespace {
+
+// Chooses a line of a picture picker by its text and answers with the button.
+int ChoosePicture(TFormSelPicture& picker, const std::string& line, const char* button) {
+    const auto& entries = picker.Entries();
+    const auto at = std::find(entries.begin(), entries.end(), line);
+    EXPECT_NE(at, entries.end()) << line;
+    picker.IconListBox1->SetItemIndex(int(at - entries.begin()));
+    picker.IconListBox1Click();
+    Find<QPushButton>(picker, button)->click();
+    return picker.result();
+}
+
+} // namespace
+
+TEST_F(TEDMapFixture, ThePanoramaPickerOpensFromTheButtonAndThePreviewAndReloadsIt) {
+    WritePanorama("Big", 640, 480);
+    WritePanorama("Small", 100, 50);
+    Form.PanoramaUsed = true;
+    Form.PanoramaName = "Big";
+    Show();
+    TModalScript script;
+    script
+        .Then<TFormSelPanorama>([](TFormSelPanorama& picker) {
+            EXPECT_EQ(picker.PictureName, "Big");
+            return ChoosePicture(picker, "Small", "ButtonCancel");
+        })
+        .Then<TFormSelPanorama>([](TFormSelPanorama& picker) { return ChoosePicture(picker, "Small", "ButtonOk"); });
+    Form.Button1->click();
+    EXPECT_EQ(Form.PanoramaName, "Big");
+    QTest::mouseDClick(Form.ScrollFrame1->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(Form.PanoramaName, "Small");
+    EXPECT_EQ(Form.PanoramaPlace(), (TRect{20, 67, 120, 117}));
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(TEDMapFixture, TheBackdropPickerSetsTheBackdropName) {
+    std::filesystem::create_directories(Project.Dir / "Backdrop");
+    TBitmap bitmap(320, 160, TPixelFormat::pf8bit);
+    for (const char* name : {"Cave", "Field"}) SavePngFile(bitmap, (Project.Dir / "Backdrop" / name).string() + ".png");
+    Form.BackdropType = 2;
+    Form.BackdropName = "Cave";
+    Show();
+    TModalScript script;
+    script.Then<TFormSelBackdrop>([](TFormSelBackdrop& picker) {
+        EXPECT_EQ(picker.PictureName, "Cave");
+        return ChoosePicture(picker, "Field", "ButtonOk");
+    });
+    Form.DashBoxB->ButtonClick();
+    EXPECT_EQ(Form.BackdropName, "Field");
+    EXPECT_EQ(Form.DashBoxB->Text(), QStringLiteral("Field"));
+}
+
+TEST_F(TEDMapFixture, ADoubleClickOnASlotOpensTheChipPickerAtTheOwnersClientOrigin) {
+    QWidget owner;
+    owner.resize(640, 480);
+    owner.move(40, 30);
+    owner.show();
+    TFormEDMap form(&owner);
+    form.GeneratorUsed = true;
+    form.SlotColumn[4] = 1, form.SlotRow[4] = 2;
+    form.show();
+    QApplication::processEvents();
+    QPoint at;
+    TModalScript script;
+    script.Then<TFormSelMap>([&](TFormSelMap& picker) {
+        at = picker.pos();
+        EXPECT_EQ(picker.parentWidget(), &owner);
+        EXPECT_EQ(picker.ChipSet, DBChipSet().Find(1));
+        EXPECT_EQ(picker.Slot, 4);
+        EXPECT_EQ(picker.Column, 1);
+        EXPECT_EQ(picker.Row, 2);
+        picker.PaintBox1MouseDown(Qt::LeftButton, 70, 100);
+        picker.ButtonOk->click();
+        return picker.result();
+    });
+    const TCindralBoard before = [&] {
+        TCindralBoard copy;
+        copy.SetSize(64, 64);
+        copy.DrawBoard(0, 0, {0, 0, 64, 64}, form.SlotBoards[4]);
+        return copy;
+    }();
+    QTest::mouseDClick(form.SlotFrames[4]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(at, owner.mapToGlobal(QPoint(212, 44)));
+    EXPECT_EQ(form.SlotColumn[4], 2);
+    EXPECT_EQ(form.SlotRow[4], 3);
+    EXPECT_FALSE(SameBoard(before, form.SlotBoards[4]));
 }
