@@ -2,10 +2,14 @@
 // builder on and two encounters), the encounter dialog and the vehicle dialog.
 #include "ScreenRegistry.h"
 
+#include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/DataBaseObj.h"
+#include "art/ArtLibrary.h"
 #include "editor/EDMap.h"
 #include "editor/EDMapEncount.h"
 #include "editor/MapShipPos.h"
+
+#include <filesystem>
 
 using zev::TFormEDMap;
 using zevscreens::TSampleProject;
@@ -48,6 +52,16 @@ std::unique_ptr<QWidget> BuilderMap(TSampleProject& project) {
     form->EncounterSteps = 30;
     form->Encounters.Append().Troop = 1;
     form->Encounters.Append().Troop = 2;
+    // The panorama of the art library, in the sample project's folder.
+    const std::filesystem::path panoramas = std::filesystem::path(project.Folder()) / "Panorama";
+    std::filesystem::create_directories(panoramas);
+    if (!std::filesystem::exists(panoramas / "Sky.png"))
+        zev::SavePngFile(zev::art::PanoramaPicture(), (panoramas / "Sky.png").string());
+    form->PanoramaUsed = true;
+    form->PanoramaName = "Sky";
+    form->PanoramaLoopH = true;
+    form->PanoramaAutoScrollH = true;
+    form->PanoramaSpeedH = 2;
     form->GeneratorUsed = true;
     form->GeneratorMode = 1;
     form->RoomWidth = 5;
