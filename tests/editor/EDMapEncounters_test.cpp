@@ -170,6 +170,9 @@ TEST_F(TListFixture, CutRemovesTheEntryAndSelectsTheRowNowInItsPlace) {
     List->SelectRow(3);
     QTest::keyClick(List, Qt::Key_Delete);
     EXPECT_EQ(Entries.Count(), 3);
+    List->SelectRow(0);
+    QTest::keyClick(List, Qt::Key_Delete);
+    EXPECT_EQ(Troops(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(TListFixture, DamagedOrForeignBlocksPasteNothing) {
