@@ -10,6 +10,7 @@
 #include "controls/IconListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScrollFrame.h"
+#include "controls/WheelMaster.h"
 #include "editor/SelMap.h"
 #include "editor/SelPicture.h"
 #include "platform_qt/support/QtTestSupport.h"
@@ -137,6 +138,20 @@ TEST_F(PicturePickers, ANameFoundNowhereSelectsTheFirstLineAndAnEmptyListAnswers
                                            }),
               mrOk);
     EXPECT_EQ(backdrop.PictureName, "");
+}
+
+TEST_F(PicturePickers, TheChosenLineOpensAsTheSeventhVisibleLine) {
+    for (int i = 0; i < 30; ++i)
+        Save(("project/Panorama/p" + std::to_string(10 + i) + ".png").c_str(), Picture(4, 4, 4));
+    TFormSelPanorama form;
+    form.PictureName = "p30";
+    RunModally<TFormSelPanorama>(form, [](TFormSelPanorama& f) {
+        const int index = f.IconListBox1->ItemIndex();
+        EXPECT_EQ(f.Entries()[size_t(index)], "p30");
+        EXPECT_EQ(f.IconListBox1->verticalScrollBar()->value(), index - 6);
+        return ClickOk(f);
+    });
+    EXPECT_EQ(form.PictureName, "p30");
 }
 
 TEST_F(PicturePickers, ChoosingLoadsThePictureAndAnUnreadableOneLeavesTheSheetEmpty) {
@@ -333,6 +348,23 @@ TEST_F(ChipPicker, AClickOnAnOrdinarySlotFramesOneCell) {
         return ClickOk(f);
     });
     EXPECT_EQ(std::pair(Form.Column, Form.Row), std::pair(5, 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChipPicker, TheMiddleButtonScrollsInsteadOfChoosing) {
+    Form.Slot = 0;
+    RunModally<TFormSelMap>(Form, [](TFormSelMap& f) {
+        QTest::mousePress(f.PaintBox1, Qt::MiddleButton, {}, QPoint(70, 100));
+        EXPECT_TRUE(f.WheelMaster1->IsScrolling());
+        EXPECT_FALSE(f.Framed());
+        f.WheelMaster1->Stop();
+        EXPECT_EQ(f.focusWidget(), f.ScrollFrame1); // the wheel scroller's end gives the frame the focus
+        return ClickOk(f);
+    });
+    EXPECT_EQ(std::pair(Form.Column, Form.Row), std::pair(0, 0));
 }
 
 } // namespace

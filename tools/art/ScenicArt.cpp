@@ -67,7 +67,9 @@ TBitmap PanoramaPicture() {
         }
     for (int x = 0; x < kW; ++x) {
         const int far = int(230 + 38 * std::sin(x * 0.013) + 22 * std::sin(x * 0.037 + 1.0));
-        for (int y = far; y < horizon; ++y) Put(b, x, y, y < far + 10 && far < 236 ? 91 : 90);
+        // Snow caps: thicker on the higher peaks.
+        const int snow = std::max(0, (250 - far) * 3 / 5);
+        for (int y = far; y < horizon; ++y) Put(b, x, y, y < far + snow ? 91 : 90);
         const int near = int(300 + 26 * std::sin(x * 0.021 + 2.0) + 12 * std::sin(x * 0.057));
         for (int y = near; y < horizon; ++y) Put(b, x, y, 92);
     }
