@@ -3,6 +3,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FormBuilder.h"
+#include "editor/EncounterList.h"
 #include "editor/MapSetArea.h"
 #include "editor/core/AreaMaker.h"
 #include "platform/qt/Help.h"
@@ -17,6 +18,8 @@ namespace zev {
 namespace {
 constexpr int kHelpTopic = 190;
 constexpr int kNameBytes = 24;
+// The encounter dialog opens at this offset from the dialog's client origin.
+constexpr QPoint kEncounterDialogOffset{164, 8};
 
 // Puts a node's stored view position back when it leaves scope.
 class TKeepScroll {
@@ -55,6 +58,11 @@ TFormEDArea::TFormEDArea(QWidget* owner) : TFormNoxBase(owner) {
     OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(kNameBytes);
     DashBox1 = Component<TDashBox>("DashBox1");
+    ListView1 = new TEncounterList(Component<QWidget>("GroupBox3"), kEncounterDialogOffset);
+    ListView1->setGeometry(8, 18, 155, 166);
+    ListView1->Encounters = &Encounters;
+    ListView1->MenuDelete->setText(QStringLiteral("删除(&D)"));
+    setTabOrder(DashBox1, ListView1);
 }
 
 TFormEDArea::~TFormEDArea() = default;
@@ -71,6 +79,7 @@ void TFormEDArea::FormShow() {
     TUpdating updating(*this);
     OverEdit1->SetText(FromCp936(AreaName));
     DashBox1->SetText(FromCp936(AreaRectText(AreaRect)));
+    ListView1->Fill();
 }
 
 void TFormEDArea::OverEdit1Change() { AreaName = ToCp936(OverEdit1->text()); }

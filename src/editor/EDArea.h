@@ -13,6 +13,7 @@ class QShowEvent;
 namespace zev {
 
 class TDashBox;
+class TEncounterList;
 class TNoxMap;
 class TOverEdit;
 
@@ -32,6 +33,7 @@ public:
 
     TOverEdit* OverEdit1 = nullptr;
     TDashBox* DashBox1 = nullptr;
+    TEncounterList* ListView1 = nullptr;
 
     void FormShow();
     void OverEdit1Change();

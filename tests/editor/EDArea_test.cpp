@@ -2,6 +2,8 @@
 // events on the area view, the zoom buttons, the area dialog's caption, name,
 // rectangle text, help and the stored view position it keeps.
 #include "editor/EDArea.h"
+#include "editor/EDMapEncount.h"
+#include "editor/EncounterList.h"
 #include "editor/MapSetArea.h"
 
 #include "controls/DashBox.h"
@@ -13,7 +15,9 @@
 #include "platform/qt/QtText.h"
 #include "platform_qt/support/QtTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
@@ -228,4 +232,45 @@ TEST(EDArea, TheRectangleDialogKeepsTheStoredViewPosition) {
     EXPECT_EQ(form.AreaRect, (TRect{2, 3, 6, 5}));
     EXPECT_EQ(node.ScrollX, 96);
     EXPECT_EQ(node.ScrollY, 64);
+}
+
+TEST(EDArea, EncountersAreEditedInTheSharedListWithItsDialogBesideTheList) {
+    TEditorProject project(20, 15);
+    TNoxMonGroup& troops = DBMonGroup();
+    troops.Reset(3);
+    troops[0].Name = "Slimes";
+    troops[1].Name = "Bats";
+    troops[2].Name = "Wolves";
+    zevtest::TModalScript script;
+    TFormEDArea form;
+    form.IsNew = false;
+    form.AreaId = 3;
+    form.Encounters.Append().Troop = 2;
+    QPoint placed, expected;
+    script
+        .Then<TFormEDArea>([&](TFormEDArea& f) -> int {
+            EXPECT_EQ(f.ListView1->parentWidget()->objectName(), QStringLiteral("GroupBox3"));
+            EXPECT_EQ(f.ListView1->MenuDelete->text(), QStringLiteral("删除(&D)"));
+            EXPECT_EQ(f.ListView1->topLevelItemCount(), 2);
+            if (f.ListView1->topLevelItemCount() != 2) return mrCancel;
+            EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), QStringLiteral("Bats"));
+            f.ListView1->SelectRow(1); // the empty row: a new entry
+            expected = f.mapToGlobal(QPoint(164, 8));
+            f.ListView1->EditClick();
+            EXPECT_EQ(f.ListView1->topLevelItem(1)->text(0), QStringLiteral("Wolves"));
+            f.ListView1->SelectRow(0);
+            f.ListView1->DeleteClick();
+            zevtest::Find<QPushButton>(f, "ButtonOk")->click();
+            return f.result();
+        })
+        .Then<TFormEDMapEncount>([&](TFormEDMapEncount& d) {
+            placed = d.pos();
+            d.ComboBox1->setCurrentIndex(2);
+            zevtest::Find<QPushButton>(d, "ButtonOk")->click();
+            return d.result();
+        });
+    ASSERT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(placed, expected);
+    ASSERT_EQ(form.Encounters.Count(), 1);
+    EXPECT_EQ(form.Encounters[0].Troop, 3);
 }
