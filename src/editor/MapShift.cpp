@@ -31,17 +31,17 @@ QPoint ShiftOffset(TShiftDirection direction, int distance) {
 TFormMapShift::TFormMapShift(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormMapShift;
     // clang-format off
-    BuildForm<F>(*this, {"位移地图", 258, 121}, {
+    BuildForm<F>(*this, {"位移地图", 266, 121}, {
         // kind               name            caption     left top  w    h  flags                  handler                parent
         {TKind::GroupBox,    "GroupBox1",    "位移方向",    8,   8, 145, 105},
         {TKind::RadioButton, "RadioButton1", "上",         55,  20,  40,  17, cfChecked,             &F::RadioButtonClick, "GroupBox1"},
         {TKind::RadioButton, "RadioButton2", "左",         12,  48,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
         {TKind::RadioButton, "RadioButton3", "右",         96,  48,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
         {TKind::RadioButton, "RadioButton4", "下",         55,  76,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
-        {TKind::GroupBox,    "GroupBox2",    "位移格数",  161,   8,  89,  49},
-        {TKind::DialEdit,    "DialEdit1",    "1..100",     12,  20,  65,  20, 0,                     nullptr,              "GroupBox2"},
-        {TKind::Button,      "ButtonOk",     "确定(&O)",  168,  64,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick},
-        {TKind::Button,      "ButtonCancel", "取消",      168,  92,  75,  25, cfCancel | cfModalCancel},
+        {TKind::GroupBox,    "GroupBox2",    "位移格数",  161,   8,  97,  49},
+        {TKind::DialEdit,    "DialEdit1",    "1..100",     10,  20,  77,  20, 0,                     nullptr,              "GroupBox2"},
+        {TKind::Button,      "ButtonOk",     "确定(&O)",  172,  64,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick},
+        {TKind::Button,      "ButtonCancel", "取消",      172,  92,  75,  25, cfCancel | cfModalCancel},
     });
     // clang-format on
     for (int i = 0; i < 4; ++i)
