@@ -185,13 +185,16 @@ TEST(EDArea, CaptionNameRectangleAndHelp) {
 
 TEST(EDArea, TheRectangleDialogKeepsTheStoredViewPosition) {
     TEditorProject project(60, 50);
-    TNoxMapTreeItem& node = *project.Tree.Find(1);
+    // The area being edited is the tree's current node; the view shows its map.
+    TNoxMapTreeItem& node = project.Tree.AddMap(1, 2);
+    node.NodeType = ntArea;
+    project.Tree.CurrentMap = 2;
     node.ScrollX = 96;
     node.ScrollY = 64;
     zevtest::TModalScript script;
     TFormEDArea form;
     form.IsNew = false;
-    form.AreaId = 1;
+    form.AreaId = 2;
     form.MapTree = &project.Tree;
     form.Map = &project.Map;
     form.AreaRect = {1, 1, 2, 2};
