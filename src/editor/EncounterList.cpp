@@ -177,32 +177,22 @@ void TEncounterList::PasteClick() {
 }
 
 void TEncounterList::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    void (TEncounterList::*command)() = nullptr;
-    QAction* action = nullptr;
-    if (mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        command = &TEncounterList::EditClick, action = MenuEdit;
-    } else if (mods == Qt::NoModifier && key == Qt::Key_Delete) {
-        command = &TEncounterList::DeleteClick, action = MenuDelete;
-    } else if (mods == Qt::ControlModifier && key == Qt::Key_X) {
-        command = &TEncounterList::CutClick, action = MenuCut;
-    } else if (mods == Qt::ControlModifier && key == Qt::Key_C) {
-        command = &TEncounterList::CopyClick, action = MenuCopy;
-    } else if (mods == Qt::ControlModifier && key == Qt::Key_V) {
-        command = &TEncounterList::PasteClick, action = MenuPaste;
-    } else if (key == Qt::Key_Menu) {
+    if (event->key() == Qt::Key_Menu) {
         event->accept();
         Popup(mapToGlobal(QPoint(0, 0)));
         return;
     }
-    if (!command) {
-        QTreeWidget::keyPressEvent(event);
+    // The menu's keys work without the menu: Enter (either key), Del, Ctrl+X, C, V.
+    const Qt::Key key = event->key() == Qt::Key_Enter ? Qt::Key_Return : Qt::Key(event->key());
+    const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, key));
+    for (QAction* action : PopupMenu1->actions()) {
+        if (action->shortcut() != pressed) continue;
+        event->accept();
+        UpdateMenu();
+        if (action->isEnabled()) action->trigger();
         return;
     }
-    event->accept();
-    UpdateMenu();
-    if (action->isEnabled()) Run(command);
+    QTreeWidget::keyPressEvent(event);
 }
 
 void TEncounterList::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -168,6 +170,9 @@ TEST_F(TListFixture, CutRemovesTheEntryAndSelectsTheRowNowInItsPlace) {
     List->SelectRow(3);
     QTest::keyClick(List, Qt::Key_Delete);
     EXPECT_EQ(Entries.Count(), 3);
+    List->SelectRow(0);
+    QTest::keyClick(List, Qt::Key_Delete);
+    EXPECT_EQ(Troops(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(TListFixture, DamagedOrForeignBlocksPasteNothing) {
@@ -243,4 +248,35 @@ TEST(EDMapEncount, ATroopBeyondTheTableBecomesOneAndHidingRemembersTheChoice) {
     EXPECT_EQ(form.Troop, 2);
     EXPECT_EQ(LastEncountTroop(), 2);
     SetLastEncountTroop(1);
+}
+
+TEST_F(TListFixture, ARightClickOpensTheMenuOnlyInTheFocusedListWithASelectedRow) {
+    Add({1});
+    QApplication::setActiveWindow(&Host);
+    const QPoint local(20, 10);
+    QCursor::setPos(List->viewport()->mapToGlobal(local));
+    const auto rightClick = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, List->viewport()->mapToGlobal(local));
+        QApplication::sendEvent(List->viewport(), &event);
+        const bool shown = List->PopupMenu1->isVisible();
+        List->PopupMenu1->hide();
+        return shown;
+    };
+    List->clearFocus();
+    EXPECT_FALSE(rightClick());
+    List->setFocus();
+    ASSERT_TRUE(List->hasFocus());
+    EXPECT_TRUE(rightClick());
+    List->setCurrentItem(nullptr);
+    List->clearSelection();
+    EXPECT_FALSE(rightClick());
+}
+
+TEST_F(TListFixture, ADoubleClickOnARowEditsIt) {
+    Add({1});
+    TModalScript script;
+    script.Then<TFormEDMapEncount>([](TFormEDMapEncount& d) { return Choose(d, 3, "ButtonOk"); });
+    const QRect row = List->visualItemRect(List->topLevelItem(0));
+    QTest::mouseDClick(List->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(Troops(), (std::vector<int>{3}));
 }
