@@ -2,6 +2,7 @@
 // project's map.
 #include "ScreenRegistry.h"
 
+#include "editor/DataModule1.h"
 #include "editor/EDArea.h"
 #include "editor/MapSetArea.h"
 #include "editor/MapShift.h"
@@ -38,7 +39,10 @@ std::unique_ptr<QWidget> EDArea(TSampleProject& project) {
 }
 
 std::unique_ptr<QWidget> MapSetArea(TSampleProject& project) {
+    // The zoom buttons take their pictures from the data module's list while it lives.
+    auto* images = new zev::TDataModule1;
     auto form = std::make_unique<zev::TFormMapSetArea>();
+    QObject::connect(form.get(), &QObject::destroyed, [images] { delete images; });
     form->MapTree = &project.Tree();
     form->Map = &project.Map();
     form->AreaRect = {4, 3, 12, 9};
