@@ -148,6 +148,7 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
     TreeView1->SetRightClickSelect(true);
     TreeView1->setDragDropMode(QAbstractItemView::InternalMove);
     TreeView1->setDragEnabled(true);
+    TreeView1->viewport()->setAcceptDrops(true);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->installEventFilter(this);
     TreeView1->viewport()->installEventFilter(this);
@@ -386,37 +387,47 @@ void TFormMapTree::TreeView1MenuKey() {
 }
 
 bool TFormMapTree::eventFilter(QObject* watched, QEvent* event) {
+    // The base form watches every widget of the application, also before the view exists.
+    if (!TreeView1) return TFormNoxBase::eventFilter(watched, event);
     if (watched == TreeView1 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Menu) {
         Dispatch([this] { TreeView1MenuKey(); });
         return true;
     }
-    if (watched == TreeView1->viewport() && (event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        QTreeWidgetItem* target = TreeView1->itemAt(drop->position().toPoint());
-        if (event->type() == QEvent::DragMove) {
-            if (!SelectorMode && TreeView1DragOver(target)) {
-                drop->setDropAction(Qt::MoveAction);
-                drop->accept();
-            } else {
-                drop->ignore();
-            }
-            return true;
-        }
-        bool moved = false;
-        if (!SelectorMode) Dispatch([&] { moved = TreeView1DragDrop(target); });
-        // The node was moved here: the view must not move or remove it again.
-        drop->setDropAction(Qt::IgnoreAction);
-        if (moved)
-            drop->accept();
-        else
-            drop->ignore();
+    if (watched == TreeView1->viewport() && event->type() == QEvent::DragMove) {
+        TreeView1DragMoveEvent(static_cast<QDragMoveEvent*>(event));
+        return true;
+    }
+    if (watched == TreeView1->viewport() && event->type() == QEvent::Drop) {
+        TreeView1DropEvent(static_cast<QDropEvent*>(event));
         return true;
     }
     return TFormNoxBase::eventFilter(watched, event);
 }
 
 // ------------------------------------------------------------------ dragging
+
+void TFormMapTree::TreeView1DragMoveEvent(QDragMoveEvent* event) {
+    QTreeWidgetItem* target = TreeView1->itemAt(event->position().toPoint());
+    if (!SelectorMode && TreeView1DragOver(target)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TFormMapTree::TreeView1DropEvent(QDropEvent* event) {
+    QTreeWidgetItem* target = TreeView1->itemAt(event->position().toPoint());
+    bool moved = false;
+    if (!SelectorMode && !(event->buttons() & Qt::LeftButton)) Dispatch([&] { moved = TreeView1DragDrop(target); });
+    // The node was moved here: the view must not move or remove it again.
+    event->setDropAction(Qt::IgnoreAction);
+    if (moved)
+        event->accept();
+    else
+        event->ignore();
+}
 
 bool TFormMapTree::TreeView1DragOver(QTreeWidgetItem* target) const {
     QTreeWidgetItem* node = TreeView1->currentItem();

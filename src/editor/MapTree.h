@@ -11,6 +11,8 @@
 #include <functional>
 
 class QAction;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
 class QTreeWidgetItem;
 
@@ -87,6 +89,10 @@ public:
     void TreeView1Click();
     // The context menu of the selected node at the view's top-left corner.
     void TreeView1MenuKey();
+    // The view's drag-move and drop events: our drop rule decides, and a drop moves the
+    // node itself.
+    void TreeView1DragMoveEvent(QDragMoveEvent* event);
+    void TreeView1DropEvent(QDropEvent* event);
     // The drop of the dragged node on the target node (null: none); answers whether it moved.
     bool TreeView1DragOver(QTreeWidgetItem* target) const;
     bool TreeView1DragDrop(QTreeWidgetItem* target);
