@@ -72,6 +72,8 @@ TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMa
         RadioButtons[i]->setProperty("Tag", i);
     }
     ButtonOk = Component<QPushButton>("ButtonOk");
+    // No map until the tree loads one: nothing to draw before that.
+    ViewMap->Unload();
 
     PosSetter = new TFormMapPosSetter(this);
     Align(this, PosSetter, TAlign::alClient);
