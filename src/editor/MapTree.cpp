@@ -374,7 +374,7 @@ void TFormMapTree::AttachMenu(QMenu* menu) {
 }
 
 void TFormMapTree::UpdateMenuStates() {
-    const bool canPaste = Clipboard().Has(MapClipboardFormat);
+    const bool canPaste = Clipboard().Has(kMapClipboardFormat);
     FPasteRoot->setEnabled(canPaste);
     FPasteMap->setEnabled(canPaste);
     FRegenerate->setEnabled(Map && Map->GeneratorUsed);
@@ -484,7 +484,7 @@ void TFormMapTree::CopyClick() {
 void TFormMapTree::PasteClick() {
     TNoxMapTreeItem* parentItem = SelectedItem();
     QTreeWidgetItem* parentNode = TreeView1->currentItem();
-    if (!parentItem || parentItem->NodeType == ntArea || !Clipboard().Has(MapClipboardFormat)) return;
+    if (!parentItem || parentItem->NodeType == ntArea || !Clipboard().Has(kMapClipboardFormat)) return;
     if (QWidget* owner = Owner(); owner && owner->isVisible()) owner->repaint();
     FlushCurrentMap();
     // The block comes from outside: it is read completely before anything is added,

@@ -158,7 +158,7 @@ TEST(FormMapTree, PastedMapCarriesTheUnsavedEditsUnderItsNewIdAndName) {
     w.Disk.Map.Lower.SetTile(5, 6, 5040); // unsaved
     w.Disk.Map.Modified = true;
     w.Form->CopyClick();
-    ASSERT_TRUE(Clipboard().Has(MapClipboardFormat));
+    ASSERT_TRUE(Clipboard().Has(kMapClipboardFormat));
 
     w.Select(2);
     const int before = w.Selects;
@@ -194,7 +194,7 @@ TEST(FormMapTree, PastedMapCarriesTheUnsavedEditsUnderItsNewIdAndName) {
 TEST(FormMapTree, DamagedOrForeignBlocksAddNothing) {
     TTreeWindow w;
     w.Form->CopyClick();
-    const TBytes good = *Clipboard().Get(MapClipboardFormat);
+    const TBytes good = *Clipboard().Get(kMapClipboardFormat);
     TBytes tooLong = good;
     tooLong[0] = uint8_t(tooLong[0] + 1); // states one byte more than there is
     TBytes truncated(good.begin(), good.begin() + 40);
@@ -211,7 +211,7 @@ TEST(FormMapTree, DamagedOrForeignBlocksAddNothing) {
         {"a picture's bytes", &foreign}};
     for (const auto& [what, block] : blocks) {
         SCOPED_TRACE(what);
-        Clipboard().Put(MapClipboardFormat, *block);
+        Clipboard().Put(kMapClipboardFormat, *block);
         w.Form->PasteClick();
         EXPECT_EQ(w.NodeCount(), nodes);
         EXPECT_EQ(w.Disk.Tree.Count(), items);
