@@ -30,6 +30,28 @@ inline TBitmap BattlePicture() { return MakeTinyBattlePicture(); }
 // first one empty) whose empty parts are palette index 0.
 TBitmap ChipSetPicture();
 
+// The editor's menu and tool-bar pictures: 16 x 16 each, stacked from the top in
+// the order of the shared image list (index k at rows 16k .. 16k + 15); indexes
+// without a picture are blank. Palette index 0 (magenta) is the background and
+// the bottom-left pixel of every picture, the mask colour of a picture list.
+inline constexpr int kToolImageSize = 16;
+inline constexpr int kToolImageCount = 66;
+TBitmap ToolImageStrip();
+// The indexes that have a picture, ascending.
+std::vector<int> ToolImageIndexes();
+// The map tree's node pictures (0 root, 1 map, 2 area), 16 x 16 on white, the
+// colour the tree's picture list leaves transparent.
+TBitmap TreeNodePicture(int nodeType);
+// The line glyphs of the panorama and the backdrop picker, 14 x 14, on the
+// magenta background that is also their bottom-left pixel.
+TBitmap PanoramaLineGlyph();
+TBitmap BackdropLineGlyph();
+
+// Sample materials: a 640 x 480 panorama (sky, sun, two mountain ranges, a lake)
+// and a 320 x 240 battle backdrop (sky, a forest line and a dirt field).
+TBitmap PanoramaPicture();
+TBitmap BackdropPicture();
+
 // A mono 16-bit PCM wave file of a decaying tone.
 std::vector<uint8_t> ToneWave(int frequency, int milliseconds, int sampleRate = 22050);
 // A one-track Standard MIDI File playing the given notes one after the other

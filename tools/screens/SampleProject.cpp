@@ -35,7 +35,8 @@ TSampleProject::TSampleProject() {
     stream.SaveToFile(FFolder + "ZEV_RT.ndb.dat");
     FOldDataBase = zev::SetGlobalDataBase(&FDataBase);
 
-    for (const char* folder : {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music", "ChipSet"})
+    for (const char* folder :
+         {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music", "ChipSet", "Panorama", "Backdrop"})
         std::filesystem::create_directories(root / folder);
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "System" / "system.png").string());
     zev::SavePngFile(zev::art::BattleSystemGraphic(), (root / "System2" / "system2.png").string());
@@ -43,6 +44,8 @@ TSampleProject::TSampleProject() {
     zev::SavePngFile(zev::art::BattleAnimationPicture(128), (root / "Battle2" / "burst.png").string());
     zev::SavePngFile(zev::art::BattlePicture(), (root / "Picture" / "emblem.png").string());
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "Picture" / "window.png").string());
+    zev::SavePngFile(zev::art::PanoramaPicture(), (root / "Panorama" / "mountains.png").string());
+    zev::SavePngFile(zev::art::BackdropPicture(), (root / "Backdrop" / "field.png").string());
     WriteBytes(root / "Sound" / "hit.wav", zev::art::ToneWave(660, 200));
     WriteBytes(root / "Sound" / "chime.wav", zev::art::ToneWave(1320, 400));
     WriteBytes(root / "Music" / "theme.mid", zev::art::TuneMidi({60, 64, 67, 72, 67, 64, 60}, 0));
@@ -52,18 +55,59 @@ TSampleProject::TSampleProject() {
     zev::DBSystem().BattleSystemName = "system2";
     zev::SavePngFile(zev::art::ChipSetPicture(), (root / "ChipSet" / "fields.png").string());
     zev::DBChipSet().GetOrAdd(1).ChipSetName = "fields";
+    const struct {
+        int Id;
+        const char* Name;
+    } troops[] = {{1, "Slimes"}, {2, "Bats"}, {3, "Goblin band"}, {4, "Lake serpent"}};
+    for (const auto& t : troops) zev::DBMonGroup().GetOrAdd(t.Id).Name = t.Name;
     zev::SetProjectFolder(FFolder);
     MakeMap();
+    MakeTree();
+}
+
+void TSampleProject::MakeTree() {
+    zev::TNoxMapTreeItem& field = *FTree.Find(1);
+    field.Expanded = 1;
+    field.BackdropType = 2;
+    field.BackdropName = "field";
+    field.EncounterSteps = 25;
+    for (int i = 1; i <= 2; ++i) field.Encounters.GetOrAdd(i).Troop = i;
+
+    zev::TNoxMapTreeItem& cave = FTree.AddMap(1, 2);
+    cave.Name = "Cave";
+    cave.NodeType = zev::ntMap;
+    zev::TNoxMap caveMap;
+    caveMap.Id = 2;
+    caveMap.ChipSet = 1;
+    caveMap.SetWidth(20);
+    caveMap.SetHeight(15);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 20; ++x) caveMap.Lower.SetTile(x, y, x == 0 || y == 0 || x == 19 || y == 14 ? 5030 : 5010);
+    caveMap.SaveToProject(2);
+
+    zev::TNoxMapTreeItem& shore = FTree.AddMap(1, 3);
+    shore.Name = "Lakeshore";
+    shore.NodeType = zev::ntArea;
+    const int rect[4] = {2, 3, 13, 12};
+    for (int i = 0; i < 4; ++i) shore.AreaRect.Set(i, rect[i]);
+    shore.Encounters.GetOrAdd(1).Troop = 4;
+
+    FMap.SaveToProject(1);
+    FTree.SaveToProject();
 }
 
 void TSampleProject::MakeMap() {
     FTree.AddMap(0, 0).Name = "Sample";
-    FTree.AddMap(0, 1).Name = "Map0001";
+    zev::TNoxMapTreeItem& item = FTree.AddMap(0, 1);
+    item.Name = "Map0001";
+    item.NodeType = zev::ntMap;
     FTree.CurrentMap = 1;
     FMap.Id = 1;
     FMap.ChipSet = 1;
     FMap.SetWidth(40);
     FMap.SetHeight(30);
+    FMap.PanoramaUsed = 1;
+    FMap.PanoramaName = "mountains";
     zev::TNoxMapLayer& lower = FMap.Lower;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) lower.SetTile(x, y, (x * 7 + y * 5) % 11 == 0 ? 5024 : 5000);

@@ -1,9 +1,12 @@
 #pragma once
 // The sample project the screens open their windows on: a private temporary
 // folder with the first database written by the model (installed as the global
-// database and the open project), a few materials from the art library, and a map
-// tree with the root and map 1 (40 x 30, painted with joined shapes, two events and
-// the party's start) on chip set 1, the art library's chip set.
+// database and the open project), a few materials from the art library (among
+// them the panorama "mountains" and the backdrop "field"), four troops, and a map
+// tree written to the project: the root; map 1 (40 x 30, painted with joined
+// shapes, two events, the party's start, the panorama, the backdrop and two
+// encounters) on chip set 1, the art library's chip set; its sub-map 2 "Cave"
+// (20 x 15); and its area 3 "Lakeshore".
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
@@ -33,6 +36,7 @@ private:
     zev::TNoxMap FMap;
 
     void MakeMap();
+    void MakeTree();
 };
 
 } // namespace zevscreens
