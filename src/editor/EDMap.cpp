@@ -431,7 +431,7 @@ void TFormEDMap::ButtonHelpClick() { ShowHelp(171); }
 void TFormEDMap::LoadPanorama() {
     PanoramaSheet.FreeBuffer();
     PanoramaSheet.AutoSize = true;
-    const std::string path = LocateMaterialFile(PanoramaName, "Panorama", PictureExtensions);
+    const std::string path = LocateMaterialFile(PanoramaName, "Panorama", kPictureExtensions);
     if (PanoramaUsed && !path.empty()) {
         try {
             PanoramaSheet.LoadFromFile(path, true);

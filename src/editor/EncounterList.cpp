@@ -123,7 +123,7 @@ void TEncounterList::UpdateMenu() {
     MenuCut->setEnabled(entry);
     MenuCopy->setEnabled(entry);
     MenuDelete->setEnabled(entry);
-    MenuPaste->setEnabled(row >= 0 && !Full() && Clipboard().Has(EncountClipboardFormat));
+    MenuPaste->setEnabled(row >= 0 && !Full() && Clipboard().Has(kEncountClipboardFormat));
 }
 
 void TEncounterList::Popup(const QPoint& globalPos) {
@@ -156,7 +156,7 @@ void TEncounterList::DeleteClick() {
 void TEncounterList::CopyClick() {
     const int row = Selected();
     if (!HasEntry(row)) return;
-    (*Encounters)[row].CopyToClipboard(EncountClipboardFormat);
+    (*Encounters)[row].CopyToClipboard(kEncountClipboardFormat);
 }
 
 void TEncounterList::CutClick() {
@@ -170,7 +170,7 @@ void TEncounterList::PasteClick() {
     if (row < 0 || !Encounters || Full()) return;
     // Read into a scratch entry first: a block that does not read inserts nothing.
     TNoxEncountItem pasted;
-    if (!pasted.PasteFromClipboard(EncountClipboardFormat)) return;
+    if (!pasted.PasteFromClipboard(kEncountClipboardFormat)) return;
     TNoxEncountItem& item = Encounters->InsertAt(row + 1);
     item.Assign(pasted);
     ShowRow(row);

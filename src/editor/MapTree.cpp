@@ -4,7 +4,13 @@
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 #include "controls/SharedImages.h"
+#include "controls/TablePicker.h"
 #include "controls/SmartTree.h"
+#include "editor/DataModule1.h"
+#include "editor/EDArea.h"
+#include "editor/EDMap.h"
+#include "editor/MapPropsRules.h"
+#include "editor/MapShift.h"
 #include "editor/MapTreeRules.h"
 #include "platform/Application.h"
 #include "platform/BusyCursor.h"
@@ -105,37 +111,6 @@ void TTreeWidgetPort::Select(TNode node) {
     FTree.scrollToItem(item);
 }
 
-// ------------------------------------------------------------------ pictures
-
-QImage MapTreeNodePicture(int index) {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    switch (index) {
-    case ntRoot: // a closed book: the project
-        p.fillRect(3, 1, 10, 14, QColor(0, 0, 128));
-        p.fillRect(5, 3, 6, 3, QColor(255, 255, 192));
-        p.setPen(QColor(0, 0, 64));
-        p.drawRect(3, 1, 10, 14);
-        p.setPen(QColor(192, 192, 192));
-        p.drawLine(4, 14, 12, 14);
-        break;
-    case ntMap: // a sheet with land and water
-        p.fillRect(1, 2, 14, 12, QColor(64, 160, 64));
-        p.fillRect(2, 9, 6, 4, QColor(48, 96, 224));
-        p.fillRect(9, 4, 4, 3, QColor(160, 120, 64));
-        p.setPen(QColor(0, 64, 0));
-        p.drawRect(1, 2, 13, 11);
-        break;
-    default: // a dashed rectangle: an area of a map
-        p.setPen(QPen(QColor(192, 0, 0), 1, Qt::DashLine));
-        p.fillRect(3, 4, 10, 8, QColor(255, 224, 224));
-        p.drawRect(2, 3, 11, 9);
-        break;
-    }
-    return image;
-}
-
 // ------------------------------------------------------------------ the form
 
 TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSmartTreeView(this), ImageList1) {
@@ -152,7 +127,7 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->installEventFilter(this);
     TreeView1->viewport()->installEventFilter(this);
-    for (int i = 0; i < 3; ++i) ImageList1.AddMasked(MapTreeNodePicture(i), Qt::white);
+    for (int type : {ntRoot, ntMap, ntArea}) ImageList1.AddMasked(TreeNodeImage(type), Qt::white);
 
     using F = TFormMapTree;
     auto makeMenu = [this](const char* name, std::initializer_list<TMenuRow> rows) {
@@ -178,25 +153,25 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
         return menu;
     };
     PopupMenu1 = makeMenu("PopupMenu1", {
-        {"RootNewMap", "建立新地图(&N)", 41, nullptr, nullptr},
+        {"RootNewMap", "建立新地图(&N)", 41, nullptr, &F::NewMapClick},
         {"RootSeparator", nullptr, 0, nullptr, nullptr},
         {"RootPaste", "粘贴(&P)", 44, "Ctrl+V", &F::PasteClick},
     });
     PopupMenu2 = makeMenu("PopupMenu2", {
-        {"MapProperties", "地图属性(&R)", 40, nullptr, nullptr},
+        {"MapProperties", "地图属性(&R)", 40, nullptr, &F::MapPropertiesClick},
         {"MapSeparator1", nullptr, 0, nullptr, nullptr},
-        {"MapNewMap", "建立新地图(&N)", 41, nullptr, nullptr},
-        {"MapNewArea", "新立新区域(&A)", 42, nullptr, nullptr},
+        {"MapNewMap", "建立新地图(&N)", 41, nullptr, &F::NewMapClick},
+        {"MapNewArea", "新立新区域(&A)", 42, nullptr, &F::NewAreaClick},
         {"MapRegenerate", "再绘画地图(&D)", 65, nullptr, &F::RegenerateClick},
         {"MapSeparator2", nullptr, 0, nullptr, nullptr},
         {"MapCopy", "复制(&C)", 43, "Ctrl+C", &F::CopyClick},
         {"MapPaste", "粘贴(&P)", 44, "Ctrl+V", &F::PasteClick},
         {"MapDelete", "删除(&D)", 45, "Del", &F::DeleteClick},
         {"MapSeparator3", nullptr, 0, nullptr, nullptr},
-        {"MapShift", "位移地图(&S)", 46, "Ctrl+H", nullptr},
+        {"MapShift", "位移地图(&S)", 46, "Ctrl+H", &F::ShiftClick},
     });
     PopupMenu3 = makeMenu("PopupMenu3", {
-        {"AreaProperties", "区域属性(&R)", 48, nullptr, nullptr},
+        {"AreaProperties", "区域属性(&R)", 48, nullptr, &F::AreaPropertiesClick},
         {"AreaSeparator", nullptr, 0, nullptr, nullptr},
         {"AreaDelete", "删除(&D)", 49, "Del", &F::DeleteClick},
     });
@@ -238,6 +213,17 @@ QTreeWidgetItem* TFormMapTree::FindNode(int32_t id) const {
     for (ITreeViewPort::TNode node : FPort.Nodes())
         if (FPort.ItemIdOf(node) == id) return static_cast<QTreeWidgetItem*>(node);
     return nullptr;
+}
+
+void TFormMapTree::RepaintOwner() {
+    if (QWidget* owner = Owner(); owner && owner->isVisible()) owner->repaint();
+}
+
+QTreeWidgetItem* TFormMapTree::AddSelectedChild(QTreeWidgetItem* parent, const std::string& name, int32_t id,
+                                                int image) {
+    QTreeWidgetItem* node = AddChildNode(parent, name, id, image);
+    FPort.Select(node);
+    return node;
 }
 
 QTreeWidgetItem* TFormMapTree::AddChildNode(QTreeWidgetItem* parent, const std::string& name, int32_t id, int image) {
@@ -456,6 +442,139 @@ bool TFormMapTree::TreeView1DragDrop(QTreeWidgetItem* target) {
 
 // ------------------------------------------------------------------ commands
 
+void TFormMapTree::NewMapClick() {
+    TNoxMapTreeItem* parent = SelectedItem();
+    QTreeWidgetItem* parentNode = TreeView1->currentItem();
+    if (!parent || parent->NodeType == ntArea) return;
+    TFormEDMap dialog(Owner(), Palette);
+    CenterPickerOnOwner(dialog, *Owner());
+    const int32_t id = MapTree->NewId();
+    if (id == 0) return;
+    dialog.IsNew = true;
+    dialog.MapId = id;
+    dialog.TopLevel = parent->NodeType == ntRoot;
+    dialog.MapName = NewMapName(id);
+    if (parent->NodeType == ntMap) dialog.ChipSet = Map->ChipSet;
+    if (dialog.ShowModal() != mrOk) return;
+
+    RepaintOwner();
+    FlushCurrentMap();
+    const int32_t parentId = parent->Id;
+    TNoxMapTreeItem& item = MapTree->AddMap(parentId, id);
+    MapTree->CurrentMap = id;
+    item.NodeType = ntMap;
+    WriteItemSettings(dialog, item);
+    AddSelectedChild(parentNode, item.Name, id, ntMap);
+    Map->Clear();
+    Map->Id = id;
+    dialog.WriteToMap(*Map);
+    Map->LoadChipGraphic();
+    Generate();
+    if (OnSelect) OnSelect();
+}
+
+void TFormMapTree::MapPropertiesClick() {
+    TNoxMapTreeItem* item = SelectedItem();
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!item || item->NodeType != ntMap) return;
+    TFormEDMap dialog(Owner(), Palette);
+    CenterPickerOnOwner(dialog, *Owner());
+    const TNoxMapTreeItem* parent = MapTree->Find(item->ParentId);
+    dialog.IsNew = false;
+    dialog.MapId = item->Id;
+    dialog.TopLevel = !parent || parent->NodeType == ntRoot;
+    ReadItemSettings(dialog, *item);
+    dialog.ReadFromMap(*Map);
+    if (dialog.ShowModal() != mrOk) return;
+
+    RepaintOwner();
+    node->setText(0, FromCp936(dialog.MapName));
+    WriteItemSettings(dialog, *item);
+    dialog.WriteToMap(*Map);
+    ClipToMapSize(*Map, *MapTree);
+    Map->LoadChipGraphic();
+    Map->Modified = true;
+    Generate();
+    // The map view keeps its position while the changed map is announced.
+    struct TKeep {
+        bool& Flag;
+        explicit TKeep(bool& flag) : Flag(flag) { Flag = true; }
+        ~TKeep() { Flag = false; }
+    } keep(KeepScroll);
+    if (OnSelect) OnSelect();
+}
+
+void TFormMapTree::NewAreaClick() {
+    TNoxMapTreeItem* parent = SelectedItem();
+    QTreeWidgetItem* parentNode = TreeView1->currentItem();
+    if (!parent || parent->NodeType != ntMap) return;
+    const int32_t id = MapTree->NewId();
+    if (id == 0) return;
+    TFormEDArea dialog(Owner());
+    CenterPickerOnOwner(dialog, *Owner());
+    dialog.IsNew = true;
+    dialog.AreaId = id;
+    dialog.MapTree = MapTree;
+    dialog.Map = Map;
+    dialog.AreaName = NewAreaName(id);
+    dialog.AreaRect = {0, 0, Map->Width, Map->Height};
+    if (dialog.ShowModal() != mrOk) return;
+
+    RepaintOwner();
+    FlushCurrentMap();
+    const int32_t parentId = parent->Id;
+    TNoxMapTreeItem& item = MapTree->AddMap(parentId, id);
+    MapTree->CurrentMap = id;
+    item.NodeType = ntArea;
+    item.Name = dialog.AreaName;
+    const TRect& r = dialog.AreaRect;
+    for (int i = 0; i < 4; ++i) item.AreaRect.Set(i, std::array<int, 4>{r.Left, r.Top, r.Right, r.Bottom}[size_t(i)]);
+    item.Encounters.Assign(dialog.Encounters);
+    item.Modified = true;
+    AddSelectedChild(parentNode, item.Name, id, ntArea);
+    if (OnSelect) OnSelect();
+}
+
+void TFormMapTree::AreaPropertiesClick() {
+    TNoxMapTreeItem* item = SelectedItem();
+    QTreeWidgetItem* node = TreeView1->currentItem();
+    if (!item || item->NodeType != ntArea) return;
+    TFormEDArea dialog(Owner());
+    CenterPickerOnOwner(dialog, *Owner());
+    dialog.IsNew = false;
+    dialog.AreaId = item->Id;
+    dialog.MapTree = MapTree;
+    dialog.Map = Map;
+    dialog.AreaName = item->Name;
+    dialog.AreaRect = {item->AreaRect.Get(0), item->AreaRect.Get(1), item->AreaRect.Get(2), item->AreaRect.Get(3)};
+    dialog.Encounters.Assign(item->Encounters);
+    if (dialog.ShowModal() != mrOk) return;
+
+    node->setText(0, FromCp936(dialog.AreaName));
+    item->Name = dialog.AreaName;
+    const TRect& r = dialog.AreaRect;
+    for (int i = 0; i < 4; ++i) item->AreaRect.Set(i, std::array<int, 4>{r.Left, r.Top, r.Right, r.Bottom}[size_t(i)]);
+    item->Encounters.Assign(dialog.Encounters);
+    item->Modified = true;
+    if (OnSelect) OnSelect();
+}
+
+void TFormMapTree::ShiftClick() {
+    TNoxMapTreeItem* item = SelectedItem();
+    if (!item || item->NodeType != ntMap) return;
+    TFormMapShift dialog(Owner());
+    CenterPickerOnOwner(dialog, *Owner());
+    dialog.MapWidth = Map->Width;
+    dialog.MapHeight = Map->Height;
+    if (dialog.ShowModal() != mrOk) return;
+
+    Map->Shift(dialog.DX, dialog.DY);
+    ShiftStartPositions(MapTree->StartPositions, item->Id, Map->Width, Map->Height, dialog.DX, dialog.DY);
+    Map->SaveToTemp(item->Id);
+    item->Modified = true;
+    if (OnSelect) OnSelect();
+}
+
 void TFormMapTree::RegenerateClick() {
     TNoxMapTreeItem* item = SelectedItem();
     if (!item || item->NodeType == ntArea) return;
@@ -485,7 +604,7 @@ void TFormMapTree::PasteClick() {
     TNoxMapTreeItem* parentItem = SelectedItem();
     QTreeWidgetItem* parentNode = TreeView1->currentItem();
     if (!parentItem || parentItem->NodeType == ntArea || !Clipboard().Has(kMapClipboardFormat)) return;
-    if (QWidget* owner = Owner(); owner && owner->isVisible()) owner->repaint();
+    RepaintOwner();
     FlushCurrentMap();
     // The block comes from outside: it is read completely before anything is added,
     // and a block that does not read adds nothing.
@@ -500,9 +619,7 @@ void TFormMapTree::PasteClick() {
     MapTree->CurrentMap = id;
     item.NodeType = ntMap;
     name = PastedMapName(name, id);
-    QTreeWidgetItem* node = AddChildNode(parentNode, name, id, ntMap);
-    TreeView1->setCurrentItem(node);
-    TreeView1->scrollToItem(node);
+    AddSelectedChild(parentNode, name, id, ntMap);
 
     const int32_t level = item.Level;
     item.Assign(pastedItem);

@@ -100,10 +100,15 @@ public:
     void UpdateMenuStates();
 
     // The commands of the menus.
+    void NewMapClick();
+    void MapPropertiesClick();
+    void NewAreaClick();
+    void AreaPropertiesClick();
     void RegenerateClick();
     void DeleteClick();
     void CopyClick();
     void PasteClick();
+    void ShiftClick();
 
     QTreeWidgetItem* FindNode(int32_t id) const;
     ITreeViewPort& Port() { return FPort; }
@@ -116,6 +121,10 @@ private:
     QWidget* Owner() const;
     TNoxMapTreeItem* SelectedItem() const;
     QTreeWidgetItem* AddChildNode(QTreeWidgetItem* parent, const std::string& name, int32_t id, int image);
+    // A new node under the selected one: added, selected (its map loaded) and shown.
+    QTreeWidgetItem* AddSelectedChild(QTreeWidgetItem* parent, const std::string& name, int32_t id, int image);
+    // The main window repaints before a command's work.
+    void RepaintOwner();
     void AttachMenu(QMenu* menu);
     bool ViewEnabled() const;
 
@@ -126,8 +135,5 @@ private:
     QMenu* FAttached = nullptr;
     bool FMoving = false;
 };
-
-// The three 16-pixel node pictures (root, map, area) on white, which is transparent.
-QImage MapTreeNodePicture(int index);
 
 } // namespace zev

@@ -74,11 +74,6 @@ void ShiftStartPositions(TNoxMapStartPosition& positions, int32_t mapId, int32_t
     }
 }
 
-void ResetUnchosenItemFields(TNoxMapTreeItem& item) {
-    if (item.MusicType != 2) item.Music.Clear();
-    if (item.BackdropType != 2) item.BackdropName.clear();
-}
-
 TDungeonTiles GeneratorSlotTiles(const TNoxMap& map) {
     TDungeonTiles tiles;
     int* const lower[6] = {&tiles.Ceiling, &tiles.WallLow, &tiles.WallHigh, &tiles.FloorA, &tiles.FloorB, &tiles.FloorC};

@@ -14,7 +14,6 @@ namespace zev {
 class TChipSelector;
 class TNoxMap;
 class TNoxMapTree;
-class TNoxMapTreeItem;
 class TNoxMapStartPosition;
 
 // "MAP%.4d" and "AREA%.4d" of the id.
@@ -38,10 +37,6 @@ TPoint AreaCentreScroll(const TRect& area, int viewWidth, int viewHeight);
 // The start positions on the map follow its shift by (dx, dy) with wrap-around.
 void ShiftStartPositions(TNoxMapStartPosition& positions, int32_t mapId, int32_t width, int32_t height, int dx,
                          int dy);
-
-// After the map's properties were confirmed: the music is reset unless it is chosen
-// (MusicType 2), the backdrop's name emptied unless it is chosen (BackdropType 2).
-void ResetUnchosenItemFields(TNoxMapTreeItem& item);
 
 // The builder's tiles of the map's nine palette cells (slots 0..5 in lower-layer
 // mode, slots 6..8 as four upper-layer tiles each), and the requests of the two runs:

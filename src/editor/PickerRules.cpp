@@ -23,7 +23,7 @@ TListPick PickListEntry(const std::vector<std::string>& entries, const std::stri
         return -1;
     };
     int index = find(name);
-    if (index < 0) index = find(name + QrbSuffix);
+    if (index < 0) index = find(name + kQrbSuffix);
     if (index < 0) index = 0;
     return {index, index - kLinesAboveSelection};
 }

@@ -76,7 +76,7 @@ void TFormSelPicture::showEvent(QShowEvent* event) {
 
 void TFormSelPicture::FormShow() {
     FEntries.clear();
-    ListMaterials(FEntries, FPicker.Folder, PictureExtensions);
+    ListMaterials(FEntries, FPicker.Folder, kPictureExtensions);
     {
         // Filling and selecting are not the user's choices.
         TUpdating updating(*this);
@@ -94,7 +94,7 @@ void TFormSelPicture::IconListBox1Click() {
     const int index = IconListBox1->ItemIndex();
     PictureName = index >= 0 && index < int(FEntries.size()) ? StripQrbSuffix(FEntries[size_t(index)]) : "";
     // Only a file that exists is opened: a bare name is never a path.
-    const std::string path = LocateMaterialFile(PictureName, FPicker.Folder, PictureExtensions);
+    const std::string path = LocateMaterialFile(PictureName, FPicker.Folder, kPictureExtensions);
     Sheet.FreeBuffer();
     if (!path.empty()) Sheet.LoadFromFile(path, false);
     DrawPreview();

@@ -128,7 +128,7 @@ TEST_F(TListFixture, TheFiveHundredthEntryCanBeAddedThenEditOnTheEmptyRowAndPast
     EXPECT_EQ(Entries[499].Troop, 2);
     EXPECT_EQ(List->topLevelItemCount(), 501);
 
-    Entries[0].CopyToClipboard(EncountClipboardFormat);
+    Entries[0].CopyToClipboard(kEncountClipboardFormat);
     List->SelectRow(500);
     List->UpdateMenu();
     EXPECT_FALSE(List->MenuEdit->isEnabled());
@@ -143,7 +143,7 @@ TEST_F(TListFixture, CopyAndPasteBeforeTheSelectedRowRoundTripThroughTheRecordBl
     Add({1, 2, 3});
     List->SelectRow(2);
     List->CopyClick();
-    ASSERT_TRUE(Board.Board().Has(EncountClipboardFormat));
+    ASSERT_TRUE(Board.Board().Has(kEncountClipboardFormat));
     List->SelectRow(0);
     QTest::keyClick(List, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Troops(), (std::vector<int>{3, 1, 2, 3}));
@@ -183,7 +183,7 @@ TEST_F(TListFixture, DamagedOrForeignBlocksPasteNothing) {
         MakeClipboardBlock(TBytes{0xFF, 0xFF}, 1), // a record that does not read
     };
     for (const TBytes& block : blocks) {
-        Board.Board().Put(EncountClipboardFormat, block);
+        Board.Board().Put(kEncountClipboardFormat, block);
         List->SelectRow(0);
         List->PasteClick();
         EXPECT_EQ(Troops(), (std::vector<int>{1})) << block.size();
@@ -205,7 +205,7 @@ TEST_F(TListFixture, MenuStatesFollowTheRowTheClipboardAndTheLimit) {
     };
     for (const TCase& c : cases) {
         Board.Board().Clear();
-        if (c.Block) Entries[0].CopyToClipboard(EncountClipboardFormat);
+        if (c.Block) Entries[0].CopyToClipboard(kEncountClipboardFormat);
         List->clearSelection();
         List->setCurrentItem(nullptr);
         if (c.Row >= 0) List->SelectRow(c.Row);

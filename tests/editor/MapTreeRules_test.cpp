@@ -1,6 +1,6 @@
 // The map tree's rules by table: new ids and names, the pasted map's name, the drop
-// rule, the area centring, the shift of start positions, the resets of unchosen
-// fields and the builder's tiles and requests.
+// rule, the area centring, the shift of start positions and the builder's tiles
+// and requests.
 #include "editor/MapTreeRules.h"
 
 #include "ZEV_RT/ND_Map.h"
@@ -119,21 +119,6 @@ TEST(MapTreeRules, StartPositionsOnTheShiftedMapWrap) {
     ShiftStartPositions(positions, 7, 20, 15, -20, 15); // the full width and height
     EXPECT_EQ(positions.GetX(0), 3);
     EXPECT_EQ(positions.GetY(0), 3);
-}
-
-TEST(MapTreeRules, UnchosenMusicAndBackdropAreReset) {
-    for (uint8_t type : {0, 1, 2}) {
-        TNoxMapTreeItem item;
-        item.MusicType = type;
-        item.Music.Name = "Town";
-        item.Music.Volume = 40;
-        item.BackdropType = type;
-        item.BackdropName = "Cave";
-        ResetUnchosenItemFields(item);
-        EXPECT_EQ(item.Music.Name, type == 2 ? "Town" : TNoxMusic().Name) << int(type);
-        EXPECT_EQ(item.Music.Volume, type == 2 ? 40 : TNoxMusic().Volume) << int(type);
-        EXPECT_EQ(item.BackdropName, type == 2 ? "Cave" : "") << int(type);
-    }
 }
 
 TEST(MapTreeRules, SlotTilesComeFromThePalettePages) {
