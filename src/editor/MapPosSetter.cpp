@@ -24,8 +24,8 @@ void TFormMapPosSetter::PaintBoxPaintFrame() {
     QImage image = QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
                           qsizetype(surface.Pitch), QImage::Format_RGB16)
                        .copy();
-    Setter().PaintCellFrame({reinterpret_cast<uint16_t*>(image.bits()), image.bytesPerLine(), image.width(),
-                             image.height()});
+    Setter().PaintCellFrame(
+        {reinterpret_cast<uint16_t*>(image.bits()), image.bytesPerLine(), image.width(), image.height()});
     canvas->drawImage(0, 0, image);
 }
 

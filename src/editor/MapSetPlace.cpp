@@ -33,6 +33,7 @@ void Align(QWidget* container, QWidget* child, TAlign align) {
 
 TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMap(std::make_unique<TNoxMap>()) {
     using F = TFormMapSetPlace;
+    // clang-format off
     BuildForm<F>(*this, {"移动场所", 556, 301}, {
         // kind               name             caption           left top   w    h  flags                 handler                parent
         {TKind::Panel,        "Panel1",        "",                 0, 226, 556,  75, cfAlignBottom},
@@ -55,6 +56,7 @@ TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMa
         {TKind::Button,       "ButtonOk",      "确定(&O)",         7,   8,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick,    "Panel3"},
         {TKind::Button,       "ButtonCancel",  "取消",              7,  41,  75,  25, cfCancel | cfModalCancel, nullptr,          "Panel3"},
     });
+    // clang-format on
     Label1 = Component<QLabel>("Label1");
     MenuButton1 = Component<TMenuButton>("MenuButton1");
     MenuButton2 = Component<TMenuButton>("MenuButton2");

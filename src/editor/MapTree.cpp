@@ -4,8 +4,8 @@
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 #include "controls/SharedImages.h"
-#include "controls/TablePicker.h"
 #include "controls/SmartTree.h"
+#include "controls/TablePicker.h"
 #include "editor/DataModule1.h"
 #include "editor/EDArea.h"
 #include "editor/EDMap.h"
@@ -147,11 +147,13 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
                 action->setShortcutContext(Qt::WidgetShortcut);
             }
             if (row.Command)
-                connect(action, &QAction::triggered, this, [this, command = row.Command] { Dispatch([&] { (this->*command)(); }); });
+                connect(action, &QAction::triggered, this,
+                        [this, command = row.Command] { Dispatch([&] { (this->*command)(); }); });
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenuStates(); });
         return menu;
     };
+    // clang-format off
     PopupMenu1 = makeMenu("PopupMenu1", {
         {"RootNewMap", "建立新地图(&N)", 41, nullptr, &F::NewMapClick},
         {"RootSeparator", nullptr, 0, nullptr, nullptr},
@@ -175,6 +177,7 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
         {"AreaSeparator", nullptr, 0, nullptr, nullptr},
         {"AreaDelete", "删除(&D)", 49, "Del", &F::DeleteClick},
     });
+    // clang-format on
     FPasteRoot = PopupMenu1->findChild<QAction*>(QStringLiteral("RootPaste"));
     FPasteMap = PopupMenu2->findChild<QAction*>(QStringLiteral("MapPaste"));
     FRegenerate = PopupMenu2->findChild<QAction*>(QStringLiteral("MapRegenerate"));
@@ -337,9 +340,8 @@ void TFormMapTree::TreeView1Change() {
             item->ScrollY = scroll.Y;
         }
     }
-    if (!SelectorMode) AttachMenu(!item || item->NodeType == ntRoot ? PopupMenu1
-                                  : item->NodeType == ntMap      ? PopupMenu2
-                                                                 : PopupMenu3);
+    if (!SelectorMode)
+        AttachMenu(!item || item->NodeType == ntRoot ? PopupMenu1 : item->NodeType == ntMap ? PopupMenu2 : PopupMenu3);
     UpdateMenuStates();
     if (!SelectorMode) MapTree->ReadTreeView(FPort);
     if (OnSelect) OnSelect();
@@ -409,10 +411,8 @@ void TFormMapTree::TreeView1DropEvent(QDropEvent* event) {
     if (!SelectorMode && !(event->buttons() & Qt::LeftButton)) Dispatch([&] { moved = TreeView1DragDrop(target); });
     // The node was moved here: the view must not move or remove it again.
     event->setDropAction(Qt::IgnoreAction);
-    if (moved)
-        event->accept();
-    else
-        event->ignore();
+    if (moved) event->accept();
+    else event->ignore();
 }
 
 bool TFormMapTree::TreeView1DragOver(QTreeWidgetItem* target) const {
@@ -427,10 +427,8 @@ bool TFormMapTree::TreeView1DragDrop(QTreeWidgetItem* target) {
     KeepExpanded(node, expanded);
     FMoving = true;
     QTreeWidgetItem* parent = node->parent();
-    if (parent)
-        parent->takeChild(parent->indexOfChild(node));
-    else
-        TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(node));
+    if (parent) parent->takeChild(parent->indexOfChild(node));
+    else TreeView1->takeTopLevelItem(TreeView1->indexOfTopLevelItem(node));
     target->addChild(node);
     for (auto& [n, open] : expanded) n->setExpanded(open);
     TreeView1->setCurrentItem(node);
@@ -585,8 +583,8 @@ void TFormMapTree::RegenerateClick() {
 void TFormMapTree::DeleteClick() {
     TNoxMapTreeItem* item = SelectedItem();
     if (!item || item->NodeType == ntRoot) return;
-    const int answer =
-        ShowMessageBoxPort({ApplicationTitle(), kDeleteQuestion, MB_YESNO | MB_ICONQUESTION, static_cast<QWidget*>(this)});
+    const int answer = ShowMessageBoxPort(
+        {ApplicationTitle(), kDeleteQuestion, MB_YESNO | MB_ICONQUESTION, static_cast<QWidget*>(this)});
     if (answer != IDYES) return;
     const int32_t id = item->Id;
     DeleteNode(id);

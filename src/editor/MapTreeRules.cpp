@@ -76,9 +76,9 @@ void ShiftStartPositions(TNoxMapStartPosition& positions, int32_t mapId, int32_t
 
 TDungeonTiles GeneratorSlotTiles(const TNoxMap& map) {
     TDungeonTiles tiles;
-    int* const lower[6] = {&tiles.Ceiling, &tiles.WallLow, &tiles.WallHigh, &tiles.FloorA, &tiles.FloorB, &tiles.FloorC};
-    for (int slot = 0; slot < 6; ++slot)
-        *lower[slot] = ChipIdAt(0, map.GetGenTileA(slot), map.GetGenTileB(slot));
+    int* const lower[6] = {&tiles.Ceiling, &tiles.WallLow, &tiles.WallHigh,
+                           &tiles.FloorA,  &tiles.FloorB,  &tiles.FloorC};
+    for (int slot = 0; slot < 6; ++slot) *lower[slot] = ChipIdAt(0, map.GetGenTileA(slot), map.GetGenTileB(slot));
     std::array<int, 4>* const upper[3] = {&tiles.ObstacleA, &tiles.ObstacleB, &tiles.ObstacleC};
     for (int slot = 6; slot < 9; ++slot) {
         const int col = map.GetGenTileA(slot), row = map.GetGenTileB(slot);

@@ -35,8 +35,7 @@ bool CanDropNode(const TNoxMapTree& tree, int32_t draggedId, int32_t targetId);
 TPoint AreaCentreScroll(const TRect& area, int viewWidth, int viewHeight);
 
 // The start positions on the map follow its shift by (dx, dy) with wrap-around.
-void ShiftStartPositions(TNoxMapStartPosition& positions, int32_t mapId, int32_t width, int32_t height, int dx,
-                         int dy);
+void ShiftStartPositions(TNoxMapStartPosition& positions, int32_t mapId, int32_t width, int32_t height, int dx, int dy);
 
 // The builder's tiles of the map's nine palette cells (slots 0..5 in lower-layer
 // mode, slots 6..8 as four upper-layer tiles each), and the requests of the two runs:

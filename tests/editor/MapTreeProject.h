@@ -2,8 +2,8 @@
 // A project on disk for the map tree window and the place picker: the root (the game
 // title "Sample"), maps 1 "Town" (40 x 30) and 2 "Field" under the root, map 3 "Cave"
 // under map 1, area 4 "Forest" (2, 3) - (6, 9) of map 1, and map 5 "Tower" under
-// map 2, and an empty folder of temporary copies. Each map's lower cell (0, 0) holds 5000 + its id. The current directory is
-// the project folder while the fixture lives.
+// map 2, and an empty folder of temporary copies. Each map's lower cell (0, 0) holds 5000 + its id. The current
+// directory is the project folder while the fixture lives.
 #include "ZEV_RT/EditorUtils.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"

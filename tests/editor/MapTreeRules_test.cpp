@@ -48,8 +48,10 @@ TEST(MapTreeRules, PastedNameTakesTheNewIdOnlyForTheNumberedPattern) {
         const char* Expected;
     };
     const TCase cases[] = {
-        {"MAP0007", "MAP0012"}, {"MAP9999", "MAP0012"}, {"MAP0000", "MAP0000"}, {"Dungeon", "Dungeon"},
-        {"MAP00071", "MAP00071"}, {"MAP007", "MAP007"},   {"MAPabcd", "MAPabcd"}, {"map0007", "map0007"},
+        {"MAP0007", "MAP0012"},   {"MAP9999", "MAP0012"},
+        {"MAP0000", "MAP0000"},   {"Dungeon", "Dungeon"},
+        {"MAP00071", "MAP00071"}, {"MAP007", "MAP007"},
+        {"MAPabcd", "MAPabcd"},   {"map0007", "map0007"},
         {"MAP-001", "MAP-001"},   {"", ""},
     };
     for (const TCase& c : cases) EXPECT_EQ(PastedMapName(c.Name, 12), c.Expected) << c.Name;
@@ -131,8 +133,8 @@ TEST(MapTreeRules, SlotTilesComeFromThePalettePages) {
     EXPECT_EQ(tiles.Ceiling, 49); // slot 0 at (0, 0)
     EXPECT_EQ(tiles.FloorA, 5000);
     EXPECT_EQ(tiles.ObstacleA, (std::array<int, 4>{10000, 10001, 10006, 10007}));
-    EXPECT_EQ(tiles.ObstacleB, (std::array<int, 4>{ChipIdAt(1, 2, 1), ChipIdAt(1, 3, 1), ChipIdAt(1, 2, 2),
-                                                   ChipIdAt(1, 3, 2)}));
+    EXPECT_EQ(tiles.ObstacleB,
+              (std::array<int, 4>{ChipIdAt(1, 2, 1), ChipIdAt(1, 3, 1), ChipIdAt(1, 2, 2), ChipIdAt(1, 3, 2)}));
 }
 
 TEST(MapTreeRules, TheTwoRunsUpperWithTheSlotsLowerWithTheStoredTiles) {

@@ -206,9 +206,7 @@ TEST(FormMapTree, DamagedOrForeignBlocksAddNothing) {
     w.Select(0);
     const int nodes = w.NodeCount(), items = w.Disk.Tree.Count(), selects = w.Selects;
     const std::pair<const char*, const TBytes*> blocks[] = {
-        {"count too large", &tooLong},
-        {"truncated map", &truncated},
-        {"a picture's bytes", &foreign}};
+        {"count too large", &tooLong}, {"truncated map", &truncated}, {"a picture's bytes", &foreign}};
     for (const auto& [what, block] : blocks) {
         SCOPED_TRACE(what);
         Clipboard().Put(kMapClipboardFormat, *block);

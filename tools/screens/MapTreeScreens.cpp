@@ -14,9 +14,7 @@ using zevscreens::TSampleProject;
 namespace {
 
 // The pictures of menus and buttons, as the program's data module provides them.
-void EnsureImages() {
-    static zev::TDataModule1 module;
-}
+void EnsureImages() { static zev::TDataModule1 module; }
 
 // The host of the tree: a plain window holding the map the tree loads.
 class TTreeHost : public QWidget {
