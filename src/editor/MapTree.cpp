@@ -596,6 +596,8 @@ void TFormMapTree::CopyClick() {
     TNoxMapTreeItem* item = SelectedItem();
     if (!item || item->NodeType != ntMap) return;
     CopyMapToClipboard(item->Name, *Map, *item);
+    // Paste is possible from now on (also through its shortcut).
+    UpdateMenuStates();
 }
 
 void TFormMapTree::PasteClick() {

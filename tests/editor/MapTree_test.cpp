@@ -317,10 +317,10 @@ TEST(FormMapTree, MenuStatesFollowTheClipboardAndTheBuilder) {
     EXPECT_EQ(paste->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
     EXPECT_EQ(w.Action(w.Form->PopupMenu2, "MapShift")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
 
-    w.Form->CopyClick();
+    w.Form->CopyClick(); // paste is enabled at once
+    EXPECT_TRUE(paste->isEnabled());
     w.Disk.Map.GeneratorUsed = 1;
     w.Form->UpdateMenuStates();
-    EXPECT_TRUE(paste->isEnabled());
     EXPECT_TRUE(rootPaste->isEnabled());
     EXPECT_TRUE(regenerate->isEnabled());
 
