@@ -6,6 +6,7 @@
 #include "editor/MapTree.h"
 
 #include "ZEV_RT/ND_MapTree.h"
+#include "controls/SmartTree.h"
 
 #include <QApplication>
 
