@@ -239,3 +239,15 @@ TEST(MapTreeCommands, ShiftMovesTheMapAndItsStartPositionsAndWritesTheCopy) {
     copy.LoadFromTemp(1);
     EXPECT_EQ(copy.Lower.GetTile(5, 0), 5001);
 }
+
+TEST(MapTreeCommands, WithEveryIdTakenNewMapAndNewAreaDoNothing) {
+    TCommands c;
+    for (int32_t id = 1; id <= kMaxMapId; ++id) c.Disk.Tree.GetOrAdd(id);
+    const int nodes = c.NodeCount(), selects = c.Selects;
+    c.Form->NewMapClick(); // no dialog runs: the script has no step for one
+    c.Form->NewAreaClick();
+    EXPECT_EQ(c.Script.Ran().size(), 0u);
+    EXPECT_EQ(c.Disk.Tree.Count(), kMaxMapId + 1);
+    EXPECT_EQ(c.NodeCount(), nodes);
+    EXPECT_EQ(c.Selects, selects);
+}
