@@ -43,7 +43,7 @@ QString FolderLines() {
 // The process's current directory is the project manager's: a file dialog that
 // moves it is put back.
 class TKeepCurrentDir {
-  public:
+public:
     TKeepCurrentDir() : FDir(std::filesystem::current_path(FError)) {}
     ~TKeepCurrentDir() {
         if (!FError) std::filesystem::current_path(FDir, FError);
@@ -51,7 +51,7 @@ class TKeepCurrentDir {
     TKeepCurrentDir(const TKeepCurrentDir&) = delete;
     TKeepCurrentDir& operator=(const TKeepCurrentDir&) = delete;
 
-  private:
+private:
     std::error_code FError;
     std::filesystem::path FDir;
 };
@@ -123,9 +123,7 @@ TFormMaterialBase::TFormMaterialBase(QWidget* owner)
     (gKeptImportFormat == ifXyz ? RadioButton2 : RadioButton1)->setChecked(true);
 }
 
-TFormMaterialBase::~TFormMaterialBase() {
-    FormDestroy();
-}
+TFormMaterialBase::~TFormMaterialBase() { FormDestroy(); }
 
 void TFormMaterialBase::showEvent(QShowEvent* event) {
     TFormNoxBase::showEvent(event);
@@ -142,9 +140,7 @@ void TFormMaterialBase::FormDestroy() {
     if (IconListBox1->currentRow() >= 0) gKeptFolderIndex = IconListBox1->currentRow();
 }
 
-void TFormMaterialBase::RadioButtonClick() {
-    gKeptImportFormat = RadioButton2->isChecked() ? ifXyz : ifPng;
-}
+void TFormMaterialBase::RadioButtonClick() { gKeptImportFormat = RadioButton2->isChecked() ? ifXyz : ifPng; }
 
 const TMaterialFolder& TFormMaterialBase::CurrentFolder() const {
     return kMaterialFolders[size_t(std::clamp(IconListBox1->currentRow(), 0, kMaterialFolderCount - 1))];
@@ -171,9 +167,7 @@ void TFormMaterialBase::RefillFiles() {
     UpdateButtons();
 }
 
-void TFormMaterialBase::IconListBox2Click() {
-    UpdateButtons();
-}
+void TFormMaterialBase::IconListBox2Click() { UpdateButtons(); }
 
 void TFormMaterialBase::UpdateButtons() {
     const QListWidgetItem* item = IconListBox2->currentItem();
@@ -207,10 +201,8 @@ void TFormMaterialBase::ButtonImportClick() {
     CheckImportName(path);
     const std::filesystem::path chosen(path);
     const std::string base = chosen.stem().string();
-    if (folder.Kind == TMaterialKind::Picture)
-        ImportPicture(path, base);
-    else
-        CopyMaterialFile(path, FolderPath + chosen.filename().string()); // a failure shows in the list
+    if (folder.Kind == TMaterialKind::Picture) ImportPicture(path, base);
+    else CopyMaterialFile(path, FolderPath + chosen.filename().string()); // a failure shows in the list
     SelectAfterImport(base);
 }
 
@@ -288,16 +280,12 @@ void TFormMaterialBase::ButtonDeleteClick() {
     if (ShowMessageBox("确实要删除 '" + shown + "' 吗？", MB_YESNO | MB_ICONWARNING) != IDYES) return;
     std::error_code error;
     // A material that vanished from under the window has no file to delete.
-    if (!file.empty() && std::filesystem::remove(file, error))
-        RefillFiles();
-    else
-        ShowErrorBox("文件夹删除失败");
+    if (!file.empty() && std::filesystem::remove(file, error)) RefillFiles();
+    else ShowErrorBox("文件夹删除失败");
     UpdateButtons();
 }
 
-void TFormMaterialBase::ButtonHelpClick() {
-    ShowHelp(kHelpTopic);
-}
+void TFormMaterialBase::ButtonHelpClick() { ShowHelp(kHelpTopic); }
 
 void OpenMaterialManager(QWidget& owner, const std::function<void()>& afterClose) {
     TFormMaterialBase form(&owner);

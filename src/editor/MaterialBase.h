@@ -32,7 +32,7 @@ extern int gKeptImportFormat;
 
 class TFormMaterialBase : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     explicit TFormMaterialBase(QWidget* owner = nullptr);
     ~TFormMaterialBase() override;
 
@@ -73,10 +73,10 @@ class TFormMaterialBase : public TFormNoxBase {
     // The file list's glyphs: pictures, music, sounds, movies.
     QImage Image1, Image2, Image3, Image4;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     // The material the list selects: its name without the package mark, and its file.
     bool SelectedMaterial(std::string& name, std::string& file) const;
     // Runs a file dialog from the kept folder; a confirmed dialog's folder is kept.

@@ -106,7 +106,8 @@ void TFormMaterialBase2::PaintBox1Paint() {
     QVector<QRgb> table = Colours;
     if (BlinkPhase == 1) {
         const QRgb c = table[Chosen];
-        table[Chosen] = qRgb(BlinkLevel(uint8_t(qRed(c))), BlinkLevel(uint8_t(qGreen(c))), BlinkLevel(uint8_t(qBlue(c))));
+        table[Chosen] =
+            qRgb(BlinkLevel(uint8_t(qRed(c))), BlinkLevel(uint8_t(qGreen(c))), BlinkLevel(uint8_t(qBlue(c))));
     }
     DrawZoomed(*canvas, Work, table, ZoomFactor);
 }
@@ -150,9 +151,7 @@ void TFormMaterialBase2::ButtonZoomOutClick() {
     Relayout();
 }
 
-void TFormMaterialBase2::WheelMaster1Scrolled() {
-    ScrollFrame1->setFocus();
-}
+void TFormMaterialBase2::WheelMaster1Scrolled() { ScrollFrame1->setFocus(); }
 
 void TFormMaterialBase2::ButtonOkClick() {
     if (!Source) return;
@@ -160,8 +159,6 @@ void TFormMaterialBase2::ButtonOkClick() {
     Work = *Source;
 }
 
-void TFormMaterialBase2::ButtonHelpClick() {
-    ShowHelp(kHelpTopic);
-}
+void TFormMaterialBase2::ButtonHelpClick() { ShowHelp(kHelpTopic); }
 
 } // namespace zev

@@ -23,16 +23,16 @@ class TWheelMaster;
 
 class TFormMaterialBase2 : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     explicit TFormMaterialBase2(QWidget* owner = nullptr);
 
-    TBitmap* Source = nullptr; // the caller's 8-bit picture; changed in place by OK
-    TBitmap Work;              // a copy of Source, drawn
-    int32_t ZoomFactor = 1;    // screen pixels per picture pixel, 1 to 4
+    TBitmap* Source = nullptr;                // the caller's 8-bit picture; changed in place by OK
+    TBitmap Work;                             // a copy of Source, drawn
+    int32_t ZoomFactor = 1;                   // screen pixels per picture pixel, 1 to 4
     std::array<TPaletteEntry, 256> Entries{}; // Source's palette
-    QVector<QRgb> Colours;     // the same colours as the drawing's colour table
-    int32_t Chosen = 0;        // the palette index chosen
-    int32_t BlinkPhase = 0;    // 0 or 1
+    QVector<QRgb> Colours;                    // the same colours as the drawing's colour table
+    int32_t Chosen = 0;                       // the palette index chosen
+    int32_t BlinkPhase = 0;                   // 0 or 1
 
     void FormShow();
     void PaintBox1Paint();
@@ -56,7 +56,7 @@ class TFormMaterialBase2 : public TFormNoxBase {
     QTimer* Timer1;
     TWheelMaster* WheelMaster1;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

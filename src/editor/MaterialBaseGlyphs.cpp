@@ -10,7 +10,8 @@ namespace zev {
 namespace {
 
 // Draws on the mask colour without antialiasing, so no pixel blends with it.
-template <class F> QImage Draw(int size, F draw) {
+template <class F>
+QImage Draw(int size, F draw) {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(kGlyphMask);
     QPainter painter(&image);

@@ -19,12 +19,8 @@ namespace {
 using K = TMaterialKind;
 
 // Size rules: exact sizes, bounds, and the pictures of any size up to a limit.
-constexpr TSizeRule Exactly(int width, int height) {
-    return {width, width, height, height};
-}
-constexpr TSizeRule AtMost(int width, int height) {
-    return {1, width, 1, height};
-}
+constexpr TSizeRule Exactly(int width, int height) { return {width, width, height, height}; }
+constexpr TSizeRule AtMost(int width, int height) { return {1, width, 1, height}; }
 constexpr TSizeRule kAnySize{};
 
 } // namespace
@@ -59,9 +55,7 @@ void CheckImportPicture(const TBitmap& bitmap, const TMaterialFolder& folder) {
     if (!folder.Size.Allows(bitmap.Width(), bitmap.Height())) throw EInvalidGraphic(SBadBitmapSize);
 }
 
-std::string ImportTargetName(const std::string& base, int format) {
-    return base + (format == ifXyz ? ".xyz" : ".png");
-}
+std::string ImportTargetName(const std::string& base, int format) { return base + (format == ifXyz ? ".xyz" : ".png"); }
 
 void CheckImportName(const std::string& path) {
     const std::string base = fs::path(path).stem().string();
@@ -76,8 +70,7 @@ void SwapTransparentColour(TBitmap& bitmap, int chosen) {
     const auto other = uint8_t(chosen);
     for (int y = 0; y < bitmap.Height(); ++y) {
         uint8_t* row = bitmap.ScanLine(y);
-        for (int x = 0; x < bitmap.Width(); ++x)
-            row[x] = row[x] == 0 ? other : row[x] == other ? 0 : row[x];
+        for (int x = 0; x < bitmap.Width(); ++x) row[x] = row[x] == 0 ? other : row[x] == other ? 0 : row[x];
     }
 }
 

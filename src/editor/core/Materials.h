@@ -36,9 +36,9 @@ struct TMaterialFolder {
     const char* Name;
     TMaterialKind Kind;
     TExtensionTable Extensions;
-    int High;          // the last index of Extensions that listing and finding use
-    TSizeRule Size;    // pictures only
-    bool Transparent;  // the transparent colour is chosen on import
+    int High;         // the last index of Extensions that listing and finding use
+    TSizeRule Size;   // pictures only
+    bool Transparent; // the transparent colour is chosen on import
 };
 
 inline constexpr int kMaterialFolderCount = 19;
@@ -70,9 +70,7 @@ void CheckImportName(const std::string& path);
 void SwapTransparentColour(TBitmap& bitmap, int chosen);
 
 // One colour level of the chosen entry in the blink phase: max(0, c - 100) + 80.
-inline uint8_t BlinkLevel(uint8_t c) {
-    return uint8_t((c > 100 ? c - 100 : 0) + 80);
-}
+inline uint8_t BlinkLevel(uint8_t c) { return uint8_t((c > 100 ? c - 100 : 0) + 80); }
 
 // The import dialog's filters and default extension for a folder's kind.
 std::vector<TFileFilter> ImportFilters(TMaterialKind kind);

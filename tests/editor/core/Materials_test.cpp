@@ -46,15 +46,15 @@ TEST(MaterialFolders, TheNineteenFoldersInListOrderWithTheirKindsAndTables) {
     };
     using K = TMaterialKind;
     const TRow rows[] = {
-        {"Backdrop", K::Picture, "xyz", false},     {"Battle", K::Picture, "xyz", true},
-        {"Battle2", K::Picture, "xyz", true},       {"BattleCharSet", K::Picture, "xyz", true},
-        {"BattleWeapon", K::Picture, "xyz", true},  {"CharSet", K::Picture, "xyz", true},
-        {"ChipSet", K::Picture, "xyz", true},       {"FaceSet", K::Picture, "xyz", true},
-        {"Frame", K::Picture, "xyz", true},         {"GameOver", K::Picture, "xyz", false},
-        {"Monster", K::Picture, "xyz", true},       {"Movie", K::Movie, "mpg", false},
-        {"Music", K::Music, "mp3", false},          {"Panorama", K::Picture, "xyz", false},
-        {"Picture", K::Picture, "xyz", true},       {"Sound", K::Sound, "wav", false},
-        {"System", K::Picture, "xyz", true},        {"System2", K::Picture, "xyz", true},
+        {"Backdrop", K::Picture, "xyz", false},    {"Battle", K::Picture, "xyz", true},
+        {"Battle2", K::Picture, "xyz", true},      {"BattleCharSet", K::Picture, "xyz", true},
+        {"BattleWeapon", K::Picture, "xyz", true}, {"CharSet", K::Picture, "xyz", true},
+        {"ChipSet", K::Picture, "xyz", true},      {"FaceSet", K::Picture, "xyz", true},
+        {"Frame", K::Picture, "xyz", true},        {"GameOver", K::Picture, "xyz", false},
+        {"Monster", K::Picture, "xyz", true},      {"Movie", K::Movie, "mpg", false},
+        {"Music", K::Music, "mp3", false},         {"Panorama", K::Picture, "xyz", false},
+        {"Picture", K::Picture, "xyz", true},      {"Sound", K::Sound, "wav", false},
+        {"System", K::Picture, "xyz", true},       {"System2", K::Picture, "xyz", true},
         {"Title", K::Picture, "xyz", false},
     };
     ASSERT_EQ(std::size(rows), kMaterialFolders.size());
@@ -78,24 +78,33 @@ TEST(MaterialFolders, SizeRulesAtTheirBoundaries) {
         bool Allowed;
     };
     const TCase cases[] = {
-        {"Backdrop", 320, 160, true},       {"Backdrop", 320, 480, true},      {"Backdrop", 320, 159, false},
-        {"Backdrop", 321, 240, false},      {"Backdrop", 319, 240, false},     {"Battle", 1, 1, true},
-        {"Battle", 480, 480, true},         {"Battle", 481, 10, false},        {"Battle", 10, 481, false},
-        {"Battle2", 960, 960, true},        {"Battle2", 961, 10, false},       {"Battle2", 10, 961, false},
-        {"BattleCharSet", 144, 384, true},  {"BattleCharSet", 145, 384, false}, {"BattleCharSet", 144, 383, false},
-        {"BattleWeapon", 192, 512, true},   {"BattleWeapon", 192, 513, false}, {"BattleWeapon", 191, 512, false},
-        {"CharSet", 288, 256, true},        {"CharSet", 289, 256, false},      {"CharSet", 288, 255, false},
-        {"ChipSet", 480, 256, true},        {"ChipSet", 480, 257, false},      {"ChipSet", 479, 256, false},
-        {"FaceSet", 192, 192, true},        {"FaceSet", 192, 193, false},      {"FaceSet", 191, 192, false},
-        {"Frame", 320, 240, true},          {"Frame", 320, 241, false},        {"GameOver", 320, 240, true},
-        {"GameOver", 321, 240, false},      {"Monster", 16, 16, true},         {"Monster", 200, 240, true},
-        {"Monster", 15, 100, false},        {"Monster", 201, 100, false},      {"Monster", 100, 15, false},
-        {"Monster", 100, 241, false},       {"Panorama", 80, 80, true},        {"Panorama", 640, 480, true},
-        {"Panorama", 79, 200, false},       {"Panorama", 641, 200, false},     {"Panorama", 200, 79, false},
-        {"Panorama", 200, 481, false},      {"Picture", 1, 1, true},           {"Picture", 640, 480, true},
-        {"Picture", 641, 1, false},         {"Picture", 1, 481, false},        {"System", 160, 80, true},
-        {"System", 160, 81, false},         {"System2", 80, 96, true},         {"System2", 81, 96, false},
-        {"Title", 320, 240, true},          {"Title", 320, 239, false},
+        {"Backdrop", 320, 160, true},       {"Backdrop", 320, 480, true},
+        {"Backdrop", 320, 159, false},      {"Backdrop", 321, 240, false},
+        {"Backdrop", 319, 240, false},      {"Battle", 1, 1, true},
+        {"Battle", 480, 480, true},         {"Battle", 481, 10, false},
+        {"Battle", 10, 481, false},         {"Battle2", 960, 960, true},
+        {"Battle2", 961, 10, false},        {"Battle2", 10, 961, false},
+        {"BattleCharSet", 144, 384, true},  {"BattleCharSet", 145, 384, false},
+        {"BattleCharSet", 144, 383, false}, {"BattleWeapon", 192, 512, true},
+        {"BattleWeapon", 192, 513, false},  {"BattleWeapon", 191, 512, false},
+        {"CharSet", 288, 256, true},        {"CharSet", 289, 256, false},
+        {"CharSet", 288, 255, false},       {"ChipSet", 480, 256, true},
+        {"ChipSet", 480, 257, false},       {"ChipSet", 479, 256, false},
+        {"FaceSet", 192, 192, true},        {"FaceSet", 192, 193, false},
+        {"FaceSet", 191, 192, false},       {"Frame", 320, 240, true},
+        {"Frame", 320, 241, false},         {"GameOver", 320, 240, true},
+        {"GameOver", 321, 240, false},      {"Monster", 16, 16, true},
+        {"Monster", 200, 240, true},        {"Monster", 15, 100, false},
+        {"Monster", 201, 100, false},       {"Monster", 100, 15, false},
+        {"Monster", 100, 241, false},       {"Panorama", 80, 80, true},
+        {"Panorama", 640, 480, true},       {"Panorama", 79, 200, false},
+        {"Panorama", 641, 200, false},      {"Panorama", 200, 79, false},
+        {"Panorama", 200, 481, false},      {"Picture", 1, 1, true},
+        {"Picture", 640, 480, true},        {"Picture", 641, 1, false},
+        {"Picture", 1, 481, false},         {"System", 160, 80, true},
+        {"System", 160, 81, false},         {"System2", 80, 96, true},
+        {"System2", 81, 96, false},         {"Title", 320, 240, true},
+        {"Title", 320, 239, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Folder) + " " + std::to_string(c.Width) + "x" + std::to_string(c.Height));
@@ -131,8 +140,7 @@ TEST(MaterialFolders, ImportNamesCodePage936CannotHoldAreRefused) {
 TBitmap SwapSample() {
     TBitmap bitmap(3, 2, TPixelFormat::pf8bit);
     bitmap.Palette.resize(256);
-    for (int i = 0; i < 256; ++i)
-        bitmap.Palette[size_t(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
+    for (int i = 0; i < 256; ++i) bitmap.Palette[size_t(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
     const uint8_t pixels[] = {0, 7, 5, 7, 0, 255};
     for (int i = 0; i < 6; ++i) bitmap.ScanLine(i / 3)[i % 3] = pixels[i];
     return bitmap;
