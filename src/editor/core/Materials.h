@@ -49,11 +49,11 @@ extern const std::array<TMaterialFolder, kMaterialFolderCount> kMaterialFolders;
 enum TImportFormat : int { ifPng = 0, ifXyz = 1 };
 
 // Texts of the import errors.
-inline constexpr const char* SBadColourCount = "位元地图的颜色数量不正确。";
-inline constexpr const char* SBadBitmapSize = "位元地图的尺寸不正确。";
+inline constexpr const char* kBadColourCount = "位元地图的颜色数量不正确。";
+inline constexpr const char* kBadBitmapSize = "位元地图的尺寸不正确。";
 
-// Raises EInvalidGraphic SBadColourCount for a bitmap that is not 8 bits per
-// pixel, then SBadBitmapSize for one outside the folder's size rule.
+// Raises EInvalidGraphic kBadColourCount for a bitmap that is not 8 bits per
+// pixel, then kBadBitmapSize for one outside the folder's size rule.
 void CheckImportPicture(const TBitmap& bitmap, const TMaterialFolder& folder);
 
 // The file an imported picture of base name Base is stored as: Base + ".png" or ".xyz".

@@ -108,15 +108,15 @@ TEST(MaterialFolders, SizeRulesAtTheirBoundaries) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Folder) + " " + std::to_string(c.Width) + "x" + std::to_string(c.Height));
-        EXPECT_EQ(ImportError(c.Width, c.Height, c.Folder), c.Allowed ? "" : SBadBitmapSize);
+        EXPECT_EQ(ImportError(c.Width, c.Height, c.Folder), c.Allowed ? "" : kBadBitmapSize);
     }
 }
 
 TEST(MaterialFolders, ColourCountIsCheckedBeforeTheSize) {
     // The right size, and a wrong one: the colour text first either way.
     for (const TPixelFormat format : {TPixelFormat::pf24bit, TPixelFormat::pf4bit, TPixelFormat::pf1bit}) {
-        EXPECT_EQ(ImportError(TBitmap(288, 256, format), "CharSet"), SBadColourCount);
-        EXPECT_EQ(ImportError(TBitmap(5, 5, format), "CharSet"), SBadColourCount);
+        EXPECT_EQ(ImportError(TBitmap(288, 256, format), "CharSet"), kBadColourCount);
+        EXPECT_EQ(ImportError(TBitmap(5, 5, format), "CharSet"), kBadColourCount);
     }
 }
 
