@@ -31,7 +31,7 @@ std::unique_ptr<QWidget> MaterialBase(TSampleProject&) {
 
 // The dialog with the picture it shows.
 class TColourDialogScreen : public TFormMaterialBase2 {
-  public:
+public:
     TBitmap Picture;
 };
 
