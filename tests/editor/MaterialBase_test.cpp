@@ -9,6 +9,8 @@
 #include "controls/ImageButton.h"
 #include "controls/OpaquePaint.h"
 #include "controls/PicDialog.h"
+#include "controls/ScrollFrame.h"
+#include "controls/WheelMaster.h"
 #include "editor/MaterialBase2.h"
 #include "platform/qt/QtText.h"
 #include "platform_qt/support/QtTestSupport.h"
@@ -445,6 +447,20 @@ TEST_F(ColourDialog, ZoomsOneToFourAndBlinksTheChosenColour) {
     EXPECT_EQ(Picture.PixelIndex(20, 0), 0);
     EXPECT_EQ(Picture.PixelIndex(0, 0), 1);
     EXPECT_EQ(Picture.Palette[0], (TPaletteEntry{1, 254, 40, 0}));
+}
+
+TEST_F(ColourDialog, TheMiddleButtonScrollsAndPicksNothing) {
+    TBitmap large = Picture8(640, 480);
+    Dialog.Source = &large;
+    Dialog.show();
+    QTest::mouseClick(Dialog.PaintBox1, Qt::LeftButton, {}, QPoint(20, 1)); // index 1
+    QTest::mousePress(Dialog.PaintBox1, Qt::MiddleButton, {}, QPoint(40, 1));
+    EXPECT_TRUE(Dialog.WheelMaster1->IsScrolling());
+    EXPECT_EQ(Dialog.WheelMaster1->Frame(), Dialog.ScrollFrame1);
+    EXPECT_EQ(Dialog.Chosen, 1);
+    Dialog.WheelMaster1->Stop();
+    EXPECT_EQ(Dialog.ScrollFrame1->HorzScrollBar().Range(), 640);
+    EXPECT_EQ(Dialog.ScrollFrame1->VertScrollBar().Range(), 480);
 }
 
 } // namespace
