@@ -33,20 +33,11 @@ std::string KeyFileEscaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
         }
     }
     return out;
@@ -55,8 +46,7 @@ std::string KeyFileEscaped(std::string_view text) {
 } // namespace
 
 std::string_view UninstallerImage() {
-    return {reinterpret_cast<const char*>(zev_wipplet_image),
-            size_t(zev_wipplet_image_end - zev_wipplet_image)};
+    return {reinterpret_cast<const char*>(zev_wipplet_image), size_t(zev_wipplet_image_end - zev_wipplet_image)};
 }
 
 void ExtractUninstaller() {
@@ -105,8 +95,8 @@ std::string DesktopExec(std::string_view program) {
 }
 
 std::string DesktopEntry(std::string_view title, std::string_view program) {
-    return "[Desktop Entry]\nType=Application\nName=" + KeyFileEscaped(title) +
-           "\nExec=" + DesktopExec(program) + "\nTerminal=false\n";
+    return "[Desktop Entry]\nType=Application\nName=" + KeyFileEscaped(title) + "\nExec=" + DesktopExec(program) +
+           "\nTerminal=false\n";
 }
 
 std::string UninstallString(const std::string& indPath) {

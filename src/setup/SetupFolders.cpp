@@ -26,23 +26,15 @@ struct TFd {
     }
 };
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
+std::string Reason(int error) { return std::strerror(error); }
 
 } // namespace
 
-std::string GetWindowsDir() {
-    return AddBackslash(WindowsDir());
-}
+std::string GetWindowsDir() { return AddBackslash(WindowsDir()); }
 
-std::string GetProgramFilesDir() {
-    return AddBackslash(XdgDataHome());
-}
+std::string GetProgramFilesDir() { return AddBackslash(XdgDataHome()); }
 
-std::string GetProgramsDir() {
-    return AddBackslash(XdgDataHome() + "applications");
-}
+std::string GetProgramsDir() { return AddBackslash(XdgDataHome() + "applications"); }
 
 std::string VolumeName(const std::string& archive, int i) {
     char ext[16];

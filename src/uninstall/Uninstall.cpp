@@ -84,9 +84,7 @@ std::string Format(const std::string& pattern, const std::string& value) {
 
 } // namespace
 
-std::string GetProgramsDir() {
-    return XdgDataHome() + "applications/";
-}
+std::string GetProgramsDir() { return XdgDataHome() + "applications/"; }
 
 void DeleteFolderTree(const std::string& folder) {
     for (const std::string& name : EntriesOf(folder)) {
@@ -103,10 +101,8 @@ void DeleteFolderTree(const std::string& folder) {
 }
 
 bool IsUninstallKeyName(std::string_view key) {
-    while (!key.empty() && key.front() == '\\')
-        key.remove_prefix(1);
-    while (!key.empty() && key.back() == '\\')
-        key.remove_suffix(1);
+    while (!key.empty() && key.front() == '\\') key.remove_prefix(1);
+    while (!key.empty() && key.back() == '\\') key.remove_suffix(1);
     const std::vector<std::string_view> parts = SplitAt(key, '\\');
     const std::vector<std::string_view> root = SplitAt(kUninstallKeyRoot, '\\');
     if (parts.size() <= root.size()) return false;

@@ -12,14 +12,14 @@ namespace {
 
 // Shows the boxes as Qt message boxes, creating the application object first.
 class TLazyQtPresenter : public zev::IMessageBoxPresenter {
-  public:
+public:
     TLazyQtPresenter(int& argc, char** argv) : FArgc(argc), FArgv(argv) {}
     int Show(const zev::TMessageBoxRequest& request) override {
         if (!FApp) FApp = std::make_unique<QApplication>(FArgc, FArgv);
         return FBoxes.Show(request);
     }
 
-  private:
+private:
     int& FArgc;
     char** FArgv;
     std::unique_ptr<QApplication> FApp;
