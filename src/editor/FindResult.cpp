@@ -157,4 +157,12 @@ void TFormFindResult::Button1Click() {
 
 void TFormFindResult::Button2Click() { hide(); }
 
+void OpenFindSearch(TFormFindResult& window, QWidget& mainWindow) {
+    window.move(mainWindow.frameGeometry().topLeft() + QPoint(20, 20));
+    window.show();
+    window.UpdateControls();
+    window.activateWindow();
+    window.setFocus();
+}
+
 } // namespace zev

@@ -75,4 +75,9 @@ private:
     static void Show(QListWidget& list, const std::vector<std::string>& lines);
 };
 
+// The main window's search command: moves the search window to the main window's
+// top-left corner plus (20, 20), shows it non-modal with its controls up to date
+// and gives it the focus. Its settings and results stay from the last time.
+void OpenFindSearch(TFormFindResult& window, QWidget& mainWindow);
+
 } // namespace zev

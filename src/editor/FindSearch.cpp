@@ -6,6 +6,7 @@
 #include "platform/Cp936.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -20,7 +21,12 @@ struct TVariableRule {
     bool (*Uses)(const TNoxEventScriptLine& line, int32_t id);
 };
 
-int32_t P(const TNoxEventScriptLine& line, int32_t index) { return line.GetParam(index); }
+// The parameter, 0 outside the line's parameters (as GetParam), read inline: the
+// search asks for a few parameters of every line of every map.
+int32_t P(const TNoxEventScriptLine& line, int32_t index) {
+    const std::vector<int32_t>& params = line.Params();
+    return size_t(index) < params.size() ? params[size_t(index)] : 0;
+}
 
 const TVariableRule kVariableRules[] = {
     {{10150}, [](const auto& l, int32_t id) { return P(l, 1) == id; }},
@@ -58,6 +64,24 @@ const TVariableRule kVariableRules[] = {
     {{12330}, [](const auto& l, int32_t id) { return P(l, 0) >= 2 && (P(l, 1) == id || P(l, 2) == id); }},
 };
 
+static_assert(std::size(kVariableRules) < 255);
+
+// The rule of each command code, by one look-up instead of a walk through the table
+// for every line searched: the index in kVariableRules + 1, 0 for a code without one.
+constexpr int32_t kFirstRuleCode = 10000, kLastRuleCode = 12999;
+using TRuleIndex = std::array<uint8_t, kLastRuleCode - kFirstRuleCode + 1>;
+
+const TRuleIndex& RuleIndex() {
+    static const TRuleIndex index = [] {
+        TRuleIndex table{};
+        for (size_t rule = 0; rule < std::size(kVariableRules); ++rule)
+            for (const int32_t code : kVariableRules[rule].Codes)
+                table[size_t(code - kFirstRuleCode)] = uint8_t(rule + 1);
+        return table;
+    }();
+    return index;
+}
+
 template <class... T>
 std::string Format(const char* format, T... args) {
     const int size = std::snprintf(nullptr, 0, format, args...);
@@ -86,9 +110,9 @@ std::vector<std::string> OrNothing(std::vector<std::string> results) {
 } // namespace
 
 bool IsFindVariable(const TNoxEventScriptLine& line, int32_t id) {
-    for (const TVariableRule& rule : kVariableRules)
-        if (std::find(rule.Codes.begin(), rule.Codes.end(), line.Code) != rule.Codes.end()) return rule.Uses(line, id);
-    return false;
+    if (line.Code < kFirstRuleCode || line.Code > kLastRuleCode) return false;
+    const uint8_t rule = RuleIndex()[size_t(line.Code - kFirstRuleCode)];
+    return rule != 0 && kVariableRules[rule - 1].Uses(line, id);
 }
 
 bool IsFindSwitch(const TNoxEventScriptLine& line, int32_t id) {

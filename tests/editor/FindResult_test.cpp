@@ -158,6 +158,27 @@ TEST_F(FindWindow, ClosingOnlyHidesAndKeepsEverything) {
     EXPECT_EQ(Form.Page, 2);
 }
 
+TEST_F(FindWindow, TheToolCommandShowsItNonModalAtTheMainWindowsCorner) {
+    QWidget main;
+    main.setGeometry(120, 90, 640, 480);
+    main.show();
+    Form.RadioButton2->click();
+    Form.RadioButton6->click();
+    Form.Button1->click();
+    const auto results = Lines(*Form.ListBox2);
+    for (int run = 0; run < 2; ++run) {
+        OpenFindSearch(Form, main);
+        EXPECT_TRUE(Form.isVisible());
+        EXPECT_FALSE(Form.isModal());
+        EXPECT_EQ(Form.frameGeometry().topLeft(), main.frameGeometry().topLeft() + QPoint(20, 20));
+        EXPECT_TRUE(Form.RadioButton2->isChecked());
+        EXPECT_TRUE(Form.RadioButton6->isChecked());
+        EXPECT_EQ(Lines(*Form.ListBox2), results);
+        Form.close();
+    }
+    EXPECT_TRUE(Script.Ran().empty()); // never a modal run
+}
+
 // --- The find pickers ------------------------------------------------------------
 
 class FindPickers : public ::testing::Test {
