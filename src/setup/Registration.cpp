@@ -1,13 +1,12 @@
 #include "setup/Registration.h"
 
 #include "platform/Cp936.h"
+#include "platform/FileEntries.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "setup/SetupFolders.h"
 #include "setup/SetupIni.h"
-
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -33,20 +32,11 @@ std::string KeyFileEscaped(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
         }
     }
     return out;
@@ -55,8 +45,7 @@ std::string KeyFileEscaped(std::string_view text) {
 } // namespace
 
 std::string_view UninstallerImage() {
-    return {reinterpret_cast<const char*>(zev_wipplet_image),
-            size_t(zev_wipplet_image_end - zev_wipplet_image)};
+    return {reinterpret_cast<const char*>(zev_wipplet_image), size_t(zev_wipplet_image_end - zev_wipplet_image)};
 }
 
 void ExtractUninstaller() {
@@ -67,7 +56,7 @@ void ExtractUninstaller() {
     fs::create_directories(GetWindowsDir(), ec);
     const std::string_view image = UninstallerImage();
     WriteFileAtomic(target, image.data(), image.size());
-    if (::chmod(target.c_str(), 0755) != 0) throw EWriteError("Cannot write file \"" + target + "\".");
+    SetFileMode(target, 0755);
     fs::last_write_time(target, InstallerDate(), ec);
     if (ec) throw EWriteError("Cannot write file \"" + target + "\". " + ec.message());
 }
@@ -105,8 +94,8 @@ std::string DesktopExec(std::string_view program) {
 }
 
 std::string DesktopEntry(std::string_view title, std::string_view program) {
-    return "[Desktop Entry]\nType=Application\nName=" + KeyFileEscaped(title) +
-           "\nExec=" + DesktopExec(program) + "\nTerminal=false\n";
+    return "[Desktop Entry]\nType=Application\nName=" + KeyFileEscaped(title) + "\nExec=" + DesktopExec(program) +
+           "\nTerminal=false\n";
 }
 
 std::string UninstallString(const std::string& indPath) {
