@@ -1,6 +1,7 @@
 // The uninstaller program: removes the game whose install-data file is the first
 // argument. The application object (and with it a display) is made only when the
 // question is actually asked.
+#include "platform/MessageBoxScript.h"
 #include "platform/qt/QtMessageBox.h"
 #include "uninstall/Uninstall.h"
 
@@ -12,14 +13,14 @@ namespace {
 
 // Shows the boxes as Qt message boxes, creating the application object first.
 class TLazyQtPresenter : public zev::IMessageBoxPresenter {
-  public:
+public:
     TLazyQtPresenter(int& argc, char** argv) : FArgc(argc), FArgv(argv) {}
     int Show(const zev::TMessageBoxRequest& request) override {
         if (!FApp) FApp = std::make_unique<QApplication>(FArgc, FArgv);
         return FBoxes.Show(request);
     }
 
-  private:
+private:
     int& FArgc;
     char** FArgv;
     std::unique_ptr<QApplication> FApp;
@@ -30,7 +31,8 @@ class TLazyQtPresenter : public zev::IMessageBoxPresenter {
 
 int main(int argc, char** argv) {
     TLazyQtPresenter presenter(argc, argv);
-    zev::SetMessageBoxPresenter(&presenter);
+    zev::IMessageBoxPresenter* script = zev::MessageBoxScriptFromEnvironment();
+    zev::SetMessageBoxPresenter(script ? script : &presenter);
     const int code = zev::uninstall::WippletMain(argc, argv);
     zev::SetMessageBoxPresenter(nullptr);
     return code;
