@@ -180,9 +180,11 @@ TEST_F(TSpyPack, FloppyDisksOneAfterAnother) {
     TScopedEnv drives("ZEV_FLOPPY_DRIVES", floppy.string());
     Configure((Project / "ZEV_RT.ini").c_str(), 2000000, 0);
     std::map<int, std::vector<std::string>> disks;
+    std::string setupIni;
     auto takeDisk = [&](int k) {
         return [&, k] {
             disks[k] = EntryNames(floppy);
+            if (k == 1) setupIni = ReadText(floppy / "Setup.ini");
             for (const auto& entry : fs::directory_iterator(floppy)) fs::remove(entry.path());
         };
     };
@@ -199,6 +201,7 @@ TEST_F(TSpyPack, FloppyDisksOneAfterAnother) {
                                                        "请放入第 3 片已格式化的软盘。", kPackDone}));
     EXPECT_EQ(Boxes.Shown()[1].Flags, unsigned(MB_OKCANCEL));
     EXPECT_EQ(disks[1], (std::vector<std::string>{"Setup.exe", "Setup.ini", "UNLHA32.DLL", "UNLHA32.TXT", "任务.001"}));
+    EXPECT_NE(setupIni.find("DiskNumber=3\r\n"), std::string::npos);
     EXPECT_EQ(disks[2], std::vector<std::string>{"任务.002"});
     EXPECT_EQ(disks[3], std::vector<std::string>{"任务.003"});
     EXPECT_EQ(fs::file_size(floppy / "任务.003"), 80000u);
