@@ -235,6 +235,21 @@ TEST_F(TSpyPack, DestinationThroughAFileIsNoDisk) {
     EXPECT_FALSE(fs::exists(GameDiskWorkFolder()));
 }
 
+// An unexpected error: the clean-up and the interruption first, then the dialog
+// closes and the error itself is shown.
+TEST_F(TSpyPack, ErrorIsShownAfterTheInterruption) {
+    fs::remove(Project / "ZEV_RT.ini");
+    fs::create_directories(Project / "ZEV_RT.ini");
+    EXPECT_EQ(Pack(Dest.Dir(), true), mrCancel);
+    EXPECT_EQ(Calls(), 0);
+    const std::vector<std::string> texts = Boxes.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], kPackInterrupted);
+    EXPECT_NE(texts[1].find("ZEV_RT.ini"), std::string::npos);
+    EXPECT_FALSE(fs::exists(GameDiskWorkFolder()));
+    EXPECT_TRUE(EntryNames(Dest.Path()).empty());
+}
+
 TEST_F(TSpyPack, FolderThatTheListFileCannotNameStopsBeforeTheArchiver) {
     MakeProject("游戏\xF0\x9F\x8E\xAE");
     EXPECT_EQ(Pack(Dest.Dir(), false), mrCancel);

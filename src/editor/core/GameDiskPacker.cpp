@@ -72,7 +72,6 @@ TGameDiskPacker::TGameDiskPacker(TUnlhaEntry entry, void* window, TCopier copier
     : FEntry(entry), FWindow(window), FCopier(std::move(copier)) {}
 
 bool TGameDiskPacker::Run(const std::string& destination, bool includeQrb) {
-    SetIncludeQrbOption(includeQrb);
     const std::string work = GameDiskWorkFolder();
     std::optional<TBusyCursor> busy(std::in_place);
     bool done = false;
@@ -82,6 +81,7 @@ bool TGameDiskPacker::Run(const std::string& destination, bool includeQrb) {
         if (!done) ShowErrorBox(kPackInterrupted, FWindow);
     };
     try {
+        SetIncludeQrbOption(includeQrb);
         DeleteFolder(work);
         fs::create_directories(work);
         done = Pack(AddBackslash(destination), includeQrb, work);
