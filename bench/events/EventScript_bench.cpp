@@ -38,7 +38,7 @@ struct TWorld {
     std::vector<TNoxEventScriptLine> Lines;
 
     TWorld() {
-        SetApplicationTag(EditorModeTag);
+        SetApplicationTag(kEditorModeTag);
         TNoxDataBase& db = DataBase.DataBase();
         Fill(db.Switch, kEntries, "开关");
         Fill(db.Variable, kEntries, "变量");

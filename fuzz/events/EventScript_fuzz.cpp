@@ -28,7 +28,7 @@ struct TWorld {
     TEventScriptConverter Plain, OnMap, InTroop;
 
     TWorld() {
-        SetApplicationTag(EditorModeTag);
+        SetApplicationTag(kEditorModeTag);
         TNoxDataBase& db = DataBase.DataBase();
         TNoxDataBase::ResetTable(db.Switch, 20);
         TNoxDataBase::ResetTable(db.Variable, 20);

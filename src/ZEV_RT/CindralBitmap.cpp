@@ -16,7 +16,7 @@ int BitsPerPixel(TPixelFormat pf) {
 }
 
 void TBitmap::SetSize(int width, int height) {
-    if (!PictureSizeAllowed(width, height)) throw EOutOfResources(SOutOfResources);
+    if (!PictureSizeAllowed(width, height)) throw EOutOfResources(kOutOfResources);
     if (width == FWidth && height == FHeight) return;
     FWidth = width;
     FHeight = height;
@@ -81,7 +81,7 @@ void TBitmap::SetPixelFormat(TPixelFormat pf) {
         ReduceTo8Bit();
         return;
     } else {
-        throw EInvalidGraphic(SInvalidPixelFormat);
+        throw EInvalidGraphic(kInvalidPixelFormat);
     }
     *this = std::move(out);
 }

@@ -30,10 +30,10 @@ public:
 };
 
 // Texts of the picture errors.
-inline constexpr const char* SInvalidPixelFormat = "图像格式不正确";
-inline constexpr const char* SBitmapEmpty = "位元地图空白";
-inline constexpr const char* SOutOfResources = "没有足够的系统资源";
-inline constexpr const char* SScanLineRange = "扫描线索引超出范围";
+inline constexpr const char* kInvalidPixelFormat = "图像格式不正确";
+inline constexpr const char* kBitmapEmpty = "位元地图空白";
+inline constexpr const char* kOutOfResources = "没有足够的系统资源";
+inline constexpr const char* kScanLineRange = "扫描线索引超出范围";
 
 enum class TPixelFormat { pf1bit, pf4bit, pf8bit, pf24bit, pf32bit };
 
@@ -45,11 +45,11 @@ struct TPaletteEntry {
 
 // Largest picture a reader accepts: each side at most 65535 pixels and at most
 // 16M pixels in all. A file claiming more is damaged; nothing is allocated for it.
-inline constexpr int64_t MaxPictureSide = 65535;
-inline constexpr int64_t MaxPicturePixels = int64_t(1) << 24;
+inline constexpr int64_t kMaxPictureSide = 65535;
+inline constexpr int64_t kMaxPicturePixels = int64_t(1) << 24;
 inline bool PictureSizeAllowed(int64_t width, int64_t height) {
-    return width >= 0 && height >= 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
-           width * height <= MaxPicturePixels;
+    return width >= 0 && height >= 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
 }
 
 int BitsPerPixel(TPixelFormat pf);

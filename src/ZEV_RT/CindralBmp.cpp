@@ -10,8 +10,8 @@ namespace zev {
 namespace {
 
 constexpr uint32_t BI_RGB = 0;
-constexpr uint32_t CoreHeaderSize = 12;
-constexpr uint32_t InfoHeaderSize = 40;
+constexpr uint32_t kCoreHeaderSize = 12;
+constexpr uint32_t kInfoHeaderSize = 40;
 
 uint32_t ReadU32(TMemoryStream& s) { return uint32_t(s.ReadInt32()); }
 
@@ -24,7 +24,7 @@ TPixelFormat FormatOfBits(int bits) {
     case 8: return TPixelFormat::pf8bit;
     case 24: return TPixelFormat::pf24bit;
     case 32: return TPixelFormat::pf32bit;
-    default: throw EInvalidGraphic(SInvalidPixelFormat);
+    default: throw EInvalidGraphic(kInvalidPixelFormat);
     }
 }
 
@@ -34,7 +34,7 @@ void ReadBmp(TBitmap& bitmap, TMemoryStream& stream) {
     const size_t start = stream.Position();
     uint8_t magic[2];
     stream.ReadBuffer(magic, 2);
-    if (magic[0] != 'B' || magic[1] != 'M') throw EInvalidGraphic(SBitmapEmpty);
+    if (magic[0] != 'B' || magic[1] != 'M') throw EInvalidGraphic(kBitmapEmpty);
     ReadU32(stream);                     // file size, not relied on
     ReadU32(stream);                     // two reserved words
     const uint32_t offBits = ReadU32(stream);
@@ -44,13 +44,13 @@ void ReadBmp(TBitmap& bitmap, TMemoryStream& stream) {
     int bits;
     uint32_t compression = BI_RGB, colorsUsed = 0;
     size_t paletteEntrySize = 4;
-    if (headerSize == CoreHeaderSize) {
+    if (headerSize == kCoreHeaderSize) {
         width = stream.ReadUInt16();
         height = stream.ReadUInt16();
         stream.ReadUInt16();             // planes
         bits = stream.ReadUInt16();
         paletteEntrySize = 3;
-    } else if (headerSize >= InfoHeaderSize && headerSize <= 1024) {
+    } else if (headerSize >= kInfoHeaderSize && headerSize <= 1024) {
         width = stream.ReadInt32();
         height = stream.ReadInt32();
         stream.ReadUInt16();             // planes
@@ -62,13 +62,13 @@ void ReadBmp(TBitmap& bitmap, TMemoryStream& stream) {
         colorsUsed = ReadU32(stream);
         ReadU32(stream);                 // important colours
     } else {
-        throw EInvalidGraphic(SBitmapEmpty);
+        throw EInvalidGraphic(kBitmapEmpty);
     }
-    if (compression != BI_RGB) throw EInvalidGraphic(SInvalidPixelFormat);
+    if (compression != BI_RGB) throw EInvalidGraphic(kInvalidPixelFormat);
     const TPixelFormat pf = FormatOfBits(bits);
     const bool topDown = height < 0;
     height = std::llabs(height);
-    if (!PictureSizeAllowed(width, height)) throw EInvalidGraphic(SBitmapEmpty);
+    if (!PictureSizeAllowed(width, height)) throw EInvalidGraphic(kBitmapEmpty);
 
     std::vector<TPaletteEntry> palette;
     if (IsIndexed(pf)) {
@@ -110,14 +110,14 @@ void WriteBmp(const TBitmap& bitmap, TMemoryStream& stream) {
     const uint32_t colors = IsIndexed(bitmap.PixelFormat()) ? 1u << bits : 0;
     const size_t row = PaddedRow(bitmap.Width(), bits);
     const size_t imageSize = row * size_t(bitmap.Height());
-    const uint32_t offBits = 14 + InfoHeaderSize + colors * 4;
+    const uint32_t offBits = 14 + kInfoHeaderSize + colors * 4;
 
     stream.WriteByte('B');
     stream.WriteByte('M');
     stream.WriteInt32(int32_t(offBits + imageSize));
     stream.WriteInt32(0);
     stream.WriteInt32(int32_t(offBits));
-    stream.WriteInt32(int32_t(InfoHeaderSize));
+    stream.WriteInt32(int32_t(kInfoHeaderSize));
     stream.WriteInt32(bitmap.Width());
     stream.WriteInt32(bitmap.Height());
     stream.WriteUInt16(1);

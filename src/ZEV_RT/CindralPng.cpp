@@ -13,10 +13,10 @@ namespace zev {
 
 namespace {
 
-constexpr uint8_t Signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-constexpr size_t IdatSize = 65536;
-constexpr size_t IhdrSize = 13;
-constexpr size_t PlteSize = 768;
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr size_t kIdatSize = 65536;
+constexpr size_t kIhdrSize = 13;
+constexpr size_t kPlteSize = 768;
 
 uint32_t ReadBE32(TMemoryStream& s) {
     uint8_t b[4];
@@ -33,7 +33,7 @@ void PutBE32(uint8_t* p, uint32_t v) {
 
 bool TypeIs(const char type[4], const char* name) { return std::memcmp(type, name, 4) == 0; }
 
-[[noreturn]] void Invalid() { throw EInvalidGraphic(SInvalidPng); }
+[[noreturn]] void Invalid() { throw EInvalidGraphic(kInvalidPng); }
 
 // Swaps the first and third byte of every 3-byte pixel (red, green, blue <-> blue, green, red).
 void SwapRedBlue(uint8_t* p, size_t pixels) {
@@ -49,7 +49,7 @@ public:
     void Run() {
         uint8_t sig[8];
         FStream.ReadBuffer(sig, 8);
-        if (std::memcmp(sig, Signature, 8) != 0) Invalid();
+        if (std::memcmp(sig, kSignature, 8) != 0) Invalid();
         for (;;) {
             uint32_t length = ReadBE32(FStream);
             char type[4];
@@ -72,13 +72,13 @@ public:
 
 private:
     void ReadHeader(uint32_t length) {
-        if (length > IhdrSize || FHaveHeader) Invalid();
-        uint8_t h[IhdrSize] = {};
+        if (length > kIhdrSize || FHaveHeader) Invalid();
+        uint8_t h[kIhdrSize] = {};
         FStream.ReadBuffer(h, length);
         uint32_t width = uint32_t(h[0]) << 24 | uint32_t(h[1]) << 16 | uint32_t(h[2]) << 8 | h[3];
         uint32_t height = uint32_t(h[4]) << 24 | uint32_t(h[5]) << 16 | uint32_t(h[6]) << 8 | h[7];
         uint8_t depth = h[8], colorType = h[9], interlace = h[12];
-        if (depth != 8 || (colorType != 2 && colorType != 3) || interlace != 0) throw EInvalidGraphic(SUnsupportedPng);
+        if (depth != 8 || (colorType != 2 && colorType != 3) || interlace != 0) throw EInvalidGraphic(kUnsupportedPng);
         if (!PictureSizeAllowed(width, height)) Invalid();
         FBytesPerPixel = colorType == 2 ? 3 : 1;
         FTrueColor = colorType == 2;
@@ -92,7 +92,7 @@ private:
     }
 
     void ReadPalette(uint32_t length) {
-        if (length > PlteSize) Invalid();
+        if (length > kPlteSize) Invalid();
         FStream.ReadBuffer(FPalette, length);
         FBitmap.Palette.resize(256);
         for (size_t i = 0; i < 256; ++i)
@@ -149,7 +149,7 @@ private:
     int FHeight = 0;
     int FNextRow = 0;
     size_t FRowBytes = 0;
-    uint8_t FPalette[PlteSize] = {};
+    uint8_t FPalette[kPlteSize] = {};
     std::vector<uint8_t> FCurrent, FPrevious, FChunk;
 };
 
@@ -220,32 +220,32 @@ void WritePng(const TBitmap& bitmap, TMemoryStream& stream) {
     TDeflater deflater;
     z_stream& z = deflater.Z;
 
-    stream.WriteBuffer(Signature, 8);
-    uint8_t ihdr[IhdrSize] = {};
+    stream.WriteBuffer(kSignature, 8);
+    uint8_t ihdr[kIhdrSize] = {};
     PutBE32(ihdr, uint32_t(src->Width()));
     PutBE32(ihdr + 4, uint32_t(src->Height()));
     ihdr[8] = 8;
     ihdr[9] = indexed ? 3 : 2;
-    WritePngChunk(stream, "IHDR", ihdr, IhdrSize);
+    WritePngChunk(stream, "IHDR", ihdr, kIhdrSize);
     if (indexed) {
-        uint8_t plte[PlteSize] = {};
+        uint8_t plte[kPlteSize] = {};
         for (size_t i = 0; i < 256 && i < src->Palette.size(); ++i) {
             plte[i * 3] = src->Palette[i].Red;
             plte[i * 3 + 1] = src->Palette[i].Green;
             plte[i * 3 + 2] = src->Palette[i].Blue;
         }
-        WritePngChunk(stream, "PLTE", plte, PlteSize);
+        WritePngChunk(stream, "PLTE", plte, kPlteSize);
     }
 
-    std::vector<uint8_t> out(IdatSize);
+    std::vector<uint8_t> out(kIdatSize);
     auto resetOut = [&] {
         z.next_out = out.data();
-        z.avail_out = uInt(IdatSize);
+        z.avail_out = uInt(kIdatSize);
     };
     resetOut();
     auto flushFull = [&] {
         if (z.avail_out == 0) {
-            WritePngChunk(stream, "IDAT", out.data(), uint32_t(IdatSize));
+            WritePngChunk(stream, "IDAT", out.data(), uint32_t(kIdatSize));
             resetOut();
         }
     };
@@ -257,17 +257,17 @@ void WritePng(const TBitmap& bitmap, TMemoryStream& stream) {
         z.next_in = row.data();
         z.avail_in = uInt(row.size());
         while (z.avail_in > 0) {
-            if (deflate(&z, Z_NO_FLUSH) < 0) throw Exception(SZlibError);
+            if (deflate(&z, Z_NO_FLUSH) < 0) throw Exception(kZlibError);
             flushFull();
         }
     }
     for (;;) {
         int r = deflate(&z, Z_FINISH);
-        if (r < 0) throw Exception(SZlibError);
+        if (r < 0) throw Exception(kZlibError);
         flushFull();
         if (r == Z_STREAM_END) break;
     }
-    size_t rest = IdatSize - z.avail_out;
+    size_t rest = kIdatSize - z.avail_out;
     if (rest) WritePngChunk(stream, "IDAT", out.data(), uint32_t(rest));
     WritePngChunk(stream, "IEND", nullptr, 0);
 }

@@ -14,13 +14,13 @@
 
 namespace zev {
 
-inline constexpr const char* SInvalidPng = "不正确的 PNG 图片";
-inline constexpr const char* SUnsupportedPng = "不被支持的 PNG 图片";
-inline constexpr const char* SZlibError = "Zlib 错误";
+inline constexpr const char* kInvalidPng = "不正确的 PNG 图片";
+inline constexpr const char* kUnsupportedPng = "不被支持的 PNG 图片";
+inline constexpr const char* kZlibError = "Zlib 错误";
 
 // Reads a PNG picture from the stream's position into the bitmap (pf8bit with a
 // 256-entry palette, or pf24bit). Damaged files raise EInvalidGraphic with
-// SInvalidPng, other kinds of PNG SUnsupportedPng, a file that ends early EReadError.
+// kInvalidPng, other kinds of PNG kUnsupportedPng, a file that ends early EReadError.
 void ReadPng(TBitmap& bitmap, TMemoryStream& stream);
 // Writes the bitmap at the stream's position; the bitmap is not changed.
 void WritePng(const TBitmap& bitmap, TMemoryStream& stream);

@@ -142,7 +142,7 @@ void LoadGraphicFile(TBitmap& bitmap, const std::string& fileName) {
         ReadXyz(bitmap, stream);
     else
         ReadBmp(bitmap, stream);
-    if (bitmap.Empty()) throw EInvalidGraphic(SBitmapEmpty);
+    if (bitmap.Empty()) throw EInvalidGraphic(kBitmapEmpty);
 }
 
 void SaveGraphicFile(const TBitmap& bitmap, const std::string& fileName) {
@@ -235,7 +235,7 @@ void TCindralColorControl::SetToneAndFlash(int r, int g, int b, int gray, int fl
 
 void TCindralSheet::SetSize(int width, int height) {
     if (width == FWidth && height == FHeight) return;
-    if (!PictureSizeAllowed(width, height)) throw EOutOfResources(SOutOfResources);
+    if (!PictureSizeAllowed(width, height)) throw EOutOfResources(kOutOfResources);
     FWidth = width;
     FHeight = height;
     FPixels.assign(size_t(width) * size_t(height), 0);
@@ -285,7 +285,7 @@ void TCindralSheet::RotateHue(int degrees) {
 }
 
 void TCindralSheet::LoadFromBitmap(const TBitmap& bitmap, TPoint origin) {
-    if (bitmap.PixelFormat() != TPixelFormat::pf8bit) throw EInvalidGraphic(SInvalidPixelFormat);
+    if (bitmap.PixelFormat() != TPixelFormat::pf8bit) throw EInvalidGraphic(kInvalidPixelFormat);
     ZEV_ASSERT(origin.X >= 0 && origin.Y >= 0);
     if (AutoSize) SetSize(bitmap.Width(), bitmap.Height());
     const int columns = std::max(0, std::min(bitmap.Width() - origin.X, FWidth));
@@ -366,7 +366,7 @@ void TCindralSheet::Draw(int x, int y, const TRect& srcRect, const TCindralSheet
 
 void TCindralBoard::SetSize(int width, int height) {
     if (width != FWidth || height != FHeight) {
-        if (!PictureSizeAllowed(width, height)) throw EOutOfResources(SOutOfResources);
+        if (!PictureSizeAllowed(width, height)) throw EOutOfResources(kOutOfResources);
         FWidth = width;
         FHeight = height;
         FPitch = ((ptrdiff_t(width) * 2 + 3) & ~ptrdiff_t(3));

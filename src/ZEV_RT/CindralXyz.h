@@ -10,16 +10,16 @@
 
 namespace zev {
 
-inline constexpr const char* SInvalidXyz = "不正确的 XYZ 图片";
+inline constexpr const char* kInvalidXyz = "不正确的 XYZ 图片";
 
 // Reads from the stream's position to its end. A stream that inflates to fewer
 // bytes than the picture needs leaves the rest 0; bytes beyond are not used.
 // A wrong signature, or a size beyond the picture limits, raises EInvalidGraphic
-// SInvalidXyz; damaged compressed data raises "Zlib 错误".
+// kInvalidXyz; damaged compressed data raises "Zlib 错误".
 void ReadXyz(TBitmap& bitmap, TMemoryStream& stream);
 // Writes the bitmap (24- and 32-bit pictures as their 8-bit reduction, the bitmap
 // itself unchanged). A picture wider or taller than 65535 pixels cannot be stored
-// and raises EInvalidGraphic SInvalidXyz.
+// and raises EInvalidGraphic kInvalidXyz.
 void WriteXyz(const TBitmap& bitmap, TMemoryStream& stream);
 void LoadXyzFile(TBitmap& bitmap, const std::string& fileName);
 void SaveXyzFile(const TBitmap& bitmap, const std::string& fileName);

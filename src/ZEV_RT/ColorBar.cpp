@@ -7,7 +7,7 @@ namespace {
 struct THue {
     int R, G, B;
 };
-constexpr THue Hues[TColorBar::BarCount] = {
+constexpr THue kHues[TColorBar::BarCount] = {
     {255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {0, 255, 0}, {0, 255, 255}, {0, 0, 255}, {128, 0, 255}, {255, 0, 255},
 };
 
@@ -23,7 +23,7 @@ uint8_t Shade(int c, int x) {
 
 TBitmap TColorBar::SwatchPicture(int index) {
     TBitmap bitmap(BarWidth, BarHeight, TPixelFormat::pf8bit);
-    const THue& h = Hues[index];
+    const THue& h = kHues[index];
     bitmap.Palette.assign(256, TPaletteEntry{});
     for (int x = 0; x < BarWidth; ++x) {
         bitmap.Palette[size_t(x + 1)] = {Shade(h.R, x), Shade(h.G, x), Shade(h.B, x), 0};

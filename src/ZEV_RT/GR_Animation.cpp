@@ -56,7 +56,7 @@ void TNoxAnimationGraphic::SetFileName(const std::string& name) {
     for (TCindralSheet& sheet : Sheets) sheet.Clear();
     if (!Animation) return;
     const bool large = Animation->LargePicture != 0;
-    const std::string path = FindMaterialFile(name, large ? "Battle2" : "Battle", PictureExtensions);
+    const std::string path = FindMaterialFile(name, large ? "Battle2" : "Battle", kPictureExtensions);
     const bool raiseErrors = !IsEditorMode();
     for (TCindralSheet& sheet : Sheets) sheet.LoadFromFile(path, raiseErrors);
     BuildMirror(CellSize(large));
@@ -176,7 +176,7 @@ void TNoxAnimationGraphic::PlayFrameSounds(int frame) {
     for (const auto& entry : Animation->Timings) {
         const auto& row = static_cast<const TNoxAnimationTimingItem&>(*entry);
         if (int64_t(row.Frame) != int64_t(frame) + 1 || row.Sound.Name == kNoSound) continue;
-        gSoundEffectPlayHook(FindMaterialFile(row.Sound.Name, "Sound", SoundExtensions), row.Sound.Volume,
+        gSoundEffectPlayHook(FindMaterialFile(row.Sound.Name, "Sound", kSoundExtensions), row.Sound.Volume,
                              row.Sound.Tempo, row.Sound.Balance);
     }
 }

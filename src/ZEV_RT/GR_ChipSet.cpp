@@ -11,11 +11,11 @@ namespace zev {
 
 namespace {
 
-constexpr int CellPixels = 8;
+constexpr int kCellPixels = 8;
 
 // Row y of the four cells (top-left, top-right, bottom-left, bottom-right) of each
 // pattern of the first water kind; the left cells lie in column 0, the right in 1.
-constexpr uint8_t WaterRows[50][4] = {
+constexpr uint8_t kWaterRows[50][4] = {
     {8, 8, 9, 9}, {6, 8, 9, 9}, {8, 6, 9, 9}, {6, 6, 9, 9}, {8, 8, 9, 7},
     {6, 8, 9, 7}, {8, 6, 9, 7}, {6, 6, 9, 7}, {8, 8, 7, 9}, {6, 8, 7, 9},
     {8, 6, 7, 9}, {6, 6, 7, 9}, {8, 8, 7, 7}, {6, 8, 7, 7}, {8, 6, 7, 7},
@@ -28,7 +28,7 @@ constexpr uint8_t WaterRows[50][4] = {
     {4, 0, 5, 1}, {0, 0, 1, 1}, {8, 8, 9, 9}, {8, 8, 9, 9}, {0, 0, 1, 1},
 };
 
-constexpr TChipCell AutoTileCells[50][4] = {
+constexpr TChipCell kAutoTileCells[50][4] = {
     {{2, 4}, {3, 4}, {2, 5}, {3, 5}}, {{4, 0}, {3, 4}, {2, 5}, {3, 5}},
     {{2, 4}, {5, 0}, {2, 5}, {3, 5}}, {{4, 0}, {5, 0}, {2, 5}, {3, 5}},
     {{2, 4}, {3, 4}, {2, 5}, {5, 1}}, {{4, 0}, {3, 4}, {2, 5}, {5, 1}},
@@ -57,10 +57,10 @@ constexpr TChipCell AutoTileCells[50][4] = {
 };
 
 // Tone of the dimmed copy: every channel at 90 %, saturation 60 %.
-constexpr int DimTone = 90, DimGray = 60;
+constexpr int kDimTone = 90, DimGray = 60;
 
 TRect CellRect(TChipCell cell, int cells) {
-    return Bounds(cell.X * CellPixels, cell.Y * CellPixels, cells * CellPixels, cells * CellPixels);
+    return Bounds(cell.X * kCellPixels, cell.Y * kCellPixels, cells * kCellPixels, cells * kCellPixels);
 }
 
 struct TTables {
@@ -76,7 +76,7 @@ struct TTables {
     TTables() {
         for (int p = 0; p < 50; ++p)
             for (int c = 0; c < 4; ++c) {
-                const TChipCell base{c & 1, WaterRows[p][c]};
+                const TChipCell base{c & 1, kWaterRows[p][c]};
                 Water[0][p][size_t(c)] = base;
                 // The second kind takes its upper cells from six columns to the right.
                 Water[1][p][size_t(c)] = {base.X + (base.Y < 8 ? 6 : 0), base.Y};
@@ -84,7 +84,7 @@ struct TTables {
                 int y = base.Y == 8 ? 14 : base.Y == 9 ? 15 : base.Y;
                 if (p == 49) y = c < 2 ? 12 : 13;
                 Water[2][p][size_t(c)] = {base.X, y};
-                AutoTile[p][size_t(c)] = AutoTileCells[p][c];
+                AutoTile[p][size_t(c)] = kAutoTileCells[p][c];
             }
     }
 };
@@ -126,11 +126,11 @@ void TNoxChipSetGraphic::SetFileName(const std::string& name) {
     FFileName = name;
     FSheet.Clear();
     if (FDimSheet) FDimSheet->Clear();
-    const std::string path = MaterialFileToLoad(name, "ChipSet", PictureExtensions, !IsEditorMode());
+    const std::string path = MaterialFileToLoad(name, "ChipSet", kPictureExtensions, !IsEditorMode());
     FSheet.LoadFromFile(path, !IsEditorMode());
     if (FDimSheet) {
         FDimSheet->LoadFromFile(path, false);
-        FDimSheet->ColorControl1.SetTone(DimTone, DimTone, DimTone, DimGray, true);
+        FDimSheet->ColorControl1.SetTone(kDimTone, kDimTone, kDimTone, DimGray, true);
     }
     BuildTables();
 }
@@ -140,7 +140,7 @@ void TNoxChipSetGraphic::BuildTables() {
     for (int i = 6; i < 18; ++i) {
         TBlock& block = FBlocks[size_t(i)];
         block.Origin = origins[size_t(i)];
-        const TRect beside = Bounds(block.Origin.X * CellPixels + 16, block.Origin.Y * CellPixels, 16, 16);
+        const TRect beside = Bounds(block.Origin.X * kCellPixels + 16, block.Origin.Y * kCellPixels, 16, 16);
         block.AutoTileLink = -1;
         for (int j = 6; j < 18; ++j)
             if (FSheet.SameContent(beside, CellRect(origins[size_t(j)], 2))) {

@@ -32,15 +32,15 @@ std::string GetTempDir() {
 // --- Small helpers -------------------------------------------------------------------
 
 namespace {
-TRefreshMouseCursorHook GRefreshMouseCursor = nullptr;
+TRefreshMouseCursorHook gRefreshMouseCursor = nullptr;
 }
 
 void RefreshMouseCursor() {
-    if (GRefreshMouseCursor) GRefreshMouseCursor();
+    if (gRefreshMouseCursor) gRefreshMouseCursor();
 }
 
 TRefreshMouseCursorHook SetRefreshMouseCursorHook(TRefreshMouseCursorHook hook) {
-    return std::exchange(GRefreshMouseCursor, hook);
+    return std::exchange(gRefreshMouseCursor, hook);
 }
 
 int Clamp(int value, int min, int max) {
@@ -172,27 +172,27 @@ void DeleteFolder(const std::string& path) {
 // --- Archiver binding -----------------------------------------------------------------------
 
 namespace {
-TDynLibrary GUnlhaLibrary;
-TUnlhaEntry GUnlhaEntry = nullptr;
+TDynLibrary gUnlhaLibrary;
+TUnlhaEntry gUnlhaEntry = nullptr;
 } // namespace
 
 void HelperUtilsStartup() {
     HelperUtilsShutdown();
-    if (GUnlhaLibrary.Open(GetExeDir() + "UNLHA32.DLL"))
-        GUnlhaEntry = reinterpret_cast<TUnlhaEntry>(GUnlhaLibrary.Symbol("Unlha"));
+    if (gUnlhaLibrary.Open(GetExeDir() + "UNLHA32.DLL"))
+        gUnlhaEntry = reinterpret_cast<TUnlhaEntry>(gUnlhaLibrary.Symbol("Unlha"));
 }
 
 void HelperUtilsShutdown() {
-    GUnlhaEntry = nullptr;
-    GUnlhaLibrary.Close();
+    gUnlhaEntry = nullptr;
+    gUnlhaLibrary.Close();
 }
 
 void* UnlhaLibrary() {
-    return GUnlhaLibrary.Handle();
+    return gUnlhaLibrary.Handle();
 }
 
 TUnlhaEntry UnlhaEntry() {
-    return GUnlhaEntry;
+    return gUnlhaEntry;
 }
 
 } // namespace zev

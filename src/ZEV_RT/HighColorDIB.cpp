@@ -14,11 +14,11 @@ void THighColorDIB::SetSize(int width, int height) {
         FHeight = height;
         return;
     }
-    if (!PictureSizeAllowed(width, height)) throw EOutOfResources(SOutOfResources);
+    if (!PictureSizeAllowed(width, height)) throw EOutOfResources(kOutOfResources);
     try {
         FBits.assign(size_t(RowBytesOf(width)) * size_t(height), 0);
     } catch (const std::bad_alloc&) {
-        throw EOutOfResources(SOutOfResources);
+        throw EOutOfResources(kOutOfResources);
     }
     FWidth = width;
     FHeight = height;
@@ -31,7 +31,7 @@ void THighColorDIB::FreeDIB() {
 }
 
 uint16_t* THighColorDIB::ScanLine(int row) {
-    if (row < 0 || row >= FHeight || FBits.empty()) throw EInvalidGraphicOperation(SScanLineRange);
+    if (row < 0 || row >= FHeight || FBits.empty()) throw EInvalidGraphicOperation(kScanLineRange);
     return reinterpret_cast<uint16_t*>(FBits.data() + size_t(row) * size_t(FRowBytes));
 }
 

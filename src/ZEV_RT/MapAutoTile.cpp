@@ -56,20 +56,20 @@ inline int KindOf(int tile) {
 
 // The eight neighbours in mask-bit order (above-left, above-right, below-right,
 // below-left, left, above, right, below).
-constexpr int NeighbourDx[8] = {-1, 1, 1, -1, -1, 0, 1, 0};
-constexpr int NeighbourDy[8] = {-1, -1, 1, 1, 0, -1, 0, 1};
+constexpr int kNeighbourDx[8] = {-1, 1, 1, -1, -1, 0, 1, 0};
+constexpr int kNeighbourDy[8] = {-1, -1, 1, 1, 0, -1, 0, 1};
 
 } // namespace
 
-const std::array<uint8_t, 256> MaskToVariant = BuildMaskToVariant();
+const std::array<uint8_t, 256> kMaskToVariant = BuildMaskToVariant();
 
-const std::array<uint8_t, 50> VariantToMask = {
+const std::array<uint8_t, 50> kVariantToMask = {
     0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  25,
     27,  29,  31,  35,  39,  43,  47,  70,  78,  71,  79,  140, 141, 142, 143, 95,  175,
     59,  63,  103, 111, 206, 207, 157, 159, 127, 191, 223, 239, 255, 0,   0,   0,
 };
 
-const std::array<TNeighbourRejoin, 8> NeighbourRejoins = {{
+const std::array<TNeighbourRejoin, 8> kNeighbourRejoins = {{
     {-1, -1, 4},
     {0, -1, 140},
     {1, -1, 8},
@@ -96,14 +96,14 @@ namespace {
 // water kinds add the code of the corners that meet deeper or shallower water.
 int JoinWithKinds(const int kinds[8], const TAutoTileLinks& links, int tile, int k, uint8_t recompute,
                   bool outsideJoins) {
-    int mask = VariantToMask[size_t(tile % 50)] & ~recompute & 0xFF;
+    int mask = kVariantToMask[size_t(tile % 50)] & ~recompute & 0xFF;
     for (int i = 0; i < 8; ++i) {
         if (!(recompute & (1 << i))) continue;
         const int n = kinds[i];
         const bool joins = n == -1 ? outsideJoins : (n == k || links.LinkOf(n) == k || (k < 6 && n < 6));
         if (!joins) mask |= 1 << i;
     }
-    int result = FirstTileOfKind(k) + MaskToVariant[size_t(mask)];
+    int result = FirstTileOfKind(k) + kMaskToVariant[size_t(mask)];
     if (k < 3) {
         // Corner code of water: which corners touch deeper (kinds 0, 1) or shallower
         // (kind 2) water on both sides.
@@ -142,9 +142,9 @@ int JoinedTile(const TNoxMapLayer& layer, const TAutoTileLinks& links, int x, in
     const int w = layer.Width, h = layer.Height;
     if (x >= 1 && y >= 1 && x < w - 1 && y < h - 1) {
         const int16_t* row = layer.Tiles.data() + size_t(y) * size_t(w) + size_t(x);
-        for (int i = 0; i < 8; ++i) kinds[i] = KindOf(row[NeighbourDy[i] * w + NeighbourDx[i]]);
+        for (int i = 0; i < 8; ++i) kinds[i] = KindOf(row[kNeighbourDy[i] * w + kNeighbourDx[i]]);
     } else {
-        for (int i = 0; i < 8; ++i) kinds[i] = KindOf(layer.GetTile(x + NeighbourDx[i], y + NeighbourDy[i]));
+        for (int i = 0; i < 8; ++i) kinds[i] = KindOf(layer.GetTile(x + kNeighbourDx[i], y + kNeighbourDy[i]));
     }
     return JoinWithKinds(kinds, links, tile, k, recompute, outsideJoins);
 }
@@ -202,13 +202,13 @@ void PutAroundInside(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, in
         int joined = FirstTileOfKind(k);
         if (k < 18) {
             int kinds[8];
-            for (int i = 0; i < 8; ++i) kinds[i] = window[NeighbourDy[i] + 1][NeighbourDx[i] + 1];
+            for (int i = 0; i < 8; ++i) kinds[i] = window[kNeighbourDy[i] + 1][kNeighbourDx[i] + 1];
             joined = JoinWithKinds(kinds, links, tile, k, 255, true);
         }
         if (joined != *centre) *centre = int16_t(joined);
     }
 
-    for (const TNeighbourRejoin& n : NeighbourRejoins) {
+    for (const TNeighbourRejoin& n : kNeighbourRejoins) {
         int16_t& cell = centre[n.Dy * w + n.Dx];
         tile = cell;
         if (tile < 0) continue;
@@ -220,7 +220,7 @@ void PutAroundInside(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, in
         } else if (k < 18) {
             int kinds[8];
             for (int i = 0; i < 8; ++i) {
-                const int wx = n.Dx + NeighbourDx[i], wy = n.Dy + NeighbourDy[i];
+                const int wx = n.Dx + kNeighbourDx[i], wy = n.Dy + kNeighbourDy[i];
                 kinds[i] = wx >= -1 && wx <= 1 && wy >= -1 && wy <= 1 ? window[wy + 1][wx + 1] : -1;
             }
             joined = JoinWithKinds(kinds, links, tile, k, n.Recompute, true);
@@ -237,7 +237,7 @@ void PutAutoTileAround(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, 
         return;
     }
     PutAutoTileWrapped(layer, links, x, y, layer.JoinTile, 255);
-    for (const TNeighbourRejoin& n : NeighbourRejoins) {
+    for (const TNeighbourRejoin& n : kNeighbourRejoins) {
         const int nx = x + n.Dx, ny = y + n.Dy;
         PutAutoTileWrapped(layer, links, nx, ny, layer.GetTile(nx, ny), n.Recompute);
     }

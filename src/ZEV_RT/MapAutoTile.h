@@ -26,10 +26,10 @@ enum : uint8_t {
 };
 
 // Mask -> shape variant 0..46.
-extern const std::array<uint8_t, 256> MaskToVariant;
+extern const std::array<uint8_t, 256> kMaskToVariant;
 // Variant -> the mask it stands for (corners next to an open side counted open);
 // variants 47 to 49 stand for 0.
-extern const std::array<uint8_t, 50> VariantToMask;
+extern const std::array<uint8_t, 50> kVariantToMask;
 
 // An id below 5000 whose variant is 49 asks for its kind to be joined.
 constexpr bool IsJoiningRequest(int tile) { return tile >= 0 && tile < 5000 && tile % 50 == 49; }
@@ -67,7 +67,7 @@ struct TNeighbourRejoin {
     int Dx, Dy;
     uint8_t Recompute;
 };
-extern const std::array<TNeighbourRejoin, 8> NeighbourRejoins;
+extern const std::array<TNeighbourRejoin, 8> kNeighbourRejoins;
 
 // The same three with the links read once by the caller (for whole-layer passes).
 void PutAutoTile(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, int y, int tile, uint8_t recompute);

@@ -13,8 +13,8 @@ namespace zev {
 namespace {
 
 enum : int { dirUp = 0, dirRight = 1, dirDown = 2, dirLeft = 3 };
-constexpr int DirDx[4] = {0, 1, 0, -1};
-constexpr int DirDy[4] = {-1, 0, 1, 0};
+constexpr int kDirDx[4] = {0, 1, 0, -1};
+constexpr int kDirDy[4] = {-1, 0, 1, 0};
 
 int StepTowards(int from, int to) { return from < to ? 1 : -1; }
 
@@ -285,10 +285,10 @@ void TDungeonBuilder::MazeWalker(int x, int y, int dir, int stepX, int stepY, in
         if (d == back) d = (d + 1) % 4;
         if (first && d != dir) return;
         back = (d + 2) % 4;
-        const int length = DirDx[d] != 0 ? stepX : stepY;
+        const int length = kDirDx[d] != 0 ? stepX : stepY;
         bool stopped = false;
         for (int i = 0; i < length; ++i) {
-            const int cx = x + DirDx[d] * i, cy = y + DirDy[d] * i;
+            const int cx = x + kDirDx[d] * i, cy = y + kDirDy[d] * i;
             // A cell outside the map stops the dig like a dug cell.
             if (!Inside(cx, cy) || Work(cx, cy) != 0) {
                 stopped = true;
@@ -296,8 +296,8 @@ void TDungeonBuilder::MazeWalker(int x, int y, int dir, int stepX, int stepY, in
             }
             Work(cx, cy) = int16_t(tile);
         }
-        x += DirDx[d] * length;
-        y += DirDy[d] * length;
+        x += kDirDx[d] * length;
+        y += kDirDy[d] * length;
         if (stopped) return;
     }
 }

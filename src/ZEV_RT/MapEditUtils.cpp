@@ -10,11 +10,11 @@ namespace zev {
 
 namespace {
 
-constexpr const char* UnitName = "MapEditUtils";
+constexpr const char* kUnitName = "MapEditUtils";
 
-constexpr uint16_t LightYellow = ColorTo565(255, 255, 128);
-constexpr uint16_t DarkGrey = ColorTo565(32, 32, 32);
-constexpr uint16_t White = ColorTo565(255, 255, 255);
+constexpr uint16_t kLightYellow = ColorTo565(255, 255, 128);
+constexpr uint16_t kDarkGrey = ColorTo565(32, 32, 32);
+constexpr uint16_t kWhite = ColorTo565(255, 255, 255);
 
 TRect Inset(const TRect& r, int d) { return {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d}; }
 
@@ -45,30 +45,30 @@ void FrameSurfaceRect(const TSurface16& canvas, const TRect& r, uint16_t color) 
 }
 
 void DrawCursorFrame(const TSurface16& canvas, const TRect& rect) {
-    FrameSurfaceRect(canvas, rect, LightYellow);
-    FrameSurfaceRect(canvas, Inset(rect, 1), DarkGrey);
-    FrameSurfaceRect(canvas, Inset(rect, 4), LightYellow);
-    FrameSurfaceRect(canvas, Inset(rect, 5), DarkGrey);
+    FrameSurfaceRect(canvas, rect, kLightYellow);
+    FrameSurfaceRect(canvas, Inset(rect, 1), kDarkGrey);
+    FrameSurfaceRect(canvas, Inset(rect, 4), kLightYellow);
+    FrameSurfaceRect(canvas, Inset(rect, 5), kDarkGrey);
 }
 
 void DrawCursorFrame2(const TSurface16& canvas, const TRect& rect) {
-    FrameSurfaceRect(canvas, rect, DarkGrey);
-    FrameSurfaceRect(canvas, Inset(rect, 1), White);
-    FrameSurfaceRect(canvas, Inset(rect, 2), White);
-    FrameSurfaceRect(canvas, Inset(rect, 3), DarkGrey);
+    FrameSurfaceRect(canvas, rect, kDarkGrey);
+    FrameSurfaceRect(canvas, Inset(rect, 1), kWhite);
+    FrameSurfaceRect(canvas, Inset(rect, 2), kWhite);
+    FrameSurfaceRect(canvas, Inset(rect, 3), kDarkGrey);
 }
 
 // --- pen ---
 
 int16_t TNoxCurrentChip::GetChip(int column, int row) const {
-    if (column < 0 || column >= MaxSize) throw EAssertionFailed(UnitName, 228);
-    if (row < 0 || row >= MaxSize) throw EAssertionFailed(UnitName, 229);
+    if (column < 0 || column >= MaxSize) throw EAssertionFailed(kUnitName, 228);
+    if (row < 0 || row >= MaxSize) throw EAssertionFailed(kUnitName, 229);
     return Chips[size_t(column * MaxSize + row)];
 }
 
 void TNoxCurrentChip::SetChip(int column, int row, int tile) {
-    if (column < 0 || column >= MaxSize) throw EAssertionFailed(UnitName, 236);
-    if (row < 0 || row >= MaxSize) throw EAssertionFailed(UnitName, 237);
+    if (column < 0 || column >= MaxSize) throw EAssertionFailed(kUnitName, 236);
+    if (row < 0 || row >= MaxSize) throw EAssertionFailed(kUnitName, 237);
     Chips[size_t(column * MaxSize + row)] = int16_t(tile);
 }
 
@@ -121,7 +121,7 @@ void TNoxEventMap::Build(const TNoxMapTree* tree, TNoxMap& map) {
 }
 
 int TNoxEventMap::EventAt(int x, int y) const {
-    if (!FMap) throw EAssertionFailed(UnitName, 422);
+    if (!FMap) throw EAssertionFailed(kUnitName, 422);
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return -1;
     return FGrid[size_t(y) * size_t(FWidth) + size_t(x)];
 }
@@ -136,10 +136,10 @@ void TNoxEventMap::DrawEvent(TCindralBoard& board, int x, int y, int size, int c
         return;
     }
     const TNoxEventItem* event = FMap ? FMap->Events.Find(code) : nullptr;
-    if (!event) throw EAssertionFailed(UnitName, 461);
+    if (!event) throw EAssertionFailed(kUnitName, 461);
     if (size != 16 && size != 32) return;
     const TSurface16 canvas = board.Surface();
-    FillSurfaceRect(canvas, size == 16 ? Bounds(x + 1, y + 1, 13, 13) : Bounds(x + 4, y + 4, 23, 23), White);
+    FillSurfaceRect(canvas, size == 16 ? Bounds(x + 1, y + 1, 13, 13) : Bounds(x + 4, y + 4, 23, 23), kWhite);
     const TNoxEventPageItem* page = event->Pages.Find(1);
     if (!page) return; // an event without a first page shows its frame only
 

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kMapSignature = "NoxMapUnit";
 constexpr const char* kBadSignature = "指定了无效的署名。";
 
-const TNoxChipSet* GChipSetTable = nullptr;
+const TNoxChipSet* gChipSetTable = nullptr;
 
 using F = TFields<TNoxMap>;
 constexpr TFieldDef kMapFields[] = {
@@ -62,8 +62,8 @@ constexpr TFieldDef kMapFields[] = {
     F::Int<&TNoxMap::SaveCount>(91),
 };
 
-bool IsValidMapWidth(int32_t w) { return w >= MapMinWidth && w <= MapMaxWidth; }
-bool IsValidMapHeight(int32_t h) { return h >= MapMinHeight && h <= MapMaxHeight; }
+bool IsValidMapWidth(int32_t w) { return w >= kMapMinWidth && w <= MapMaxWidth; }
+bool IsValidMapHeight(int32_t h) { return h >= kMapMinHeight && h <= MapMaxHeight; }
 
 // The folder part of a path ("" for a bare name).
 std::string FolderOf(const std::string& path) {
@@ -113,8 +113,8 @@ void DeleteMapFile(const std::string& path) {
     }
 }
 
-void SetMapChipSetTable(const TNoxChipSet* table) { GChipSetTable = table; }
-const TNoxChipSet* MapChipSetTable() { return GChipSetTable; }
+void SetMapChipSetTable(const TNoxChipSet* table) { gChipSetTable = table; }
+const TNoxChipSet* MapChipSetTable() { return gChipSetTable; }
 
 // ---------------------------------------------------------------- TNoxBaseMapUnit
 

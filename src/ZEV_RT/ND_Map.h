@@ -19,8 +19,8 @@ namespace zev {
 
 // The sizes a map may have (the map properties dialog offers no others). A file that
 // states another size is damaged.
-inline constexpr int32_t MapMinWidth = 20, MapMaxWidth = 500;
-inline constexpr int32_t MapMinHeight = 15, MapMaxHeight = 500;
+inline constexpr int32_t kMapMinWidth = 20, MapMaxWidth = 500;
+inline constexpr int32_t kMapMinHeight = 15, MapMaxHeight = 500;
 bool IsValidMapSize(int32_t width, int32_t height);
 
 // "Map%.4d.nmu" of the id.

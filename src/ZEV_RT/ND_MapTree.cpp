@@ -325,11 +325,11 @@ void CopyMapToClipboard(const std::string& name, const TNoxMap& map, const TNoxM
     TMemoryStream block;
     block.WriteInt32(static_cast<int32_t>(body.Size()));
     block.CopyFrom(body);
-    Clipboard().Put(MapClipboardFormat, block.Bytes());
+    Clipboard().Put(kMapClipboardFormat, block.Bytes());
 }
 
 bool PasteMapFromClipboard(std::string& name, TNoxMap& map, TNoxMapTreeItem& item) {
-    std::optional<TBytes> block = Clipboard().Get(MapClipboardFormat);
+    std::optional<TBytes> block = Clipboard().Get(kMapClipboardFormat);
     // Any program can put data under our format number: trust nothing it states.
     if (!block || block->size() < 4) return false;
     TMemoryStream head(block->data(), 4);

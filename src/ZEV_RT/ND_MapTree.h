@@ -18,8 +18,8 @@ namespace zev {
 class TNoxMap;
 
 // Private clipboard formats: one map of the tree with its map data, one encounter entry.
-inline constexpr int MapClipboardFormat = 568;
-inline constexpr int EncountClipboardFormat = 569;
+inline constexpr int kMapClipboardFormat = 568;
+inline constexpr int kEncountClipboardFormat = 569;
 
 // One entry of an encounter list: a troop met there. Name is not used.
 class TNoxEncountItem final : public TCatalogItem {

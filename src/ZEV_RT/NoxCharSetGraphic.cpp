@@ -46,7 +46,7 @@ int TNoxCharSetGraphic::Acquire(const std::string& fileName) {
     TCindralSheet& sheet = *Sheets.back();
     sheet.SetSize(SheetWidth, SheetHeight);
     const bool raise = !IsEditorMode();
-    sheet.LoadFromFile(MaterialFileToLoad(fileName, "CharSet", PictureExtensions, raise), raise);
+    sheet.LoadFromFile(MaterialFileToLoad(fileName, "CharSet", kPictureExtensions, raise), raise);
     return int(Names.size()) - 1;
 }
 

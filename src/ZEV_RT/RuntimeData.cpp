@@ -14,14 +14,14 @@ namespace zev {
 
 namespace {
 
-std::string GProjectFolder;
+std::string gProjectFolder;
 
-constexpr const char* ProjectIniName = "ZEV_RT.ini";
-constexpr const char* ProjectIniSection = "ZEV_RT";
+constexpr const char* kProjectIniName = "ZEV_RT.ini";
+constexpr const char* kProjectIniSection = "ZEV_RT";
 
 // The editor's key; every value lies directly in it.
 TRegistryIniFile Settings() {
-    return TRegistryIniFile(EditorRegistryKey);
+    return TRegistryIniFile(kEditorRegistryKey);
 }
 
 std::string ReadSetting(const char* name, const std::string& def) {
@@ -106,11 +106,11 @@ std::string FindInFolder(const std::string& base, const std::string& folder, con
 // --- The open project ---
 
 const std::string& ProjectFolder() {
-    return GProjectFolder;
+    return gProjectFolder;
 }
 
 void SetProjectFolder(const std::string& folder) {
-    GProjectFolder = folder.empty() ? folder : AddBackslash(folder);
+    gProjectFolder = folder.empty() ? folder : AddBackslash(folder);
 }
 
 // --- Registry settings ---
@@ -177,21 +177,21 @@ void SetMaterialPath(const std::string& path) {
 // --- Project ini file ---
 
 std::string ProjectIniFileName(const std::string& folder) {
-    std::string found = FindExistingCaseInsensitive(folder, ProjectIniName, TEntryKind::File);
-    return found.empty() ? JoinPath(folder, ProjectIniName) : found;
+    std::string found = FindExistingCaseInsensitive(folder, kProjectIniName, TEntryKind::File);
+    return found.empty() ? JoinPath(folder, kProjectIniName) : found;
 }
 
 void SetFullPackageFlag(bool value) {
     TIniFile ini(ProjectIniFileName(ProjectFolder()));
     if (value)
-        ini.WriteString(ProjectIniSection, "FullPackageFlag", "1");
+        ini.WriteString(kProjectIniSection, "FullPackageFlag", "1");
     else
-        ini.DeleteKey(ProjectIniSection, "FullPackageFlag");
+        ini.DeleteKey(kProjectIniSection, "FullPackageFlag");
 }
 
 namespace {
 int ReadRangedValue(const std::string& folder, const char* key, int max) {
-    int v = TIniFile(ProjectIniFileName(folder)).ReadInteger(ProjectIniSection, key, 0);
+    int v = TIniFile(ProjectIniFileName(folder)).ReadInteger(kProjectIniSection, key, 0);
     return v >= 0 && v <= max ? v : 0;
 }
 } // namespace
@@ -205,8 +205,8 @@ int ReadMapEditZoom(const std::string& folder) {
 
 void WriteMapEditSettings(const std::string& folder, int mode, int zoom) {
     TIniFile ini(ProjectIniFileName(folder));
-    ini.WriteInteger(ProjectIniSection, "MapEditMode", mode);
-    ini.WriteInteger(ProjectIniSection, "MapEditZoom", zoom);
+    ini.WriteInteger(kProjectIniSection, "MapEditMode", mode);
+    ini.WriteInteger(kProjectIniSection, "MapEditZoom", zoom);
 }
 
 // --- Materials ---
@@ -228,15 +228,15 @@ void ListMaterials(std::vector<std::string>& strings, const std::string& folder,
     std::vector<std::string> package = ListMaterialFiles(GetQrbPath(), folder, extensions, high);
     strings = project;
     for (const std::string& name : package)
-        if (!ContainsName(project, name)) strings.push_back(name + QrbSuffix);
+        if (!ContainsName(project, name)) strings.push_back(name + kQrbSuffix);
 }
 
 bool IsQrbMaterial(const std::string& name) {
-    return name.ends_with(QrbSuffix);
+    return name.ends_with(kQrbSuffix);
 }
 
 std::string StripQrbSuffix(const std::string& name) {
-    return IsQrbMaterial(name) ? name.substr(0, name.size() - std::char_traits<char>::length(QrbSuffix))
+    return IsQrbMaterial(name) ? name.substr(0, name.size() - std::char_traits<char>::length(kQrbSuffix))
                                : name;
 }
 

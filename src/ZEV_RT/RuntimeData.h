@@ -26,7 +26,7 @@ void SetProjectFolder(const std::string& folder);
 
 // --- Registry settings (HKCU "Software\Corvantis\ZevLumo") ---
 
-inline constexpr const char* EditorRegistryKey = "Software\\Corvantis\\ZevLumo";
+inline constexpr const char* kEditorRegistryKey = "Software\\Corvantis\\ZevLumo";
 
 // The shared resource package folder with a trailing '/', or "". While
 // "RuntimePackagePath" is empty and a folder "QRB" is beside the program, that
@@ -70,17 +70,17 @@ void WriteMapEditSettings(const std::string& folder, int mode, int zoom);
 // Extension tables by material kind, in search order. Callers pass a table and the
 // index of its last entry to use; a negative index tries no extension.
 using TExtensionTable = std::span<const char* const>;
-inline constexpr const char* PictureExtensionList[] = {"bmp", "png", "xyz"};
-inline constexpr const char* MusicExtensionList[] = {"mid", "wav", "mp3"};
-inline constexpr const char* SoundExtensionList[] = {"wav"};
-inline constexpr const char* MovieExtensionList[] = {"avi", "mpg"};
-inline constexpr TExtensionTable PictureExtensions{PictureExtensionList};
-inline constexpr TExtensionTable MusicExtensions{MusicExtensionList};
-inline constexpr TExtensionTable SoundExtensions{SoundExtensionList};
-inline constexpr TExtensionTable MovieExtensions{MovieExtensionList};
+inline constexpr const char* kPictureExtensionList[] = {"bmp", "png", "xyz"};
+inline constexpr const char* kMusicExtensionList[] = {"mid", "wav", "mp3"};
+inline constexpr const char* kSoundExtensionList[] = {"wav"};
+inline constexpr const char* kMovieExtensionList[] = {"avi", "mpg"};
+inline constexpr TExtensionTable kPictureExtensions{kPictureExtensionList};
+inline constexpr TExtensionTable kMusicExtensions{kMusicExtensionList};
+inline constexpr TExtensionTable kSoundExtensions{kSoundExtensionList};
+inline constexpr TExtensionTable kMovieExtensions{kMovieExtensionList};
 
 // Suffix of names found only in the resource package.
-inline constexpr const char* QrbSuffix = " <QRB>";
+inline constexpr const char* kQrbSuffix = " <QRB>";
 
 // The material names of one kind: the project's names in natural order, then, in
 // the package's order, each package name the project lacks with " <QRB>"

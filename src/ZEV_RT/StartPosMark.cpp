@@ -4,19 +4,19 @@ namespace zev {
 
 namespace {
 
-constexpr int MarkSizes[4] = {32, 16, 8, 4};
+constexpr int kMarkSizes[4] = {32, 16, 8, 4};
 
 // Palette: 0 transparent, 1 the outline, 2 the white symbol, 3.. the background of
 // each mark.
 enum : uint8_t { ciClear = 0, ciOutline = 1, ciSymbol = 2, ciFirstBack = 3 };
-constexpr TPaletteEntry MarkPalette[ciFirstBack + TStartPosMark::KindCount] = {
+constexpr TPaletteEntry kMarkPalette[ciFirstBack + TStartPosMark::KindCount] = {
     {0, 0, 0, 0},       {32, 32, 32, 0},   {255, 255, 255, 0}, {224, 48, 48, 0},
     {64, 176, 232, 0},  {40, 72, 200, 0},  {232, 184, 40, 0},  {96, 176, 96, 0},
 };
 
 // The symbol of each mark on an 8 x 8 grid, scaled to the inside of the mark:
 // a figure, a rowing boat, a sailing ship, a balloon and the letter E.
-constexpr const char* MarkSymbols[TStartPosMark::KindCount][8] = {
+constexpr const char* kMarkSymbols[TStartPosMark::KindCount][8] = {
     {"...##...", "...##...", "..####..", ".#.##.#.", "...##...", "..#..#..", "..#..#..", "........"},
     {"........", "....#...", "....##..", "....###.", ".#######", "..#####.", "........", "........"},
     {"...#....", "..###...", ".#####..", "...#.##.", "...#....", "########", ".######.", "........"},
@@ -41,7 +41,7 @@ void PaintMark(TCindralSheet& sheet, int left, int size, int kind) {
                 continue;
             }
             const int gx = (x - 1) * 8 / inner, gy = (y - 1) * 8 / inner;
-            row[x] = MarkSymbols[kind][gy][gx] == '#' ? uint8_t(ciSymbol) : uint8_t(ciFirstBack + kind);
+            row[x] = kMarkSymbols[kind][gy][gx] == '#' ? uint8_t(ciSymbol) : uint8_t(ciFirstBack + kind);
         }
     }
 }
@@ -50,10 +50,10 @@ void PaintMark(TCindralSheet& sheet, int left, int size, int kind) {
 
 TStartPosMark::TStartPosMark() {
     for (size_t i = 0; i < Sheets.size(); ++i) {
-        const int size = MarkSizes[i];
+        const int size = kMarkSizes[i];
         auto sheet = std::make_unique<TCindralSheet>();
         sheet->SetSize(size * KindCount, size);
-        for (size_t c = 0; c < std::size(MarkPalette); ++c) sheet->Palette[c] = MarkPalette[c];
+        for (size_t c = 0; c < std::size(kMarkPalette); ++c) sheet->Palette[c] = kMarkPalette[c];
         for (int kind = 0; kind < KindCount; ++kind) PaintMark(*sheet, size * kind, size, kind);
         sheet->UpdatePalette();
         sheet->Transparent = true;
@@ -63,7 +63,7 @@ TStartPosMark::TStartPosMark() {
 
 int TStartPosMark::SheetIndexOf(int size) {
     for (int i = 0; i < 4; ++i)
-        if (MarkSizes[i] == size) return i;
+        if (kMarkSizes[i] == size) return i;
     return -1;
 }
 

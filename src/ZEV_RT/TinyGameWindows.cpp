@@ -23,8 +23,8 @@ TNoxTinySystemGraphic::TNoxTinySystemGraphic() {
 
 void TNoxTinySystemGraphic::Load(const std::string& systemName, const std::string& battleSystemName,
                                  const std::string& /*frameName*/) {
-    System.LoadFromFile(FindMaterialFile(systemName, "System", PictureExtensions), true);
-    System2.LoadFromFile(FindMaterialFile(battleSystemName, "System2", PictureExtensions), true);
+    System.LoadFromFile(FindMaterialFile(systemName, "System", kPictureExtensions), true);
+    System2.LoadFromFile(FindMaterialFile(battleSystemName, "System2", kPictureExtensions), true);
 }
 
 void TNoxTinySystemGraphic::FillBackground(TCindralSheet& dest, int x, int y, int w, int h) {

@@ -15,7 +15,7 @@ namespace zev {
 class TInflater {
 public:
     TInflater() {
-        if (inflateInit(&Z) != Z_OK) throw Exception(SZlibError);
+        if (inflateInit(&Z) != Z_OK) throw Exception(kZlibError);
     }
     ~TInflater() { inflateEnd(&Z); }
     TInflater(const TInflater&) = delete;
@@ -26,7 +26,7 @@ public:
 class TDeflater {
 public:
     TDeflater() {
-        if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw Exception(SZlibError);
+        if (deflateInit(&Z, Z_DEFAULT_COMPRESSION) != Z_OK) throw Exception(kZlibError);
     }
     ~TDeflater() { deflateEnd(&Z); }
     TDeflater(const TDeflater&) = delete;

@@ -9,7 +9,7 @@
 namespace zev::base {
 
 std::string ErrorText(int error) {
-    if (error == NotRegularFile) return "It is not a regular file";
+    if (error == kNotRegularFile) return "It is not a regular file";
     return std::strerror(error);
 }
 
@@ -28,7 +28,7 @@ TFileDescriptor OpenRegularFile(const std::string& path, uint64_t& size, int& er
         return TFileDescriptor();
     }
     if (!S_ISREG(st.st_mode)) {
-        error = NotRegularFile;
+        error = kNotRegularFile;
         return TFileDescriptor();
     }
     error = 0;

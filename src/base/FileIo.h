@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing through file descriptors. Every routine answers 0 or the
-// error: an errno value, or NotRegularFile for an entry that is not a regular
+// error: an errno value, or kNotRegularFile for an entry that is not a regular
 // file. Reading opens without blocking and checks the kind of the entry first, so
 // a FIFO or a device named like a file is an error and never hangs the caller.
 #include "base/FileDescriptor.h"
@@ -13,7 +13,7 @@
 namespace zev::base {
 
 // The error of an entry that exists but is not a regular file (no errno value is negative).
-inline constexpr int NotRegularFile = -1;
+inline constexpr int kNotRegularFile = -1;
 
 // The text of an error these routines answer.
 std::string ErrorText(int error);

@@ -11,16 +11,16 @@
 namespace zev {
 
 namespace {
-constexpr int ButtonWidth = 15;
+constexpr int kButtonWidth = 15;
 // The system's border height.
-constexpr int SystemBorder = 1;
+constexpr int kSystemBorder = 1;
 } // namespace
 
 // --- TDashButton -------------------------------------------------------------
 
 TDashButton::TDashButton(TDashBox& box) : QAbstractButton(&box), FBox(box) {
     setFocusPolicy(Qt::NoFocus);
-    resize(ButtonWidth, 16);
+    resize(kButtonWidth, 16);
     connect(this, &QAbstractButton::clicked, &box, [&box] { box.ButtonClick(); });
 }
 
@@ -101,7 +101,7 @@ void TDashBox::UpdateFixedHeight() {
 }
 
 void TDashBox::AdjustHeight() {
-    setFixedHeight(TextHeight(font()) + (FCtl3D ? 8 : 6) * SystemBorder);
+    setFixedHeight(TextHeight(font()) + (FCtl3D ? 8 : 6) * kSystemBorder);
 }
 
 int TDashBox::BorderWidth() const {
@@ -116,7 +116,7 @@ QRect TDashBox::ClientRect() const {
 
 void TDashBox::PlaceButton() {
     QRect client = ClientRect();
-    FButton->setGeometry(client.right() + 1 - ButtonWidth, client.top(), ButtonWidth, client.height());
+    FButton->setGeometry(client.right() + 1 - kButtonWidth, client.top(), kButtonWidth, client.height());
 }
 
 void TDashBox::resizeEvent(QResizeEvent* event) {
@@ -143,7 +143,7 @@ void TDashBox::paintEvent(QPaintEvent*) {
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }
-    QRect r = ClientRect().adjusted(0, 0, -ButtonWidth, 0);
+    QRect r = ClientRect().adjusted(0, 0, -kButtonWidth, 0);
     painter.fillRect(r, FColor);
     r.adjust(1, 1, -1, -1);
     const bool focused = hasFocus();

@@ -22,10 +22,10 @@
 namespace zev {
 
 namespace {
-constexpr int DialWidth = 10;
-constexpr int ArrowWidth = 16;
-constexpr int FrameWidth = 2;
-constexpr int NoLengthLimit = 32767;
+constexpr int kDialWidth = 10;
+constexpr int kArrowWidth = 16;
+constexpr int kFrameWidth = 2;
+constexpr int kNoLengthLimit = 32767;
 
 // A sum beyond the 32-bit range stays at its end instead of wrapping round, so a
 // step at the largest value never jumps to the other limit. The limits are then
@@ -75,7 +75,7 @@ std::optional<int> ParseInteger(const QString& text) {
 
 TAutoSelectEdit::TAutoSelectEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setContentsMargins(FrameWidth, FrameWidth, FrameWidth, FrameWidth);
+    setContentsMargins(kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth);
     // A click takes the focus in mousePressEvent, which must know whether the edit
     // had it before.
     setFocusPolicy(Qt::TabFocus);
@@ -141,7 +141,7 @@ TDialEdit::TDialEdit(QWidget* parent) : TAutoSelectEdit(parent) {
     FDown = new TSpinButton(*this, false);
     resize(89, 20);
     setText(QStringLiteral("0"));
-    setMaxLength(NoLengthLimit);
+    setMaxLength(kNoLengthLimit);
     connect(this, &QLineEdit::textChanged, this, &TDialEdit::TextChanged);
 }
 
@@ -179,7 +179,7 @@ void TDialEdit::SetMaxValue(int value) {
 void TDialEdit::UpdateLimits() {
     FMaxLength = int(std::max(QString::number(FMaxValue).size(), QString::number(FMinValue).size()));
     // The typing limit is the edit's; the program's own text is never cut by it.
-    setMaxLength(NoLengthLimit);
+    setMaxLength(kNoLengthLimit);
     SetValue(GetValue());
     setMaxLength(FMaxLength);
 }
@@ -196,16 +196,16 @@ void TDialEdit::TextChanged() {
     emit OnChange();
 }
 
-void TDialEdit::SetEditRect() { setTextMargins(0, 0, DialWidth + ArrowWidth + 2, 0); }
+void TDialEdit::SetEditRect() { setTextMargins(0, 0, kDialWidth + kArrowWidth + 2, 0); }
 
 void TDialEdit::resizeEvent(QResizeEvent* event) {
     TAutoSelectEdit::resizeEvent(event);
     const QRect client = contentsRect();
     const int w = client.width(), h = client.height();
     const int x = client.left(), y = client.top();
-    FDial->setGeometry(x + w - DialWidth, y, DialWidth, h);
-    FUp->setGeometry(x + w - DialWidth - ArrowWidth, y, ArrowWidth, h / 2);
-    FDown->setGeometry(x + w - DialWidth - ArrowWidth, y + h / 2, ArrowWidth, h - h / 2);
+    FDial->setGeometry(x + w - kDialWidth, y, kDialWidth, h);
+    FUp->setGeometry(x + w - kDialWidth - kArrowWidth, y, kArrowWidth, h / 2);
+    FDown->setGeometry(x + w - kDialWidth - kArrowWidth, y + h / 2, kArrowWidth, h - h / 2);
     SetEditRect();
 }
 
@@ -281,7 +281,7 @@ void TDialEdit::Paste() {
 // --- TDialButton -------------------------------------------------------------
 
 TDialButton::TDialButton(TDialEdit& edit) : QWidget(&edit), FEdit(edit) {
-    resize(DialWidth, 16);
+    resize(kDialWidth, 16);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -329,7 +329,7 @@ void TDialButton::paintEvent(QPaintEvent*) {
 
 TSpinButton::TSpinButton(TDialEdit& edit, bool up)
     : QWidget(&edit), FEdit(edit), FUp(up), FTimer(new QTimer(this)) {
-    resize(ArrowWidth, 8);
+    resize(kArrowWidth, 8);
     setCursor(Qt::ArrowCursor);
     FTimer->setObjectName("RepeatTimer");
     connect(FTimer, &QTimer::timeout, this, &TSpinButton::RepeatTick);

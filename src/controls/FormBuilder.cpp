@@ -103,7 +103,7 @@ void DialLimits(QWidget* widget, const QString& caption) {
     dial->SetMaxValue(limits.mid(dots + 2).toInt());
 }
 
-const TKindInfo KindTable[] = {
+const TKindInfo kKindTable[] = {
     {TKind::Label, Make<QLabel>, [](QWidget* w, const QString& c) { static_cast<QLabel*>(w)->setText(c); }, NoEvent,
      false},
     {TKind::Button, Make<QPushButton>,
@@ -206,7 +206,7 @@ TAlign AlignOfFlags(unsigned flags) {
 }
 
 const TKindInfo& InfoOf(TKind kind) {
-    for (const auto& info : KindTable)
+    for (const auto& info : kKindTable)
         if (info.Kind == kind) return info;
     throw EAssertionFailed(__FILE__, __LINE__);
 }
@@ -244,7 +244,7 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (row.Flags & cfDefault) button->setDefault(true);
-            if (row.Flags & cfCancel) button->setProperty(CancelButtonProperty, true);
+            if (row.Flags & cfCancel) button->setProperty(kCancelButtonProperty, true);
         }
 
         int modalResult = (row.Flags & cfModalOk) ? mrOk : (row.Flags & cfModalCancel) ? mrCancel : mrNone;

@@ -76,7 +76,7 @@ void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Escape presses the cancel button; a form without one ignores it.
         for (auto* button : findChildren<QPushButton*>()) {
-            if (button->property(CancelButtonProperty).toBool() && button->isVisible() && button->isEnabled()) {
+            if (button->property(kCancelButtonProperty).toBool() && button->isVisible() && button->isEnabled()) {
                 button->click();
                 break;
             }

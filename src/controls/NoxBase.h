@@ -102,6 +102,6 @@ private:
 void ShowExceptionBox(QWidget* owner, const std::exception& error);
 
 // The property a push button carries when Escape presses it.
-inline constexpr const char* CancelButtonProperty = "zevCancel";
+inline constexpr const char* kCancelButtonProperty = "zevCancel";
 
 } // namespace zev

@@ -20,9 +20,9 @@ namespace zev {
 namespace {
 
 // Code page 936 forms of the marks the lines are read by.
-constexpr std::string_view IdeographicSpace = "\xA1\xA1"; // "　"
-constexpr std::string_view HeadMark = "\xA1\xF3";         // "◇"
-constexpr std::string_view CommentMark = "\xA1\xF3\xD7\xA2\xBD\xE2\xA3\xBA"; // "◇注解："
+constexpr std::string_view kIdeographicSpace = "\xA1\xA1"; // "　"
+constexpr std::string_view kHeadMark = "\xA1\xF3";         // "◇"
+constexpr std::string_view kCommentMark = "\xA1\xF3\xD7\xA2\xBD\xE2\xA3\xBA"; // "◇注解："
 
 // Length of the character at pos: two bytes for a lead byte with a trail byte.
 size_t CharLength(const std::string& s, size_t pos) {
@@ -32,8 +32,8 @@ size_t CharLength(const std::string& s, size_t pos) {
 size_t SkipIndent(const std::string& line, int* depth) {
     size_t pos = 0;
     int d = 0;
-    while (line.compare(pos, IdeographicSpace.size(), IdeographicSpace) == 0) {
-        pos += IdeographicSpace.size();
+    while (line.compare(pos, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
+        pos += kIdeographicSpace.size();
         ++d;
     }
     if (depth) *depth = d;
@@ -51,13 +51,13 @@ int ScriptLineDepth(const std::string& line) {
 }
 
 bool IsScriptHeadLine(const std::string& line) {
-    return line.compare(SkipIndent(line, nullptr), HeadMark.size(), HeadMark) == 0;
+    return line.compare(SkipIndent(line, nullptr), kHeadMark.size(), kHeadMark) == 0;
 }
 
 bool IsScriptCommentLine(const std::string& line) {
     // Character by character, so that a trail byte never starts a match.
     for (size_t pos = 0; pos < line.size(); pos += CharLength(line, pos))
-        if (line.compare(pos, CommentMark.size(), CommentMark) == 0) return true;
+        if (line.compare(pos, kCommentMark.size(), kCommentMark) == 0) return true;
     return false;
 }
 

@@ -135,7 +135,7 @@ void TFormSelAudio::FillList() {
         return -1;
     };
     int index = find(name);
-    if (index < 0) index = find(name + QrbSuffix);
+    if (index < 0) index = find(name + kQrbSuffix);
     if (index < 0) index = 0;
     IconListBox1->SetItemIndex(index);
     IconListBox1->doItemsLayout();

@@ -22,7 +22,7 @@ int32_t& MusicField(TNoxMusic& music, TAudioField field) {
 } // namespace
 
 TFormSelMusic::TFormSelMusic(QWidget* owner)
-    : TFormSelAudio(owner, "背景音乐", "播放", "Music", MusicExtensions,
+    : TFormSelAudio(owner, "背景音乐", "播放", "Music", kMusicExtensions,
                     {&kFadeInSlider, &kVolumeSlider, &kTempoSlider, &kBalanceSlider}, NoteGlyph()) {
     Music.Assign(NowPlayingMusic());
 }
@@ -66,7 +66,7 @@ void TFormSelMusic::ImageButton1Click() {
     SoundOpenMidiDevice();
     // A name that is not found is never opened as a path of its own: the music
     // playing stops, as a start that fails stops it.
-    const std::string path = LocateMaterialFile(Music.Name, "Music", MusicExtensions);
+    const std::string path = LocateMaterialFile(Music.Name, "Music", kMusicExtensions);
     if (path.empty())
         MusicStop();
     else

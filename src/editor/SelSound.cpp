@@ -7,7 +7,7 @@
 namespace zev {
 
 TFormSelSound::TFormSelSound(QWidget* owner)
-    : TFormSelAudio(owner, "音效", "放播", "Sound", SoundExtensions,
+    : TFormSelAudio(owner, "音效", "放播", "Sound", kSoundExtensions,
                     {&kVolumeSlider, &kTempoSlider, &kBalanceSlider}, SpeakerGlyph()) {}
 
 int32_t& TFormSelSound::Field(TAudioField field) {
@@ -21,7 +21,7 @@ void TFormSelSound::ImageButton1Click() {
     }
     // Only a file found in the project or the package is played: a name that is
     // not found is never opened as a path of its own.
-    const std::string path = LocateMaterialFile(Sound.Name, "Sound", SoundExtensions);
+    const std::string path = LocateMaterialFile(Sound.Name, "Sound", kSoundExtensions);
     if (!path.empty()) SoundEffectPlay(path, Sound.Volume, Sound.Tempo, Sound.Balance);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // Process-wide application state: the application object's Tag and title.
-// The main window sets the Tag to EditorModeTag; typed look-ups, file readers and
+// The main window sets the Tag to kEditorModeTag; typed look-ups, file readers and
 // renderers change their behaviour while it is set.
 #include <string>
 
 namespace zev {
 
-constexpr int EditorModeTag = 666;
+constexpr int kEditorModeTag = 666;
 
 int ApplicationTag();
 void SetApplicationTag(int tag);
-inline bool IsEditorMode() { return ApplicationTag() == EditorModeTag; }
+inline bool IsEditorMode() { return ApplicationTag() == kEditorModeTag; }
 
 // The application title (UTF-8): the caption of every message box.
 const std::string& ApplicationTitle();

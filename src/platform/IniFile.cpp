@@ -13,7 +13,7 @@ namespace zev {
 
 namespace {
 
-constexpr std::string_view CrLf = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -182,17 +182,17 @@ void TIniDocument::Set(std::string_view section, std::string_view key, std::stri
         size_t at = SectionEnd(static_cast<size_t>(h));
         while (at > static_cast<size_t>(h) + 1 && Trim(FLines[at - 1].Text).empty())
             --at;
-        TLine added{std::string(Trim(key)) + "=" + std::string(value), std::string(CrLf)};
+        TLine added{std::string(Trim(key)) + "=" + std::string(value), std::string(kCrLf)};
         if (FLines[at - 1].Eol.empty()) { // the file ends there without a line end: keep it so
-            FLines[at - 1].Eol = CrLf;
+            FLines[at - 1].Eol = kCrLf;
             added.Eol.clear();
         }
         FLines.insert(FLines.begin() + static_cast<long>(at), std::move(added));
         return;
     }
-    if (!FLines.empty() && FLines.back().Eol.empty()) FLines.back().Eol = CrLf;
-    FLines.push_back({"[" + std::string(Trim(section)) + "]", std::string(CrLf)});
-    FLines.push_back({std::string(Trim(key)) + "=" + std::string(value), std::string(CrLf)});
+    if (!FLines.empty() && FLines.back().Eol.empty()) FLines.back().Eol = kCrLf;
+    FLines.push_back({"[" + std::string(Trim(section)) + "]", std::string(kCrLf)});
+    FLines.push_back({std::string(Trim(key)) + "=" + std::string(value), std::string(kCrLf)});
 }
 
 bool TIniDocument::Delete(std::string_view section, std::string_view key) {

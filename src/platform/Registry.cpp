@@ -102,7 +102,7 @@ TRegValue* FindValue(TRegKey* key, const std::string& name) {
 
 // --- text form ---
 
-const char HexChars[] = "0123456789abcdef";
+const char kHexChars[] = "0123456789abcdef";
 
 // Quoted text; control characters and bytes that are not UTF-8 are escaped, so
 // that every byte string survives the round trip.
@@ -124,8 +124,8 @@ std::string Quote(std::string_view s) {
         } else if (n == 0 || static_cast<uint8_t>(c) < 0x20 || c == 0x7F) {
             uint8_t b = static_cast<uint8_t>(c);
             out += "\\x";
-            out += HexChars[b >> 4];
-            out += HexChars[b & 15];
+            out += kHexChars[b >> 4];
+            out += kHexChars[b & 15];
             n = 1;
         } else {
             out.append(s.substr(i, n));
@@ -265,8 +265,8 @@ std::string Serialize(const TStore& store) {
                 out += "=hex:";
                 for (size_t i = 0; i < v.Bin.size(); ++i) {
                     if (i) out += ',';
-                    out += HexChars[v.Bin[i] >> 4];
-                    out += HexChars[v.Bin[i] & 15];
+                    out += kHexChars[v.Bin[i] >> 4];
+                    out += kHexChars[v.Bin[i] & 15];
                 }
                 break;
             default:

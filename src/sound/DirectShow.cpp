@@ -9,7 +9,7 @@ namespace zev {
 
 namespace {
 
-const TErrorName DirectShowNames[] = {
+const TErrorName kDirectShowNames[] = {
     {0x80040200, "INVALIDMEDIATYPE"},      {0x80040201, "INVALIDSUBTYPE"},
     {0x80040202, "NEED_OWNER"},            {0x80040203, "ENUM_OUT_OF_SYNC"},
     {0x80040204, "ALREADY_CONNECTED"},     {0x80040205, "FILTER_ACTIVE"},
@@ -33,7 +33,7 @@ const TErrorName DirectShowNames[] = {
 
 } // namespace
 
-const char* DirectShowErrorName(uint32_t code) { return FindErrorName(DirectShowNames, code); }
+const char* DirectShowErrorName(uint32_t code) { return FindErrorName(kDirectShowNames, code); }
 
 void CheckDirectShow(uint32_t code) {
     if (code < 0x80000000u) return;

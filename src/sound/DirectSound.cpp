@@ -8,7 +8,7 @@ namespace zev {
 
 namespace {
 
-const TErrorName DirectSoundNames[] = {
+const TErrorName kDirectSoundNames[] = {
     {0x8878000A, "DSERR_ALLOCATED"},        {0x8878001E, "DSERR_CONTROLUNAVAIL"},
     {0x80070057, "DSERR_INVALIDPARAM"},     {0x88780032, "DSERR_INVALIDCALL"},
     {0x80004005, "DSERR_GENERIC"},          {0x88780046, "DSERR_PRIOLEVELNEEDED"},
@@ -20,7 +20,7 @@ const TErrorName DirectSoundNames[] = {
 };
 
 // The multimedia system's results (1 to 20) and the audio compression manager's own (512 on).
-const TErrorName AcmNames[] = {
+const TErrorName kAcmNames[] = {
     {1, "MMSYSERR_ERROR"},          {2, "MMSYSERR_BADDEVICEID"},  {3, "MMSYSERR_NOTENABLED"},
     {4, "MMSYSERR_ALLOCATED"},      {5, "MMSYSERR_INVALHANDLE"},  {6, "MMSYSERR_NODRIVER"},
     {7, "MMSYSERR_NOMEM"},          {8, "MMSYSERR_NOTSUPPORTED"}, {9, "MMSYSERR_BADERRNUM"},
@@ -34,9 +34,9 @@ const TErrorName AcmNames[] = {
 
 } // namespace
 
-const char* DirectSoundErrorName(uint32_t code) { return FindErrorName(DirectSoundNames, code); }
+const char* DirectSoundErrorName(uint32_t code) { return FindErrorName(kDirectSoundNames, code); }
 
-const char* AcmErrorName(uint32_t code) { return FindErrorName(AcmNames, code); }
+const char* AcmErrorName(uint32_t code) { return FindErrorName(kAcmNames, code); }
 
 void CheckDirectSound(uint32_t code) {
     if (code == 0) return;

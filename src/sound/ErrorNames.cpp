@@ -2,7 +2,7 @@
 
 namespace zev {
 
-const char* const UnspecifiedErrorText = "未指定的错误";
+const char* const kUnspecifiedErrorText = "未指定的错误";
 
 const char* FindErrorName(std::span<const TErrorName> table, uint32_t code) {
     for (const TErrorName& e : table)
@@ -11,7 +11,7 @@ const char* FindErrorName(std::span<const TErrorName> table, uint32_t code) {
 }
 
 std::string ErrorText(const char* prefix, const char* name) {
-    return std::string(prefix) + "(" + (name ? name : UnspecifiedErrorText) + ")";
+    return std::string(prefix) + "(" + (name ? name : kUnspecifiedErrorText) + ")";
 }
 
 } // namespace zev

@@ -13,7 +13,7 @@ struct TErrorName {
 };
 
 // The text the system gives for an unnamed failure.
-extern const char* const UnspecifiedErrorText;
+extern const char* const kUnspecifiedErrorText;
 
 // The name of code in table, or nullptr.
 const char* FindErrorName(std::span<const TErrorName> table, uint32_t code);

@@ -8,7 +8,7 @@
 namespace zev {
 
 namespace {
-const char* const DefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const char* const kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 std::mutex gFontLock;
 std::string gFontOverride;
 } // namespace
@@ -17,7 +17,7 @@ std::string SoundFontPath() {
     std::lock_guard<std::mutex> g(gFontLock);
     if (!gFontOverride.empty()) return gFontOverride;
     const char* env = std::getenv("ZEV_SOUNDFONT");
-    return env && *env ? env : DefaultSoundFont;
+    return env && *env ? env : kDefaultSoundFont;
 }
 
 void SetSoundFontPath(const std::string& path) {

@@ -11,7 +11,7 @@ namespace zev {
 
 namespace {
 
-constexpr int Channels = 16;
+constexpr int kChannels = 16;
 
 uint32_t ReadBE(TMemoryStream& s, int bytes) {
     uint32_t v = 0;
@@ -126,7 +126,7 @@ bool TMidiPlayer::LoadFromFile(const std::string& fileName) {
     }
 
     FSysExList.Add(std::make_unique<TMidiSysEx>(GmSystemOn));
-    for (int ch = 0; ch < Channels; ++ch) Control(ch, 121, 0);
+    for (int ch = 0; ch < kChannels; ++ch) Control(ch, 121, 0);
     BuildEventList(tracks);
     FFileName = fileName;
     return FEvents.Count() > 0;
@@ -284,7 +284,7 @@ void TMidiPlayer::Stop() {
 void TMidiPlayer::StopLocked() {
     if (!FPlaying) return;
     FPlaying = false;
-    for (int ch = 0; ch < Channels; ++ch) {
+    for (int ch = 0; ch < kChannels; ++ch) {
         Control(ch, 64, 0);
         Control(ch, 123, 0);
     }
@@ -322,7 +322,7 @@ void TMidiPlayer::Tick() {
     if (!FPitchRangeSent) {
         if (Elapsed(now, FStartTime, 100)) {
             FPitchRangeSent = true;
-            for (int ch = 0; ch < Channels; ++ch) {
+            for (int ch = 0; ch < kChannels; ++ch) {
                 Control(ch, 101, 0);
                 Control(ch, 100, 0);
                 Control(ch, 6, 2);
@@ -400,7 +400,7 @@ void TMidiPlayer::SendEvent(const TMidiEvent& e) {
 
 void TMidiPlayer::ApplyVolume(uint32_t now) {
     FFade.Advance(now);
-    for (int ch = 0; ch < Channels; ++ch) {
+    for (int ch = 0; ch < kChannels; ++ch) {
         const int volume = MulDiv(MulDiv(FChannelVolume[size_t(ch)], FVolume, 100), FFade.Level, 100);
         Control(ch, 7, ClampInt(volume, 0, 127));
     }
@@ -408,7 +408,7 @@ void TMidiPlayer::ApplyVolume(uint32_t now) {
 }
 
 void TMidiPlayer::ApplyPan() {
-    for (int ch = 0; ch < Channels; ++ch) Control(ch, 10, ClampInt(FChannelPan[size_t(ch)] + 2 * FBalance - 100, 0, 127));
+    for (int ch = 0; ch < kChannels; ++ch) Control(ch, 10, ClampInt(FChannelPan[size_t(ch)] + 2 * FBalance - 100, 0, 127));
 }
 
 // --- caller's settings ---

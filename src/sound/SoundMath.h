@@ -23,13 +23,13 @@ inline int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
 inline int ClampInt(int64_t v, int lo, int hi) { return int(std::clamp<int64_t>(v, lo, hi)); }
 
 // The quietest device volume: silence.
-constexpr int32_t SilentVolume = -10000;
+constexpr int32_t kSilentVolume = -10000;
 
 // Device volume of a volume percent at a fade level percent: silent when either is
 // 0, else 35 hundredths of a decibel per percent of the product, 0 at 100 %.
 inline int32_t PercentToVolume(int volume, int fadeLevel) {
     int v = volume * fadeLevel;
-    if (v == 0) return SilentVolume;
+    if (v == 0) return kSilentVolume;
     return (v / 100) * 35 - 3500;
 }
 

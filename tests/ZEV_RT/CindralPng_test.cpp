@@ -212,13 +212,13 @@ TEST(CindralPng, OtherFormatsAreConvertedAndTheBitmapKept) {
 
 // Written by libpng with all filters allowed, a tiny compression buffer (many
 // IDAT chunks) and a gAMA chunk; the palette picture also has a tRNS chunk.
-const char* const LibpngRgb =
+const char* const kLibpngRgb =
     "89504E470D0A1A0A0000000D494844520000000700000005080200000006F8618F0000000467414D410000B18F0BFC61"
     "05000000104944415408995DC8B10D80500845D177A33F84507103AB990000001049444154B10005953D2BFC59DC7F04"
     "3B633CE5415F25D3B2000000104944415452A13A544B652A57854E2E4172242BB1C723EF3F0000001049444154C493C8"
     "779BD558E34DF477071B7C88F920542C280000000949444154EDC637713FFBE405AAECB3A4D90000000049454E44AE42"
     "6082";
-const char* const LibpngPalette =
+const char* const kLibpngPalette =
     "89504E470D0A1A0A0000000D49484452000000090000000408030000006BD1E5FC0000000467414D410000B18F0BFC61"
     "0500000030504C544500FF0010EF0720DF0E30CF1540BF1C50AF23609F2A708F31807F38906F3FA05F46B04F4DC03F54"
     "D02F5BE01F62F00F69A9E21A290000000174524E530040E6D8660000001049444154089925C8B10D00300803B02293FF"
@@ -226,7 +226,7 @@ const char* const LibpngPalette =
     "8B0000000049454E44AE426082";
 
 TEST(CindralPng, ReadsPicturesOfAnotherEncoder) {
-    TBitmap rgb = Read(FromHex(LibpngRgb));
+    TBitmap rgb = Read(FromHex(kLibpngRgb));
     ASSERT_EQ(rgb.PixelFormat(), TPixelFormat::pf24bit);
     ASSERT_EQ(rgb.Width(), 7);
     ASSERT_EQ(rgb.Height(), 5);
@@ -238,7 +238,7 @@ TEST(CindralPng, ReadsPicturesOfAnotherEncoder) {
             EXPECT_EQ(p[0], uint8_t((x * y * 17) & 255));
         }
 
-    TBitmap pal = Read(FromHex(LibpngPalette));
+    TBitmap pal = Read(FromHex(kLibpngPalette));
     ASSERT_EQ(pal.PixelFormat(), TPixelFormat::pf8bit);
     ASSERT_EQ(pal.Width(), 9);
     ASSERT_EQ(pal.Height(), 4);
@@ -336,30 +336,30 @@ TEST(CindralPng, DamagedAndUnsupportedFiles) {
     {
         Bytes f = base().Header(1, 1, 8, 3).Chunk("IDAT", idat).End().Data;
         f[1] = 'Q';
-        cases.push_back({"bad signature", f, SInvalidPng});
+        cases.push_back({"bad signature", f, kInvalidPng});
     }
     {
         TPngBuilder b;
         Bytes h = FromHex("00000001 00000001 08 03 00 00 00 00");
-        cases.push_back({"IHDR of 14 bytes", b.Chunk("IHDR", h).Chunk("IDAT", idat).End().Data, SInvalidPng});
+        cases.push_back({"IHDR of 14 bytes", b.Chunk("IHDR", h).Chunk("IDAT", idat).End().Data, kInvalidPng});
     }
-    cases.push_back({"PLTE of 769", base().Header(1, 1, 8, 3).Chunk("PLTE", Bytes(769)).End().Data, SInvalidPng});
-    cases.push_back({"IEND with data", base().Header(1, 1, 8, 3).Chunk("IDAT", idat).Chunk("IEND", Bytes{1}).Data, SInvalidPng});
+    cases.push_back({"PLTE of 769", base().Header(1, 1, 8, 3).Chunk("PLTE", Bytes(769)).End().Data, kInvalidPng});
+    cases.push_back({"IEND with data", base().Header(1, 1, 8, 3).Chunk("IDAT", idat).Chunk("IEND", Bytes{1}).Data, kInvalidPng});
     {
         Bytes z = Compress(Bytes(8, 0));
         Bytes first(z.begin(), z.begin() + 3), rest(z.begin() + 3, z.end());
         cases.push_back({"other chunk while rows pending",
                          base().Header(3, 2, 8, 3).Chunk("IDAT", first).Chunk("tEXt", {}).Chunk("IDAT", rest).End().Data,
-                         SInvalidPng});
+                         kInvalidPng});
     }
-    cases.push_back({"IDAT before IHDR", base().Chunk("IDAT", idat).Header(1, 1, 8, 3).End().Data, SInvalidPng});
-    cases.push_back({"second IHDR", base().Header(1, 1, 8, 3).Header(64, 64, 8, 3).Chunk("IDAT", idat).End().Data, SInvalidPng});
-    cases.push_back({"huge width", base().Header(0x7FFFFFFF, 1, 8, 3).Chunk("IDAT", idat).End().Data, SInvalidPng});
-    cases.push_back({"huge area", base().Header(60000, 60000, 8, 2).Chunk("IDAT", idat).End().Data, SInvalidPng});
-    cases.push_back({"colour type 6", base().Header(1, 1, 8, 6).End().Data, SUnsupportedPng});
-    cases.push_back({"depth 16", base().Header(1, 1, 16, 2).End().Data, SUnsupportedPng});
-    cases.push_back({"depth 4", base().Header(1, 1, 4, 3).End().Data, SUnsupportedPng});
-    cases.push_back({"interlaced", base().Header(1, 1, 8, 3, 1).End().Data, SUnsupportedPng});
+    cases.push_back({"IDAT before IHDR", base().Chunk("IDAT", idat).Header(1, 1, 8, 3).End().Data, kInvalidPng});
+    cases.push_back({"second IHDR", base().Header(1, 1, 8, 3).Header(64, 64, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
+    cases.push_back({"huge width", base().Header(0x7FFFFFFF, 1, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
+    cases.push_back({"huge area", base().Header(60000, 60000, 8, 2).Chunk("IDAT", idat).End().Data, kInvalidPng});
+    cases.push_back({"colour type 6", base().Header(1, 1, 8, 6).End().Data, kUnsupportedPng});
+    cases.push_back({"depth 16", base().Header(1, 1, 16, 2).End().Data, kUnsupportedPng});
+    cases.push_back({"depth 4", base().Header(1, 1, 4, 3).End().Data, kUnsupportedPng});
+    cases.push_back({"interlaced", base().Header(1, 1, 8, 3, 1).End().Data, kUnsupportedPng});
     {
         Bytes f = base().Header(1, 1, 8, 3).Chunk("IDAT", idat).End().Data;
         f.resize(f.size() - 6);
@@ -372,7 +372,7 @@ TEST(CindralPng, DamagedAndUnsupportedFiles) {
                          return f;
                      }(),
                      "read error"});
-    cases.push_back({"stream ends before the rows", base().Header(4, 4, 8, 3).Chunk("IDAT", idat).End().Data, SInvalidPng});
+    cases.push_back({"stream ends before the rows", base().Header(4, 4, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
     cases.push_back({"no columns", base().Header(0, 2, 8, 2).Chunk("IDAT", Compress(Bytes(2, 0))).End().Data, ""});
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.File), c.Error) << c.Name;
 }

@@ -135,15 +135,15 @@ TEST(CindralXyz, DamagedFiles) {
         }
         return "";
     };
-    EXPECT_EQ(error(FromHex("58 59 5A 32 01 00 01 00")), SInvalidXyz);
+    EXPECT_EQ(error(FromHex("58 59 5A 32 01 00 01 00")), kInvalidXyz);
     EXPECT_EQ(error(FromHex("58 59 5A 31 01 00")), "read error");
     // 65535 x 65535 would ask for 4.29 GB: refused before anything is allocated.
-    EXPECT_EQ(error(File(65535, 65535, Bytes(10))), SInvalidXyz);
+    EXPECT_EQ(error(File(65535, 65535, Bytes(10))), kInvalidXyz);
     // A picture without columns reads as an empty bitmap.
     EXPECT_EQ(error(File(0, 5, Bytes(768))), "");
     EXPECT_EQ(Read(File(0, 5, Bytes(768))).Width(), 0);
     Bytes garbage = FromHex("58 59 5A 31 01 00 01 00 78 9C FF FF FF FF");
-    EXPECT_EQ(error(garbage), SZlibError);
+    EXPECT_EQ(error(garbage), kZlibError);
 }
 
 TEST(CindralXyz, FilesOnDisk) {

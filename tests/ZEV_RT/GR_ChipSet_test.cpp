@@ -27,7 +27,7 @@ using namespace zev;
 namespace {
 
 // Row y of the four cells of each water pattern of the first kind, pattern 0 first.
-const char* const WaterRowsText =
+const char* const kWaterRowsText =
     "8 8 9 9 | 6 8 9 9 | 8 6 9 9 | 6 6 9 9 | 8 8 9 7 | 6 8 9 7 | 8 6 9 7 | 6 6 9 7 | 8 8 7 9 | "
     "6 8 7 9 | 8 6 7 9 | 6 6 7 9 | 8 8 7 7 | 6 8 7 7 | 8 6 7 7 | 6 6 7 7 | 2 8 3 9 | 2 6 3 9 | "
     "2 8 3 7 | 2 6 3 7 | 4 4 9 9 | 4 4 9 7 | 4 4 7 9 | 4 4 7 7 | 8 2 9 3 | 8 2 7 3 | 6 2 9 3 | "
@@ -35,7 +35,7 @@ const char* const WaterRowsText =
     "4 0 9 3 | 4 0 7 3 | 8 2 5 1 | 6 2 5 1 | 2 8 1 5 | 2 6 1 5 | 0 0 3 3 | 0 4 1 5 | 2 2 1 1 | "
     "4 0 5 1 | 0 0 1 1 | 8 8 9 9 | 8 8 9 9 | 0 0 1 1";
 // The four cells (x,y) of each autotile pattern, pattern 0 first.
-const char* const AutoTileText =
+const char* const kAutoTileText =
     "2,4 3,4 2,5 3,5 | 4,0 3,4 2,5 3,5 | 2,4 5,0 2,5 3,5 | 4,0 5,0 2,5 3,5 | 2,4 3,4 2,5 5,1 | "
     "4,0 3,4 2,5 5,1 | 2,4 5,0 2,5 5,1 | 4,0 5,0 2,5 5,1 | 2,4 3,4 4,1 3,5 | 4,0 3,4 4,1 3,5 | "
     "2,4 5,0 4,1 3,5 | 4,0 5,0 4,1 3,5 | 2,4 3,4 4,1 5,1 | 4,0 3,4 4,1 5,1 | 2,4 5,0 4,1 5,1 | "
@@ -110,14 +110,14 @@ TEST(GR_ChipSet, TablesMatchTheirWrittenForm) {
                   for (size_t c = 0; c < 4; ++c) s += (c ? " " : "") + std::to_string(WaterQuads(0, p)[c].Y);
                   return s;
               }, 50),
-              WaterRowsText);
+              kWaterRowsText);
     EXPECT_EQ(Join([](int p) {
                   std::string s;
                   for (size_t c = 0; c < 4; ++c)
                       s += (c ? " " : "") + std::to_string(AutoTileQuads(p)[c].X) + "," + std::to_string(AutoTileQuads(p)[c].Y);
                   return s;
               }, 50),
-              AutoTileText);
+              kAutoTileText);
     for (int p = 0; p < 50; ++p)
         for (size_t c = 0; c < 4; ++c) {
             const TChipCell w0 = WaterQuads(0, p)[c], w1 = WaterQuads(1, p)[c], w2 = WaterQuads(2, p)[c];

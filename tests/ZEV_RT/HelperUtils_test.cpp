@@ -101,9 +101,9 @@ TEST(HelperUtils, IsAlphaAndIsDigitTakeAsciiOnly) {
 }
 
 namespace {
-int GRefreshCount = 0;
+int gRefreshCount = 0;
 void CountRefresh() {
-    ++GRefreshCount;
+    ++gRefreshCount;
 }
 } // namespace
 
@@ -111,10 +111,10 @@ TEST(HelperUtils, RefreshMouseCursorRunsTheInstalledHook) {
     RefreshMouseCursor(); // no hook: nothing happens
     const auto old = SetRefreshMouseCursorHook(CountRefresh);
     RefreshMouseCursor();
-    EXPECT_EQ(GRefreshCount, 1);
+    EXPECT_EQ(gRefreshCount, 1);
     EXPECT_EQ(SetRefreshMouseCursorHook(old), &CountRefresh);
     RefreshMouseCursor();
-    EXPECT_EQ(GRefreshCount, 1);
+    EXPECT_EQ(gRefreshCount, 1);
 }
 
 // --- Placement --------------------------------------------------------------------------

@@ -22,7 +22,7 @@ using namespace zev;
 namespace {
 
 // The sixteen rows of the mask table as written (masks 16r .. 16r+15).
-const char* const MaskTableRows[16] = {
+const char* const kMaskTableRows[16] = {
     "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15",
     "16 16 17 17 18 18 19 19 16 16 17 17 18 18 19 19",
     "20 20 20 20 21 21 21 21 22 22 22 22 23 23 23 23",
@@ -53,26 +53,26 @@ TNoxMapLayer& Field(TNoxMap& map, int w, int h, int tile) {
 TEST(MapAutoTile, MaskTableMatchesItsWrittenRows) {
     for (int r = 0; r < 16; ++r) {
         std::string row;
-        for (int i = 0; i < 16; ++i) row += (i ? " " : "") + std::to_string(MaskToVariant[size_t(r * 16 + i)]);
-        EXPECT_EQ(row, MaskTableRows[r]) << "masks " << r * 16;
+        for (int i = 0; i < 16; ++i) row += (i ? " " : "") + std::to_string(kMaskToVariant[size_t(r * 16 + i)]);
+        EXPECT_EQ(row, kMaskTableRows[r]) << "masks " << r * 16;
     }
 }
 
 TEST(MapAutoTile, VariantMaskIsInverseOfMaskVariant) {
-    for (int v = 0; v <= 46; ++v) EXPECT_EQ(MaskToVariant[VariantToMask[size_t(v)]], v) << v;
-    for (int v = 47; v < 50; ++v) EXPECT_EQ(VariantToMask[size_t(v)], 0) << v;
+    for (int v = 0; v <= 46; ++v) EXPECT_EQ(kMaskToVariant[kVariantToMask[size_t(v)]], v) << v;
+    for (int v = 47; v < 50; ++v) EXPECT_EQ(kVariantToMask[size_t(v)], 0) << v;
     // The corners next to an open side are counted open: variant 16 (left open) is
     // mask 25 = left + below-left + above-left.
-    EXPECT_EQ(VariantToMask[16], nbLeft | nbBelowLeft | nbAboveLeft);
-    EXPECT_EQ(VariantToMask[46], 255);
+    EXPECT_EQ(kVariantToMask[16], nbLeft | nbBelowLeft | nbAboveLeft);
+    EXPECT_EQ(kVariantToMask[46], 255);
 }
 
 TEST(MapAutoTile, NeighbourRejoinMasksRecomputeTheBitsFacingTheCentre) {
     // Each neighbour recomputes the bit that points back at the centre and, for side
     // neighbours, the two corners beside it.
     const uint8_t expected[8] = {4, 140, 8, 70, 25, 2, 35, 1};
-    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(NeighbourRejoins[i].Recompute, expected[i]) << i;
-    EXPECT_EQ(NeighbourRejoins[1].Recompute, nbBelow | nbBelowLeft | nbBelowRight);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(kNeighbourRejoins[i].Recompute, expected[i]) << i;
+    EXPECT_EQ(kNeighbourRejoins[1].Recompute, nbBelow | nbBelowLeft | nbBelowRight);
 }
 
 TEST(MapAutoTile, SingleAndUpperTilesKeepTheirId) {
@@ -199,7 +199,7 @@ namespace {
 // PutAutoTileAround as written: the centre, then the eight neighbours one by one.
 void AroundOneByOne(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, int y) {
     PutAutoTileWrapped(layer, links, x, y, layer.JoinTile, 255);
-    for (const TNeighbourRejoin& n : NeighbourRejoins)
+    for (const TNeighbourRejoin& n : kNeighbourRejoins)
         PutAutoTileWrapped(layer, links, x + n.Dx, y + n.Dy, layer.GetTile(x + n.Dx, y + n.Dy), n.Recompute);
 }
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path CaseRoot = fs::path(ZEV_TEST_DATA_DIR) / "mapedit";
+const fs::path kCaseRoot = fs::path(ZEV_TEST_DATA_DIR) / "mapedit";
 
 using TGrid = std::vector<std::vector<int>>;
 
@@ -186,7 +186,7 @@ void RunDungeon(const std::map<std::string, std::string>& c, TNoxMap& map, TNoxM
 
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(CaseRoot))
+    for (const auto& entry : fs::directory_iterator(kCaseRoot))
         if (entry.is_directory()) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -197,7 +197,7 @@ class MapEditCase : public ::testing::TestWithParam<std::string> {};
 } // namespace
 
 TEST_P(MapEditCase, GivesTheExpectedLayer) {
-    const fs::path dir = CaseRoot / GetParam();
+    const fs::path dir = kCaseRoot / GetParam();
     const auto c = ReadCase(dir / "case.txt");
     const TGrid input = ReadGrid(dir / "input.txt");
     const TGrid expected = ReadGrid(dir / "expected.txt");

@@ -46,7 +46,7 @@ std::string Picture(const TCindralBoard& board, const std::vector<std::pair<char
     return s;
 }
 
-const uint16_t Yellow = Rgb565(31, 63, 16), Grey = Rgb565(4, 8, 4), White = 0xFFFF;
+const uint16_t kYellow = Rgb565(31, 63, 16), Grey = Rgb565(4, 8, 4), White = 0xFFFF;
 
 } // namespace
 
@@ -208,7 +208,7 @@ TEST(MapEditUtils, CursorFrameDrawsFourFramesInside) {
     TCindralBoard board;
     board.SetSize(13, 12); // a row pitch with padding
     DrawCursorFrame(board.Surface(), {0, 0, 12, 12});
-    EXPECT_EQ(Picture(board, {{'Y', Yellow}, {'D', Grey}}),
+    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}),
               "YYYYYYYYYYYY.\n"
               "YDDDDDDDDDDY.\n"
               "YD........DY.\n"
@@ -240,7 +240,7 @@ TEST(MapEditUtils, CursorFrame2AndClipping) {
     // inner frames draws only those that fit.
     board.SetSize(6, 6);
     DrawCursorFrame(board.Surface(), {-3, -3, 3, 3});
-    EXPECT_EQ(Picture(board, {{'Y', Yellow}, {'D', Grey}}),
+    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}),
               ".DY...\n"
               "DDY...\n"
               "YYY...\n"
@@ -249,7 +249,7 @@ TEST(MapEditUtils, CursorFrame2AndClipping) {
               "......\n");
     board.SetSize(4, 4);
     DrawCursorFrame(board.Surface(), {0, 0, 4, 4});
-    EXPECT_EQ(Picture(board, {{'Y', Yellow}, {'D', Grey}}), "YYYY\nYDDY\nYDDY\nYYYY\n");
+    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}), "YYYY\nYDDY\nYDDY\nYYYY\n");
 }
 
 namespace {

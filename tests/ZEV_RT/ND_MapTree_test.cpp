@@ -512,7 +512,7 @@ TEST(MapTreeClipboard, MapBlockCarriesNameMapAndItem) {
     item.Encounters.Append().Troop = 2;
     CopyMapToClipboard("MAP0007", map, item);
 
-    const Bytes block = *clip.Board().Get(MapClipboardFormat);
+    const Bytes block = *clip.Board().Get(kMapClipboardFormat);
     TMemoryStream expected;
     expected.WriteInt32(static_cast<int32_t>(block.size() - 4));
     WriteVarString(expected, "MAP0007");
@@ -542,7 +542,7 @@ TEST(MapTreeClipboard, MapBlockCarriesNameMapAndItem) {
     const int32_t cutSize = static_cast<int32_t>(cut.size() - 4);
     std::memcpy(cut.data(), &cutSize, 4);
     for (const Bytes* b : std::initializer_list<const Bytes*>{&damaged[0], &damaged[1], &damaged[2], &damaged[3], &cut}) {
-        clip.Board().Put(MapClipboardFormat, *b);
+        clip.Board().Put(kMapClipboardFormat, *b);
         std::string n = "keep";
         TNoxMap m;
         m.SetWidth(40);
@@ -562,17 +562,17 @@ TEST(MapTreeClipboard, EncounterEntriesTravelAsRecordBlocks) {
     TNoxEncount list;
     list.Append().Troop = 4;
     list.Append().Troop = 9;
-    list[1].CopyToClipboard(EncountClipboardFormat);
-    EXPECT_EQ(ToHex(*clip.Board().Get(EncountClipboardFormat)), "04 00 00 00 01 00 00 00 01 01 09 00");
+    list[1].CopyToClipboard(kEncountClipboardFormat);
+    EXPECT_EQ(ToHex(*clip.Board().Get(kEncountClipboardFormat)), "04 00 00 00 01 00 00 00 01 01 09 00");
     TNoxEncountItem entry;
-    ASSERT_TRUE(entry.PasteFromClipboard(EncountClipboardFormat));
+    ASSERT_TRUE(entry.PasteFromClipboard(kEncountClipboardFormat));
     EXPECT_EQ(entry.Troop, 9);
-    list.CopyToClipboard(EncountClipboardFormat, 0, 2);
+    list.CopyToClipboard(kEncountClipboardFormat, 0, 2);
     TNoxEncount target;
-    EXPECT_EQ(target.PasteFromClipboard(EncountClipboardFormat, 0), 2);
+    EXPECT_EQ(target.PasteFromClipboard(kEncountClipboardFormat, 0), 2);
     EXPECT_EQ(target[0].Troop, 4);
     // An entry without the troop chunk has troop 1.
-    clip.Board().Put(EncountClipboardFormat, FromHex("01 00 00 00 01 00 00 00 00"));
-    ASSERT_TRUE(entry.PasteFromClipboard(EncountClipboardFormat));
+    clip.Board().Put(kEncountClipboardFormat, FromHex("01 00 00 00 01 00 00 00 00"));
+    ASSERT_TRUE(entry.PasteFromClipboard(kEncountClipboardFormat));
     EXPECT_EQ(entry.Troop, 1);
 }

@@ -33,19 +33,19 @@ class RuntimeDataTest : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(Editor);
         fs::create_directories(Project);
-        TRegistry().DeleteKey(EditorRegistryKey);
+        TRegistry().DeleteKey(kEditorRegistryKey);
         SetProgramFolder(Editor);
         SetProjectFolder(Project);
     }
     void TearDown() override {
         SetProjectFolder("");
         SetProgramFolder("");
-        TRegistry().DeleteKey(EditorRegistryKey);
+        TRegistry().DeleteKey(kEditorRegistryKey);
     }
     static void Touch(const std::string& path) { zevtest::WriteText(path, "x"); }
     static std::string StoredValue(const char* name) {
         TRegistry reg;
-        if (!reg.OpenKeyReadOnly(EditorRegistryKey) || !reg.ValueExists(name)) return "<absent>";
+        if (!reg.OpenKeyReadOnly(kEditorRegistryKey) || !reg.ValueExists(name)) return "<absent>";
         return reg.ReadString(name);
     }
 };
@@ -73,7 +73,7 @@ TEST_F(RuntimeDataTest, QrbPathWithoutPackageFolderIsEmptyAndNotStored) {
 
 TEST_F(RuntimeDataTest, QrbFolderBesideTheProgramIsFoundAndStored) {
     for (const char* folderName : {"QRB", "qrb"}) {
-        TRegistry().DeleteKey(EditorRegistryKey);
+        TRegistry().DeleteKey(kEditorRegistryKey);
         fs::remove_all(Editor);
         fs::create_directories(Editor + folderName);
         EXPECT_EQ(GetQrbPath(), Editor + folderName + "/") << folderName;
@@ -145,16 +145,16 @@ TEST_F(RuntimeDataTest, ListsProjectNamesThenPackageOnlyNames) {
     TCountingCursor cursor;
     ICursorHook* old = SetCursorHook(&cursor);
     std::vector<std::string> names{"stale"};
-    ListMaterials(names, "Picture", PictureExtensions, 2);
+    ListMaterials(names, "Picture", kPictureExtensions, 2);
     SetCursorHook(old);
     EXPECT_EQ(names, (std::vector<std::string>{"Sea", "Town2", "Town10", "Beach <QRB>", "Cave <QRB>"}));
     EXPECT_EQ(cursor.Shown, 1);
     EXPECT_EQ(cursor.Restored, 1);
 
     // High limits the extensions tried: with 0 only bmp files count.
-    ListMaterials(names, "Picture", PictureExtensions, 0);
+    ListMaterials(names, "Picture", kPictureExtensions, 0);
     EXPECT_EQ(names, (std::vector<std::string>{"Town2", "sea <QRB>"}));
-    ListMaterials(names, "Picture", PictureExtensions, -1);
+    ListMaterials(names, "Picture", kPictureExtensions, -1);
     EXPECT_TRUE(names.empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(RuntimeDataTest, ListingFindsFoldersAndExtensionsInAnyCaseAndConvertsName
     Touch(Project + "music/城镇10.wav");
     Touch(Project + "music/城镇2.mp3");
     std::vector<std::string> names;
-    ListMaterials(names, "Music", MusicExtensions);
+    ListMaterials(names, "Music", kMusicExtensions);
     std::vector<std::string> expected;
     for (const char* n : {"城镇1", "城镇2", "城镇10"})
         expected.push_back(Utf8ToCp936(n));
@@ -205,7 +205,7 @@ TEST_F(RuntimeDataTest, FindsMaterialFiles) {
         {"..\\x", "Picture", 2, "..\\x"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindMaterialFile(c.name, c.folder, PictureExtensions, c.high), c.expected)
+        EXPECT_EQ(FindMaterialFile(c.name, c.folder, kPictureExtensions, c.high), c.expected)
             << c.name << " high " << c.high;
 }
 
@@ -228,9 +228,9 @@ TEST_F(RuntimeDataTest, LoadersNeverOpenANameTheyDidNotFind) {
     for (const std::string& name : {absolute, std::string("../outside/secret.png"), std::string("../outside/secret"),
                                     std::string("Ghost"), std::string("..\\outside\\secret")}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(LocateMaterialFile(name, "CharSet", PictureExtensions), "");
-        EXPECT_EQ(MaterialFileToLoad(name, "CharSet", PictureExtensions, false), "");
-        EXPECT_THROW(MaterialFileToLoad(name, "CharSet", PictureExtensions, true), EFOpenError);
+        EXPECT_EQ(LocateMaterialFile(name, "CharSet", kPictureExtensions), "");
+        EXPECT_EQ(MaterialFileToLoad(name, "CharSet", kPictureExtensions, false), "");
+        EXPECT_THROW(MaterialFileToLoad(name, "CharSet", kPictureExtensions, true), EFOpenError);
         TNoxCharSetGraphic cache;
         EXPECT_THROW(cache.Acquire(name), EFOpenError);
         EXPECT_TRUE(cache.GetSheet(0).IsRectBlank(cache.GetSheet(0).GetBounds()));
@@ -249,10 +249,10 @@ TEST_F(RuntimeDataTest, LoadersNeverOpenANameTheyDidNotFind) {
     fs::current_path(oldCwd);
     // A name that is found loads; an empty name loads nothing and is no error.
     SavePngFile(secret, Project + "CharSet/Hero.png");
-    EXPECT_EQ(MaterialFileToLoad("Hero", "CharSet", PictureExtensions, true), Project + "CharSet/Hero.png");
+    EXPECT_EQ(MaterialFileToLoad("Hero", "CharSet", kPictureExtensions, true), Project + "CharSet/Hero.png");
     TNoxCharSetGraphic cache;
     EXPECT_EQ(cache.GetSheet(cache.Acquire("Hero")).ScanLine(0)[0], 1);
-    EXPECT_EQ(MaterialFileToLoad("", "CharSet", PictureExtensions, true), "");
+    EXPECT_EQ(MaterialFileToLoad("", "CharSet", kPictureExtensions, true), "");
 }
 
 TEST_F(RuntimeDataTest, QrbSuffixIsRecognisedOnlyAtTheEnd) {

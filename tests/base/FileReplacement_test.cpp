@@ -62,7 +62,7 @@ TEST(FileIo, ReadsRegularFilesOnly) {
     std::vector<uint8_t> out;
     EXPECT_EQ(ReadRegularFile((dir / "f").string(), out), 0);
     EXPECT_EQ(out, ToBytes("abc"));
-    EXPECT_EQ(ReadRegularFile(dir.Path().string(), out), NotRegularFile);
+    EXPECT_EQ(ReadRegularFile(dir.Path().string(), out), kNotRegularFile);
     EXPECT_EQ(ReadRegularFile((dir / "missing").string(), out), ENOENT);
-    EXPECT_EQ(ErrorText(NotRegularFile), "It is not a regular file");
+    EXPECT_EQ(ErrorText(kNotRegularFile), "It is not a regular file");
 }

@@ -24,7 +24,7 @@ struct TMemoFixture {
         Memo->setGeometry(8, 8, 392, 54);
         Cancel = new QPushButton(QStringLiteral("Cancel"), &Form);
         Cancel->setGeometry(8, 80, 60, 20);
-        Cancel->setProperty(CancelButtonProperty, true);
+        Cancel->setProperty(kCancelButtonProperty, true);
     }
     void Select(int anchor, int position) {
         QTextCursor c = Memo->textCursor();

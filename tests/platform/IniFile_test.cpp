@@ -15,7 +15,7 @@ namespace {
 
 // "\xD6\xD0\xCE\xC4" is a Chinese title in code page 936; "\x81\x5D" a character
 // whose trail byte is ']'.
-const std::string Sample = "; project settings\r\n"
+const std::string kSample = "; project settings\r\n"
                            "[ZEV_RT]\r\n"
                            "GameTitle=\xD6\xD0\xCE\xC4 Quest\r\n"
                            "  MapEditMode = 2 \r\n"
@@ -30,14 +30,14 @@ const std::string Sample = "; project settings\r\n"
 } // namespace
 
 TEST(IniDocument, TextIsKeptByteForByte) {
-    TIniDocument doc(Sample);
-    EXPECT_EQ(doc.Text(), Sample);
+    TIniDocument doc(kSample);
+    EXPECT_EQ(doc.Text(), kSample);
     EXPECT_EQ(TIniDocument("").Text(), "");
     EXPECT_EQ(TIniDocument("a\rb\n\n").Text(), "a\rb\n\n");
 }
 
 TEST(IniDocument, FindsKeysIgnoringAsciiCase) {
-    TIniDocument doc(Sample);
+    TIniDocument doc(kSample);
     struct Case {
         const char* section;
         const char* key;
@@ -68,7 +68,7 @@ TEST(IniDocument, FindsKeysIgnoringAsciiCase) {
 }
 
 TEST(IniDocument, ChangesTouchOnlyTheirLine) {
-    TIniDocument doc(Sample);
+    TIniDocument doc(kSample);
     doc.Set("zev_rt", "mapeditmode", "1");
     doc.Set("ZEV_RT", "FullPackageFlag", "1");
     doc.Set("New", "A", "\xB2\xE2");
@@ -94,7 +94,7 @@ TEST(IniDocument, ChangesTouchOnlyTheirLine) {
 // Adding a key and deleting it again gives back the same bytes, also when the
 // section is the last one and the file has no final line end.
 TEST(IniDocument, AddThenDeleteRestoresTheBytes) {
-    for (std::string text : {Sample, std::string("[ZEV_RT]\r\nGameTitle=x"), std::string("[ZEV_RT]\r\n"),
+    for (std::string text : {kSample, std::string("[ZEV_RT]\r\nGameTitle=x"), std::string("[ZEV_RT]\r\n"),
                              std::string("[ZEV_RT]")}) {
         TIniDocument doc(text);
         doc.Set("ZEV_RT", "FullPackageFlag", "1");

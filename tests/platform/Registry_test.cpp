@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Key = "Software\\Corvantis\\ZevLumo";
+const std::string kKey = "Software\\Corvantis\\ZevLumo";
 
 // Every test gets a store folder of its own.
 class RegistryStore : public ::testing::Test {
@@ -35,7 +35,7 @@ TEST_F(RegistryStore, ValuesRoundTripBetweenStoreObjects) {
     EXPECT_EQ(RegistryFileName(TRegRoot::CurrentUser), F.Path().string() + "/CurrentUser.reg");
     {
         TRegistry writer;
-        ASSERT_TRUE(writer.OpenKey(Key, true));
+        ASSERT_TRUE(writer.OpenKey(kKey, true));
         writer.WriteString("RuntimePackagePath", "/opt/中文/QRB");
         writer.WriteInteger("Count", -5);
         writer.WriteBool("FullScreenFlag", false);
@@ -64,7 +64,7 @@ TEST_F(RegistryStore, ValuesRoundTripBetweenStoreObjects) {
 
 TEST_F(RegistryStore, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(Key + "\\Sub", true));
+    ASSERT_TRUE(reg.OpenKey(kKey + "\\Sub", true));
     reg.WriteString("MaterialPath", "a");
     reg.WriteString("MATERIALPATH", "b");
     ASSERT_TRUE(reg.OpenKey("software\\CORVANTIS\\zevlumo\\SUB", true));
@@ -81,7 +81,7 @@ TEST_F(RegistryStore, NamesAreCaseInsensitiveAndKeepTheirFirstSpelling) {
 // missing value or one that is no number gives the default.
 TEST_F(RegistryStore, IntegersAndBooleansAreReadFromStrings) {
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(Key, true));
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
     struct Case {
         const char* text;
         int asInteger;
@@ -106,11 +106,11 @@ TEST_F(RegistryStore, IntegersAndBooleansAreReadFromStrings) {
 TEST_F(RegistryStore, StringsOfAnyBytesSurvive) {
     const std::string tricky = "quote\" back\\slash\nnew line\r\ttab \x01 \xFF\xFE 中文 ]=[";
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(Key, true));
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.WriteString("name with \"quotes\" and \\", tricky);
     reg.WriteString("after", "still here");
     TRegistry other;
-    ASSERT_TRUE(other.OpenKeyReadOnly(Key));
+    ASSERT_TRUE(other.OpenKeyReadOnly(kKey));
     EXPECT_EQ(other.ReadString("name with \"quotes\" and \\"), tricky);
     EXPECT_EQ(other.ReadString("after"), "still here");
     // The file stays one line per value.
@@ -120,30 +120,30 @@ TEST_F(RegistryStore, StringsOfAnyBytesSurvive) {
 
 TEST_F(RegistryStore, DeletesValuesAndWholeKeyTrees) {
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(Key + "\\A\\B", true));
+    ASSERT_TRUE(reg.OpenKey(kKey + "\\A\\B", true));
     reg.WriteString("deep", "x");
-    ASSERT_TRUE(reg.OpenKey(Key + "2", true)); // a sibling sharing the name's start
+    ASSERT_TRUE(reg.OpenKey(kKey + "2", true)); // a sibling sharing the name's start
     reg.WriteString("keep", "y");
-    ASSERT_TRUE(reg.OpenKey(Key, true));
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.WriteString("v", "z");
     EXPECT_TRUE(reg.DeleteValue("V"));
     EXPECT_FALSE(reg.DeleteValue("V"));
     EXPECT_FALSE(reg.ValueExists("v"));
 
     EXPECT_TRUE(reg.DeleteKey("software\\corvantis\\zevlumo"));
-    EXPECT_FALSE(reg.KeyExists(Key));
-    EXPECT_FALSE(reg.KeyExists(Key + "\\A\\B"));
-    EXPECT_TRUE(reg.KeyExists(Key + "2"));
-    EXPECT_FALSE(reg.DeleteKey(Key));
+    EXPECT_FALSE(reg.KeyExists(kKey));
+    EXPECT_FALSE(reg.KeyExists(kKey + "\\A\\B"));
+    EXPECT_TRUE(reg.KeyExists(kKey + "2"));
+    EXPECT_FALSE(reg.DeleteKey(kKey));
     EXPECT_FALSE(reg.DeleteKey("")); // never the root
-    ASSERT_TRUE(reg.OpenKeyReadOnly(Key + "2"));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kKey + "2"));
     EXPECT_EQ(reg.ReadString("keep"), "y");
 }
 
 TEST_F(RegistryStore, MisuseRaisesNamingTheValue) {
     TRegistry reg;
-    EXPECT_FALSE(reg.OpenKey(Key, false));
-    EXPECT_FALSE(reg.OpenKeyReadOnly(Key));
+    EXPECT_FALSE(reg.OpenKey(kKey, false));
+    EXPECT_FALSE(reg.OpenKeyReadOnly(kKey));
     EXPECT_FALSE(fs::exists(RegistryFileName(TRegRoot::CurrentUser))); // nothing created
     try {
         reg.WriteString("DisplayName", "x"); // no key open
@@ -151,9 +151,9 @@ TEST_F(RegistryStore, MisuseRaisesNamingTheValue) {
     } catch (const ERegistryException& e) {
         EXPECT_STREQ(e.what(), "Failed to write registry value \"DisplayName\"");
     }
-    ASSERT_TRUE(reg.OpenKey(Key, true));
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.WriteInteger("Number", 3);
-    ASSERT_TRUE(reg.OpenKeyReadOnly(Key));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
     EXPECT_THROW(reg.WriteString("DisplayName", "x"), ERegistryException);
     try {
         reg.ReadString("Number");
@@ -178,8 +178,8 @@ TEST_F(RegistryStore, RootsAreSeparateFiles) {
 // object (or process) since a key was opened are kept.
 TEST_F(RegistryStore, ConcurrentWritersKeepEachOthersValues) {
     TRegistry a, b;
-    ASSERT_TRUE(a.OpenKey(Key, true));
-    ASSERT_TRUE(b.OpenKey(Key, true));
+    ASSERT_TRUE(a.OpenKey(kKey, true));
+    ASSERT_TRUE(b.OpenKey(kKey, true));
     a.WriteString("FromA", "1");
     b.WriteString("FromB", "2");
     a.WriteString("FromA2", "3");
@@ -194,7 +194,7 @@ TEST_F(RegistryStore, ConcurrentWritersKeepEachOthersValues) {
             int rc = 0;
             try {
                 TRegistry reg;
-                reg.OpenKey(Key, true);
+                reg.OpenKey(kKey, true);
                 for (int i = 0; i < Writes; ++i)
                     reg.WriteInteger("P" + std::to_string(c) + "_" + std::to_string(i), i);
             } catch (...) {
@@ -209,7 +209,7 @@ TEST_F(RegistryStore, ConcurrentWritersKeepEachOthersValues) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     TRegistry reader;
-    ASSERT_TRUE(reader.OpenKeyReadOnly(Key));
+    ASSERT_TRUE(reader.OpenKeyReadOnly(kKey));
     EXPECT_EQ(reader.GetValueNames().size(), 3u + Children * Writes);
     EXPECT_EQ(reader.ReadInteger("P2_24", -1), 24);
 }
@@ -219,7 +219,7 @@ TEST_F(RegistryStore, ConcurrentWritersKeepEachOthersValues) {
 // the disk is also full.
 TEST_F(RegistryStore, FailedWriteIsReportedAndKeepsTheOldFile) {
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(Key, true));
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
     reg.WriteString("ProjectBasePath", "/old");
     const std::string before = StoreText();
     zevtest::TScopedFileSizeLimit full(0);
@@ -245,14 +245,14 @@ TEST_F(RegistryStore, DamagedLinesAreSkipped) {
                                                                 "garbage\r\n"
                                                                 "\"Also\"=dword:7\r\n");
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKeyReadOnly(Key));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
     EXPECT_EQ(reg.GetValueNames(), (std::vector<std::string>{"Good", "Also"}));
     EXPECT_EQ(reg.ReadString("Good"), "yes");
     EXPECT_EQ(reg.ReadInteger("Also", 0), 7);
 }
 
 TEST_F(RegistryStore, IniWrapperUsesSubKeysAsSections) {
-    TRegistryIniFile ini(Key);
+    TRegistryIniFile ini(kKey);
     EXPECT_EQ(ini.ReadString("", "MaterialPath", "def"), "def");
     EXPECT_TRUE(ini.ReadBool("", "FullScreenFlag", true));
     ini.WriteString("", "MaterialPath", "/m");
@@ -264,9 +264,9 @@ TEST_F(RegistryStore, IniWrapperUsesSubKeysAsSections) {
     EXPECT_EQ(ini.ReadString("Setup", "Count", ""), "4");
 
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKeyReadOnly(Key));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
     EXPECT_EQ(reg.ReadString("FullScreenFlag"), "0");
-    EXPECT_TRUE(reg.KeyExists(Key + "\\Setup"));
+    EXPECT_TRUE(reg.KeyExists(kKey + "\\Setup"));
 
     ini.DeleteKey("", "MaterialPath");
     EXPECT_FALSE(ini.ValueExists("", "MaterialPath"));

@@ -65,7 +65,7 @@ class TScopedApplicationTag {
 
 // The editor mode (the Tag the main window sets).
 struct TScopedEditorMode : TScopedApplicationTag {
-    TScopedEditorMode() : TScopedApplicationTag(EditorModeTag) {}
+    TScopedEditorMode() : TScopedApplicationTag(kEditorModeTag) {}
 };
 
 // The folder the program runs from (GetExeDir, ProgramFolder).

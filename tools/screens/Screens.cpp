@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     }
     zev::TQtPlatform platform(app);
     zev::SetApplicationTitle("ZevLumo");
-    zev::SetApplicationTag(zev::EditorModeTag);
+    zev::SetApplicationTag(zev::kEditorModeTag);
     const QString folder = args[1];
     const QStringList only = args.mid(2);
     if (!QDir().mkpath(folder)) {

@@ -489,7 +489,7 @@ void TMapEditor::PutBrushCell(int x, int y) {
     if (PenEmpty()) return;
     PlaceChipWrapped(x, y, true, true, 255, PenTileAt(x, y));
     if (EditMode != emLower) return;
-    for (const TNeighbourRejoin& n : NeighbourRejoins)
+    for (const TNeighbourRejoin& n : kNeighbourRejoins)
         PlaceChipWrapped(x + n.Dx, y + n.Dy, true, true, n.Recompute, Map->Lower.GetTile(x + n.Dx, y + n.Dy));
 }
 

@@ -63,7 +63,7 @@ void TMapViewer::Reload() {
     Relayout();
     // A missing or unreadable picture leaves the sheet empty, so it is not shown.
     PanoramaSheet.FreeBuffer();
-    if (Map) PanoramaSheet.LoadFromFile(FindMaterialFile(Map->PanoramaName, "Panorama", PictureExtensions), false);
+    if (Map) PanoramaSheet.LoadFromFile(FindMaterialFile(Map->PanoramaName, "Panorama", kPictureExtensions), false);
     RedrawAll();
     FHost.InvalidatePaintBox(ClientRect());
 }

@@ -11,7 +11,7 @@
 
 namespace zev {
 
-const char* const NoHelpInstalledText = "没有安装帮助文件。";
+const char* const kNoHelpInstalledText = "没有安装帮助文件。";
 
 namespace {
 THelpHandler& Handler() {
@@ -53,7 +53,7 @@ void OpenHelpTopic(int topic) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
         return;
     }
-    ShowMessageBoxPort({ApplicationTitle(), NoHelpInstalledText, MB_OK | MB_ICONINFORMATION,
+    ShowMessageBoxPort({ApplicationTitle(), kNoHelpInstalledText, MB_OK | MB_ICONINFORMATION,
                         static_cast<QWidget*>(QApplication::activeWindow())});
 }
 

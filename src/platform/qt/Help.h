@@ -10,7 +10,7 @@
 namespace zev {
 
 // The text of the box shown when a topic's page is missing.
-extern const char* const NoHelpInstalledText;
+extern const char* const kNoHelpInstalledText;
 
 // Opens the topic through the handler in force (the real help by default).
 void ShowHelp(int topic);

@@ -148,9 +148,9 @@ TEST(MapEditorShapes, LowerFillJoinsTheShapeItMade) {
     f.Ed.SetTool(etFill);
     f.SetPen(emLower, {{4049}});
     f.Stroke({{5, 5}});
-    EXPECT_EQ(f.Lower(5, 4), 4000 + MaskToVariant[0]); // inside
-    EXPECT_EQ(f.Lower(3, 3), 4000 + MaskToVariant[nbLeft | nbAbove | nbAboveLeft | nbAboveRight | nbBelowLeft]);
-    EXPECT_EQ(f.Lower(8, 6), 4000 + MaskToVariant[nbRight | nbBelow | nbBelowRight | nbAboveRight | nbBelowLeft]);
+    EXPECT_EQ(f.Lower(5, 4), 4000 + kMaskToVariant[0]); // inside
+    EXPECT_EQ(f.Lower(3, 3), 4000 + kMaskToVariant[nbLeft | nbAbove | nbAboveLeft | nbAboveRight | nbBelowLeft]);
+    EXPECT_EQ(f.Lower(8, 6), 4000 + kMaskToVariant[nbRight | nbBelow | nbBelowRight | nbAboveRight | nbBelowLeft]);
     EXPECT_EQ(f.Lower(2, 3), 5000);
 }
 
@@ -168,8 +168,8 @@ TEST(MapEditorShapes, WrappingMapsJoinAcrossTheirEdges) {
         f.MoveTo(19, 7);
         f.Release();
         const uint8_t sides = scrollType == 2 ? 0 : nbLeft | nbAboveLeft | nbBelowLeft;
-        EXPECT_EQ(f.Lower(0, 6), 4000 + MaskToVariant[sides]) << int(scrollType);
-        EXPECT_EQ(f.Lower(10, 6), 4000 + MaskToVariant[0]);
+        EXPECT_EQ(f.Lower(0, 6), 4000 + kMaskToVariant[sides]) << int(scrollType);
+        EXPECT_EQ(f.Lower(10, 6), 4000 + kMaskToVariant[0]);
     }
 }
 

@@ -16,7 +16,7 @@ using zevtest::TEditorFixture;
 
 namespace {
 
-int Variant(uint8_t mask) { return MaskToVariant[mask]; }
+int Variant(uint8_t mask) { return kMaskToVariant[mask]; }
 
 } // namespace
 

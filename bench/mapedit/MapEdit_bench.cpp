@@ -11,17 +11,17 @@ using namespace zev;
 
 namespace {
 
-constexpr int Side = 500;
+constexpr int kSide = 500;
 
 // A 500 x 500 lower layer of blobs of water, animated tiles, autotiles and single
 // tiles (kinds change every few cells, so most cells have open sides).
 void FillMixed(TNoxMap& map) {
-    map.SetWidth(Side);
-    map.SetHeight(Side);
+    map.SetWidth(kSide);
+    map.SetHeight(kSide);
     const int kinds[] = {0, 1049, 2000, 3000, 4000, 4100, 4250, 5003, 5010};
     TSeededRandom random(1);
-    for (int y = 0; y < Side; y += 4)
-        for (int x = 0; x < Side; x += 4) {
+    for (int y = 0; y < kSide; y += 4)
+        for (int x = 0; x < kSide; x += 4) {
             const int tile = kinds[random.Next(9)];
             for (int dy = 0; dy < 4; ++dy)
                 for (int dx = 0; dx < 4; ++dx) map.Lower.SetTile(x + dx, y + dy, tile);
@@ -33,11 +33,11 @@ void BM_RejoinEveryCell(benchmark::State& state) {
     FillMixed(map);
     const TAutoTileLinks links = TAutoTileLinks::Of(map.Lower);
     for (auto _ : state) {
-        for (int y = 0; y < Side; ++y)
-            for (int x = 0; x < Side; ++x) PutAutoTile(map.Lower, links, x, y, map.Lower.GetTile(x, y), 255);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) PutAutoTile(map.Lower, links, x, y, map.Lower.GetTile(x, y), 255);
         benchmark::DoNotOptimize(map.Lower.Tiles.data());
     }
-    state.SetItemsProcessed(state.iterations() * Side * Side);
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 BENCHMARK(BM_RejoinEveryCell)->Unit(benchmark::kMillisecond);
 
@@ -47,14 +47,14 @@ void BM_RejoinEveryCellAround(benchmark::State& state) {
     TNoxMapLayer& layer = map.Lower;
     const TAutoTileLinks links = TAutoTileLinks::Of(layer);
     for (auto _ : state) {
-        for (int y = 0; y < Side; ++y)
-            for (int x = 0; x < Side; ++x) {
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
                 layer.JoinTile = int16_t(layer.GetTile(x, y));
                 PutAutoTileAround(layer, links, x, y);
             }
         benchmark::DoNotOptimize(layer.Tiles.data());
     }
-    state.SetItemsProcessed(state.iterations() * Side * Side);
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 BENCHMARK(BM_RejoinEveryCellAround)->Unit(benchmark::kMillisecond);
 
@@ -78,8 +78,8 @@ BENCHMARK(BM_PenStroke)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_Dungeon(benchmark::State& state) {
     TNoxMap map;
-    map.SetWidth(Side);
-    map.SetHeight(Side);
+    map.SetWidth(kSide);
+    map.SetHeight(kSide);
     map.RoomWidth = 8;
     map.RoomHeight = 6;
     TDungeonRequest r;

@@ -87,7 +87,7 @@ TEST(Help, MissingPageSaysNoHelpIsInstalled) {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
     OpenHelpTopic(42);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, NoHelpInstalledText);
+    EXPECT_EQ(boxes.Shown()[0].Text, kNoHelpInstalledText);
     EXPECT_EQ(boxes.Shown()[0].Caption, "ZevLumo");
     EXPECT_EQ(boxes.Shown()[0].Flags, MB_OK | MB_ICONINFORMATION);
     EXPECT_TRUE(catcher.Urls.isEmpty());
@@ -108,5 +108,5 @@ TEST(Help, MissingPageSaysNoHelpIsInstalled) {
 } // namespace
 } // namespace zev
 
-#include "ModalAndHelpTest.moc"
+#include "ModalAndHelp_test.moc"
 #include "support/PlatformDoubles.h"

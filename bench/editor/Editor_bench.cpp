@@ -66,7 +66,7 @@ struct TBenchProject {
     TNoxMap Map;
 
     TBenchProject() {
-        SetApplicationTag(EditorModeTag);
+        SetApplicationTag(kEditorModeTag);
         Folder = MakeUniqueTempFolder("editorbench-");
         std::filesystem::create_directories(Folder + "ChipSet");
         SavePngFile(art::ChipSetPicture(), Folder + "ChipSet/fields.png");

@@ -235,7 +235,7 @@ TEST_F(WaveBuffer, FadesFollowTheClock) {
     Clock.Now = 1000;
     b.FadeIn(1000);
     EXPECT_EQ(b.State(0).Fade.Level, 0);
-    EXPECT_EQ(b.Voice(0)->Volume(), SilentVolume);
+    EXPECT_EQ(b.Voice(0)->Volume(), kSilentVolume);
     Clock.Now = 1500;
     b.FadeIn(1000); // ignored while fading in
     Player.Update();
@@ -260,7 +260,7 @@ TEST_F(WaveBuffer, FadesFollowTheClock) {
     Player.Update();
     EXPECT_EQ(b.State(2).Fade.Level, 0);
     EXPECT_FALSE(b.State(2).Fade.FadingOut);
-    EXPECT_EQ(b.Voice(2)->Volume(), SilentVolume);
+    EXPECT_EQ(b.Voice(2)->Volume(), kSilentVolume);
 
     b.FadeIn(0);
     EXPECT_EQ(b.State(0).Fade.Level, 100);

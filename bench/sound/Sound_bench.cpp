@@ -20,7 +20,7 @@ using namespace zev;
 
 namespace {
 
-constexpr int Block = 1024;
+constexpr int kBlock = 1024;
 
 TPcmDataPtr Tone(uint32_t rate, int channels, int frames) {
     auto d = std::make_shared<TPcmData>();
@@ -57,9 +57,9 @@ void MixSecond(benchmark::State& state, bool withMidi) {
             synth->ShortMsg(0x90u | uint32_t(ch) | uint32_t(55 + ch) << 8 | 100u << 16);
         }
     }
-    std::vector<float> out(Block * 2);
+    std::vector<float> out(kBlock * 2);
     for (auto _ : state) {
-        for (uint32_t done = 0; done < mixer.Rate(); done += Block) mixer.Render(out.data(), Block);
+        for (uint32_t done = 0; done < mixer.Rate(); done += kBlock) mixer.Render(out.data(), kBlock);
         benchmark::DoNotOptimize(out.data());
     }
     // Real time per iteration is the cost of one second of audio: x ms = x/10 % of one core.

@@ -30,7 +30,7 @@ TEST(FormBuilder, TableGivesNamedPlacedComponentsInTabOrder) {
     EXPECT_EQ(ok->geometry(), QRect(232, 8, 75, 25));
     EXPECT_EQ(ok->text(), QString::fromUtf8("确定"));
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_TRUE(Find<QPushButton>(form, "ButtonCancel")->property(CancelButtonProperty).toBool());
+    EXPECT_TRUE(Find<QPushButton>(form, "ButtonCancel")->property(kCancelButtonProperty).toBool());
     EXPECT_EQ(Find<QLabel>(form, "LabelCount")->text(), QString::fromUtf8("数量:"));
     EXPECT_EQ(form.DialCount->MinValue(), 1);
     EXPECT_EQ(form.DialCount->MaxValue(), 99);

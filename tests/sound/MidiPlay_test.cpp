@@ -17,7 +17,7 @@ using namespace soundtest;
 
 namespace {
 
-const TBytes Program0 = {0xC0, 0x00};
+const TBytes kProgram0 = {0xC0, 0x00};
 TBytes NoteOn(int key, int ch = 0) { return {uint8_t(0x90 | ch), uint8_t(key), 100}; }
 TBytes NoteOff(int key, int ch = 0) { return {uint8_t(0x80 | ch), uint8_t(key), 0}; }
 TBytes Cc(int controller, int value, int ch = 0) { return {uint8_t(0xB0 | ch), uint8_t(controller), uint8_t(value)}; }
@@ -70,7 +70,7 @@ protected:
 
 // Division 480, no tempo event, first note at tick 1920.
 TBytes LateNoteSong() {
-    return MakeSmf(0, 480, {{{0, Program0}, {1920, NoteOn(60)}, {2400, NoteOff(60)}}});
+    return MakeSmf(0, 480, {{{0, kProgram0}, {1920, NoteOn(60)}, {2400, NoteOff(60)}}});
 }
 
 TEST_F(MidiPlayer, LoadingResetsControllersOnAllChannels) {
@@ -162,7 +162,7 @@ TEST_F(MidiPlayer, TempoEventsSetTheTempoAndZeroTempoKeepsRunning) {
 TEST_F(MidiPlayer, LoopPointTable) {
     // Notes: 60 at 1920 (start), 61 at 3840, 62 at 5760 (the last event).
     auto song = [](std::optional<uint32_t> loopAt) {
-        std::vector<TSmfEvent> ev = {{0, Program0}, {1920, NoteOn(60)}};
+        std::vector<TSmfEvent> ev = {{0, kProgram0}, {1920, NoteOn(60)}};
         if (loopAt) ev.push_back({*loopAt, Cc(111, 0)});
         ev.push_back({3840, NoteOn(61)});
         ev.push_back({5760, NoteOn(62)});
@@ -436,8 +436,8 @@ TEST_F(MidiPlayer, FormatZeroAndOneSendIdenticalStreams) {
         for (const auto& r : Log->Records) out.push_back({r.Time, r.Message});
         return out;
     };
-    auto f0 = stream(MakeSmf(0, 96, {{{0, Program0}, {96, NoteOn(60)}, {96, NoteOn(64, 1)}, {192, NoteOff(60)}, {192, NoteOff(64, 1)}}}));
-    auto f1 = stream(MakeSmf(1, 96, {{{0, Program0}, {96, NoteOn(60)}, {192, NoteOff(60)}}, {{96, NoteOn(64, 1)}, {192, NoteOff(64, 1)}}}));
+    auto f0 = stream(MakeSmf(0, 96, {{{0, kProgram0}, {96, NoteOn(60)}, {96, NoteOn(64, 1)}, {192, NoteOff(60)}, {192, NoteOff(64, 1)}}}));
+    auto f1 = stream(MakeSmf(1, 96, {{{0, kProgram0}, {96, NoteOn(60)}, {192, NoteOff(60)}}, {{96, NoteOn(64, 1)}, {192, NoteOff(64, 1)}}}));
     EXPECT_EQ(f0, f1);
     EXPECT_GT(f0.size(), 80u);
 }

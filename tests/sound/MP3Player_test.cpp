@@ -158,7 +158,7 @@ TEST_F(MP3Player, Fades) {
     EXPECT_EQ(Player.FadeLevel(), 50);
     Player.FadeIn(1000); // starts from 0, not from the level reached
     EXPECT_EQ(Player.FadeLevel(), 0);
-    EXPECT_EQ(Player.Voice()->Volume(), SilentVolume);
+    EXPECT_EQ(Player.Voice()->Volume(), kSilentVolume);
     Clock.Now = 1495; // 99.5 % rounds to 100 and ends the fade
     Player.Update();
     EXPECT_EQ(Player.FadeLevel(), 100);
