@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include "ZEV_RT/ND_ChipSet.h"
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <vector>
-#include "ZEV_RT/ND_ChipSet.h"
 
 // A chip-set record with a picture name and sea animation settings.
 inline void SetChipSetRecord(zev::TNoxChipSetItem& item, const char* name, int seaAnimation, int seaSpeed) {
@@ -64,8 +64,16 @@ const TBitmap& Picture(int which) {
 
 const TBytes& File(int which) {
     static TBytes files[2] = {
-        [] { TMemoryStream s; WritePng(Picture(0), s); return s.TakeBytes(); }(),
-        [] { TMemoryStream s; WritePng(Picture(1), s); return s.TakeBytes(); }(),
+        [] {
+            TMemoryStream s;
+            WritePng(Picture(0), s);
+            return s.TakeBytes();
+        }(),
+        [] {
+            TMemoryStream s;
+            WritePng(Picture(1), s);
+            return s.TakeBytes();
+        }(),
     };
     return files[which];
 }

@@ -37,8 +37,8 @@ TSample& Fresh() {
 
 void SetSpeed(benchmark::State& state, size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
-    state.counters["MB"] = benchmark::Counter(static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6,
-                                                benchmark::Counter::kIsRate);
+    state.counters["MB"] = benchmark::Counter(
+        static_cast<double>(bytes) * static_cast<double>(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
@@ -63,9 +63,7 @@ void Load(benchmark::State& state, TSample& sample) {
 
 // The size the program knows before a save: the file it loaded or saved last, which
 // SaveToBytes reserves before writing.
-void KnowFileSize(TNoxDataBase& db, const TSample& sample) {
-    db.FileSize = static_cast<int64_t>(sample.Bytes.size());
-}
+void KnowFileSize(TNoxDataBase& db, const TSample& sample) { db.FileSize = static_cast<int64_t>(sample.Bytes.size()); }
 
 // Saving as the program does (SaveToBytes, into a buffer reserved for the file's size),
 // with every record written from its fields.

@@ -175,8 +175,8 @@ void PenStrokeWithJoining(benchmark::State& state) {
         editor.PenAnchor = from;
         editor.StrokeLine(from, to);
     }
-    state.counters["per_cell_us"] = benchmark::Counter(20.0 * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                        benchmark::Counter::kInvert);
+    state.counters["per_cell_us"] =
+        benchmark::Counter(20.0 * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PenStrokeWithJoining)->Unit(benchmark::kMillisecond);
 

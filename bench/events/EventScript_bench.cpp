@@ -58,8 +58,7 @@ struct TWorld {
         for (int i = 0; i < 8; ++i) troop.Members.Append().MonsterId = 1 + i * 7;
         MapTree.GetOrAdd(0).Name = "Game";
         for (int id = 1; id <= 200; ++id) MapTree.AddMap(0, id).Name = Utf8ToCp936("地图" + std::to_string(id));
-        for (int id = 1; id <= 100; ++id)
-            Map.Events.GetOrAdd(id).Name = Utf8ToCp936("事件" + std::to_string(id));
+        for (int id = 1; id <= 100; ++id) Map.Events.GetOrAdd(id).Name = Utf8ToCp936("事件" + std::to_string(id));
         Edited.Id = 3;
         Edited.Name = Utf8ToCp936("新名字");
         Conv.EventId = 3;

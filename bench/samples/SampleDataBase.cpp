@@ -19,7 +19,9 @@ public:
         FState = FState * 1664525u + 1013904223u;
         return FState >> 8;
     }
-    int32_t Range(int32_t lo, int32_t hi) { return lo + static_cast<int32_t>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+    int32_t Range(int32_t lo, int32_t hi) {
+        return lo + static_cast<int32_t>(Next() % static_cast<uint32_t>(hi - lo + 1));
+    }
     uint8_t Flag() { return static_cast<uint8_t>(Next() & 1); }
 
 private:
@@ -28,12 +30,19 @@ private:
 
 // Words of code page 936 text and plain ASCII, joined into names of varying length.
 const char* const kWords[] = {
-    "\xBB\xF0\xD1\xE6",     // fire
-    "\xB1\xF9\xB6\xB3",     // ice
-    "\xC0\xD7\xB5\xE7",     // thunder
-    "\xBD\xA3",             // sword
-    "\xB6\xDC",             // shield
-    "Slime", "Knight", "Potion", "Ether", "Dragon", "Forest", "Castle", "Echo",
+    "\xBB\xF0\xD1\xE6", // fire
+    "\xB1\xF9\xB6\xB3", // ice
+    "\xC0\xD7\xB5\xE7", // thunder
+    "\xBD\xA3",         // sword
+    "\xB6\xDC",         // shield
+    "Slime",
+    "Knight",
+    "Potion",
+    "Ether",
+    "Dragon",
+    "Forest",
+    "Castle",
+    "Echo",
 };
 
 std::string Words(TRandom& rnd, int minWords, int maxWords) {

@@ -74,9 +74,9 @@ struct TTimedOut : IMidiOut {
     std::vector<std::pair<int64_t, int>> NoteOns; // (us, key)
     void ShortMsg(uint32_t m) override {
         if ((m & 0xF0) != 0x90) return;
-        auto us = std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
+        auto us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         std::lock_guard g(M);
         NoteOns.push_back({us, int(m >> 8) & 0x7F});
     }
@@ -96,8 +96,10 @@ void BM_MidiTimingJitterRealClock(benchmark::State& state) {
     std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0, 'M', 'T', 'r', 'k'};
     for (int s = 24; s >= 0; s -= 8) file.push_back(uint8_t(track.size() >> s));
     file.insert(file.end(), track.begin(), track.end());
-    const std::string path = std::filesystem::temp_directory_path() / ("zev-bench-" + std::to_string(getpid()) + ".mid");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("zev-bench-" + std::to_string(getpid()) + ".mid");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
 
     double worst = 0, sum = 0;
     int count = 0;

@@ -54,8 +54,8 @@ struct TWorkspace {
             throw std::runtime_error(message);
     }
     uint64_t Gzip(const fs::path& out) const {
-        const std::string cmd = "cd '" + Project.string() + "' && find . -type f -print0 | sort -z | xargs -0 gzip -6 -c > '" +
-                                out.string() + "'";
+        const std::string cmd = "cd '" + Project.string() +
+                                "' && find . -type f -print0 | sort -z | xargs -0 gzip -6 -c > '" + out.string() + "'";
         if (std::system(cmd.c_str()) != 0) throw std::runtime_error("gzip failed");
         return fs::file_size(out);
     }
@@ -109,7 +109,8 @@ void BM_Gzip6(benchmark::State& state) {
 }
 
 // Extraction into a fresh folder each time (the removal is not timed).
-template <class F> void Extract(benchmark::State& state, F&& run) {
+template <class F>
+void Extract(benchmark::State& state, F&& run) {
     const TWorkspace& w = Workspace();
     const fs::path target = w.Root / "out";
     for (auto _ : state) {
@@ -125,7 +126,8 @@ template <class F> void Extract(benchmark::State& state, F&& run) {
 void BM_UnlhaExtract(benchmark::State& state) {
     Extract(state, [](const fs::path& target) {
         std::string message;
-        if (zev::unlha::RunUnlha("x -+ \"" + Workspace().Archive.string() + "\" \"" + target.string() + "/\"", message) != 0)
+        if (zev::unlha::RunUnlha("x -+ \"" + Workspace().Archive.string() + "\" \"" + target.string() + "/\"",
+                                 message) != 0)
             throw std::runtime_error(message);
     });
 }
@@ -136,7 +138,8 @@ void BM_LhaExtract(benchmark::State& state) {
         return;
     }
     Extract(state, [](const fs::path& target) {
-        const std::string cmd = "cd '" + target.string() + "' && lha xqf '" + Workspace().Archive.string() + "' >/dev/null";
+        const std::string cmd =
+            "cd '" + target.string() + "' && lha xqf '" + Workspace().Archive.string() + "' >/dev/null";
         if (std::system(cmd.c_str()) != 0) throw std::runtime_error("lha x failed");
     });
 }

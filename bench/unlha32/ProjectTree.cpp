@@ -35,7 +35,8 @@ void Put32(Bytes& b, uint32_t v) {
 }
 
 // An 8-bit BMP: palette, then rows filled by `pixel`.
-template <class F> Bytes Bitmap(int w, int h, TRandom& r, F&& pixel) {
+template <class F>
+Bytes Bitmap(int w, int h, TRandom& r, F&& pixel) {
     Bytes b = {'B', 'M'};
     const uint32_t rowSize = (w + 3) & ~3u, dataOffset = 14 + 40 + 1024;
     Put32(b, dataOffset + rowSize * h);
@@ -70,7 +71,8 @@ Bytes ChipSet(TRandom& r) {
     }
     std::vector<int> layout(30 * 16);
     for (int& l : layout) l = int(r.Below(64));
-    return Bitmap(480, 256, r, [&](int x, int y) { return tiles[layout[(y / 16) * 30 + x / 16]][(y % 16) * 16 + x % 16]; });
+    return Bitmap(480, 256, r,
+                  [&](int x, int y) { return tiles[layout[(y / 16) * 30 + x / 16]][(y % 16) * 16 + x % 16]; });
 }
 
 // Sprites: a background colour with filled shapes.
@@ -142,7 +144,7 @@ Bytes Map(TRandom& r) {
     const int events = int(r.Below(40));
     for (int e = 0; e < events; ++e) {
         Put32(b, e), Put16(b, uint16_t(r.Below(w))), Put16(b, uint16_t(r.Below(h)));
-        const char* text = "\xC4\xE3\xBA\xC3\xA3\xAC\xD3\xC2\xD5\xDF\xA1\xA3";  // a greeting in code page 936
+        const char* text = "\xC4\xE3\xBA\xC3\xA3\xAC\xD3\xC2\xD5\xDF\xA1\xA3"; // a greeting in code page 936
         const int lines = 1 + int(r.Below(6));
         for (int l = 0; l < lines; ++l) b.insert(b.end(), text, text + 12), b.push_back(0x0D), b.push_back(0x0A);
     }
@@ -151,8 +153,8 @@ Bytes Map(TRandom& r) {
 
 // Database: fixed-layout records with names, descriptions and numbers.
 Bytes Database(TRandom& r) {
-    static const char* names[] = {"Aldo", "Brina", "Cato", "Dara", "Slime", "Goblin", "Potion", "Ether", "Sword",
-                                  "Shield", "Fire", "Ice", "Thunder", "Heal", "Castle", "Forest"};
+    static const char* names[] = {"Aldo",  "Brina",  "Cato", "Dara", "Slime",   "Goblin", "Potion", "Ether",
+                                  "Sword", "Shield", "Fire", "Ice",  "Thunder", "Heal",   "Castle", "Forest"};
     Bytes b = {'N', 'D', 'B', '1'};
     for (int rec = 0; rec < 60000; ++rec) {
         Put32(b, rec);

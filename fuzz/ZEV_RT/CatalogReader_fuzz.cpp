@@ -37,9 +37,9 @@ public:
 };
 using F = TFields<TFuzzItem>;
 constexpr TFieldDef kFields[] = {
-    F::Str<&TFuzzItem::Name>(1),         F::Int<&TFuzzItem::Number>(2, 5),   F::Byte<&TFuzzItem::Small>(3, 1),
-    F::Double<&TFuzzItem::Ratio>(4, 2),  F::Fixed<&TFuzzItem::Fixed>(5),     F::Sized<&TFuzzItem::Buffer>(6),
-    F::List<&TFuzzItem::List>(7),        F::Record<&TFuzzItem::Nested>(8),   F::ArrayCount<&TFuzzItem::Flags>(9),
+    F::Str<&TFuzzItem::Name>(1),          F::Int<&TFuzzItem::Number>(2, 5),     F::Byte<&TFuzzItem::Small>(3, 1),
+    F::Double<&TFuzzItem::Ratio>(4, 2),   F::Fixed<&TFuzzItem::Fixed>(5),       F::Sized<&TFuzzItem::Buffer>(6),
+    F::List<&TFuzzItem::List>(7),         F::Record<&TFuzzItem::Nested>(8),     F::ArrayCount<&TFuzzItem::Flags>(9),
     F::ArrayBytes<&TFuzzItem::Flags>(10), F::ArrayCount<&TFuzzItem::Words>(11), F::ArrayBytes<&TFuzzItem::Words>(12),
 };
 TFieldTable TFuzzItem::Fields() const { return kFields; }

@@ -5,9 +5,9 @@
 // out; member paths must never leave the target.
 #include "FuzzSeeds.h"
 #include "unlha32/ArchiveReader.h"
+#include "unlha32/LhDecoder.h"
 #include "unlha32/LhEncoder.h"
 #include "unlha32/Packer.h"
-#include "unlha32/LhDecoder.h"
 #include "unlha32/UnlhaResult.h"
 
 #include <cstdint>
@@ -25,7 +25,8 @@ struct TCapReached {};
 
 void CheckParts(const TArchiveMember& m) {
     for (const std::string& part : m.Components) {
-        if (part.empty() || part == "." || part == ".." || part.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+        if (part.empty() || part == "." || part == ".." ||
+            part.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
             std::abort();
     }
 }

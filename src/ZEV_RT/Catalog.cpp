@@ -5,11 +5,11 @@
 #include "platform/Clipboard.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <utility>
-#include <cstdio>
-#include <cstring>
 
 namespace zev {
 
@@ -46,8 +46,8 @@ void TCountedArrayBase::CutTo(int32_t limit) {
 
 const TFieldDef* TCatalogBaseItem::FindRow(int id) const {
     TFieldTable rows = Fields();
-    auto it = std::lower_bound(rows.begin(), rows.end(), id,
-                               [](const TFieldDef& row, int key) { return row.Id < key; });
+    auto it =
+        std::lower_bound(rows.begin(), rows.end(), id, [](const TFieldDef& row, int key) { return row.Id < key; });
     if (it == rows.end() || it->Id != id) return nullptr;
     return &*it;
 }
@@ -79,8 +79,7 @@ void TCatalogBaseItem::DescribeFromRow(const TFieldDef& row, TCatalogVarData& v)
         v.Define(cdtSized, &a->Bytes(), static_cast<int32_t>(a->Bytes().size()));
         return;
     }
-    default:
-        break;
+    default: break;
     }
     DescribePlainField(row, p, v);
     if (row.Type == cdtSized) v.Size = static_cast<int32_t>(static_cast<std::vector<uint8_t>*>(p)->size());
@@ -105,13 +104,12 @@ void TCatalogBaseItem::ViewFromRow(const TFieldDef& row, TCatalogFieldView& v) c
         auto* a = static_cast<const TCountedArrayBase*>(p);
         size_t n = a->Bytes().size();
         if (row.CutLimit)
-            n = std::min(n, static_cast<size_t>(a->TrimmedCount(row.CutLimit())) *
-                                static_cast<size_t>(a->ElementSize()));
+            n = std::min(n,
+                         static_cast<size_t>(a->TrimmedCount(row.CutLimit())) * static_cast<size_t>(a->ElementSize()));
         v.Define(cdtSized, &a->Bytes(), static_cast<int32_t>(n));
         return;
     }
-    default:
-        break;
+    default: break;
     }
     DescribePlainField(row, p, v);
     v.AlwaysWrite = (row.Type == cdtInteger && row.InitInt != row.DefaultInt) ||
@@ -135,14 +133,12 @@ const TFieldDef* RowOf(const TCatalogBaseItem& record, int id, const TView& v,
 } // namespace
 
 void TCatalogBaseItem::DescribeField(int id, TCatalogVarData& v) {
-    const TFieldDef* row =
-        RowOf(*this, id, v, [](const TCatalogBaseItem& r, int key) { return r.FindRow(key); });
+    const TFieldDef* row = RowOf(*this, id, v, [](const TCatalogBaseItem& r, int key) { return r.FindRow(key); });
     if (row) DescribeFromRow(*row, v);
 }
 
 void TCatalogBaseItem::DescribeStoredField(int id, TCatalogFieldView& v) const {
-    const TFieldDef* row =
-        RowOf(*this, id, v, [](const TCatalogBaseItem& r, int key) { return r.FindRow(key); });
+    const TFieldDef* row = RowOf(*this, id, v, [](const TCatalogBaseItem& r, int key) { return r.FindRow(key); });
     if (row) ViewFromRow(*row, v);
 }
 
@@ -158,32 +154,15 @@ void TCatalogBaseItem::Clear() {
         }
         if (row.FieldKind == TFieldDef::ArrayBytes) continue;
         switch (row.Type) {
-        case cdtInteger:
-            *static_cast<int32_t*>(p) = row.InitInt;
-            break;
-        case cdtByte:
-            *static_cast<uint8_t*>(p) = row.InitByte;
-            break;
-        case cdtDouble:
-            *static_cast<double*>(p) = row.DefaultDouble;
-            break;
-        case cdtFixed:
-            std::memset(p, 0, static_cast<size_t>(row.Size));
-            break;
-        case cdtSized:
-            static_cast<std::vector<uint8_t>*>(p)->clear();
-            break;
-        case cdtString:
-            static_cast<std::string*>(p)->clear();
-            break;
-        case cdtList:
-            static_cast<TCatalog*>(p)->Clear();
-            break;
-        case cdtRecord:
-            static_cast<TCatalogBaseItem*>(p)->Clear();
-            break;
-        default:
-            break;
+        case cdtInteger: *static_cast<int32_t*>(p) = row.InitInt; break;
+        case cdtByte: *static_cast<uint8_t*>(p) = row.InitByte; break;
+        case cdtDouble: *static_cast<double*>(p) = row.DefaultDouble; break;
+        case cdtFixed: std::memset(p, 0, static_cast<size_t>(row.Size)); break;
+        case cdtSized: static_cast<std::vector<uint8_t>*>(p)->clear(); break;
+        case cdtString: static_cast<std::string*>(p)->clear(); break;
+        case cdtList: static_cast<TCatalog*>(p)->Clear(); break;
+        case cdtRecord: static_cast<TCatalogBaseItem*>(p)->Clear(); break;
+        default: break;
         }
     }
 }
@@ -228,9 +207,7 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
         v.Row = NextRow(rows, cursor, id);
         DescribeField(id, v);
         switch (v.DataType) {
-        case cdtInteger:
-            *static_cast<int32_t*>(v.Data) = ReadVarInt(stream);
-            break;
+        case cdtInteger: *static_cast<int32_t*>(v.Data) = ReadVarInt(stream); break;
         case cdtFixed:
         case cdtByte:
         case cdtDouble:
@@ -249,14 +226,9 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
             else str->clear();
             break;
         }
-        case cdtList:
-            static_cast<TCatalog*>(v.Data)->LoadFromStream(stream);
-            break;
-        case cdtRecord:
-            static_cast<TCatalogBaseItem*>(v.Data)->LoadFromStream(stream);
-            break;
-        default:
-            break;
+        case cdtList: static_cast<TCatalog*>(v.Data)->LoadFromStream(stream); break;
+        case cdtRecord: static_cast<TCatalogBaseItem*>(v.Data)->LoadFromStream(stream); break;
+        default: break;
         }
         stream.Seek(p + n);
     }
@@ -266,7 +238,6 @@ void TCatalogBaseItem::LoadFromStream(TMemoryStream& stream) {
     Loaded();
 }
 
-
 void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
     TCatalogFieldView v;
     for (const TFieldDef& row : Fields()) {
@@ -275,8 +246,7 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
         v.Row = &row;
         DescribeStoredField(row.Id, v);
         switch (v.DataType) {
-        case cdtNone:
-            continue;
+        case cdtNone: continue;
         case cdtInteger:
             if (!v.AlwaysWrite && *static_cast<const int32_t*>(v.Data) == v.DefaultInt) continue;
             break;
@@ -289,14 +259,11 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
         case cdtString:
             if (v.OmitEmpty && static_cast<const std::string*>(v.Data)->empty()) continue;
             break;
-        default:
-            break;
+        default: break;
         }
         WriteVarInt(stream, row.Id);
         switch (v.DataType) {
-        case cdtInteger:
-            WriteVarInt(stream, *static_cast<const int32_t*>(v.Data), true);
-            break;
+        case cdtInteger: WriteVarInt(stream, *static_cast<const int32_t*>(v.Data), true); break;
         case cdtFixed:
         case cdtByte:
         case cdtDouble:
@@ -321,8 +288,7 @@ void TCatalogBaseItem::SaveToStream(TMemoryStream& stream) const {
         case cdtRecord:
             WriteLengthPrefixed(stream, [&] { static_cast<const TCatalogBaseItem*>(v.Data)->SaveToStream(stream); });
             break;
-        default:
-            break;
+        default: break;
         }
     }
     WriteVarInt(stream, 0);
@@ -546,8 +512,7 @@ void TCatalog::ReadEntries(TMemoryStream& stream, std::vector<int32_t>* idsRead)
     // Every entry takes at least two bytes (its id and the record terminator), and no
     // list holds more entries than its ids allow: refuse a larger count before anything
     // is allocated for it.
-    if (count > MaxCount() || (count > 0 && static_cast<size_t>(count) > stream.Remaining() / 2))
-        throw EReadError();
+    if (count > MaxCount() || (count > 0 && static_cast<size_t>(count) > stream.Remaining() / 2)) throw EReadError();
     // The items by id, built once the ids stop arriving in ascending order after the
     // items the list held (then the items are sorted once at the end).
     std::unordered_map<int32_t, TCatalogItem*> byId;

@@ -132,7 +132,8 @@ class TCountedArray : public TCountedArrayBase {
 
 public:
     explicit TCountedArray(TElem defaultValue = 0)
-        : TCountedArrayBase(sizeof(TElem), static_cast<uint16_t>(static_cast<std::make_unsigned_t<TElem>>(defaultValue))),
+        : TCountedArrayBase(sizeof(TElem),
+                            static_cast<uint16_t>(static_cast<std::make_unsigned_t<TElem>>(defaultValue))),
           FDefault(defaultValue) {}
 
     TElem Default() const { return FDefault; }

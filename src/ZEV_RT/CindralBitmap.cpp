@@ -131,7 +131,7 @@ void TBitmap::ReduceTo8Bit() {
             for (int g = 0; g < 7; ++g)
                 for (int b = 0; b < 6; ++b)
                     out.Palette[size_t(r * 42 + g * 6 + b)] = {uint8_t((r * 255 + 2) / 5), uint8_t((g * 255 + 3) / 6),
-                                                              uint8_t((b * 255 + 2) / 5), 0};
+                                                               uint8_t((b * 255 + 2) / 5), 0};
         for (int y = 0; y < FHeight; ++y) {
             const uint8_t* src = ScanLine(y);
             uint8_t* dst = out.ScanLine(y);

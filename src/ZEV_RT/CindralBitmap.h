@@ -53,12 +53,17 @@ inline bool PictureSizeAllowed(int64_t width, int64_t height) {
 }
 
 int BitsPerPixel(TPixelFormat pf);
-inline bool IsIndexed(TPixelFormat pf) { return pf == TPixelFormat::pf1bit || pf == TPixelFormat::pf4bit || pf == TPixelFormat::pf8bit; }
+inline bool IsIndexed(TPixelFormat pf) {
+    return pf == TPixelFormat::pf1bit || pf == TPixelFormat::pf4bit || pf == TPixelFormat::pf8bit;
+}
 
 class TBitmap {
 public:
     TBitmap() = default;
-    TBitmap(int width, int height, TPixelFormat pf) { SetPixelFormat(pf); SetSize(width, height); }
+    TBitmap(int width, int height, TPixelFormat pf) {
+        SetPixelFormat(pf);
+        SetSize(width, height);
+    }
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

@@ -35,8 +35,8 @@ void ReadBmp(TBitmap& bitmap, TMemoryStream& stream) {
     uint8_t magic[2];
     stream.ReadBuffer(magic, 2);
     if (magic[0] != 'B' || magic[1] != 'M') throw EInvalidGraphic(kBitmapEmpty);
-    ReadU32(stream);                     // file size, not relied on
-    ReadU32(stream);                     // two reserved words
+    ReadU32(stream); // file size, not relied on
+    ReadU32(stream); // two reserved words
     const uint32_t offBits = ReadU32(stream);
     const uint32_t headerSize = ReadU32(stream);
 
@@ -47,20 +47,20 @@ void ReadBmp(TBitmap& bitmap, TMemoryStream& stream) {
     if (headerSize == kCoreHeaderSize) {
         width = stream.ReadUInt16();
         height = stream.ReadUInt16();
-        stream.ReadUInt16();             // planes
+        stream.ReadUInt16(); // planes
         bits = stream.ReadUInt16();
         paletteEntrySize = 3;
     } else if (headerSize >= kInfoHeaderSize && headerSize <= 1024) {
         width = stream.ReadInt32();
         height = stream.ReadInt32();
-        stream.ReadUInt16();             // planes
+        stream.ReadUInt16(); // planes
         bits = stream.ReadUInt16();
         compression = ReadU32(stream);
-        ReadU32(stream);                 // image size
-        ReadU32(stream);                 // horizontal resolution
-        ReadU32(stream);                 // vertical resolution
+        ReadU32(stream); // image size
+        ReadU32(stream); // horizontal resolution
+        ReadU32(stream); // vertical resolution
         colorsUsed = ReadU32(stream);
-        ReadU32(stream);                 // important colours
+        ReadU32(stream); // important colours
     } else {
         throw EInvalidGraphic(kBitmapEmpty);
     }

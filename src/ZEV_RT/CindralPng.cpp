@@ -54,18 +54,14 @@ public:
             uint32_t length = ReadBE32(FStream);
             char type[4];
             FStream.ReadBuffer(type, 4);
-            if (TypeIs(type, "IHDR"))
-                ReadHeader(length);
-            else if (TypeIs(type, "PLTE"))
-                ReadPalette(length);
-            else if (TypeIs(type, "IDAT"))
-                ReadImageData(length);
+            if (TypeIs(type, "IHDR")) ReadHeader(length);
+            else if (TypeIs(type, "PLTE")) ReadPalette(length);
+            else if (TypeIs(type, "IDAT")) ReadImageData(length);
             else if (TypeIs(type, "IEND")) {
                 if (length != 0) Invalid();
                 ReadBE32(FStream);
                 return;
-            } else
-                FStream.Seek(FStream.Position() + length);
+            } else FStream.Seek(FStream.Position() + length);
             ReadBE32(FStream); // CRC, not examined
         }
     }
@@ -182,8 +178,7 @@ void UnfilterRow(uint8_t* current, const uint8_t* previous, int bytesPerPixel, s
             x[i] = uint8_t(x[i] + pred);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

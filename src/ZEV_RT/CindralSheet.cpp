@@ -136,12 +136,9 @@ void LoadGraphicFile(TBitmap& bitmap, const std::string& fileName) {
     uint8_t head[4];
     stream.ReadBuffer(head, 4);
     stream.Seek(0);
-    if (head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G')
-        ReadPng(bitmap, stream);
-    else if (std::memcmp(head, "XYZ1", 4) == 0)
-        ReadXyz(bitmap, stream);
-    else
-        ReadBmp(bitmap, stream);
+    if (head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') ReadPng(bitmap, stream);
+    else if (std::memcmp(head, "XYZ1", 4) == 0) ReadXyz(bitmap, stream);
+    else ReadBmp(bitmap, stream);
     if (bitmap.Empty()) throw EInvalidGraphic(kBitmapEmpty);
 }
 
@@ -462,8 +459,8 @@ void TCindralBoard::StretchDrawSheet(const TRect& destRect, TCindralSheet& sheet
     }
 }
 
-void TCindralBoard::DrawSheetZoomed(int centerX, int centerY, TCindralSheet& sheet, const TRect& srcRect,
-                                    int halfWidth, int halfHeight, double zoom) {
+void TCindralBoard::DrawSheetZoomed(int centerX, int centerY, TCindralSheet& sheet, const TRect& srcRect, int halfWidth,
+                                    int halfHeight, double zoom) {
     const int left = int(N(centerX - zoom * halfWidth)), top = int(N(centerY - zoom * halfHeight));
     if (zoom == 1.0) {
         DrawSheet(left, top, srcRect, sheet);

@@ -35,7 +35,9 @@ struct TSurface16 {
     uint16_t* Bits = nullptr;
     ptrdiff_t Pitch = 0;
     int Width = 0, Height = 0;
-    uint16_t* ScanLine(int row) const { return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Bits) + row * Pitch); }
+    uint16_t* ScanLine(int row) const {
+        return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Bits) + row * Pitch);
+    }
 };
 
 // 256-step trigonometry: entry i is sin / cos of i x pi / 128.
@@ -72,7 +74,8 @@ public:
     void Reset(bool update);
     void SetTone(int r, int g, int b, int gray, bool update);
     void SetFlash(int r, int g, int b, int level, bool update);
-    void SetToneAndFlash(int r, int g, int b, int gray, int flashR, int flashG, int flashB, int flashLevel, bool update);
+    void SetToneAndFlash(int r, int g, int b, int gray, int flashR, int flashG, int flashB, int flashLevel,
+                         bool update);
 
     int ToneRed = 100, ToneGreen = 100, ToneBlue = 100, ToneGray = 100;
     int FlashRed = 0, FlashGreen = 0, FlashBlue = 0, FlashLevel = 0;

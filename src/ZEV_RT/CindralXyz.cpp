@@ -64,7 +64,8 @@ void WriteXyz(const TBitmap& bitmap, TMemoryStream& stream) {
         input[i * 3 + 1] = src->Palette[i].Green;
         input[i * 3 + 2] = src->Palette[i].Blue;
     }
-    for (size_t y = 0; y < height; ++y) std::memcpy(input.data() + kPaletteBytes + y * width, src->ScanLine(int(y)), width);
+    for (size_t y = 0; y < height; ++y)
+        std::memcpy(input.data() + kPaletteBytes + y * width, src->ScanLine(int(y)), width);
 
     TDeflater deflater;
     z_stream& z = deflater.Z;

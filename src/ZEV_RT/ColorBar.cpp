@@ -47,7 +47,8 @@ void TColorBar::SetTone(int r, int g, int b, int gray) {
 void TColorBar::DrawTo(const TSurface16& canvas) {
     TCindralBoard board;
     board.SetSize(BoardWidth, BoardHeight);
-    for (int k = 0; k < BarCount; ++k) board.DrawSheet(k * BarWidth, 0, FSheets[size_t(k)]->GetBounds(), *FSheets[size_t(k)]);
+    for (int k = 0; k < BarCount; ++k)
+        board.DrawSheet(k * BarWidth, 0, FSheets[size_t(k)]->GetBounds(), *FSheets[size_t(k)]);
     board.DrawTo(canvas, 0, 0);
 }
 

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <set>
 
-
 namespace zev {
 
 namespace {

@@ -52,12 +52,24 @@ auto TNoxDataBase::SectionsOf(TDataBase& db) {
         std::conditional_t<kConst, const TCatalogBaseItem, TCatalogBaseItem>* Record;
     };
     return std::array<TSection, 18>{{
-        {11, &db.Player, nullptr},     {12, &db.Skill, nullptr},       {13, &db.Item, nullptr},
-        {14, &db.Monster, nullptr},    {15, &db.MonGroup, nullptr},    {16, &db.Ground, nullptr},
-        {17, &db.Attrib, nullptr},     {18, &db.Status, nullptr},      {19, &db.Animation, nullptr},
-        {20, &db.ChipSet, nullptr},    {21, nullptr, &db.Vocabulary},  {22, nullptr, &db.System},
-        {23, &db.Switch, nullptr},     {24, &db.Variable, nullptr},    {25, &db.CommonEvent, nullptr},
-        {29, nullptr, &db.Battle},     {30, &db.Job, nullptr},         {32, &db.Animation2, nullptr},
+        {11, &db.Player, nullptr},
+        {12, &db.Skill, nullptr},
+        {13, &db.Item, nullptr},
+        {14, &db.Monster, nullptr},
+        {15, &db.MonGroup, nullptr},
+        {16, &db.Ground, nullptr},
+        {17, &db.Attrib, nullptr},
+        {18, &db.Status, nullptr},
+        {19, &db.Animation, nullptr},
+        {20, &db.ChipSet, nullptr},
+        {21, nullptr, &db.Vocabulary},
+        {22, nullptr, &db.System},
+        {23, &db.Switch, nullptr},
+        {24, &db.Variable, nullptr},
+        {25, &db.CommonEvent, nullptr},
+        {29, nullptr, &db.Battle},
+        {30, &db.Job, nullptr},
+        {32, &db.Animation2, nullptr},
     }};
 }
 
@@ -216,8 +228,7 @@ TNoxDataBase* SetGlobalDataBase(TNoxDataBase* db) {
             [] { return gDataBase ? gDataBase->Attrib.Count() : INT32_MAX; },
             [] { return gDataBase && gDataBase->System.EquipByClass == 1; },
         });
-    else
-        InstallDataBaseLinks(TDataBaseLinks{});
+    else InstallDataBaseLinks(TDataBaseLinks{});
     return old;
 }
 

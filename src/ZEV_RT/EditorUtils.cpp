@@ -60,8 +60,7 @@ void DrawSelectionFrame(TCindralBoard& board, uint32_t colour, const TRect& rect
     const uint16_t black = Rgb565(0, 0, 0), white = Rgb565(31, 63, 31);
     const uint16_t own = Rgb565(int(colour & 0xFF) >> 3, int(colour >> 8 & 0xFF) >> 2, int(colour >> 16 & 0xFF) >> 3);
     const uint16_t rings[] = {black, own, white, black};
-    for (int i = 0; i < 4; ++i)
-        Ring(board, rings[i], rect.Left + i, rect.Top + i, rect.Right - i, rect.Bottom - i);
+    for (int i = 0; i < 4; ++i) Ring(board, rings[i], rect.Left + i, rect.Top + i, rect.Right - i, rect.Bottom - i);
 }
 
 TRect ScaleRect(const TRect& source, int factor) {

@@ -137,8 +137,8 @@ void TNoxAnimationGraphic::ApplyScreenFlash(TCindralSheet& sheet, int frame) {
     sheet.ColorControl2.SetFlash(f.Red, f.Green, f.Blue, f.Level, true);
 }
 
-void TNoxAnimationGraphic::DrawCellPart(TCindralBoard& board, int x, int y, int frame, int cell,
-                                        bool withScreenFlash, bool large) {
+void TNoxAnimationGraphic::DrawCellPart(TCindralBoard& board, int x, int y, int frame, int cell, bool withScreenFlash,
+                                        bool large) {
     if (!Animation || frame < 0 || frame >= Animation->FrameCount()) return;
     const TNoxAnimationPatternItem& pattern = Animation->Frames[frame];
     if (cell < 0 || cell >= pattern.Cells.Count()) return;
@@ -151,10 +151,8 @@ void TNoxAnimationGraphic::DrawCellPart(TCindralBoard& board, int x, int y, int 
     const int size = CellSize(large);
     TCindralSheet& sheet = Current();
 
-    if (withScreenFlash)
-        ApplyScreenFlash(sheet, frame);
-    else
-        sheet.ColorControl2.Reset(true);
+    if (withScreenFlash) ApplyScreenFlash(sheet, frame);
+    else sheet.ColorControl2.Reset(true);
     // Tones beyond 0..200 act as 0 or 200 (the sheet adds both controls' tones).
     sheet.ColorControl1.SetTone(Limit(c.ToneR, 0, 200), Limit(c.ToneG, 0, 200), Limit(c.ToneB, 0, 200),
                                 Limit(c.ToneS, 0, 200), true);

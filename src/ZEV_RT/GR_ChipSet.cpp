@@ -15,6 +15,7 @@ constexpr int kCellPixels = 8;
 
 // Row y of the four cells (top-left, top-right, bottom-left, bottom-right) of each
 // pattern of the first water kind; the left cells lie in column 0, the right in 1.
+// clang-format off
 constexpr uint8_t kWaterRows[50][4] = {
     {8, 8, 9, 9}, {6, 8, 9, 9}, {8, 6, 9, 9}, {6, 6, 9, 9}, {8, 8, 9, 7},
     {6, 8, 9, 7}, {8, 6, 9, 7}, {6, 6, 9, 7}, {8, 8, 7, 9}, {6, 8, 7, 9},
@@ -27,7 +28,9 @@ constexpr uint8_t kWaterRows[50][4] = {
     {2, 8, 1, 5}, {2, 6, 1, 5}, {0, 0, 3, 3}, {0, 4, 1, 5}, {2, 2, 1, 1},
     {4, 0, 5, 1}, {0, 0, 1, 1}, {8, 8, 9, 9}, {8, 8, 9, 9}, {0, 0, 1, 1},
 };
+// clang-format on
 
+// clang-format off
 constexpr TChipCell kAutoTileCells[50][4] = {
     {{2, 4}, {3, 4}, {2, 5}, {3, 5}}, {{4, 0}, {3, 4}, {2, 5}, {3, 5}},
     {{2, 4}, {5, 0}, {2, 5}, {3, 5}}, {{4, 0}, {5, 0}, {2, 5}, {3, 5}},
@@ -55,6 +58,7 @@ constexpr TChipCell kAutoTileCells[50][4] = {
     {{0, 2}, {5, 2}, {0, 7}, {5, 7}}, {{2, 4}, {3, 4}, {2, 5}, {3, 5}},
     {{2, 4}, {3, 4}, {2, 5}, {3, 5}}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
 };
+// clang-format on
 
 // Tone of the dimmed copy: every channel at 90 %, saturation 60 %.
 constexpr int kDimTone = 90, DimGray = 60;
@@ -64,8 +68,23 @@ TRect CellRect(TChipCell cell, int cells) {
 }
 
 struct TTables {
-    std::array<TChipCell, 18> Origins = {{{0, 0}, {0, 0}, {0, 0}, {6, 8}, {8, 8}, {10, 8}, {0, 16}, {6, 16}, {0, 24},
-                                          {6, 24}, {12, 0}, {18, 0}, {12, 8}, {18, 8}, {12, 16}, {18, 16}, {12, 24},
+    std::array<TChipCell, 18> Origins = {{{0, 0},
+                                          {0, 0},
+                                          {0, 0},
+                                          {6, 8},
+                                          {8, 8},
+                                          {10, 8},
+                                          {0, 16},
+                                          {6, 16},
+                                          {0, 24},
+                                          {6, 24},
+                                          {12, 0},
+                                          {18, 0},
+                                          {12, 8},
+                                          {18, 8},
+                                          {12, 16},
+                                          {18, 16},
+                                          {12, 24},
                                           {18, 24}}};
     TQuadCells Water[3][50];
     TQuadCells AutoTile[50];
@@ -176,8 +195,7 @@ void TNoxChipSetGraphic::SetFadeLevel(int level) {
     if (FDimSheet) FDimSheet->Opacity = 255 - 30 * level;
 }
 
-void TNoxChipSetGraphic::StretchCell(TCindralBoard& board, const TRect& dest, TCindralSheet& sheet,
-                                     const TRect& src) {
+void TNoxChipSetGraphic::StretchCell(TCindralBoard& board, const TRect& dest, TCindralSheet& sheet, const TRect& src) {
     board.StretchDrawSheet(dest, sheet, src);
 }
 
@@ -189,7 +207,8 @@ void TNoxChipSetGraphic::DrawCell16(TCindralSheet& sheet, TChipCell origin, int 
 void TNoxChipSetGraphic::DrawQuadrants(TCindralSheet& sheet, TChipCell origin, int x, int y, int half,
                                        TCindralBoard& board, const TQuadCells& q) {
     const TChipCell tl = q[0];
-    if (q[1] == TChipCell{tl.X + 1, tl.Y} && q[2] == TChipCell{tl.X, tl.Y + 1} && q[3] == TChipCell{tl.X + 1, tl.Y + 1}) {
+    if (q[1] == TChipCell{tl.X + 1, tl.Y} && q[2] == TChipCell{tl.X, tl.Y + 1} &&
+        q[3] == TChipCell{tl.X + 1, tl.Y + 1}) {
         StretchCell(board, Bounds(x, y, 2 * half, 2 * half), sheet, CellRect({origin.X + tl.X, origin.Y + tl.Y}, 2));
         return;
     }

@@ -17,17 +17,11 @@ namespace zev {
 
 // --- Paths -------------------------------------------------------------------------
 
-std::string GetExeDir() {
-    return ProgramFolder();
-}
+std::string GetExeDir() { return ProgramFolder(); }
 
-std::string AddBackslash(const std::string& path) {
-    return WithTrailingSlash(path);
-}
+std::string AddBackslash(const std::string& path) { return WithTrailingSlash(path); }
 
-std::string GetTempDir() {
-    return UserTempDir();
-}
+std::string GetTempDir() { return UserTempDir(); }
 
 // --- Small helpers -------------------------------------------------------------------
 
@@ -49,13 +43,9 @@ int Clamp(int value, int min, int max) {
     return value;
 }
 
-bool IsAlpha(char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
+bool IsAlpha(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
 
-bool IsDigit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
 // --- Window placement ------------------------------------------------------------------
 
@@ -94,39 +84,25 @@ int ShowMessageBox(const std::string& text, unsigned flags, TOwnerWindow owner) 
     return ShowMessageBoxPort(request);
 }
 
-int ShowErrorBox(const std::string& text, TOwnerWindow owner) {
-    return ShowMessageBox(text, MB_ICONERROR, owner);
-}
+int ShowErrorBox(const std::string& text, TOwnerWindow owner) { return ShowMessageBox(text, MB_ICONERROR, owner); }
 
-int ShowInfoBox(const std::string& text, TOwnerWindow owner) {
-    return ShowMessageBox(text, MB_ICONINFORMATION, owner);
-}
+int ShowInfoBox(const std::string& text, TOwnerWindow owner) { return ShowMessageBox(text, MB_ICONINFORMATION, owner); }
 
 int AskYesNo(const std::string& text, TOwnerWindow owner) {
     return ShowMessageBox(text, MB_YESNO | MB_ICONQUESTION, owner);
 }
 
-bool AskYesNoBool(const std::string& text, TOwnerWindow owner) {
-    return AskYesNo(text, owner) == IDYES;
-}
+bool AskYesNoBool(const std::string& text, TOwnerWindow owner) { return AskYesNo(text, owner) == IDYES; }
 
 // --- Drives -------------------------------------------------------------------------------
 
-bool IsDriveReady(const std::string& path) {
-    return TDriveTable::FromSystem().IsReady(path);
-}
+bool IsDriveReady(const std::string& path) { return TDriveTable::FromSystem().IsReady(path); }
 
-bool IsDriveEmpty(const std::string& path) {
-    return TDriveTable::FromSystem().IsEmpty(path);
-}
+bool IsDriveEmpty(const std::string& path) { return TDriveTable::FromSystem().IsEmpty(path); }
 
-bool IsFloppyDrive(const std::string& path) {
-    return TDriveTable::FromSystem().IsFloppy(path);
-}
+bool IsFloppyDrive(const std::string& path) { return TDriveTable::FromSystem().IsFloppy(path); }
 
-std::string FindFloppyDrive() {
-    return TDriveTable::FromSystem().FindFloppy();
-}
+std::string FindFloppyDrive() { return TDriveTable::FromSystem().FindFloppy(); }
 
 // --- Files and folders ------------------------------------------------------------------
 
@@ -165,9 +141,7 @@ int SplitFile(const std::string& fileName, const std::string& folder, int firstS
     return volumes;
 }
 
-void DeleteFolder(const std::string& path) {
-    DeleteFolderTree(path);
-}
+void DeleteFolder(const std::string& path) { DeleteFolderTree(path); }
 
 // --- Archiver binding -----------------------------------------------------------------------
 
@@ -187,12 +161,8 @@ void HelperUtilsShutdown() {
     gUnlhaLibrary.Close();
 }
 
-void* UnlhaLibrary() {
-    return gUnlhaLibrary.Handle();
-}
+void* UnlhaLibrary() { return gUnlhaLibrary.Handle(); }
 
-TUnlhaEntry UnlhaEntry() {
-    return gUnlhaEntry;
-}
+TUnlhaEntry UnlhaEntry() { return gUnlhaEntry; }
 
 } // namespace zev

@@ -64,9 +64,8 @@ constexpr int kNeighbourDy[8] = {-1, -1, 1, 1, 0, -1, 0, 1};
 const std::array<uint8_t, 256> kMaskToVariant = BuildMaskToVariant();
 
 const std::array<uint8_t, 50> kVariantToMask = {
-    0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  25,
-    27,  29,  31,  35,  39,  43,  47,  70,  78,  71,  79,  140, 141, 142, 143, 95,  175,
-    59,  63,  103, 111, 206, 207, 157, 159, 127, 191, 223, 239, 255, 0,   0,   0,
+    0,  1,  2,  3,   4,   5,   6,   7,  8,   9,  10, 11,  12,  13,  14,  15,  25,  27,  29,  31,  35,  39,  43, 47, 70,
+    78, 71, 79, 140, 141, 142, 143, 95, 175, 59, 63, 103, 111, 206, 207, 157, 159, 127, 191, 223, 239, 255, 0,  0,  0,
 };
 
 const std::array<TNeighbourRejoin, 8> kNeighbourRejoins = {{
@@ -109,12 +108,9 @@ int JoinWithKinds(const int kinds[8], const TAutoTileLinks& links, int tile, int
         // (kind 2) water on both sides.
         bool flag[8];
         for (int i = 0; i < 8; ++i) {
-            if (k == 2)
-                flag[i] = kinds[i] < 2;
-            else if (i >= 4)
-                flag[i] = kinds[i] == 2;
-            else
-                flag[i] = (mask & (1 << i)) == 0;
+            if (k == 2) flag[i] = kinds[i] < 2;
+            else if (i >= 4) flag[i] = kinds[i] == 2;
+            else flag[i] = (mask & (1 << i)) == 0;
         }
         const bool al = flag[0], ar = flag[1], br = flag[2], bl = flag[3];
         const bool l = flag[4], a = flag[5], r = flag[6], b = flag[7];

@@ -56,10 +56,8 @@ void TDungeonBuilder::Run(const TDungeonRequest& request) {
     if (FW <= 0 || FH <= 0) return;
 
     PrepareAnchors(request);
-    if (request.LayerMode == dlUpperLayer)
-        BuildUpper(request);
-    else if (request.LayerMode == dlLowerLayer)
-        BuildLower(request);
+    if (request.LayerMode == dlUpperLayer) BuildUpper(request);
+    else if (request.LayerMode == dlLowerLayer) BuildLower(request);
 }
 
 void TDungeonBuilder::PrepareAnchors(const TDungeonRequest& request) {
@@ -193,10 +191,8 @@ void TDungeonBuilder::BuildLower(const TDungeonRequest& request) {
     for (int16_t& cell : FWork)
         if (cell == floorA) {
             const int r = FRandom.Next(16);
-            if (r >= 1 && r <= 3)
-                cell = int16_t(FTiles.FloorB);
-            else if (r == 4)
-                cell = int16_t(FTiles.FloorC);
+            if (r >= 1 && r <= 3) cell = int16_t(FTiles.FloorB);
+            else if (r == 4) cell = int16_t(FTiles.FloorC);
         }
 
     for (int y = 0; y < FH; ++y)
@@ -232,8 +228,7 @@ void TDungeonBuilder::JoinAnchorsByCorridors(int tile) {
         const TAnchor& to = FAnchors[i + 1];
         if (from.X == to.X || from.Y == to.Y || FRandom.Next(2) == 0)
             from = BranchingCorridor(from.X, from.Y, to.X, to.Y, tile);
-        else
-            from = PlainCorridor(from.X, from.Y, to.X, to.Y, tile);
+        else from = PlainCorridor(from.X, from.Y, to.X, to.Y, tile);
     }
 }
 

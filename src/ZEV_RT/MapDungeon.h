@@ -33,8 +33,8 @@ struct TDungeonRequest {
     int Mode = dmPassages;
     int32_t AnchorX = -1;
     int32_t AnchorY = -1;
-    const TNoxEvent* Events = nullptr;  // the map's events (none when null)
-    const TNoxMapTree* Tree = nullptr;  // whose start positions are read (none when null)
+    const TNoxEvent* Events = nullptr; // the map's events (none when null)
+    const TNoxMapTree* Tree = nullptr; // whose start positions are read (none when null)
     TDungeonTiles Tiles;
 };
 

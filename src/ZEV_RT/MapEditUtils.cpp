@@ -33,7 +33,8 @@ void CopyCells(const TNoxMapLayer& from, TNoxMapLayer& to, int width, int height
 void FillSurfaceRect(const TSurface16& canvas, const TRect& rect, uint16_t color) {
     const int left = std::max(rect.Left, 0), top = std::max(rect.Top, 0);
     const int right = std::min(rect.Right, canvas.Width), bottom = std::min(rect.Bottom, canvas.Height);
-    for (int y = top; y < bottom; ++y) std::fill(canvas.ScanLine(y) + left, canvas.ScanLine(y) + std::max(left, right), color);
+    for (int y = top; y < bottom; ++y)
+        std::fill(canvas.ScanLine(y) + left, canvas.ScanLine(y) + std::max(left, right), color);
 }
 
 void FrameSurfaceRect(const TSurface16& canvas, const TRect& r, uint16_t color) {
@@ -108,7 +109,8 @@ void TNoxEventMap::Build(const TNoxMapTree* tree, TNoxMap& map) {
     FHeight = std::max(map.Height, 0);
     FGrid.assign(size_t(FWidth) * size_t(FHeight), 0);
     auto put = [this](int x, int y, int code) {
-        if (x >= 0 && y >= 0 && x < FWidth && y < FHeight) FGrid[size_t(y) * size_t(FWidth) + size_t(x)] = uint16_t(code);
+        if (x >= 0 && y >= 0 && x < FWidth && y < FHeight)
+            FGrid[size_t(y) * size_t(FWidth) + size_t(x)] = uint16_t(code);
     };
     for (int i = 0; i < map.Events.Count(); ++i) {
         const TNoxEventItem& e = map.Events[i];
@@ -167,10 +169,8 @@ void TNoxEventMap::DrawEvent(TCindralBoard& board, int x, int y, int size, int c
     TCindralSheet& sheet = chars.GetSheet(index);
     const int ox = (page->CharIndex % 4) * 72 + page->CharPattern * 24;
     const int oy = (page->CharIndex / 4) * 128 + page->CharDirection * 32;
-    if (size == 16)
-        board.DrawSheet(x + 2, y + 2, Bounds(ox + 6, oy + 9, 11, 11), sheet);
-    else
-        board.DrawSheet(x + 5, y + 5, Bounds(ox + 1, oy + 6, 21, 21), sheet);
+    if (size == 16) board.DrawSheet(x + 2, y + 2, Bounds(ox + 6, oy + 9, 11, 11), sheet);
+    else board.DrawSheet(x + 5, y + 5, Bounds(ox + 1, oy + 6, 21, 21), sheet);
 }
 
 } // namespace zev

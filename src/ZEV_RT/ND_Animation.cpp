@@ -9,10 +9,9 @@ namespace {
 using C = TNoxAnimationCellItem;
 using FC = TFields<C>;
 constexpr TFieldDef kCellFields[] = {
-    FC::Byte<&C::Visible>(1, 1), FC::Int<&C::CellIndex>(2),      FC::Int<&C::X>(3),
-    FC::Int<&C::Y>(4),           FC::Int<&C::Zoom>(5, 100),      FC::Int<&C::ToneR>(6, 100),
-    FC::Int<&C::ToneG>(7, 100),  FC::Int<&C::ToneB>(8, 100),     FC::Int<&C::ToneS>(9, 100),
-    FC::Int<&C::Transparency>(10),
+    FC::Byte<&C::Visible>(1, 1), FC::Int<&C::CellIndex>(2),     FC::Int<&C::X>(3),          FC::Int<&C::Y>(4),
+    FC::Int<&C::Zoom>(5, 100),   FC::Int<&C::ToneR>(6, 100),    FC::Int<&C::ToneG>(7, 100), FC::Int<&C::ToneB>(8, 100),
+    FC::Int<&C::ToneS>(9, 100),  FC::Int<&C::Transparency>(10),
 };
 
 using P = TNoxAnimationPatternItem;
@@ -22,15 +21,14 @@ constexpr TFieldDef kPatternFields[] = {FP::List<&P::Cells>(1)};
 using M = TNoxAnimationTimingItem;
 using FM = TFields<M>;
 constexpr TFieldDef kTimingFields[] = {
-    FM::Int<&M::Frame>(1),       FM::Record<&M::Sound>(2),   FM::Fixed<&M::FlashScope>(3),
-    FM::Int<&M::FlashR>(4, 31),  FM::Int<&M::FlashG>(5, 31), FM::Int<&M::FlashB>(6, 31),
-    FM::Int<&M::FlashV>(7, 31),  FM::Int<&M::Shake>(8),
+    FM::Int<&M::Frame>(1),      FM::Record<&M::Sound>(2),   FM::Fixed<&M::FlashScope>(3), FM::Int<&M::FlashR>(4, 31),
+    FM::Int<&M::FlashG>(5, 31), FM::Int<&M::FlashB>(6, 31), FM::Int<&M::FlashV>(7, 31),   FM::Int<&M::Shake>(8),
 };
 
 using A = TNoxAnimationItem;
 using FA = TFields<A>;
 constexpr TFieldDef kAnimationFields[] = {
-    FA::Str<&A::Name>(1),     FA::Str<&A::AnimFile>(2), FA::Byte<&A::LargePicture>(3), FA::List<&A::Timings>(6),
+    FA::Str<&A::Name>(1),    FA::Str<&A::AnimFile>(2), FA::Byte<&A::LargePicture>(3), FA::List<&A::Timings>(6),
     FA::Fixed<&A::Scope>(9), FA::Fixed<&A::YBase>(10), FA::List<&A::Frames>(12),
 };
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 using P = TNoxBattleMyCharacterItem;
 using FP = TFields<P>;
 constexpr TFieldDef kPoseFields[] = {
-    FP::Str<&P::Name>(1), FP::Str<&P::PictureName>(2), FP::Int<&P::Row>(3),
+    FP::Str<&P::Name>(1),     FP::Str<&P::PictureName>(2),  FP::Int<&P::Row>(3),
     FP::Int<&P::PoseKind>(4), FP::Int<&P::Animation>(5, 1),
 };
 

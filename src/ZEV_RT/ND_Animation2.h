@@ -45,8 +45,21 @@ public:
     static constexpr int PoseCount = 32;
     static constexpr int WeaponCount = 32;
     // Positions of the standard poses in Poses.
-    enum : int { poseIdle = 0, poseRightAttack, poseLeftAttack, poseSkill, poseDead, poseDamaged, poseAbnormal,
-                 poseDefend, poseWalkLeft, poseWalkRight, poseVictory, poseItem, StandardPoseCount };
+    enum : int {
+        poseIdle = 0,
+        poseRightAttack,
+        poseLeftAttack,
+        poseSkill,
+        poseDead,
+        poseDamaged,
+        poseAbnormal,
+        poseDefend,
+        poseWalkLeft,
+        poseWalkRight,
+        poseVictory,
+        poseItem,
+        StandardPoseCount
+    };
 
     TNoxBattleMyCharacter Poses;
     TNoxCBAWeapon Weapons;

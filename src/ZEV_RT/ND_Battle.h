@@ -19,7 +19,13 @@ public:
 };
 
 enum TBattleCommandKind : int32_t {
-    bckAttack = 0, bckSkills, bckSkillSubset, bckDefend, bckItems, bckEscape, bckSpecial,
+    bckAttack = 0,
+    bckSkills,
+    bckSkillSubset,
+    bckDefend,
+    bckItems,
+    bckEscape,
+    bckSpecial,
     BattleCommandKindCount,
 };
 
@@ -49,9 +55,9 @@ public:
     int32_t WindowSize = 0; // 0 large, 1 small windows
     uint8_t Translucent = 0;
     TNoxBattleCMD Commands;
-    int32_t PartyRow = 0;      // 0 front, 1 back
-    int32_t DefeatAction = 0;  // 0 game over, 1 call a common event
-    int32_t DefeatEvent = 0;   // the common event
+    int32_t PartyRow = 0;       // 0 front, 1 back
+    int32_t DefeatAction = 0;   // 0 game over, 1 call a common event
+    int32_t DefeatEvent = 0;    // the common event
     uint8_t DefeatTeleport = 0; // move the party before the screen fades out
     int32_t DefeatMapId = 0;
     int32_t DefeatX = 0;

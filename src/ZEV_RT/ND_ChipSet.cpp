@@ -6,7 +6,7 @@ namespace {
 using T = TNoxChipSetItem;
 using F = TFields<T>;
 constexpr TFieldDef kFields[] = {
-    F::Str<&T::Name>(1),          F::Str<&T::ChipSetName>(2),   F::Fixed<&T::Terrain>(3),
+    F::Str<&T::Name>(1),           F::Str<&T::ChipSetName>(2),    F::Fixed<&T::Terrain>(3),
     F::Fixed<&T::LowerPassage>(4), F::Fixed<&T::UpperPassage>(5), F::Int<&T::SeaAnimation>(11),
     F::Int<&T::SeaSpeed>(12),
 };

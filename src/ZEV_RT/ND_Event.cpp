@@ -123,16 +123,11 @@ namespace {
 
 using FC = TFields<TNoxEventCondition>;
 constexpr TFieldDef kConditionFields[] = {
-    FC::Fixed<&TNoxEventCondition::Flags>(1),
-    FC::Int<&TNoxEventCondition::SwitchA>(2, 1),
-    FC::Int<&TNoxEventCondition::SwitchB>(3, 1),
-    FC::Int<&TNoxEventCondition::VariableId>(4, 1),
-    FC::Int<&TNoxEventCondition::VariableValue>(5, 0),
-    FC::Int<&TNoxEventCondition::ItemId>(6, 1),
-    FC::Int<&TNoxEventCondition::ActorId>(7, 0, 1),
-    FC::Int<&TNoxEventCondition::Timer1>(8, 0),
-    FC::Int<&TNoxEventCondition::Timer2>(9, 0),
-    FC::Int<&TNoxEventCondition::VariableCompare>(10, 1),
+    FC::Fixed<&TNoxEventCondition::Flags>(1),          FC::Int<&TNoxEventCondition::SwitchA>(2, 1),
+    FC::Int<&TNoxEventCondition::SwitchB>(3, 1),       FC::Int<&TNoxEventCondition::VariableId>(4, 1),
+    FC::Int<&TNoxEventCondition::VariableValue>(5, 0), FC::Int<&TNoxEventCondition::ItemId>(6, 1),
+    FC::Int<&TNoxEventCondition::ActorId>(7, 0, 1),    FC::Int<&TNoxEventCondition::Timer1>(8, 0),
+    FC::Int<&TNoxEventCondition::Timer2>(9, 0),        FC::Int<&TNoxEventCondition::VariableCompare>(10, 1),
 };
 
 using FP = TFields<TNoxEventPageItem>;

@@ -126,18 +126,18 @@ public:
 class TNoxEventPageItem final : public TNoxBaseEventPageItem {
 public:
     TNoxEventCondition Condition;
-    std::string CharName;       // empty for a chip-set tile or no graphic
+    std::string CharName; // empty for a chip-set tile or no graphic
     int32_t CharIndex = 0;
     uint8_t CharDirection = 2;
     int32_t CharPattern = 1;
     uint8_t Translucent = 0;
-    uint8_t MoveType = 0;       // 0 none .. 6 custom route
-    int32_t MoveFrequency = 3;  // 1..8
-    uint8_t Trigger = 0;        // 0 action key, 1 hero touch, 2 event touch, 3 auto, 4 parallel
-    uint8_t Layer = 0;          // 0 below, 1 same level, 2 above the characters
+    uint8_t MoveType = 0;      // 0 none .. 6 custom route
+    int32_t MoveFrequency = 3; // 1..8
+    uint8_t Trigger = 0;       // 0 action key, 1 hero touch, 2 event touch, 3 auto, 4 parallel
+    uint8_t Layer = 0;         // 0 below, 1 same level, 2 above the characters
     uint8_t NoOverlap = 0;
     uint8_t AnimationType = 0;
-    int32_t MoveSpeed = 3;      // 1..6
+    int32_t MoveSpeed = 3; // 1..6
     TNoxMoveRoute MoveRoute;
 
     TNoxEventPageItem() { Clear(); }

@@ -32,8 +32,17 @@ public:
 };
 
 enum TNoxItemType : uint8_t {
-    itOrdinary = 0, itWeapon, itShield, itArmour, itHelmet, itAccessory,
-    itMedicine, itBook, itSeed, itSpecial, itSwitch,
+    itOrdinary = 0,
+    itWeapon,
+    itShield,
+    itArmour,
+    itHelmet,
+    itAccessory,
+    itMedicine,
+    itBook,
+    itSeed,
+    itSpecial,
+    itSwitch,
 };
 
 class TNoxItemItem : public TCatalogItem {

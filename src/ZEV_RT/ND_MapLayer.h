@@ -15,8 +15,8 @@ public:
     bool WrapH = false;
     bool WrapV = false;
     std::vector<int16_t> Tiles;
-    int16_t FillTile = 0; // what new and cleared cells receive
-    int16_t JoinTile = 0; // what the joined placement puts down (set by its caller)
+    int16_t FillTile = 0;   // what new and cleared cells receive
+    int16_t JoinTile = 0;   // what the joined placement puts down (set by its caller)
     TNoxMap* Map = nullptr; // the owning map (not owned)
 
     // 20 x 15, every cell FillTile.

@@ -27,22 +27,14 @@ constexpr TFieldDef kEncountFields[] = {
 
 using FT = TFields<TNoxMapTreeItem>;
 constexpr TFieldDef kTreeItemFields[] = {
-    FT::Str<&TNoxMapTreeItem::Name>(1),
-    FT::Int<&TNoxMapTreeItem::ParentId>(2),
-    FT::Int<&TNoxMapTreeItem::Level>(3),
-    FT::Fixed<&TNoxMapTreeItem::NodeType>(4),
-    FT::Int<&TNoxMapTreeItem::ScrollX>(5),
-    FT::Int<&TNoxMapTreeItem::ScrollY>(6),
-    FT::Byte<&TNoxMapTreeItem::Expanded>(7),
-    FT::Fixed<&TNoxMapTreeItem::MusicType>(11),
-    FT::Record<&TNoxMapTreeItem::Music>(12),
-    FT::Fixed<&TNoxMapTreeItem::BackdropType>(21),
-    FT::Str<&TNoxMapTreeItem::BackdropName>(22),
-    FT::Fixed<&TNoxMapTreeItem::Teleport>(31),
-    FT::Fixed<&TNoxMapTreeItem::Escape>(32),
-    FT::Fixed<&TNoxMapTreeItem::Save>(33),
-    FT::List<&TNoxMapTreeItem::Encounters>(41),
-    FT::Int<&TNoxMapTreeItem::EncounterSteps>(44, 25),
+    FT::Str<&TNoxMapTreeItem::Name>(1),          FT::Int<&TNoxMapTreeItem::ParentId>(2),
+    FT::Int<&TNoxMapTreeItem::Level>(3),         FT::Fixed<&TNoxMapTreeItem::NodeType>(4),
+    FT::Int<&TNoxMapTreeItem::ScrollX>(5),       FT::Int<&TNoxMapTreeItem::ScrollY>(6),
+    FT::Byte<&TNoxMapTreeItem::Expanded>(7),     FT::Fixed<&TNoxMapTreeItem::MusicType>(11),
+    FT::Record<&TNoxMapTreeItem::Music>(12),     FT::Fixed<&TNoxMapTreeItem::BackdropType>(21),
+    FT::Str<&TNoxMapTreeItem::BackdropName>(22), FT::Fixed<&TNoxMapTreeItem::Teleport>(31),
+    FT::Fixed<&TNoxMapTreeItem::Escape>(32),     FT::Fixed<&TNoxMapTreeItem::Save>(33),
+    FT::List<&TNoxMapTreeItem::Encounters>(41),  FT::Int<&TNoxMapTreeItem::EncounterSteps>(44, 25),
     FT::Fixed<&TNoxMapTreeItem::AreaRect>(51),
 };
 

@@ -94,8 +94,8 @@ public:
 class TNoxMonGroupItem : public TCatalogItem {
 public:
     TNoxMonGroupMonster Members;
-    int32_t Arrangement = 0;     // party placement: 0 manual, 1 automatic
-    TByteArray TerrainFlags{1};  // per terrain id: nonzero when the troop may be met there
+    int32_t Arrangement = 0;    // party placement: 0 manual, 1 automatic
+    TByteArray TerrainFlags{1}; // per terrain id: nonzero when the troop may be met there
     uint8_t RandomAppear = 0;
     TNoxBattleEventPage Pages;
 

@@ -8,18 +8,10 @@ namespace {
 using A = TNoxMonsterActItem;
 using FA = TFields<A>;
 constexpr TFieldDef kActFields[] = {
-    FA::Fixed<&A::ActionKind>(1),
-    FA::Fixed<&A::BasicAction>(2),
-    FA::Int<&A::SkillId>(3, 1),
-    FA::Int<&A::TransformInto>(4, 1),
-    FA::Fixed<&A::ConditionKind>(5),
-    FA::Int<&A::ConditionMin>(6),
-    FA::Int<&A::ConditionMax>(7),
-    FA::Int<&A::ConditionSwitch>(8, 1),
-    FA::Byte<&A::SwitchOnAfter>(9),
-    FA::Int<&A::SwitchOnId>(10, 1),
-    FA::Byte<&A::SwitchOffAfter>(11),
-    FA::Int<&A::SwitchOffId>(12, 1),
+    FA::Fixed<&A::ActionKind>(1),     FA::Fixed<&A::BasicAction>(2),      FA::Int<&A::SkillId>(3, 1),
+    FA::Int<&A::TransformInto>(4, 1), FA::Fixed<&A::ConditionKind>(5),    FA::Int<&A::ConditionMin>(6),
+    FA::Int<&A::ConditionMax>(7),     FA::Int<&A::ConditionSwitch>(8, 1), FA::Byte<&A::SwitchOnAfter>(9),
+    FA::Int<&A::SwitchOnId>(10, 1),   FA::Byte<&A::SwitchOffAfter>(11),   FA::Int<&A::SwitchOffId>(12, 1),
     FA::Int<&A::Priority>(13, 50),
 };
 

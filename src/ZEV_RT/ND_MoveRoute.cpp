@@ -9,12 +9,12 @@ namespace zev {
 
 const std::string& MoveCommandName(int32_t code) {
     static const char* const kNames[kMoveCommandCount] = {
-        "向上移动", "向右移动", "向下移动", "向左移动", "向右上移动", "向右下移动", "向左下移动",
-        "向左上移动", "往随机方向移动", "靠近主角", "逃离主角", "前进一步", "面上", "面右",
-        "面下", "面左", "右转90度", "左转90度", "转180度", "右或左转90度", "朝随机方向转",
-        "面向主角", "背对主角", "暂时停止", "跳跃开始", "跳跃结束", "朝固定方", "解除固定方向",
-        "移动速度上升", "移动速度下降", "移动频率上升", "移动频率下降", "开关ON", "开关OFF", "图片变更",
-        "播放音效", "钻出开始", "钻出结束", "动画停止", "动画继续", "透明度上升", "透明度下降",
+        "向上移动",     "向右移动",       "向下移动",     "向左移动",     "向右上移动", "向右下移动",   "向左下移动",
+        "向左上移动",   "往随机方向移动", "靠近主角",     "逃离主角",     "前进一步",   "面上",         "面右",
+        "面下",         "面左",           "右转90度",     "左转90度",     "转180度",    "右或左转90度", "朝随机方向转",
+        "面向主角",     "背对主角",       "暂时停止",     "跳跃开始",     "跳跃结束",   "朝固定方",     "解除固定方向",
+        "移动速度上升", "移动速度下降",   "移动频率上升", "移动频率下降", "开关ON",     "开关OFF",      "图片变更",
+        "播放音效",     "钻出开始",       "钻出结束",     "动画停止",     "动画继续",   "透明度上升",   "透明度下降",
     };
     static const std::array<std::string, kMoveCommandCount> kCp936 = [] {
         std::array<std::string, kMoveCommandCount> names;
@@ -32,9 +32,7 @@ void TNoxMoveRouteItem::LoadFromStream(TMemoryStream& stream) {
     Code = ReadVarInt(stream);
     switch (Code) {
     case mcSwitchOn:
-    case mcSwitchOff:
-        SwitchId = ReadVarInt(stream);
-        break;
+    case mcSwitchOff: SwitchId = ReadVarInt(stream); break;
     case mcChangeGraphic:
         ReadVarString(stream, CharName);
         CharIndex = ReadVarInt(stream);
@@ -45,8 +43,7 @@ void TNoxMoveRouteItem::LoadFromStream(TMemoryStream& stream) {
         Tempo = ReadVarInt(stream);
         Balance = ReadVarInt(stream);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -54,9 +51,7 @@ void TNoxMoveRouteItem::SaveToStream(TMemoryStream& stream) const {
     WriteVarInt(stream, Code);
     switch (Code) {
     case mcSwitchOn:
-    case mcSwitchOff:
-        WriteVarInt(stream, SwitchId);
-        break;
+    case mcSwitchOff: WriteVarInt(stream, SwitchId); break;
     case mcChangeGraphic:
         WriteVarString(stream, CharName);
         WriteVarInt(stream, CharIndex);
@@ -67,8 +62,7 @@ void TNoxMoveRouteItem::SaveToStream(TMemoryStream& stream) const {
         WriteVarInt(stream, Tempo);
         WriteVarInt(stream, Balance);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

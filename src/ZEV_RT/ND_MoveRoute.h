@@ -13,10 +13,10 @@ namespace zev {
 
 // Move command codes with operands.
 enum : int32_t {
-    mcSwitchOn = 32,    // SwitchId
-    mcSwitchOff = 33,   // SwitchId
+    mcSwitchOn = 32,      // SwitchId
+    mcSwitchOff = 33,     // SwitchId
     mcChangeGraphic = 34, // CharName, CharIndex
-    mcPlaySound = 35,   // SoundName, Volume, Tempo, Balance
+    mcPlaySound = 35,     // SoundName, Volume, Tempo, Balance
 };
 
 // Number of named move commands (codes 0..kMoveCommandCount-1).

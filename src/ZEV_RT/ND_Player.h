@@ -36,7 +36,7 @@ public:
     int32_t ExpIncrease = 0;
     int32_t ExpCorrection = 0;
     TFixedArray<uint16_t, EquipSlots> InitialEquipment; // item ids, 0 none
-    int32_t UnarmedAnimation = 0; // battle animation of an attack without a weapon
+    int32_t UnarmedAnimation = 0;                       // battle animation of an attack without a weapon
     TNoxPlayerLearning Learning;
     uint8_t Reserved66 = 0;
     std::string Reserved67;

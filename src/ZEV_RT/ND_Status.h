@@ -8,11 +8,11 @@ namespace zev {
 
 class TNoxStatusItem : public TCatalogItem {
 public:
-    uint8_t StatusKind = 0;   // 0 lasts only in battle, 1 lasts outside battle
-    int32_t Colour = 0;       // index into the colour picker's palette
-    int32_t Priority = 0;     // 0..100
-    uint8_t Restriction = 0;  // 0 none, 1 cannot act, 2 attacks enemies, 3 attacks allies
-    int32_t RateA = 0;        // affliction chance in percent against resistance ranks A..E
+    uint8_t StatusKind = 0;  // 0 lasts only in battle, 1 lasts outside battle
+    int32_t Colour = 0;      // index into the colour picker's palette
+    int32_t Priority = 0;    // 0..100
+    uint8_t Restriction = 0; // 0 none, 1 cannot act, 2 attacks enemies, 3 attacks allies
+    int32_t RateA = 0;       // affliction chance in percent against resistance ranks A..E
     int32_t RateB = 0;
     int32_t RateC = 0;
     int32_t RateD = 0;

@@ -32,13 +32,15 @@ namespace {
 
 using FM = TFields<TNoxMusic>;
 constexpr TFieldDef kMusicFields[] = {
-    FM::Str<&TNoxMusic::Name>(1, false), FM::Int<&TNoxMusic::FadeIn>(2, 0),    FM::Int<&TNoxMusic::Volume>(3, 100),
+    FM::Str<&TNoxMusic::Name>(1, false), FM::Int<&TNoxMusic::FadeIn>(2, 0),   FM::Int<&TNoxMusic::Volume>(3, 100),
     FM::Int<&TNoxMusic::Tempo>(4, 100),  FM::Int<&TNoxMusic::Balance>(5, 50),
 };
 
 using FS = TFields<TNoxSound>;
 constexpr TFieldDef kSoundFields[] = {
-    FS::Str<&TNoxSound::Name>(1, false), FS::Int<&TNoxSound::Volume>(3, 100), FS::Int<&TNoxSound::Tempo>(4, 100),
+    FS::Str<&TNoxSound::Name>(1, false),
+    FS::Int<&TNoxSound::Volume>(3, 100),
+    FS::Int<&TNoxSound::Tempo>(4, 100),
     FS::Int<&TNoxSound::Balance>(5, 50),
 };
 
@@ -53,14 +55,14 @@ namespace {
 
 using FT = TFields<TNoxTestPlayerItem>;
 constexpr TFieldDef kTestPlayerFields[] = {
-    FT::Int<&TNoxTestPlayerItem::ActorId>(1, 1),  FT::Int<&TNoxTestPlayerItem::Level>(2, 1),
-    FT::Int<&TNoxTestPlayerItem::Weapon>(11, 0),  FT::Int<&TNoxTestPlayerItem::Shield>(12, 0),
-    FT::Int<&TNoxTestPlayerItem::Armor>(13, 0),   FT::Int<&TNoxTestPlayerItem::Helmet>(14, 0),
+    FT::Int<&TNoxTestPlayerItem::ActorId>(1, 1),    FT::Int<&TNoxTestPlayerItem::Level>(2, 1),
+    FT::Int<&TNoxTestPlayerItem::Weapon>(11, 0),    FT::Int<&TNoxTestPlayerItem::Shield>(12, 0),
+    FT::Int<&TNoxTestPlayerItem::Armor>(13, 0),     FT::Int<&TNoxTestPlayerItem::Helmet>(14, 0),
     FT::Int<&TNoxTestPlayerItem::Accessory>(15, 0),
 };
 
 constexpr int32_t TNoxTestPlayerItem::*kEquipSlot[TNoxTestPlayerItem::kEquipSlots] = {
-    &TNoxTestPlayerItem::Weapon, &TNoxTestPlayerItem::Shield, &TNoxTestPlayerItem::Armor,
+    &TNoxTestPlayerItem::Weapon, &TNoxTestPlayerItem::Shield,    &TNoxTestPlayerItem::Armor,
     &TNoxTestPlayerItem::Helmet, &TNoxTestPlayerItem::Accessory,
 };
 

@@ -20,9 +20,9 @@ constexpr int32_t kOwnEdition = 2;
 class TNoxAudioRef : public TCatalogBaseItem {
 public:
     std::string Name;
-    int32_t Volume = 100;  // percent 0..100
-    int32_t Tempo = 100;   // percent, 100 normal
-    int32_t Balance = 50;  // 0 left, 50 centre, 100 right
+    int32_t Volume = 100; // percent 0..100
+    int32_t Tempo = 100;  // percent, 100 normal
+    int32_t Balance = 50; // 0 left, 50 centre, 100 right
 
     void Clear() override;
     // Copies every field directly from a source of exactly the same class; a source of
@@ -95,17 +95,16 @@ public:
     // Main menu commands in order: 1 item, 2 skill, 3 equipment, 4 save, 5 status,
     // 6 row, 7 order, 8 wait (a game-end entry always follows and is not stored).
     TCountedArray<uint16_t> MenuCommands{0};
-    TNoxMusic TitleMusic, BattleMusic, BattleEndMusic, InnMusic, BoatMusic, ShipMusic, AirshipMusic,
-        GameOverMusic;
-    TNoxSound CursorSound, DecisionSound, CancelSound, BuzzerSound, BattleStartSound, EscapeSound,
-        EnemyAttackSound, EnemyDamagedSound, ActorDamagedSound, EvasionSound, EnemyDefeatedSound, ItemUseSound;
+    TNoxMusic TitleMusic, BattleMusic, BattleEndMusic, InnMusic, BoatMusic, ShipMusic, AirshipMusic, GameOverMusic;
+    TNoxSound CursorSound, DecisionSound, CancelSound, BuzzerSound, BattleStartSound, EscapeSound, EnemyAttackSound,
+        EnemyDamagedSound, ActorDamagedSound, EvasionSound, EnemyDefeatedSound, ItemUseSound;
     // Screen transitions: erase/show when moving, at the start and at the end of a battle.
     uint8_t TeleportErase = 0, TeleportShow = 0, BattleStartErase = 0, BattleStartShow = 0, BattleEndErase = 0,
             BattleEndShow = 0;
     int32_t WindowBackground = 0; // 0 stretched, 1 tiled
     int32_t FontKind = 0;
-    int32_t AnimTarget = 1;       // battle animation page: 1-based target shown while editing
-    uint8_t AnimGrid = 1;         // battle animation page: grid on
+    int32_t AnimTarget = 1; // battle animation page: 1-based target shown while editing
+    uint8_t AnimGrid = 1;   // battle animation page: grid on
     std::string TestBackdrop;
     TNoxTestPlayer TestParty;
     // Number of times the record was written; every write raises it first.
@@ -113,7 +112,7 @@ public:
     int32_t TestTerrain = 1;
     int32_t TestLayout = 0;
     int32_t TestFormation = 0;
-    int32_t EquipByClass = 0;     // 1: item usability and equipment per class
+    int32_t EquipByClass = 0; // 1: item usability and equipment per class
     int32_t TestBackdropTerrain = 0;
     int32_t UseFrame = 0;
     std::string FrameName;

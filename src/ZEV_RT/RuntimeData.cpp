@@ -20,22 +20,12 @@ constexpr const char* kProjectIniName = "ZEV_RT.ini";
 constexpr const char* kProjectIniSection = "ZEV_RT";
 
 // The editor's key; every value lies directly in it.
-TRegistryIniFile Settings() {
-    return TRegistryIniFile(kEditorRegistryKey);
-}
+TRegistryIniFile Settings() { return TRegistryIniFile(kEditorRegistryKey); }
 
-std::string ReadSetting(const char* name, const std::string& def) {
-    return Settings().ReadString("", name, def);
-}
-void WriteSetting(const char* name, const std::string& value) {
-    Settings().WriteString("", name, value);
-}
-bool ReadFlag(const char* name, bool def) {
-    return Settings().ReadBool("", name, def);
-}
-void WriteFlag(const char* name, bool value) {
-    Settings().WriteBool("", name, value);
-}
+std::string ReadSetting(const char* name, const std::string& def) { return Settings().ReadString("", name, def); }
+void WriteSetting(const char* name, const std::string& value) { Settings().WriteString("", name, value); }
+bool ReadFlag(const char* name, bool def) { return Settings().ReadBool("", name, def); }
+void WriteFlag(const char* name, bool value) { Settings().WriteBool("", name, value); }
 
 // Number of table entries to try: High + 1, at most the table's size.
 size_t UsedExtensions(TExtensionTable extensions, int high) {
@@ -52,8 +42,7 @@ std::string AsciiLower(std::string s) {
 }
 
 bool ContainsName(const std::vector<std::string>& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& n) { return SameFileNameCp936(n, name); });
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameFileNameCp936(n, name); });
 }
 
 // The material names (code page 936) of the files of one folder whose extension
@@ -77,14 +66,11 @@ std::vector<std::string> ListMaterialFiles(const std::string& base, const std::s
     }
     std::vector<std::pair<std::string, std::string>> keyed;
     keyed.reserve(names.size());
-    for (std::string& n : names)
-        keyed.emplace_back(NaturalOrderKey(n), std::move(n));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return CompareFileNamesCp936(a.first, b.first) < 0;
-    });
+    for (std::string& n : names) keyed.emplace_back(NaturalOrderKey(n), std::move(n));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return CompareFileNamesCp936(a.first, b.first) < 0; });
     names.clear();
-    for (auto& k : keyed)
-        names.push_back(std::move(k.second));
+    for (auto& k : keyed) names.push_back(std::move(k.second));
     return names;
 }
 
@@ -94,8 +80,7 @@ std::string FindInFolder(const std::string& base, const std::string& folder, con
     std::string dir = FindExistingPathCaseInsensitive(base, folder, TEntryKind::Folder);
     if (dir.empty()) return {};
     for (size_t i = 0; i < used; ++i) {
-        std::string found =
-            FindExistingCaseInsensitive(dir, utf8Name + "." + extensions[i], TEntryKind::File);
+        std::string found = FindExistingCaseInsensitive(dir, utf8Name + "." + extensions[i], TEntryKind::File);
         if (!found.empty()) return found;
     }
     return {};
@@ -105,13 +90,9 @@ std::string FindInFolder(const std::string& base, const std::string& folder, con
 
 // --- The open project ---
 
-const std::string& ProjectFolder() {
-    return gProjectFolder;
-}
+const std::string& ProjectFolder() { return gProjectFolder; }
 
-void SetProjectFolder(const std::string& folder) {
-    gProjectFolder = folder.empty() ? folder : AddBackslash(folder);
-}
+void SetProjectFolder(const std::string& folder) { gProjectFolder = folder.empty() ? folder : AddBackslash(folder); }
 
 // --- Registry settings ---
 
@@ -127,52 +108,22 @@ std::string GetQrbPath() {
     return path.empty() ? path : AddBackslash(path);
 }
 
-void SetQrbPath(const std::string& path) {
-    WriteSetting("RuntimePackagePath", path);
-}
+void SetQrbPath(const std::string& path) { WriteSetting("RuntimePackagePath", path); }
 
-bool GetFullScreenFlag() {
-    return ReadFlag("FullScreenFlag", true);
-}
-void SetFullScreenFlag(bool value) {
-    WriteFlag("FullScreenFlag", value);
-}
-bool GetShowTitleFlag() {
-    return ReadFlag("ShowTitleFlag", false);
-}
-void SetShowTitleFlag(bool value) {
-    WriteFlag("ShowTitleFlag", value);
-}
-std::string GetProjectBasePath() {
-    return ReadSetting("ProjectBasePath", GetExeDir());
-}
-void SetProjectBasePath(const std::string& path) {
-    WriteSetting("ProjectBasePath", path);
-}
-std::string GetOpenedProjectFolder() {
-    return ReadSetting("OpenedProjectFolder", GetExeDir());
-}
-void SetOpenedProjectFolder(const std::string& path) {
-    WriteSetting("OpenedProjectFolder", path);
-}
-std::string GetApplicationPath() {
-    return ReadSetting("ApplicationPath", "");
-}
-void SetApplicationPath(const std::string& path) {
-    WriteSetting("ApplicationPath", path);
-}
-bool GetIncludeQrbOption() {
-    return ReadFlag("IncludeQrbOption", false);
-}
-void SetIncludeQrbOption(bool value) {
-    WriteFlag("IncludeQrbOption", value);
-}
-std::string GetMaterialPath() {
-    return ReadSetting("MaterialPath", "");
-}
-void SetMaterialPath(const std::string& path) {
-    WriteSetting("MaterialPath", path);
-}
+bool GetFullScreenFlag() { return ReadFlag("FullScreenFlag", true); }
+void SetFullScreenFlag(bool value) { WriteFlag("FullScreenFlag", value); }
+bool GetShowTitleFlag() { return ReadFlag("ShowTitleFlag", false); }
+void SetShowTitleFlag(bool value) { WriteFlag("ShowTitleFlag", value); }
+std::string GetProjectBasePath() { return ReadSetting("ProjectBasePath", GetExeDir()); }
+void SetProjectBasePath(const std::string& path) { WriteSetting("ProjectBasePath", path); }
+std::string GetOpenedProjectFolder() { return ReadSetting("OpenedProjectFolder", GetExeDir()); }
+void SetOpenedProjectFolder(const std::string& path) { WriteSetting("OpenedProjectFolder", path); }
+std::string GetApplicationPath() { return ReadSetting("ApplicationPath", ""); }
+void SetApplicationPath(const std::string& path) { WriteSetting("ApplicationPath", path); }
+bool GetIncludeQrbOption() { return ReadFlag("IncludeQrbOption", false); }
+void SetIncludeQrbOption(bool value) { WriteFlag("IncludeQrbOption", value); }
+std::string GetMaterialPath() { return ReadSetting("MaterialPath", ""); }
+void SetMaterialPath(const std::string& path) { WriteSetting("MaterialPath", path); }
 
 // --- Project ini file ---
 
@@ -183,10 +134,8 @@ std::string ProjectIniFileName(const std::string& folder) {
 
 void SetFullPackageFlag(bool value) {
     TIniFile ini(ProjectIniFileName(ProjectFolder()));
-    if (value)
-        ini.WriteString(kProjectIniSection, "FullPackageFlag", "1");
-    else
-        ini.DeleteKey(kProjectIniSection, "FullPackageFlag");
+    if (value) ini.WriteString(kProjectIniSection, "FullPackageFlag", "1");
+    else ini.DeleteKey(kProjectIniSection, "FullPackageFlag");
 }
 
 namespace {
@@ -196,12 +145,8 @@ int ReadRangedValue(const std::string& folder, const char* key, int max) {
 }
 } // namespace
 
-int ReadMapEditMode(const std::string& folder) {
-    return ReadRangedValue(folder, "MapEditMode", 2);
-}
-int ReadMapEditZoom(const std::string& folder) {
-    return ReadRangedValue(folder, "MapEditZoom", 3);
-}
+int ReadMapEditMode(const std::string& folder) { return ReadRangedValue(folder, "MapEditMode", 2); }
+int ReadMapEditZoom(const std::string& folder) { return ReadRangedValue(folder, "MapEditZoom", 3); }
 
 void WriteMapEditSettings(const std::string& folder, int mode, int zoom) {
     TIniFile ini(ProjectIniFileName(folder));
@@ -213,16 +158,14 @@ void WriteMapEditSettings(const std::string& folder, int mode, int zoom) {
 
 std::string NaturalOrderKey(const std::string& name) {
     size_t split = name.size();
-    while (split > 0 && name[split - 1] >= '0' && name[split - 1] <= '9')
-        --split;
+    while (split > 0 && name[split - 1] >= '0' && name[split - 1] <= '9') --split;
     std::string digits = name.substr(split);
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
     if (digits.size() < 10) digits.insert(0, 10 - digits.size(), '0');
     return name.substr(0, split) + digits;
 }
 
-void ListMaterials(std::vector<std::string>& strings, const std::string& folder, TExtensionTable extensions,
-                   int high) {
+void ListMaterials(std::vector<std::string>& strings, const std::string& folder, TExtensionTable extensions, int high) {
     TBusyCursor busy;
     std::vector<std::string> project = ListMaterialFiles(ProjectFolder(), folder, extensions, high);
     std::vector<std::string> package = ListMaterialFiles(GetQrbPath(), folder, extensions, high);
@@ -231,13 +174,10 @@ void ListMaterials(std::vector<std::string>& strings, const std::string& folder,
         if (!ContainsName(project, name)) strings.push_back(name + kQrbSuffix);
 }
 
-bool IsQrbMaterial(const std::string& name) {
-    return name.ends_with(kQrbSuffix);
-}
+bool IsQrbMaterial(const std::string& name) { return name.ends_with(kQrbSuffix); }
 
 std::string StripQrbSuffix(const std::string& name) {
-    return IsQrbMaterial(name) ? name.substr(0, name.size() - std::char_traits<char>::length(kQrbSuffix))
-                               : name;
+    return IsQrbMaterial(name) ? name.substr(0, name.size() - std::char_traits<char>::length(kQrbSuffix)) : name;
 }
 
 std::string LocateMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
@@ -253,8 +193,7 @@ std::string LocateMaterialFile(const std::string& name, const std::string& folde
     return FindInFolder(GetQrbPath(), folder, utf8Name, extensions, used);
 }
 
-std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
-                             int high) {
+std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions, int high) {
     std::string found = LocateMaterialFile(name, folder, extensions, high);
     return found.empty() ? name : found;
 }
@@ -263,8 +202,7 @@ std::string MaterialFileToLoad(const std::string& name, const std::string& folde
                                bool raiseNotFound) {
     std::string found = LocateMaterialFile(name, folder, extensions);
     if (found.empty() && !name.empty() && raiseNotFound)
-        throw EFOpenError("Cannot find the material \"" + Cp936ToUtf8(name) + "\" in the folder \"" + folder +
-                          "\".");
+        throw EFOpenError("Cannot find the material \"" + Cp936ToUtf8(name) + "\" in the folder \"" + folder + "\".");
     return found;
 }
 

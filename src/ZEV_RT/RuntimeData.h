@@ -85,10 +85,8 @@ inline constexpr const char* kQrbSuffix = " <QRB>";
 // The material names of one kind: the project's names in natural order, then, in
 // the package's order, each package name the project lacks with " <QRB>"
 // appended. Shows the hourglass meanwhile.
-void ListMaterials(std::vector<std::string>& strings, const std::string& folder, TExtensionTable extensions,
-                   int high);
-inline void ListMaterials(std::vector<std::string>& strings, const std::string& folder,
-                          TExtensionTable extensions) {
+void ListMaterials(std::vector<std::string>& strings, const std::string& folder, TExtensionTable extensions, int high);
+inline void ListMaterials(std::vector<std::string>& strings, const std::string& folder, TExtensionTable extensions) {
     ListMaterials(strings, folder, extensions, static_cast<int>(extensions.size()) - 1);
 }
 
@@ -102,17 +100,14 @@ std::string StripQrbSuffix(const std::string& name);
 // "." or "..") is never joined into a path and is not found.
 std::string LocateMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
                                int high);
-inline std::string LocateMaterialFile(const std::string& name, const std::string& folder,
-                                      TExtensionTable extensions) {
+inline std::string LocateMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions) {
     return LocateMaterialFile(name, folder, extensions, static_cast<int>(extensions.size()) - 1);
 }
 
 // LocateMaterialFile, answering the bare Name when the material is not found ("" for
 // an empty name). The bare name is for showing; it is never a path to open.
-std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions,
-                             int high);
-inline std::string FindMaterialFile(const std::string& name, const std::string& folder,
-                                    TExtensionTable extensions) {
+std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions, int high);
+inline std::string FindMaterialFile(const std::string& name, const std::string& folder, TExtensionTable extensions) {
     return FindMaterialFile(name, folder, extensions, static_cast<int>(extensions.size()) - 1);
 }
 

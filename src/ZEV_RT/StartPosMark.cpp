@@ -10,8 +10,8 @@ constexpr int kMarkSizes[4] = {32, 16, 8, 4};
 // each mark.
 enum : uint8_t { ciClear = 0, ciOutline = 1, ciSymbol = 2, ciFirstBack = 3 };
 constexpr TPaletteEntry kMarkPalette[ciFirstBack + TStartPosMark::KindCount] = {
-    {0, 0, 0, 0},       {32, 32, 32, 0},   {255, 255, 255, 0}, {224, 48, 48, 0},
-    {64, 176, 232, 0},  {40, 72, 200, 0},  {232, 184, 40, 0},  {96, 176, 96, 0},
+    {0, 0, 0, 0},      {32, 32, 32, 0},  {255, 255, 255, 0}, {224, 48, 48, 0},
+    {64, 176, 232, 0}, {40, 72, 200, 0}, {232, 184, 40, 0},  {96, 176, 96, 0},
 };
 
 // The symbol of each mark on an 8 x 8 grid, scaled to the inside of the mark:

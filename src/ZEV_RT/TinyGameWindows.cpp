@@ -127,11 +127,8 @@ void TNoxTinyWindow::DrawTo(TCindralBoard& board) {
         board.DrawSheet(X, Y, BackSheet.GetBounds(), BackSheet);
         board.DrawSheet(X, Y, FrameSheet.GetBounds(), FrameSheet);
         break;
-    case 2:
-        board.DrawSheet(X, Y + PictureOffset, System.Picture.GetBounds(), System.Picture);
-        break;
-    default:
-        break;
+    case 2: board.DrawSheet(X, Y + PictureOffset, System.Picture.GetBounds(), System.Picture); break;
+    default: break;
     }
 }
 

@@ -33,10 +33,10 @@ bool InShield(int x, int y) {
 
 // The sword runs from the lower left to the upper right, under the shield's rim.
 uint8_t SwordAt(int x, int y) {
-    const int along = x + (47 - y); // 0 at the lower left corner
+    const int along = x + (47 - y);  // 0 at the lower left corner
     const int across = x - (47 - y); // 0 on the diagonal
     if (along < 6 || along > 88) return kGround;
-    if (along < 22) { // the hilt and the grip
+    if (along < 22) {                                           // the hilt and the grip
         if (along >= 18 && std::abs(across) <= 6) return kHilt; // cross guard
         return std::abs(across) <= 1 ? kHilt : kGround;
     }
@@ -55,17 +55,15 @@ TBitmap MakeTinyBattlePicture() {
         for (int x = 0; x < kTinyPictureSize; ++x) {
             uint8_t c = SwordAt(x, y);
             if (InShield(x, y)) {
-                const bool edge = !InShield(x - 1, y) || !InShield(x + 1, y) || !InShield(x, y - 1) ||
-                                  !InShield(x, y + 1);
-                const bool rim = !edge && (!InShield(x - 2, y) || !InShield(x + 2, y) || !InShield(x, y - 2) ||
-                                           !InShield(x, y + 2));
-                const bool emblem = (std::abs(x - 24) <= 1 && y >= 15 && y <= 36) || (std::abs(y - 22) <= 1 && std::abs(x - 24) <= 8);
-                if (edge)
-                    c = kOutline;
-                else if (rim || emblem)
-                    c = kRim;
-                else
-                    c = x < 24 && y < 28 ? kShieldLight : kShield;
+                const bool edge =
+                    !InShield(x - 1, y) || !InShield(x + 1, y) || !InShield(x, y - 1) || !InShield(x, y + 1);
+                const bool rim =
+                    !edge && (!InShield(x - 2, y) || !InShield(x + 2, y) || !InShield(x, y - 2) || !InShield(x, y + 2));
+                const bool emblem =
+                    (std::abs(x - 24) <= 1 && y >= 15 && y <= 36) || (std::abs(y - 22) <= 1 && std::abs(x - 24) <= 8);
+                if (edge) c = kOutline;
+                else if (rim || emblem) c = kRim;
+                else c = x < 24 && y < 28 ? kShieldLight : kShield;
             } else if (c != kGround) {
                 // A dark line around the sword where it meets the ground.
                 const bool border = SwordAt(x - 1, y) == kGround || SwordAt(x + 1, y) == kGround ||

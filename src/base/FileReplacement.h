@@ -49,7 +49,6 @@ std::string TemporaryNameFor(const std::string& target);
 // current folder with AT_FDCWD) for writing, exclusively and without following a
 // link; a name that exists already is never opened, another one is drawn. Temp
 // receives the name. On failure the descriptor is invalid and Error holds the reason.
-TFileDescriptor CreateTemporaryFile(int dirFd, const std::string& target, unsigned mode, std::string& temp,
-                                    int& error);
+TFileDescriptor CreateTemporaryFile(int dirFd, const std::string& target, unsigned mode, std::string& temp, int& error);
 
 } // namespace zev::base

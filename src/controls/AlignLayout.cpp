@@ -20,8 +20,8 @@ void SetAlign(QWidget* widget, TAlign align) {
         if (TAlignLayout* layout = TAlignLayout::Of(parent)) layout->Realign();
 }
 
-std::vector<QRect> AlignRects(const QRect& client, const std::vector<TAlign>& aligns,
-                              const std::vector<QRect>& rects, const std::vector<bool>& visible) {
+std::vector<QRect> AlignRects(const QRect& client, const std::vector<TAlign>& aligns, const std::vector<QRect>& rects,
+                              const std::vector<bool>& visible) {
     std::vector<QRect> out = rects;
     int left = client.left(), top = client.top();
     int right = client.left() + client.width(), bottom = client.top() + client.height();
@@ -30,33 +30,37 @@ std::vector<QRect> AlignRects(const QRect& client, const std::vector<TAlign>& al
         for (size_t i = 0; i < aligns.size(); ++i)
             if (aligns[i] == align && visible[i]) order.push_back(i);
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return before(rects[a], rects[b]); });
-        for (size_t i : order)
-            out[i] = place(rects[i]);
+        for (size_t i : order) out[i] = place(rects[i]);
     };
-    pass(TAlign::alTop, [](const QRect& a, const QRect& b) { return a.top() < b.top(); },
-         [&](const QRect& r) {
-             QRect g(left, top, right - left, r.height());
-             top += r.height();
-             return g;
-         });
-    pass(TAlign::alBottom, [](const QRect& a, const QRect& b) { return a.bottom() > b.bottom(); },
-         [&](const QRect& r) {
-             bottom -= r.height();
-             return QRect(left, bottom, right - left, r.height());
-         });
-    pass(TAlign::alLeft, [](const QRect& a, const QRect& b) { return a.left() < b.left(); },
-         [&](const QRect& r) {
-             QRect g(left, top, r.width(), bottom - top);
-             left += r.width();
-             return g;
-         });
-    pass(TAlign::alRight, [](const QRect& a, const QRect& b) { return a.right() > b.right(); },
-         [&](const QRect& r) {
-             right -= r.width();
-             return QRect(right, top, r.width(), bottom - top);
-         });
-    pass(TAlign::alClient, [](const QRect&, const QRect&) { return false; },
-         [&](const QRect&) { return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top)); });
+    pass(
+        TAlign::alTop, [](const QRect& a, const QRect& b) { return a.top() < b.top(); },
+        [&](const QRect& r) {
+            QRect g(left, top, right - left, r.height());
+            top += r.height();
+            return g;
+        });
+    pass(
+        TAlign::alBottom, [](const QRect& a, const QRect& b) { return a.bottom() > b.bottom(); },
+        [&](const QRect& r) {
+            bottom -= r.height();
+            return QRect(left, bottom, right - left, r.height());
+        });
+    pass(
+        TAlign::alLeft, [](const QRect& a, const QRect& b) { return a.left() < b.left(); },
+        [&](const QRect& r) {
+            QRect g(left, top, r.width(), bottom - top);
+            left += r.width();
+            return g;
+        });
+    pass(
+        TAlign::alRight, [](const QRect& a, const QRect& b) { return a.right() > b.right(); },
+        [&](const QRect& r) {
+            right -= r.width();
+            return QRect(right, top, r.width(), bottom - top);
+        });
+    pass(
+        TAlign::alClient, [](const QRect&, const QRect&) { return false; },
+        [&](const QRect&) { return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top)); });
     return out;
 }
 
@@ -66,8 +70,7 @@ TAlignLayout::TAlignLayout(QWidget* parent) : QLayout(parent) {
 }
 
 TAlignLayout::~TAlignLayout() {
-    for (QLayoutItem* item : FItems)
-        delete item;
+    for (QLayoutItem* item : FItems) delete item;
 }
 
 TAlignLayout* TAlignLayout::Of(QWidget* container) { return qobject_cast<TAlignLayout*>(container->layout()); }

@@ -21,8 +21,8 @@ void SetAlign(QWidget* widget, TAlign align);
 
 // The rectangles the rule gives: one per widget, in their order, for a container
 // rectangle (unaligned and hidden widgets keep theirs).
-std::vector<QRect> AlignRects(const QRect& client, const std::vector<TAlign>& aligns,
-                              const std::vector<QRect>& rects, const std::vector<bool>& visible);
+std::vector<QRect> AlignRects(const QRect& client, const std::vector<TAlign>& aligns, const std::vector<QRect>& rects,
+                              const std::vector<bool>& visible);
 
 class TAlignLayout : public QLayout {
     Q_OBJECT

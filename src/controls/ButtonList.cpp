@@ -59,8 +59,8 @@ TButtonList::TButtonList(QWidget* parent) : QWidget(parent), FBorderStyle(TBorde
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(164, 100);
-    SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-              QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+    SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+              QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
 }
 
 int TButtonList::BorderWidth() const { return FBorderStyle == TBorderStyle::Single ? 2 : 0; }
@@ -265,8 +265,7 @@ void TButtonList::keyPressEvent(QKeyEvent* event) {
                 FFocus = target;
                 RepaintButton(FFocus);
             }
-        } else if (key == Qt::Key_Space && !event->isAutoRepeat() && Valid(FFocus) &&
-                   FStates[size_t(FFocus)] != 2) {
+        } else if (key == Qt::Key_Space && !event->isAutoRepeat() && Valid(FFocus) && FStates[size_t(FFocus)] != 2) {
             FKeyPress = true;
             SetState(FFocus, 1);
         }

@@ -100,9 +100,7 @@ void TDashBox::UpdateFixedHeight() {
     }
 }
 
-void TDashBox::AdjustHeight() {
-    setFixedHeight(TextHeight(font()) + (FCtl3D ? 8 : 6) * kSystemBorder);
-}
+void TDashBox::AdjustHeight() { setFixedHeight(TextHeight(font()) + (FCtl3D ? 8 : 6) * kSystemBorder); }
 
 int TDashBox::BorderWidth() const {
     if (FBorderStyle == TBorderStyle::None) return 0;

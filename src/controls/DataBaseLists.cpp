@@ -5,8 +5,8 @@
 #include "controls/DataMaxChg.h"
 #include "controls/DataMultiCopy.h"
 #include "platform/BusyCursor.h"
-#include "platform/qt/WindowPlace.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WindowPlace.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -47,9 +47,9 @@ void PlaceOverPage(QWidget& dialog, QWidget& page, int top) {
     const bool sizeable = owner.minimumSize() != owner.maximumSize();
     dialog.adjustSize();
     const QSize size = dialog.frameGeometry().size();
-    const TWindowRect placed = PlaceNearOwner({0, 0, size.width(), size.height()},
-                                              {of.left(), of.top(), of.width(), of.height()}, sizeable,
-                                              pageLeft + 14, top, ScreenMetricsOf(&owner));
+    const TWindowRect placed =
+        PlaceNearOwner({0, 0, size.width(), size.height()}, {of.left(), of.top(), of.width(), of.height()}, sizeable,
+                       pageLeft + 14, top, ScreenMetricsOf(&owner));
     dialog.move(placed.Left, placed.Top);
 }
 

@@ -8,13 +8,14 @@ namespace zev {
 
 TFormDataMaxChange::TFormDataMaxChange(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormDataMaxChange;
-    BuildForm<F>(*this, {"最大值变更", 185, 97}, {
-        // kind             name            caption         left top   w   h  flags                   handler
-        {TKind::GroupBox, "GroupBox1",     "数据最大值",     8,   6, 169, 50},
-        {TKind::DialEdit, "DialEdit1",     "1..5000",       12,  20, 145, 20, 0, nullptr, "GroupBox1"},
-        {TKind::Button,   "ButtonOk",      "确定(&O)",      14,  64,  75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-        {TKind::Button,   "ButtonCancel",  "取消(&C)",      96,  64,  75, 25, cfCancel | cfModalCancel},
-    });
+    BuildForm<F>(*this, {"最大值变更", 185, 97},
+                 {
+                     // kind             name            caption         left top   w   h  flags handler
+                     {TKind::GroupBox, "GroupBox1", "数据最大值", 8, 6, 169, 50},
+                     {TKind::DialEdit, "DialEdit1", "1..5000", 12, 20, 145, 20, 0, nullptr, "GroupBox1"},
+                     {TKind::Button, "ButtonOk", "确定(&O)", 14, 64, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+                     {TKind::Button, "ButtonCancel", "取消(&C)", 96, 64, 75, 25, cfCancel | cfModalCancel},
+                 });
     DialEdit1 = Component<TDialEdit>("DialEdit1");
 }
 
@@ -25,9 +26,8 @@ void TFormDataMaxChange::UpdateControls() {
 
 void TFormDataMaxChange::ButtonOkClick() {
     const int value = DialEdit1->GetValue();
-    if (value < Count &&
-        ShowMessageBox("是否确定删除减少的部分数据？", MB_YESNO | MB_ICONWARNING, static_cast<QWidget*>(this)) !=
-            IDYES) {
+    if (value < Count && ShowMessageBox("是否确定删除减少的部分数据？", MB_YESNO | MB_ICONWARNING,
+                                        static_cast<QWidget*>(this)) != IDYES) {
         ModalResult = mrNone;
         return;
     }

@@ -20,8 +20,7 @@ QImage ReduceDeluxe(const QImage& big) {
         for (int x = 0; x < small.width(); ++x) {
             int lit = 0;
             for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx)
-                    lit += (big.pixel(2 * x + dx, 2 * y + dy) & 0xFFFFFF) != 0;
+                for (int dx = 0; dx < 2; ++dx) lit += (big.pixel(2 * x + dx, 2 * y + dy) & 0xFFFFFF) != 0;
             small.setPixel(x, y, uint(lit));
         }
     return small;

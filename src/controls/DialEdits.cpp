@@ -160,10 +160,8 @@ int TDialEdit::GetValue() {
 void TDialEdit::SetValue(int value) {
     QString s = QString::number(Clamp(value));
     if (text() != s) setText(s);
-    if (hasFocus() && FAutoSelect)
-        selectAll();
-    else
-        end(false);
+    if (hasFocus() && FAutoSelect) selectAll();
+    else end(false);
 }
 
 void TDialEdit::SetMinValue(int value) {
@@ -327,8 +325,7 @@ void TDialButton::paintEvent(QPaintEvent*) {
 
 // --- TSpinButton -------------------------------------------------------------
 
-TSpinButton::TSpinButton(TDialEdit& edit, bool up)
-    : QWidget(&edit), FEdit(edit), FUp(up), FTimer(new QTimer(this)) {
+TSpinButton::TSpinButton(TDialEdit& edit, bool up) : QWidget(&edit), FEdit(edit), FUp(up), FTimer(new QTimer(this)) {
     resize(kArrowWidth, 8);
     setCursor(Qt::ArrowCursor);
     FTimer->setObjectName("RepeatTimer");

@@ -52,8 +52,8 @@ bool IsDash(const std::vector<int>& runs, int period, int i) {
 // An axis-parallel line of Length pixels from (X, Y) in steps of (DX, DY), the end
 // pixel excluded as the system's lines leave it out; each run of equal pattern
 // state is one rectangle.
-void DashedLine(QPainter& painter, int x, int y, int dx, int dy, int length, const std::vector<int>& runs,
-                int period, const QColor& pen, const QColor& gap) {
+void DashedLine(QPainter& painter, int x, int y, int dx, int dy, int length, const std::vector<int>& runs, int period,
+                const QColor& pen, const QColor& gap) {
     int i = 0;
     while (i < length) {
         const bool dash = IsDash(runs, period, i);
@@ -70,8 +70,10 @@ void DashedLine(QPainter& painter, int x, int y, int dx, int dy, int length, con
 
 void FillHatch(QPainter& painter, int x, int y) {
     static const QImage tile = HatchTile();
-    QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
-                                       : QRect(QPoint(0, 0), painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : QSize());
+    QRect area = painter.hasClipping()
+                     ? painter.clipBoundingRect().toAlignedRect()
+                     : QRect(QPoint(0, 0),
+                             painter.device() ? QSize(painter.device()->width(), painter.device()->height()) : QSize());
     if (area.isEmpty()) return;
     QBrush brush(tile);
     painter.save();
@@ -80,8 +82,8 @@ void FillHatch(QPainter& painter, int x, int y) {
     painter.restore();
 }
 
-void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& brushColour,
-                      const QColor& penColour, Qt::PenStyle penStyle, const QRect& rect) {
+void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& brushColour, const QColor& penColour,
+                      Qt::PenStyle penStyle, const QRect& rect) {
     if (penStyle == Qt::NoPen || rect.isEmpty()) return;
     const std::vector<int> runs = DashRuns(penStyle);
     int period = 0;

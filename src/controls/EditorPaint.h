@@ -26,8 +26,8 @@ void FillHatch(QPainter& painter, int x, int y);
 // (9, 6, 3, 6) and Qt::DashDotDotLine (9, 3, 3, 3, 3, 3) repeat within the phase
 // period of 96; Qt::SolidLine draws all in PenColour, Qt::NoPen nothing. Drawing
 // is clipped to Rect; the painter's clipping is as before afterwards.
-void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& brushColour,
-                      const QColor& penColour, Qt::PenStyle penStyle, const QRect& rect);
+void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& brushColour, const QColor& penColour,
+                      Qt::PenStyle penStyle, const QRect& rect);
 
 // Enables or disables the controls. Labels, check boxes and radio buttons only
 // change their state. Combo boxes, dial edits, over-edits and plain edits, dash

@@ -68,8 +68,8 @@ bool TFileOperation::Execute(int function) {
     FLast = CopyFiles(Sources, Destinations, options, callbacks);
     progress.reset();
     if (FLast.Outcome == TCopyOutcome::Failed && !(Options & foNoErrorUI))
-        ShowMessageBoxPort({ApplicationTitle(), "无法复制" + Quoted(FLast.File) + "：" + FLast.Reason,
-                            MB_OK | MB_ICONERROR, owner});
+        ShowMessageBoxPort(
+            {ApplicationTitle(), "无法复制" + Quoted(FLast.File) + "：" + FLast.Reason, MB_OK | MB_ICONERROR, owner});
     return FLast.Outcome == TCopyOutcome::Done;
 }
 

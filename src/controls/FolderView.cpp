@@ -41,8 +41,7 @@ std::string Join(const std::string& folder, const std::string& name) {
 std::string Normal(const std::string& path) {
     std::error_code ec;
     std::string s = std::filesystem::absolute(path, ec).lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
 }
 
@@ -205,8 +204,8 @@ void TFolderView::SetSelectedPath(const std::string& path) {
     if (path.empty() || !foldertree::IsFolder(path)) return;
     const std::string target = foldertree::Normal(path);
     auto holds = [&target](const std::string& root) {
-        return root == "/" || target == root || (target.size() > root.size() && target.compare(0, root.size(), root) == 0 &&
-                                                  target[root.size()] == '/');
+        return root == "/" || target == root ||
+               (target.size() > root.size() && target.compare(0, root.size(), root) == 0 && target[root.size()] == '/');
     };
     // The deepest shown drive that holds the path.
     QTreeWidgetItem* node = nullptr;

@@ -1,8 +1,8 @@
 #include "controls/FormBuilder.h"
 
-#include "controls/ColorPicker.h"
 #include "controls/AlignLayout.h"
 #include "controls/ButtonList.h"
+#include "controls/ColorPicker.h"
 #include "controls/DashBox.h"
 #include "controls/DeluxeLabel.h"
 #include "controls/DialEdits.h"
@@ -16,12 +16,12 @@
 #include "controls/OpaquePaint.h"
 #include "controls/ScriptList.h"
 #include "controls/ScrollFrame.h"
-#include "controls/SmartTree.h"
-#include "controls/TabControl.h"
 #include "controls/Slider.h"
 #include "controls/SmartListBox.h"
 #include "controls/SmartSplitter.h"
+#include "controls/SmartTree.h"
 #include "controls/SpeedDivider.h"
+#include "controls/TabControl.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -106,12 +106,10 @@ void DialLimits(QWidget* widget, const QString& caption) {
 const TKindInfo kKindTable[] = {
     {TKind::Label, Make<QLabel>, [](QWidget* w, const QString& c) { static_cast<QLabel*>(w)->setText(c); }, NoEvent,
      false},
-    {TKind::Button, Make<QPushButton>,
-     [](QWidget* w, const QString& c) { static_cast<QPushButton*>(w)->setText(c); },
+    {TKind::Button, Make<QPushButton>, [](QWidget* w, const QString& c) { static_cast<QPushButton*>(w)->setText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QPushButton*>(w), &QPushButton::clicked, call); },
      false},
-    {TKind::CheckBox, Make<QCheckBox>,
-     [](QWidget* w, const QString& c) { static_cast<QCheckBox*>(w)->setText(c); },
+    {TKind::CheckBox, Make<QCheckBox>, [](QWidget* w, const QString& c) { static_cast<QCheckBox*>(w)->setText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QCheckBox*>(w), &QCheckBox::toggled, call); }, true},
     {TKind::RadioButton, Make<QRadioButton>,
      [](QWidget* w, const QString& c) { static_cast<QRadioButton*>(w)->setText(c); },
@@ -124,17 +122,14 @@ const TKindInfo kKindTable[] = {
     {TKind::GroupBox, Make<TFakeGroupBox>,
      [](QWidget* w, const QString& c) { static_cast<TFakeGroupBox*>(w)->SetCaption(c); }, NoEvent, false},
     {TKind::Edit, Make<TOverEdit>, [](QWidget* w, const QString& c) { static_cast<TOverEdit*>(w)->setText(c); },
-     [](QWidget* w, TCall call) { QObject::connect(static_cast<TOverEdit*>(w), &QLineEdit::textChanged, call); },
-     true},
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TOverEdit*>(w), &QLineEdit::textChanged, call); }, true},
     {TKind::DialEdit, Make<TDialEdit>, DialLimits,
-     [](QWidget* w, TCall call) { QObject::connect(static_cast<TDialEdit*>(w), &TDialEdit::OnChange, call); },
-     true},
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<TDialEdit*>(w), &TDialEdit::OnChange, call); }, true},
     {TKind::DashBox, Make<TDashBox>, [](QWidget* w, const QString& c) { static_cast<TDashBox*>(w)->SetText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<TDashBox*>(w), &TDashBox::OnClick, call); }, false},
     {TKind::ComboBox, Make<QComboBox>,
      [](QWidget* w, const QString& c) { static_cast<QComboBox*>(w)->addItems(Lines(c)); },
-     [](QWidget* w, TCall call) { QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, call); },
-     true},
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, call); }, true},
     {TKind::ListBox, Make<QListWidget>,
      [](QWidget* w, const QString& c) { static_cast<QListWidget*>(w)->addItems(Lines(c)); },
      [](QWidget* w, TCall call) {
@@ -142,7 +137,9 @@ const TKindInfo kKindTable[] = {
      },
      true},
     {TKind::PaintBox, Make<TOpaquePaintBox>, NoCaption,
-     [](QWidget* w, TCall call) { QObject::connect(static_cast<TOpaquePaintBox*>(w), &TOpaquePaintBox::OnPaint, call); },
+     [](QWidget* w, TCall call) {
+         QObject::connect(static_cast<TOpaquePaintBox*>(w), &TOpaquePaintBox::OnPaint, call);
+     },
      false},
     {TKind::ScrollFrame, Make<TScrollFrame>, NoCaption,
      [](QWidget* w, TCall call) { QObject::connect(static_cast<TScrollFrame*>(w), &TScrollFrame::OnPaint, call); },
@@ -174,8 +171,7 @@ const TKindInfo kKindTable[] = {
     {TKind::MarkListBox, Make<TMarkListBox>, ListLines<TMarkListBox>, BindOnClick<TMarkListBox>, false},
     {TKind::SmartListBox, Make<TSmartListBox>, ListLines<TSmartListBox>, BindOnClick<TSmartListBox>, false},
     {TKind::IconListBox, Make<TIconListBox>, ListLines<TIconListBox>, BindOnClick<TIconListBox>, false},
-    {TKind::FixedMemo, Make<TFixedMemo>,
-     [](QWidget* w, const QString& c) { static_cast<TFixedMemo*>(w)->SetText(c); },
+    {TKind::FixedMemo, Make<TFixedMemo>, [](QWidget* w, const QString& c) { static_cast<TFixedMemo*>(w)->SetText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<TFixedMemo*>(w), &QTextEdit::textChanged, call); },
      true},
     {TKind::SpeedDivider, Make<TSpeedDivider>, NoCaption, NoEvent, false},

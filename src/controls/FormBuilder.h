@@ -69,13 +69,13 @@ enum class TKind {
 
 // Row flags.
 enum : unsigned {
-    cfDefault = 0x01,  // the default button (Enter)
-    cfCancel = 0x02,   // the cancel button (Escape)
-    cfModalOk = 0x04,  // the button ends the modal run with mrOk (after its handler)
+    cfDefault = 0x01,     // the default button (Enter)
+    cfCancel = 0x02,      // the cancel button (Escape)
+    cfModalOk = 0x04,     // the button ends the modal run with mrOk (after its handler)
     cfModalCancel = 0x08, // ... with mrCancel
     cfDisabled = 0x10,
     cfHidden = 0x20,
-    cfChecked = 0x40,  // check box or radio button checked
+    cfChecked = 0x40, // check box or radio button checked
     // The alignment of a component in its parent (see TAlignLayout).
     cfAlignTop = 0x1000,
     cfAlignBottom = 0x2000,

@@ -140,8 +140,7 @@ void TImageButton::paintEvent(QPaintEvent*) {
         FImages->Draw(p, r.left() + places.Glyph.x(), r.top() + places.Glyph.y(), FImageIndex, isEnabled());
     if (!text().isEmpty()) {
         p.setFont(font());
-        const QSize t =
-            QFontMetrics(font()).boundingRect(QRect(0, 0, r.width(), 0), Qt::TextSingleLine, text()).size();
+        const QSize t = QFontMetrics(font()).boundingRect(QRect(0, 0, r.width(), 0), Qt::TextSingleLine, text()).size();
         const QRect caption(r.topLeft() + places.Caption, t);
         const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
         if (!isEnabled()) {

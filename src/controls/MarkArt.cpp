@@ -33,8 +33,7 @@ QImage Draw(int index) {
 const QImage& MarkPicture(int index) {
     static const std::array<QImage, kMarkPictureCount> pictures = [] {
         std::array<QImage, kMarkPictureCount> all;
-        for (int i = 0; i < kMarkPictureCount; ++i)
-            all[size_t(i)] = Draw(i);
+        for (int i = 0; i < kMarkPictureCount; ++i) all[size_t(i)] = Draw(i);
         return all;
     }();
     return pictures[size_t(std::clamp(index, 0, kMarkPictureCount - 1))];

@@ -53,11 +53,12 @@ void TMenuButton::SetDropdownMenu(QMenu* menu) {
     if (FMenu) disconnect(FMenu, nullptr, this, nullptr);
     FMenu = menu;
     // Up again once the menu closed.
-    if (menu) connect(menu, &QMenu::aboutToHide, this, [this] {
-        FState = 0;
-        update();
-        UpdateHot();
-    });
+    if (menu)
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            FState = 0;
+            update();
+            UpdateHot();
+        });
 }
 
 void TMenuButton::SetAction(TAction* action) {

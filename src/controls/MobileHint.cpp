@@ -64,8 +64,8 @@ void TMobileHint::ShowHint(QPoint pos, const QString& text) {
     FWindow->setGeometry(FWindow->CalcHintRect(maxWidth, text).translated(corner));
     FWindow->show();
     if (!FDeactivate)
-        FDeactivate = connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                              &TMobileHint::ApplicationStateChanged);
+        FDeactivate =
+            connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMobileHint::ApplicationStateChanged);
 }
 
 void TMobileHint::HideHint() {

@@ -23,8 +23,7 @@ public:
 // A component looked up by name is missing.
 class EComponentNotFound : public Exception {
 public:
-    explicit EComponentNotFound(const QString& name)
-        : Exception("Component not found: " + name.toStdString()) {}
+    explicit EComponentNotFound(const QString& name) : Exception("Component not found: " + name.toStdString()) {}
 };
 
 // Modal results: the numbers of the answers of message boxes.

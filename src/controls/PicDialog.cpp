@@ -1,5 +1,7 @@
 #include "controls/PicDialog.h"
 
+#include "ZEV_RT/CindralSheet.h"
+#include "ZEV_RT/PictureFormats.h"
 #include "controls/BitmapImage.h"
 #include "controls/OpaquePaint.h"
 #include "controls/PictureFit.h"
@@ -9,13 +11,11 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/RunModal.h"
 #include "platform/qt/WindowPlace.h"
-#include "ZEV_RT/CindralSheet.h"
-#include "ZEV_RT/PictureFormats.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -48,7 +48,7 @@ protected:
         QPainter p(this);
         const QColor light = SysColor(TSysColor::BtnHighlight), dark = SysColor(TSysColor::BtnShadow);
         QRect r = rect();
-        Edge(p, r, dark, light); // outer, lowered
+        Edge(p, r, dark, light);                        // outer, lowered
         Edge(p, r.adjusted(1, 1, -1, -1), light, dark); // inner, raised
     }
 
@@ -199,8 +199,8 @@ QString TOpenPictureDialogEx::PictureFilter() {
     for (const TPictureFormat& format : PictureFormats()) {
         const QString pattern = QStringLiteral("*.") + QString::fromStdString(format.Extension);
         all << pattern;
-        each += QString::fromStdString(format.Description) + QStringLiteral(" (") + pattern +
-                QStringLiteral(")|") + pattern + u'|';
+        each += QString::fromStdString(format.Description) + QStringLiteral(" (") + pattern + QStringLiteral(")|") +
+                pattern + u'|';
     }
     const QString patterns = all.join(u';');
     return QStringLiteral("All (") + patterns + QStringLiteral(")|") + patterns + u'|' + each;
@@ -258,11 +258,8 @@ void TOpenPictureDialogEx::SelectionChange(const QString& path) {
             FPicture = QImage(); // not a picture, or a damaged one: no preview
         }
     }
-    if (FPicture.isNull())
-        PictureLabel->setText(caption);
-    else
-        PictureLabel->setText(caption +
-                              QStringLiteral(" (%1x%2)").arg(FPicture.width()).arg(FPicture.height()));
+    if (FPicture.isNull()) PictureLabel->setText(caption);
+    else PictureLabel->setText(caption + QStringLiteral(" (%1x%2)").arg(FPicture.width()).arg(FPicture.height()));
     PaintBox->update();
     emit OnSelectionChange();
 }

@@ -34,8 +34,7 @@ public:
 
     // The dialog's rectangle centred over the owner's, x = O.left + (O.width -
     // D.width) div 2 (y likewise), then kept inside the work area.
-    static TWindowRect CenteredRect(TWindowRect dialog, const TWindowRect& owner,
-                                    const TScreenMetrics& screen);
+    static TWindowRect CenteredRect(TWindowRect dialog, const TWindowRect& owner, const TScreenMetrics& screen);
     // Qt's name filters of a filter text: "text (patterns with spaces)", the text
     // shown as it is written.
     static QStringList NameFiltersOf(const QString& filter);

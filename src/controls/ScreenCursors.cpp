@@ -31,7 +31,7 @@ struct TCursorArt {
     int Id;
     const char* Name;
     unsigned Arrows;
-    bool Ring; // a ring in the middle (scrolling possible, not moving); a dot otherwise
+    bool Ring;                        // a ring in the middle (scrolling possible, not moving); a dot otherwise
     TCursorDrawing Drawing = nullptr; // a map cursor's own drawing instead of arrows
     int HotX = 16, HotY = 16;
 };
@@ -177,14 +177,12 @@ QPixmap DrawCursor(const TCursorArt& art) {
     const struct {
         unsigned Bit;
         double X, Y;
-    } dirs[] = {{kArrowN, 0, -1}, {kArrowS, 0, 1},  {kArrowW, -1, 0}, {kArrowE, 1, 0},
+    } dirs[] = {{kArrowN, 0, -1},   {kArrowS, 0, 1},   {kArrowW, -1, 0},  {kArrowE, 1, 0},
                 {kArrowNW, -1, -1}, {kArrowNE, 1, -1}, {kArrowSW, -1, 1}, {kArrowSE, 1, 1}};
     for (const auto& d : dirs)
         if (art.Arrows & d.Bit) DrawArrow(p, d.X, d.Y);
-    if (art.Ring)
-        p.drawEllipse(QPoint(kHotSpot, kHotSpot), 3, 3);
-    else
-        p.drawRect(kHotSpot - 2, kHotSpot - 2, 4, 4);
+    if (art.Ring) p.drawEllipse(QPoint(kHotSpot, kHotSpot), 3, 3);
+    else p.drawRect(kHotSpot - 2, kHotSpot - 2, 4, 4);
     p.end();
     return QPixmap::fromImage(image);
 }

@@ -1,13 +1,13 @@
 #include "controls/ScriptList.h"
 
 #include "controls/ControlPaint.h"
-#include "platform/Exceptions.h"
 #include "platform/Cp936.h"
+#include "platform/Exceptions.h"
 #include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,8 +20,8 @@ namespace zev {
 namespace {
 
 // Code page 936 forms of the marks the lines are read by.
-constexpr std::string_view kIdeographicSpace = "\xA1\xA1"; // "　"
-constexpr std::string_view kHeadMark = "\xA1\xF3";         // "◇"
+constexpr std::string_view kIdeographicSpace = "\xA1\xA1";                    // "　"
+constexpr std::string_view kHeadMark = "\xA1\xF3";                            // "◇"
 constexpr std::string_view kCommentMark = "\xA1\xF3\xD7\xA2\xBD\xE2\xA3\xBA"; // "◇注解："
 
 // Length of the character at pos: two bytes for a lead byte with a trail byte.
@@ -417,10 +417,8 @@ void TScriptListBox::keyPressEvent(QKeyEvent* event) {
     }
     // Moves stay here (the window must not take the arrows); other keys go on to
     // the window (Enter and Escape press its buttons).
-    if (moved)
-        event->accept();
-    else
-        event->ignore();
+    if (moved) event->accept();
+    else event->ignore();
     emit OnKeyDown(event->key(), event->modifiers());
 }
 

@@ -68,10 +68,8 @@ void TScrollFrame::ShowBar(TScrollBarKind kind, const TScrollFrameBar& bar) {
         }
     }
     auto policy = bar.Visible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (kind == TScrollBarKind::Horizontal)
-        setHorizontalScrollBarPolicy(policy);
-    else
-        setVerticalScrollBarPolicy(policy);
+    if (kind == TScrollBarKind::Horizontal) setHorizontalScrollBarPolicy(policy);
+    else setVerticalScrollBarPolicy(policy);
 }
 
 void TScrollFrame::BarAction(TScrollBarKind kind, int action) {
@@ -90,8 +88,8 @@ void TScrollFrame::BarAction(TScrollBarKind kind, int action) {
 }
 
 bool TScrollFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == QtBar(TScrollBarKind::Horizontal) ||
-                                                        watched == QtBar(TScrollBarKind::Vertical)))
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == QtBar(TScrollBarKind::Horizontal) || watched == QtBar(TScrollBarKind::Vertical)))
         emit OnChange();
     return QAbstractScrollArea::eventFilter(watched, event);
 }
@@ -127,12 +125,9 @@ void TScrollFrame::CreateWnd() {
 }
 
 void TScrollFrame::ApplyLook() {
-    if (FBorderStyle == TBorderStyle::None)
-        setFrameStyle(QFrame::NoFrame);
-    else if (FCtl3D)
-        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    else
-        setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (FBorderStyle == TBorderStyle::None) setFrameStyle(QFrame::NoFrame);
+    else if (FCtl3D) setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    else setFrameStyle(QFrame::Box | QFrame::Plain);
     if (FBarSizeFixed) {
         horizontalScrollBar()->setFixedHeight(16);
         verticalScrollBar()->setFixedWidth(16);
@@ -149,17 +144,20 @@ void TScrollFrame::ApplyLook() {
 // again and both bars are shown again.
 void TScrollFrame::SetBorderStyle(TBorderStyle style) {
     FBorderStyle = style;
-    if (FHandleAllocated) CreateWnd(); else ApplyLook();
+    if (FHandleAllocated) CreateWnd();
+    else ApplyLook();
 }
 
 void TScrollFrame::SetCtl3D(bool ctl3D) {
     FCtl3D = ctl3D;
-    if (FHandleAllocated) CreateWnd(); else ApplyLook();
+    if (FHandleAllocated) CreateWnd();
+    else ApplyLook();
 }
 
 void TScrollFrame::SetBarSizeFixed(bool fixed) {
     FBarSizeFixed = fixed;
-    if (FHandleAllocated) CreateWnd(); else ApplyLook();
+    if (FHandleAllocated) CreateWnd();
+    else ApplyLook();
 }
 
 void TScrollFrame::SetOpaque(bool opaque) {

@@ -6,11 +6,7 @@ namespace {
 TImageListEx* gSharedImageList = nullptr;
 }
 
-TImageListEx* SharedImageList() {
-    return gSharedImageList;
-}
-void SetSharedImageList(TImageListEx* list) {
-    gSharedImageList = list;
-}
+TImageListEx* SharedImageList() { return gSharedImageList; }
+void SetSharedImageList(TImageListEx* list) { gSharedImageList = list; }
 
 } // namespace zev

@@ -138,10 +138,16 @@ void TSlider::keyPressEvent(QKeyEvent* event) {
         switch (event->key()) {
         case Qt::Key_PageUp:
         case Qt::Key_Left:
-        case Qt::Key_Up: SetPosition(FPosition - FPageSize); event->accept(); return;
+        case Qt::Key_Up:
+            SetPosition(FPosition - FPageSize);
+            event->accept();
+            return;
         case Qt::Key_PageDown:
         case Qt::Key_Right:
-        case Qt::Key_Down: SetPosition(FPosition + FPageSize); event->accept(); return;
+        case Qt::Key_Down:
+            SetPosition(FPosition + FPageSize);
+            event->accept();
+            return;
         default: break;
         }
     }

@@ -101,14 +101,12 @@ TTablePickerBase::TTablePickerBase(QWidget* owner, TCatalog& table, const TTable
         list->setUniformItemSizes(true);
         list->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    connect(DataList, &QListWidget::itemDoubleClicked, this,
-            [this] { Dispatch([this] { DataListDblClick(); }); });
+    connect(DataList, &QListWidget::itemDoubleClicked, this, [this] { Dispatch([this] { DataListDblClick(); }); });
     BuildMenu();
     BuildActions();
 
     Names.reserve(size_t(table.Count()));
-    for (const auto& item : table)
-        Names.push_back(item->Name);
+    for (const auto& item : table) Names.push_back(item->Name);
 }
 
 void TTablePickerBase::BuildMenu() {
@@ -124,14 +122,13 @@ void TTablePickerBase::BuildMenu() {
         connect(action, &QAction::triggered, this, [this, m] { Dispatch([this, m] { (this->*m)(); }); });
         return action;
     };
-    Menu_DataCopy = add("Menu_DataCopy", "复制(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), 35,
-                        &TTablePickerBase::Menu_DataCopyClick);
+    Menu_DataCopy =
+        add("Menu_DataCopy", "复制(&C)", QKeySequence(Qt::CTRL | Qt::Key_C), 35, &TTablePickerBase::Menu_DataCopyClick);
     Menu_DataPaste = add("Menu_DataPaste", "粘贴(&P)", QKeySequence(Qt::CTRL | Qt::Key_V), 36,
                          &TTablePickerBase::Menu_DataPasteClick);
-    Menu_DataClear = add("Menu_DataClear", "删除(&L)", QKeySequence(Qt::Key_Delete), 37,
-                         &TTablePickerBase::Menu_DataClearClick);
-    connect(DataListPopupMenu, &QMenu::aboutToShow, this,
-            [this] { Dispatch([this] { DataListPopupMenuPopup(); }); });
+    Menu_DataClear =
+        add("Menu_DataClear", "删除(&L)", QKeySequence(Qt::Key_Delete), 37, &TTablePickerBase::Menu_DataClearClick);
+    connect(DataListPopupMenu, &QMenu::aboutToShow, this, [this] { Dispatch([this] { DataListPopupMenuPopup(); }); });
     DataList->SetPopupMenu(DataListPopupMenu);
 }
 
@@ -158,18 +155,13 @@ QString TTablePickerBase::EntryText(int id) const {
     return QString::asprintf("%.4d:", id) + FromCp936(Names[size_t(id - 1)]);
 }
 
-bool TTablePickerBase::HasSelection() const {
-    return SelectedId >= 1 && SelectedId <= int(Names.size());
-}
+bool TTablePickerBase::HasSelection() const { return SelectedId >= 1 && SelectedId <= int(Names.size()); }
 
 void TTablePickerBase::ApplyNames() {
     const int count = int(Names.size());
-    for (int id = FTable.Count() + 1; id <= count; ++id)
-        FTable.GetOrAdd(id);
-    for (int id = FTable.Count(); id > count; --id)
-        FTable.Delete(id);
-    for (int i = 0; i < count && i < FTable.Count(); ++i)
-        FTable.Items(i)->Name = Names[size_t(i)];
+    for (int id = FTable.Count() + 1; id <= count; ++id) FTable.GetOrAdd(id);
+    for (int id = FTable.Count(); id > count; --id) FTable.Delete(id);
+    for (int i = 0; i < count && i < FTable.Count(); ++i) FTable.Items(i)->Name = Names[size_t(i)];
     DbChanged = true;
 }
 
@@ -179,10 +171,8 @@ void TTablePickerBase::RebuildGroups() {
     const int pages = count == 0 ? 0 : (count - 1) / kPageSize + 1;
     const int previous = GroupList->currentRow();
     GroupList->setUpdatesEnabled(false);
-    while (GroupList->count() > pages)
-        delete GroupList->takeItem(GroupList->count() - 1);
-    while (GroupList->count() < pages)
-        AddLine(*GroupList, PageText(GroupList->count(), count));
+    while (GroupList->count() > pages) delete GroupList->takeItem(GroupList->count() - 1);
+    while (GroupList->count() < pages) AddLine(*GroupList, PageText(GroupList->count(), count));
     if (pages > 0) GroupList->item(pages - 1)->setText(PageText(pages - 1, count));
     GroupList->setUpdatesEnabled(true);
     if (pages > 0) GroupList->setCurrentRow(previous < 0 ? 0 : std::min(previous, pages - 1));
@@ -200,8 +190,7 @@ void TTablePickerBase::RebuildPage() {
         for (int id = page * kPageSize + 1; id <= std::min(page * kPageSize + kPageSize, count); ++id)
             AddLine(*DataList, EntryText(id));
     DataList->setUpdatesEnabled(true);
-    if (DataList->count() > 0)
-        DataList->setCurrentRow(previous < 0 ? 0 : std::min(previous, DataList->count() - 1));
+    if (DataList->count() > 0) DataList->setCurrentRow(previous < 0 ? 0 : std::min(previous, DataList->count() - 1));
 }
 
 void TTablePickerBase::DataListClick() {
@@ -261,8 +250,8 @@ void TTablePickerBase::ButtonMaxClick() {
     const QRect of = frameGeometry();
     const QSize size = dialog.frameGeometry().size();
     const TWindowRect placed =
-        PlaceNearOwner({0, 0, size.width(), size.height()}, {of.left(), of.top(), of.width(), of.height()},
-                       false, 14, 218, ScreenMetricsOf(this));
+        PlaceNearOwner({0, 0, size.width(), size.height()}, {of.left(), of.top(), of.width(), of.height()}, false, 14,
+                       218, ScreenMetricsOf(this));
     dialog.move(placed.Left, placed.Top);
     if (dialog.ShowModal() != mrOk) return;
     Names.resize(size_t(dialog.Count));
@@ -338,9 +327,8 @@ void CenterPickerOnOwner(QWidget& picker, QWidget& owner) {
     picker.adjustSize();
     const QRect of = owner.window()->frameGeometry();
     const QSize size = picker.frameGeometry().size();
-    const TWindowRect placed =
-        CenterOnOwner({0, 0, size.width(), size.height()}, {of.left(), of.top(), of.width(), of.height()},
-                      ScreenMetricsOf(&owner));
+    const TWindowRect placed = CenterOnOwner({0, 0, size.width(), size.height()},
+                                             {of.left(), of.top(), of.width(), of.height()}, ScreenMetricsOf(&owner));
     picker.move(placed.Left, placed.Top);
 }
 

@@ -39,7 +39,7 @@ struct TTablePickerOptions {
 
 class TTablePickerBase : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     TTablePickerBase(QWidget* owner, TCatalog& table, const TTablePickerOptions& options);
 
     // One name per entry of the table (code page 936), index = id - 1.
@@ -85,11 +85,11 @@ class TTablePickerBase : public TFormNoxBase {
     QAction* Menu_DataPaste;
     QAction* Menu_DataClear;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     TCatalog& FTable;
 
-  private:
+private:
     void BuildMenu();
     void BuildActions();
     bool HasSelection() const;
@@ -98,8 +98,9 @@ class TTablePickerBase : public TFormNoxBase {
 };
 
 // The picker over one table class.
-template <class TTable> class TTablePicker : public TTablePickerBase {
-  public:
+template <class TTable>
+class TTablePicker : public TTablePickerBase {
+public:
     TTablePicker(QWidget* owner, TTable& table, const TTablePickerOptions& options)
         : TTablePickerBase(owner, table, options) {}
     TTable& Table() const { return static_cast<TTable&>(FTable); }

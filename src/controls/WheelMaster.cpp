@@ -154,14 +154,11 @@ void TWheelMaster::TimerTick() {
     const int h = frame->HorzScrollBar().Position() + step.H;
     const int v = frame->VertScrollBar().Position() + step.V;
     QMetaObject::invokeMethod(
-        frame, [frame, h] { frame->ScrollMessage(TScrollBarKind::Horizontal, scPosition, h); },
-        Qt::QueuedConnection);
+        frame, [frame, h] { frame->ScrollMessage(TScrollBarKind::Horizontal, scPosition, h); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        frame, [frame, v] { frame->ScrollMessage(TScrollBarKind::Vertical, scPosition, v); },
-        Qt::QueuedConnection);
+        frame, [frame, v] { frame->ScrollMessage(TScrollBarKind::Vertical, scPosition, v); }, Qt::QueuedConnection);
     SetCursor(step.Cursor);
-    if (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        Stop();
+    if (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) Stop();
 }
 
 void TWheelMaster::ButtonReleased(QPoint screenPos) {

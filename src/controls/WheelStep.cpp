@@ -23,8 +23,8 @@ double Speed(double distance) { return distance > 8 ? std::pow(distance - 8, 1.2
 
 int OctantCursor(double angle) {
     constexpr double pi = std::numbers::pi;
-    static constexpr int kCursors[] = {crWheelW, crWheelNW, crWheelN,  crWheelNE, crWheelE,
-                                       crWheelSE, crWheelS, crWheelSW, crWheelW};
+    static constexpr int kCursors[] = {crWheelW,  crWheelNW, crWheelN,  crWheelNE, crWheelE,
+                                       crWheelSE, crWheelS,  crWheelSW, crWheelW};
     int k = int((angle + pi + pi / 8) / (2 * pi) * 8);
     if (k < 0) k = 0;
     if (k > 8) k = 8;

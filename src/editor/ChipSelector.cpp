@@ -136,10 +136,8 @@ bool TFormChipSelector::eventFilter(QObject* watched, QEvent* event) {
             const QPoint at = mouse->position().toPoint() + p;
             const TMouseButton button = ToMouseButton(mouse->button());
             Dispatch([&] {
-                if (Palette().Dragging)
-                    Palette().DummyPaintBoxMouseDown(button);
-                else
-                    Palette().PaintBoxMouseDown(button, at.x(), at.y());
+                if (Palette().Dragging) Palette().DummyPaintBoxMouseDown(button);
+                else Palette().PaintBoxMouseDown(button, at.x(), at.y());
             });
             return true;
         }
@@ -148,9 +146,7 @@ bool TFormChipSelector::eventFilter(QObject* watched, QEvent* event) {
             Dispatch([&] { Palette().DummyPaintBoxMouseMove(at.x(), at.y()); });
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            Dispatch([&] { Palette().DummyPaintBoxMouseUp(); });
-            return true;
+        case QEvent::MouseButtonRelease: Dispatch([&] { Palette().DummyPaintBoxMouseUp(); }); return true;
         default: break;
         }
     }

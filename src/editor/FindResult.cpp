@@ -107,9 +107,7 @@ void TFormFindResult::RadioButton4Click() {
     UpdateControls();
 }
 
-void TFormFindResult::PlacePicker(QWidget& picker) const {
-    picker.move(frameGeometry().topLeft() + QPoint(16, 16));
-}
+void TFormFindResult::PlacePicker(QWidget& picker) const { picker.move(frameGeometry().topLeft() + QPoint(16, 16)); }
 
 void TFormFindResult::DashBox1Click() {
     TFormSelFindVariable picker(parentWidget());
@@ -139,8 +137,7 @@ void TFormFindResult::Show(QListWidget& list, const std::vector<std::string>& li
     list.clear();
     for (const std::string& line : lines) {
         auto* item = new QListWidgetItem(QString::fromStdString(line), &list);
-        item->setSizeHint(
-            QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, 12)); // item height 12
+        item->setSizeHint(QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, 12)); // item height 12
     }
 }
 
@@ -150,22 +147,14 @@ void TFormFindResult::Button1Click() {
     const TNoxMapTree& tree = MapTree ? *MapTree : empty;
     const TNoxCommonEvent& common = DBCommonEvent();
     switch (Kind) {
-    case 0:
-        Show(*ListBox1, Search.SearchVariable(tree, tree.CurrentMap, common, Scope, VariableId));
-        break;
-    case 1:
-        Show(*ListBox2, Search.SearchSwitch(tree, tree.CurrentMap, common, Scope, SwitchId));
-        break;
-    default:
-        Show(*ListBox3, Search.SearchEventName(tree, tree.CurrentMap, common, Scope, EventName));
-        break;
+    case 0: Show(*ListBox1, Search.SearchVariable(tree, tree.CurrentMap, common, Scope, VariableId)); break;
+    case 1: Show(*ListBox2, Search.SearchSwitch(tree, tree.CurrentMap, common, Scope, SwitchId)); break;
+    default: Show(*ListBox3, Search.SearchEventName(tree, tree.CurrentMap, common, Scope, EventName)); break;
     }
     Page = Kind;
     UpdateControls();
 }
 
-void TFormFindResult::Button2Click() {
-    hide();
-}
+void TFormFindResult::Button2Click() { hide(); }
 
 } // namespace zev

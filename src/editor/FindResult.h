@@ -23,7 +23,7 @@ class TOverEdit;
 
 class TFormFindResult : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     explicit TFormFindResult(QWidget* owner = nullptr);
 
     // Set by the main window: the map tree searched, and the routine that writes the
@@ -65,11 +65,11 @@ class TFormFindResult : public TFormNoxBase {
     QListWidget* ListBox2;
     QListWidget* ListBox3;
 
-  protected:
+protected:
     // Closing (the close box, Escape) only hides the window.
     void reject() override { hide(); }
 
-  private:
+private:
     // Places a find picker 16 pixels right of and below the window's top-left corner.
     void PlacePicker(QWidget& picker) const;
     static void Show(QListWidget& list, const std::vector<std::string>& lines);

@@ -20,47 +20,32 @@ struct TVariableRule {
     bool (*Uses)(const TNoxEventScriptLine& line, int32_t id);
 };
 
-int32_t P(const TNoxEventScriptLine& line, int32_t index) {
-    return line.GetParam(index);
-}
+int32_t P(const TNoxEventScriptLine& line, int32_t index) { return line.GetParam(index); }
 
 const TVariableRule kVariableRules[] = {
     {{10150}, [](const auto& l, int32_t id) { return P(l, 1) == id; }},
     {{10210}, [](const auto& l, int32_t id) { return P(l, 0) == 2 && P(l, 1) == id; }},
     {{10220},
      [](const auto& l, int32_t id) {
-         return ((P(l, 0) == 0 || P(l, 0) == 2) && P(l, 1) == id) ||
-                ((P(l, 4) == 1 || P(l, 4) == 2) && P(l, 5) == id);
+         return ((P(l, 0) == 0 || P(l, 0) == 2) && P(l, 1) == id) || ((P(l, 4) == 1 || P(l, 4) == 2) && P(l, 5) == id);
      }},
     {{10230}, [](const auto& l, int32_t id) { return P(l, 0) == 0 && P(l, 1) == 1 && P(l, 2) == id; }},
     {{10310, 10330}, [](const auto& l, int32_t id) { return P(l, 1) == 1 && P(l, 2) == id; }},
     {{10320},
-     [](const auto& l, int32_t id) {
-         return (P(l, 1) == 1 && P(l, 2) == id) || (P(l, 3) == 1 && P(l, 4) == id);
-     }},
+     [](const auto& l, int32_t id) { return (P(l, 1) == 1 && P(l, 2) == id) || (P(l, 3) == 1 && P(l, 4) == id); }},
     {{10410, 10420, 10440, 10450, 10460, 10470},
-     [](const auto& l, int32_t id) {
-         return (P(l, 0) == 2 && P(l, 1) == id) || (P(l, 3) == 1 && P(l, 4) == id);
-     }},
+     [](const auto& l, int32_t id) { return (P(l, 0) == 2 && P(l, 1) == id) || (P(l, 3) == 1 && P(l, 4) == id); }},
     {{10430},
-     [](const auto& l, int32_t id) {
-         return (P(l, 0) == 2 && P(l, 1) == id) || (P(l, 4) == 1 && P(l, 5) == id);
-     }},
+     [](const auto& l, int32_t id) { return (P(l, 0) == 2 && P(l, 1) == id) || (P(l, 4) == 1 && P(l, 5) == id); }},
     {{10480, 10490, 10500}, [](const auto& l, int32_t id) { return P(l, 0) == 2 && P(l, 1) == id; }},
     {{10710}, [](const auto& l, int32_t id) { return P(l, 0) == 1 && P(l, 1) == id; }},
-    {{10820, 10830},
-     [](const auto& l, int32_t id) { return P(l, 0) == id || P(l, 1) == id || P(l, 2) == id; }},
+    {{10820, 10830}, [](const auto& l, int32_t id) { return P(l, 0) == id || P(l, 1) == id || P(l, 2) == id; }},
     {{10850},
-     [](const auto& l, int32_t id) {
-         return P(l, 1) != 0 && (P(l, 2) == id || P(l, 3) == id || P(l, 4) == id);
-     }},
+     [](const auto& l, int32_t id) { return P(l, 1) != 0 && (P(l, 2) == id || P(l, 3) == id || P(l, 4) == id); }},
     {{10860}, [](const auto& l, int32_t id) { return P(l, 1) != 0 && (P(l, 2) == id || P(l, 3) == id); }},
     {{10910, 10920},
-     [](const auto& l, int32_t id) {
-         return (P(l, 0) != 0 && (P(l, 1) == id || P(l, 2) == id)) || P(l, 3) == id;
-     }},
-    {{11110, 11120},
-     [](const auto& l, int32_t id) { return P(l, 1) != 0 && (P(l, 2) == id || P(l, 3) == id); }},
+     [](const auto& l, int32_t id) { return (P(l, 0) != 0 && (P(l, 1) == id || P(l, 2) == id)) || P(l, 3) == id; }},
+    {{11110, 11120}, [](const auto& l, int32_t id) { return P(l, 1) != 0 && (P(l, 2) == id || P(l, 3) == id); }},
     {{11560}, [](const auto& l, int32_t id) { return P(l, 0) != 0 && (P(l, 1) == id || P(l, 2) == id); }},
     {{11610},
      [](const auto& l, int32_t id) {
@@ -73,7 +58,8 @@ const TVariableRule kVariableRules[] = {
     {{12330}, [](const auto& l, int32_t id) { return P(l, 0) >= 2 && (P(l, 1) == id || P(l, 2) == id); }},
 };
 
-template <class... T> std::string Format(const char* format, T... args) {
+template <class... T>
+std::string Format(const char* format, T... args) {
     const int size = std::snprintf(nullptr, 0, format, args...);
     std::string text(size_t(std::max(size, 0)), '\0');
     std::snprintf(text.data(), text.size() + 1, format, args...);
@@ -81,13 +67,13 @@ template <class... T> std::string Format(const char* format, T... args) {
 }
 
 // Calls visit(event, page index, line) for every line of every page of every event of the map.
-template <class F> void ForEachLine(const TNoxMap& map, F visit) {
+template <class F>
+void ForEachLine(const TNoxMap& map, F visit) {
     for (const auto& item : map.Events) {
         const auto& event = static_cast<const TNoxEventItem&>(*item);
         for (int page = 0; page < event.Pages.Count(); ++page) {
             const TNoxEventScriptList& script = event.Pages[page].Script;
-            for (int i = 0; i < script.Count(); ++i)
-                visit(event, page, script.Lines(i));
+            for (int i = 0; i < script.Count(); ++i) visit(event, page, script.Lines(i));
         }
     }
 }
@@ -101,27 +87,22 @@ std::vector<std::string> OrNothing(std::vector<std::string> results) {
 
 bool IsFindVariable(const TNoxEventScriptLine& line, int32_t id) {
     for (const TVariableRule& rule : kVariableRules)
-        if (std::find(rule.Codes.begin(), rule.Codes.end(), line.Code) != rule.Codes.end())
-            return rule.Uses(line, id);
+        if (std::find(rule.Codes.begin(), rule.Codes.end(), line.Code) != rule.Codes.end()) return rule.Uses(line, id);
     return false;
 }
 
 bool IsFindSwitch(const TNoxEventScriptLine& line, int32_t id) {
     switch (line.Code) {
     case 10210:
-        return (P(line, 0) == 0 && P(line, 1) == id) ||
-               (P(line, 0) == 1 && (P(line, 1) == id || P(line, 2) == id));
-    case 12010:
-        return P(line, 0) == 0 && P(line, 1) == id;
-    default:
-        return false;
+        return (P(line, 0) == 0 && P(line, 1) == id) || (P(line, 0) == 1 && (P(line, 1) == id || P(line, 2) == id));
+    case 12010: return P(line, 0) == 0 && P(line, 1) == id;
+    default: return false;
     }
 }
 
 int32_t TFindSearch::MapOfNode(const TNoxMapTree& tree, int32_t id) {
     const TNoxMapTreeItem* node = tree.Find(id);
-    while (node && node->NodeType == ntArea)
-        node = tree.Find(node->ParentId);
+    while (node && node->NodeType == ntArea) node = tree.Find(node->ParentId);
     return node && node->NodeType == ntMap ? node->Id : 0;
 }
 
@@ -140,18 +121,16 @@ void TFindSearch::ReadMap(const TNoxMapTree& tree, int32_t id) {
 }
 
 std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_t currentMap,
-                                                 const TNoxCommonEvent& commonEvents, int32_t scope,
-                                                 int32_t id, TUses uses) {
+                                                 const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id,
+                                                 TUses uses) {
     std::vector<std::string> results;
     if (scope == fsCurrentMap) {
         if (const int32_t map = MapOfNode(tree, currentMap)) {
             ReadMap(tree, map);
-            ForEachLine(SearchMap,
-                        [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
-                            if (uses(line, id))
-                                results.push_back(
-                                    Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
-                        });
+            ForEachLine(SearchMap, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+                if (uses(line, id))
+                    results.push_back(Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
+            });
         }
     }
     if (scope == fsCommonEvents || scope == fsAllMaps) {
@@ -168,8 +147,7 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
             if (!node || node->NodeType != ntMap) continue;
             ReadMap(tree, node->Id);
             const std::string mapName = Cp936ToUtf8(node->Name);
-            ForEachLine(SearchMap, [&](const TNoxEventItem& event, int page,
-                                       const TNoxEventScriptLine& line) {
+            ForEachLine(SearchMap, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
                 if (uses(line, id))
                     results.push_back("地图名称:" + mapName + " 事件名称:" + Cp936ToUtf8(event.Caption()) +
                                       Format(" 分页:%d", page + 1));
@@ -180,20 +158,17 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
 }
 
 std::vector<std::string> TFindSearch::SearchVariable(const TNoxMapTree& tree, int32_t currentMap,
-                                                     const TNoxCommonEvent& commonEvents, int32_t scope,
-                                                     int32_t id) {
+                                                     const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id) {
     return SearchUses(tree, currentMap, commonEvents, scope, id, &IsFindVariable);
 }
 
 std::vector<std::string> TFindSearch::SearchSwitch(const TNoxMapTree& tree, int32_t currentMap,
-                                                   const TNoxCommonEvent& commonEvents, int32_t scope,
-                                                   int32_t id) {
+                                                   const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id) {
     return SearchUses(tree, currentMap, commonEvents, scope, id, &IsFindSwitch);
 }
 
 std::vector<std::string> TFindSearch::SearchEventName(const TNoxMapTree& tree, int32_t currentMap,
-                                                      const TNoxCommonEvent&, int32_t scope,
-                                                      const std::string& name) {
+                                                      const TNoxCommonEvent&, int32_t scope, const std::string& name) {
     std::vector<std::string> results;
     if (scope == fsCurrentMap) {
         if (const int32_t map = MapOfNode(tree, currentMap)) {

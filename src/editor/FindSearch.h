@@ -28,7 +28,7 @@ enum TFindScope : int32_t { fsCurrentMap = 0, fsCommonEvents = 1, fsAllMaps = 2 
 inline constexpr const char* kNothingFound = "没有发现。";
 
 class TFindSearch {
-  public:
+public:
     // The map the searched maps are read into; the edited map is never touched.
     TNoxMap SearchMap;
 
@@ -52,11 +52,10 @@ class TFindSearch {
     // map, 0 for the root or an unknown node.
     static int32_t MapOfNode(const TNoxMapTree& tree, int32_t id);
 
-  private:
+private:
     using TUses = bool (*)(const TNoxEventScriptLine&, int32_t);
     std::vector<std::string> SearchUses(const TNoxMapTree& tree, int32_t currentMap,
-                                        const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id,
-                                        TUses uses);
+                                        const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id, TUses uses);
 };
 
 } // namespace zev

@@ -51,9 +51,7 @@ void TFormMapEditor::DummyPaintBoxMouseUp(QMouseEvent* event) {
 bool TFormMapEditor::PaintBoxMouseEvent(QMouseEvent* event) {
     const bool captured = Editor().Captured();
     switch (event->type()) {
-    case QEvent::MouseMove:
-        captured ? DummyPaintBoxMouseMove(event) : PaintBoxMouseMove(event);
-        return true;
+    case QEvent::MouseMove: captured ? DummyPaintBoxMouseMove(event) : PaintBoxMouseMove(event); return true;
     case QEvent::MouseButtonDblClick:
         // The double click comes first, then its press, as the system delivers them.
         if (event->button() == Qt::LeftButton) PaintBoxDblClick();

@@ -7,8 +7,6 @@ TNoxMusic& NowPlayingMusic() {
     return gNowPlaying;
 }
 
-void ResetNowPlayingMusic() {
-    NowPlayingMusic().Assign(TNoxMusic());
-}
+void ResetNowPlayingMusic() { NowPlayingMusic().Assign(TNoxMusic()); }
 
 } // namespace zev

@@ -14,7 +14,8 @@ QImage Blank(int size) {
 }
 
 // Draws without antialiasing, so that no pixel blends with the mask colour.
-template <class F> QImage Draw(int size, F draw) {
+template <class F>
+QImage Draw(int size, F draw) {
     QImage image = Blank(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -44,8 +45,7 @@ QImage SpeakerGlyph() {
     return Draw(14, [](QPainter& p) {
         p.setPen(Qt::black);
         p.setBrush(QColor(128, 128, 128));
-        p.drawPolygon(
-            QPolygon({QPoint(1, 5), QPoint(4, 5), QPoint(7, 2), QPoint(7, 11), QPoint(4, 8), QPoint(1, 8)}));
+        p.drawPolygon(QPolygon({QPoint(1, 5), QPoint(4, 5), QPoint(7, 2), QPoint(7, 11), QPoint(4, 8), QPoint(1, 8)}));
         p.setPen(QColor(0, 0, 160));
         p.drawLine(9, 5, 9, 8);
         p.drawLine(11, 3, 11, 10);

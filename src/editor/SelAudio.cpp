@@ -29,21 +29,15 @@ constexpr int kLinesAboveSelection = 6;
 
 int32_t& AudioRefField(TNoxAudioRef& record, TAudioField field) {
     switch (field) {
-    case TAudioField::Volume:
-        return record.Volume;
-    case TAudioField::Tempo:
-        return record.Tempo;
-    case TAudioField::Balance:
-        return record.Balance;
-    case TAudioField::FadeIn:
-        break;
+    case TAudioField::Volume: return record.Volume;
+    case TAudioField::Tempo: return record.Tempo;
+    case TAudioField::Balance: return record.Balance;
+    case TAudioField::FadeIn: break;
     }
     throw EAssertionFailed(__FILE__, __LINE__);
 }
 
-int AudioSliderPosition(const TAudioSlider& slider, int value) {
-    return (value - slider.Offset) / slider.Scale;
-}
+int AudioSliderPosition(const TAudioSlider& slider, int value) { return (value - slider.Offset) / slider.Scale; }
 
 TFormSelAudio::TFormSelAudio(QWidget* owner, const char* caption, const char* playCaption, const char* folder,
                              TExtensionTable extensions, std::vector<const TAudioSlider*> sliders,
@@ -53,28 +47,26 @@ TFormSelAudio::TFormSelAudio(QWidget* owner, const char* caption, const char* pl
     auto call = [this](void (TFormSelAudio::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     std::vector<TRowSpec> rows = {
         {TKind::TabControl, "TabControl1", "", QRect(8, 8, 385, 292), 0, nullptr, nullptr},
-        {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, 193, 276), 0,
-         call(&TFormSelAudio::IconListBox1Click), "TabControl1"},
+        {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, 193, 276), 0, call(&TFormSelAudio::IconListBox1Click),
+         "TabControl1"},
         {TKind::ImageButton, "ImageButton1", playCaption, QRect(209, 8, 80, 25), 0,
          call(&TFormSelAudio::ImageButton1Click), "TabControl1"},
-        {TKind::ImageButton, "ImageButton2", "停止", QRect(297, 8, 80, 25), 0,
-         call(&TFormSelAudio::ImageButton2Click), "TabControl1"},
+        {TKind::ImageButton, "ImageButton2", "停止", QRect(297, 8, 80, 25), 0, call(&TFormSelAudio::ImageButton2Click),
+         "TabControl1"},
     };
     int top = kGroupTop;
     for (const TAudioSlider* s : FSliders) {
+        rows.push_back({TKind::GroupBox, s->Group, s->Caption, QRect(209, top, 168, 58), 0, nullptr, "TabControl1"});
         rows.push_back(
-            {TKind::GroupBox, s->Group, s->Caption, QRect(209, top, 168, 58), 0, nullptr, "TabControl1"});
-        rows.push_back({TKind::Slider, s->Name, "0..10,1", QRect(8, 15, 152, 24), 0,
-                        [this, s] { SliderChange(*s); }, s->Group});
+            {TKind::Slider, s->Name, "0..10,1", QRect(8, 15, 152, 24), 0, [this, s] { SliderChange(*s); }, s->Group});
         for (int i = 0; i < 3; ++i)
-            rows.push_back({TKind::Label, s->Labels[i], s->Marks[i], QRect(8 + 51 * i, 40, 50, 13), 0,
-                            nullptr, s->Group});
+            rows.push_back(
+                {TKind::Label, s->Labels[i], s->Marks[i], QRect(8 + 51 * i, 40, 50, 13), 0, nullptr, s->Group});
         top += kGroupPitch;
     }
+    rows.push_back({TKind::Button, "ButtonOk", "确定(&O)", QRect(237, 310, 75, 25), cfModalOk, nullptr, nullptr});
     rows.push_back(
-        {TKind::Button, "ButtonOk", "确定(&O)", QRect(237, 310, 75, 25), cfModalOk, nullptr, nullptr});
-    rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(318, 310, 75, 25), cfCancel | cfModalCancel,
-                    nullptr, nullptr});
+        {TKind::Button, "ButtonCancel", "取消", QRect(318, 310, 75, 25), cfCancel | cfModalCancel, nullptr, nullptr});
     BuildFormRows(*this, {caption, 401, 345}, rows);
 
     IconListBox1 = Component<TIconListBox>("IconListBox1");
@@ -125,8 +117,7 @@ void TFormSelAudio::FillList() {
     ListMaterials(FEntries, FFolder, FExtensions);
     FEntries.insert(FEntries.begin(), kNoFile);
     IconListBox1->clear();
-    for (const std::string& entry : FEntries)
-        IconListBox1->addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+    for (const std::string& entry : FEntries) IconListBox1->addItem(QString::fromStdString(Cp936ToUtf8(entry)));
 
     const std::string& name = Record().Name;
     auto find = [this](const std::string& wanted) -> int {
@@ -144,8 +135,7 @@ void TFormSelAudio::FillList() {
 
 void TFormSelAudio::IconListBox1Click() {
     const int index = IconListBox1->ItemIndex();
-    Record().Name =
-        index >= 0 && index < int(FEntries.size()) ? StripQrbSuffix(FEntries[size_t(index)]) : kNoFile;
+    Record().Name = index >= 0 && index < int(FEntries.size()) ? StripQrbSuffix(FEntries[size_t(index)]) : kNoFile;
 }
 
 void TFormSelAudio::SliderChange(const TAudioSlider& slider) {

@@ -40,7 +40,7 @@ int AudioSliderPosition(const TAudioSlider& slider, int value);
 
 class TFormSelAudio : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     TIconListBox* IconListBox1 = nullptr;
     TImageButton* ImageButton1 = nullptr;
     TImageButton* ImageButton2 = nullptr;
@@ -57,11 +57,10 @@ class TFormSelAudio : public TFormNoxBase {
     virtual void ImageButton1Click() = 0;
     virtual void ImageButton2Click() = 0;
 
-  protected:
+protected:
     // The layout of the form; Sliders lists the picker's slider groups from the top.
     TFormSelAudio(QWidget* owner, const char* caption, const char* playCaption, const char* folder,
-                  TExtensionTable extensions, std::vector<const TAudioSlider*> sliders,
-                  const QImage& lineGlyph);
+                  TExtensionTable extensions, std::vector<const TAudioSlider*> sliders, const QImage& lineGlyph);
 
     virtual TNoxAudioRef& Record() = 0;
     virtual int32_t& Field(TAudioField field) = 0;
@@ -73,7 +72,7 @@ class TFormSelAudio : public TFormNoxBase {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void FormShow();
     void SliderChange(const TAudioSlider& slider);
     void FillList();

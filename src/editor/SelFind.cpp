@@ -17,9 +17,7 @@ TFormSelFindVariable::TFormSelFindVariable(QWidget* owner)
     SelectedId = gLastFindVariable;
 }
 
-void TFormSelFindVariable::ButtonOkClick() {
-    gLastFindVariable = SelectedId;
-}
+void TFormSelFindVariable::ButtonOkClick() { gLastFindVariable = SelectedId; }
 
 TFormSelFindSwitch::TFormSelFindSwitch(QWidget* owner)
     : TTablePicker<TNoxSwitch>(owner, DBSwitch(),
@@ -28,8 +26,6 @@ TFormSelFindSwitch::TFormSelFindSwitch(QWidget* owner)
     SelectedId = gLastFindSwitch;
 }
 
-void TFormSelFindSwitch::ButtonOkClick() {
-    gLastFindSwitch = SelectedId;
-}
+void TFormSelFindSwitch::ButtonOkClick() { gLastFindSwitch = SelectedId; }
 
 } // namespace zev

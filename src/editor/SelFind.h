@@ -16,7 +16,7 @@ extern int32_t gLastFindSwitch;
 
 class TFormSelFindVariable : public TTablePicker<TNoxVariable> {
     Q_OBJECT
-  public:
+public:
     explicit TFormSelFindVariable(QWidget* owner = nullptr);
     // OK keeps the chosen id in gLastFindVariable.
     void ButtonOkClick() override;
@@ -24,7 +24,7 @@ class TFormSelFindVariable : public TTablePicker<TNoxVariable> {
 
 class TFormSelFindSwitch : public TTablePicker<TNoxSwitch> {
     Q_OBJECT
-  public:
+public:
     explicit TFormSelFindSwitch(QWidget* owner = nullptr);
     // OK keeps the chosen id in gLastFindSwitch.
     void ButtonOkClick() override;

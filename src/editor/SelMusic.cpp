@@ -27,9 +27,7 @@ TFormSelMusic::TFormSelMusic(QWidget* owner)
     Music.Assign(NowPlayingMusic());
 }
 
-int32_t& TFormSelMusic::Field(TAudioField field) {
-    return MusicField(Music, field);
-}
+int32_t& TFormSelMusic::Field(TAudioField field) { return MusicField(Music, field); }
 
 void TFormSelMusic::BeforeOpen() {
     if (ViewOnly) {
@@ -43,17 +41,10 @@ void TFormSelMusic::SliderChanged(TAudioField field, int value) {
     MusicField(NowPlayingMusic(), field) = value;
     if (!FPlaying) return;
     switch (field) {
-    case TAudioField::Volume:
-        MusicSetVolume(value);
-        break;
-    case TAudioField::Tempo:
-        MusicSetTempo(value);
-        break;
-    case TAudioField::Balance:
-        MusicSetBalance(value);
-        break;
-    case TAudioField::FadeIn:
-        break;
+    case TAudioField::Volume: MusicSetVolume(value); break;
+    case TAudioField::Tempo: MusicSetTempo(value); break;
+    case TAudioField::Balance: MusicSetBalance(value); break;
+    case TAudioField::FadeIn: break;
     }
 }
 
@@ -67,10 +58,8 @@ void TFormSelMusic::ImageButton1Click() {
     // A name that is not found is never opened as a path of its own: the music
     // playing stops, as a start that fails stops it.
     const std::string path = LocateMaterialFile(Music.Name, "Music", kMusicExtensions);
-    if (path.empty())
-        MusicStop();
-    else
-        MusicPlay(path);
+    if (path.empty()) MusicStop();
+    else MusicPlay(path);
     MusicFadeIn(Music.FadeIn);
     MusicSetVolume(Music.Volume);
     MusicSetTempo(Music.Tempo);

@@ -9,7 +9,7 @@ namespace zev {
 
 class TFormSelMusic : public TFormSelAudio {
     Q_OBJECT
-  public:
+public:
     explicit TFormSelMusic(QWidget* owner = nullptr);
 
     // Filled from the now-playing record at creation; the caller may overwrite it.
@@ -26,13 +26,13 @@ class TFormSelMusic : public TFormSelAudio {
     // Otherwise stops it, closes the MIDI device and resets the now-playing record.
     void ImageButton2Click() override;
 
-  protected:
+protected:
     TNoxAudioRef& Record() override { return Music; }
     int32_t& Field(TAudioField field) override;
     void BeforeOpen() override;
     void SliderChanged(TAudioField field, int value) override;
 
-  private:
+private:
     bool FPlaying = false;
 };
 

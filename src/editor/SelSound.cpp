@@ -7,12 +7,10 @@
 namespace zev {
 
 TFormSelSound::TFormSelSound(QWidget* owner)
-    : TFormSelAudio(owner, "音效", "放播", "Sound", kSoundExtensions,
-                    {&kVolumeSlider, &kTempoSlider, &kBalanceSlider}, SpeakerGlyph()) {}
+    : TFormSelAudio(owner, "音效", "放播", "Sound", kSoundExtensions, {&kVolumeSlider, &kTempoSlider, &kBalanceSlider},
+                    SpeakerGlyph()) {}
 
-int32_t& TFormSelSound::Field(TAudioField field) {
-    return AudioRefField(Sound, field);
-}
+int32_t& TFormSelSound::Field(TAudioField field) { return AudioRefField(Sound, field); }
 
 void TFormSelSound::ImageButton1Click() {
     if (Sound.Name == "(OFF)") {
@@ -25,8 +23,6 @@ void TFormSelSound::ImageButton1Click() {
     if (!path.empty()) SoundEffectPlay(path, Sound.Volume, Sound.Tempo, Sound.Balance);
 }
 
-void TFormSelSound::ImageButton2Click() {
-    SoundEffectStopAll();
-}
+void TFormSelSound::ImageButton2Click() { SoundEffectStopAll(); }
 
 } // namespace zev

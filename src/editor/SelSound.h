@@ -7,7 +7,7 @@ namespace zev {
 
 class TFormSelSound : public TFormSelAudio {
     Q_OBJECT
-  public:
+public:
     explicit TFormSelSound(QWidget* owner = nullptr);
 
     // Created "(OFF)", volume 100, tempo 100, balance 50.
@@ -18,7 +18,7 @@ class TFormSelSound : public TFormSelAudio {
     // Stops every sound effect.
     void ImageButton2Click() override;
 
-  protected:
+protected:
     TNoxAudioRef& Record() override { return Sound; }
     int32_t& Field(TAudioField field) override;
     // Slider changes only change the record.

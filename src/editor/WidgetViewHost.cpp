@@ -82,10 +82,8 @@ bool TWidgetViewHost::OtherHasCapture() const {
 void TWidgetViewHost::SetCursorId(int id) { PaintBox->setCursor(ScreenCursor(id)); }
 
 void TWidgetViewHost::SetBusy(bool busy) {
-    if (busy)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QGuiApplication::restoreOverrideCursor();
+    if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else QGuiApplication::restoreOverrideCursor();
 }
 
 void TWidgetViewHost::SetScreenCursor(int id) {

@@ -4,7 +4,6 @@
 
 namespace zev {
 
-TFormSelSwitch::TFormSelSwitch(QWidget* owner)
-    : TTablePicker<TNoxSwitch>(owner, DBSwitch(), {"开关", "开关"}) {}
+TFormSelSwitch::TFormSelSwitch(QWidget* owner) : TTablePicker<TNoxSwitch>(owner, DBSwitch(), {"开关", "开关"}) {}
 
 } // namespace zev

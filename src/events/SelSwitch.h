@@ -8,7 +8,7 @@ namespace zev {
 
 class TFormSelSwitch : public TTablePicker<TNoxSwitch> {
     Q_OBJECT
-  public:
+public:
     explicit TFormSelSwitch(QWidget* owner = nullptr);
 };
 

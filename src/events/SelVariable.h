@@ -8,7 +8,7 @@ namespace zev {
 
 class TFormSelVariable : public TTablePicker<TNoxVariable> {
     Q_OBJECT
-  public:
+public:
     explicit TFormSelVariable(QWidget* owner = nullptr);
 };
 

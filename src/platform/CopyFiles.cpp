@@ -24,7 +24,9 @@ struct TStop {
 
 std::string ErrorText(int error) { return std::strerror(error); }
 
-[[noreturn]] void Fail(const std::string& file, int error) { throw TStop{TCopyOutcome::Failed, file, ErrorText(error)}; }
+[[noreturn]] void Fail(const std::string& file, int error) {
+    throw TStop{TCopyOutcome::Failed, file, ErrorText(error)};
+}
 [[noreturn]] void Fail(const std::string& file, const std::string& reason) {
     throw TStop{TCopyOutcome::Failed, file, reason};
 }
@@ -43,8 +45,7 @@ std::string Parent(const std::string& path) {
 
 std::string BaseName(const std::string& path) {
     std::string p = path;
-    while (p.size() > 1 && p.back() == '/')
-        p.pop_back();
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
     return fs::path(p).filename().string();
 }
 
@@ -76,8 +77,7 @@ public:
         if ((follow ? ::stat(source.c_str(), &st) : ::lstat(source.c_str(), &st)) != 0) return;
         if (S_ISREG(st.st_mode)) Total += uint64_t(st.st_size);
         if (!S_ISDIR(st.st_mode)) return;
-        for (const auto& name : Entries(source))
-            Count(source + "/" + name, false);
+        for (const auto& name : Entries(source)) Count(source + "/" + name, false);
     }
 
     // Copies one source (a file or folder, the top-level source followed through
@@ -140,8 +140,7 @@ private:
         } else if (!S_ISDIR(existing.st_mode)) {
             Fail(target, ENOTDIR);
         }
-        for (const auto& name : Entries(source))
-            CopyEntry(source + "/" + name, target + "/" + name, false);
+        for (const auto& name : Entries(source)) CopyEntry(source + "/" + name, target + "/" + name, false);
         ::chmod(target.c_str(), st.st_mode & 07777);
         const struct timespec times[2] = {st.st_atim, st.st_mtim};
         ::utimensat(AT_FDCWD, target.c_str(), times, 0);
@@ -231,8 +230,7 @@ void EnsureFolder(const std::string& folder, const TCopyCallbacks& callbacks) {
         return;
     }
     if (errno != ENOENT) Fail(folder, errno);
-    if (callbacks.AskCreateFolder && !callbacks.AskCreateFolder(folder))
-        throw TStop{TCopyOutcome::Aborted, folder, {}};
+    if (callbacks.AskCreateFolder && !callbacks.AskCreateFolder(folder)) throw TStop{TCopyOutcome::Aborted, folder, {}};
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) Fail(folder, ec.value());
@@ -257,8 +255,7 @@ TCopyResult CopyFiles(const std::vector<std::string>& sources, const std::vector
         if (options.MultiDest ? destinations.size() != sources.size() : destinations.size() != 1)
             Fail(destinations.empty() ? std::string() : destinations.front(),
                  "the destination list does not match the source list");
-        for (const auto& s : sources)
-            copier.Count(s, true);
+        for (const auto& s : sources) copier.Count(s, true);
         copier.Report(sources.empty() ? std::string() : sources.front());
         for (size_t i = 0; i < sources.size(); ++i) {
             const std::string target =

@@ -13,8 +13,7 @@ namespace {
 
 // One conversion descriptor per direction and thread, opened on first use.
 base::TIconv& Converter(base::TIconv& conv, const char* to, const char* from) {
-    if (!conv.Valid())
-        throw Exception(std::string("Text conversion from ") + from + " to " + to + " is not available");
+    if (!conv.Valid()) throw Exception(std::string("Text conversion from ") + from + " to " + to + " is not available");
     return conv;
 }
 
@@ -29,18 +28,11 @@ std::u32string DecodeUtf8(std::string_view s) {
         auto byte = [&](size_t k) { return static_cast<uint8_t>(s[i + k]); };
         char32_t cp;
         switch (n) {
-        case 1:
-            cp = byte(0);
-            break;
-        case 2:
-            cp = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-            break;
-        case 3:
-            cp = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-            break;
+        case 1: cp = byte(0); break;
+        case 2: cp = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu); break;
+        case 3: cp = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu); break;
         case 4:
-            cp = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) |
-                 (byte(3) & 0x3Fu);
+            cp = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
             break;
         default:
             cp = 0xDC00u + byte(0);
@@ -95,23 +87,17 @@ size_t Utf8SequenceLength(std::string_view s) {
     uint8_t c = b(0);
     size_t n;
     if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        n = 2;
-    else if (c >= 0xE0 && c <= 0xEF)
-        n = 3;
-    else if (c >= 0xF0 && c <= 0xF4)
-        n = 4;
-    else
-        return 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4;
+    else return 0;
     if (s.size() < n) return 0;
     for (size_t i = 1; i < n; ++i)
         if ((b(i) & 0xC0) != 0x80) return 0;
     return n;
 }
 
-size_t Cp936ByteLength(std::string_view utf8) {
-    return Utf8ToCp936(utf8).size();
-}
+size_t Cp936ByteLength(std::string_view utf8) { return Utf8ToCp936(utf8).size(); }
 
 int CompareFileNamesUtf8(std::string_view a, std::string_view b) {
     std::u32string ua = DecodeUtf8(a), ub = DecodeUtf8(b);

@@ -22,8 +22,7 @@ std::string NormalRoot(const std::string& path) {
     fs::path p = fs::absolute(fs::path(path), ec);
     if (ec) p = fs::path(path);
     std::string s = p.lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
 }
 
@@ -34,9 +33,7 @@ bool Contains(const std::string& root, const std::string& path) {
            (path.size() == root.size() || path[root.size()] == '/');
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 std::string Unescape(std::string_view field) {
     auto octal = [](char c) { return c >= '0' && c <= '7'; };
@@ -44,8 +41,7 @@ std::string Unescape(std::string_view field) {
     for (size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) &&
             octal(field[i + 3])) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                     (field[i + 3] - '0'));
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
             i += 3;
             continue;
         }
@@ -63,12 +59,10 @@ bool ReadFlagFile(const std::string& path) {
 bool SysfsRemovable(unsigned major, unsigned minor) {
     if (major == 0) return false;
     std::error_code ec;
-    const fs::path dev =
-        fs::canonical("/sys/dev/block/" + std::to_string(major) + ":" + std::to_string(minor), ec);
+    const fs::path dev = fs::canonical("/sys/dev/block/" + std::to_string(major) + ":" + std::to_string(minor), ec);
     if (ec) return false;
     // A partition has no flag of its own; its disk is the parent folder.
-    return ReadFlagFile((dev / "removable").string()) ||
-           ReadFlagFile((dev.parent_path() / "removable").string());
+    return ReadFlagFile((dev / "removable").string()) || ReadFlagFile((dev.parent_path() / "removable").string());
 }
 
 bool UdevFloppy(unsigned major, unsigned minor) {
@@ -100,9 +94,7 @@ void AppendList(std::vector<TDrive>& out, const char* variable, TDriveKind kind)
 
 } // namespace
 
-TDeviceProbe TDeviceProbe::System() {
-    return TDeviceProbe{SysfsRemovable, UdevFloppy};
-}
+TDeviceProbe TDeviceProbe::System() { return TDeviceProbe{SysfsRemovable, UdevFloppy}; }
 
 std::vector<TMountEntry> ParseMountInfo(std::string_view text) {
     std::vector<TMountEntry> mounts;
@@ -112,8 +104,7 @@ std::vector<TMountEntry> ParseMountInfo(std::string_view text) {
         // id parent major:minor root mount-point options [optional...] - fstype source super-options
         std::istringstream fields(line);
         std::vector<std::string> f;
-        for (std::string w; fields >> w;)
-            f.push_back(w);
+        for (std::string w; fields >> w;) f.push_back(w);
         const auto dash = std::find(f.begin(), f.end(), "-");
         if (f.size() < 5 || dash == f.end() || f.end() - dash < 3) continue;
         TMountEntry m;
@@ -138,8 +129,7 @@ TDriveKind ClassifyMount(const TMountEntry& mount, const TDeviceProbe& probe) {
         return TDriveKind::Floppy;
     if (StartsWith(dev, "/dev/sr") || fs == "iso9660" || fs == "udf") return TDriveKind::CdRom;
     if (probe.IsRemovable && probe.IsRemovable(mount.Major, mount.Minor)) return TDriveKind::Removable;
-    if (StartsWith(fs, "nfs") || fs == "cifs" || fs == "smb3" || fs == "fuse.sshfs" || fs == "9p" ||
-        fs == "davfs")
+    if (StartsWith(fs, "nfs") || fs == "cifs" || fs == "smb3" || fs == "fuse.sshfs" || fs == "9p" || fs == "davfs")
         return TDriveKind::Remote;
     if (fs == "tmpfs" || fs == "ramfs") return TDriveKind::RamDisk;
     return TDriveKind::Fixed;
@@ -155,8 +145,7 @@ std::vector<TDrive> ListedDrivesFromEnvironment() {
 
 TDriveTable::TDriveTable(std::vector<TDrive> listed, std::vector<TMountEntry> mounts, TDeviceProbe probe)
     : FListed(std::move(listed)), FMounts(std::move(mounts)), FProbe(std::move(probe)) {
-    for (auto& m : FMounts)
-        m.Root = NormalRoot(m.Root);
+    for (auto& m : FMounts) m.Root = NormalRoot(m.Root);
 }
 
 TDriveTable TDriveTable::FromSystem() {
@@ -177,8 +166,7 @@ std::optional<TDrive> TDriveTable::DriveOf(const std::string& path) const {
     std::error_code ec;
     std::string real = fs::weakly_canonical(fs::path(lexical), ec).string();
     if (ec) real = lexical;
-    while (real.size() > 1 && real.back() == '/')
-        real.pop_back();
+    while (real.size() > 1 && real.back() == '/') real.pop_back();
     const TMountEntry* mount = nullptr;
     for (const auto& m : FMounts)
         if (Contains(m.Root, real) && (!mount || m.Root.size() >= mount->Root.size())) mount = &m;
@@ -232,9 +220,9 @@ std::string TDriveTable::FindFloppy() const {
 std::vector<TDrive> TDriveTable::AllDrives() const {
     // File systems of the kernel's own that are no drive of anybody's.
     static const std::string_view kPseudo[] = {
-        "proc",       "sysfs",     "cgroup",  "cgroup2",   "devpts",     "mqueue",     "debugfs",
-        "tracefs",    "securityfs", "pstore", "bpf",       "configfs",   "fusectl",    "hugetlbfs",
-        "autofs",     "binfmt_misc", "nsfs",  "rpc_pipefs", "efivarfs",  "selinuxfs",  "devtmpfs"};
+        "proc",    "sysfs",       "cgroup", "cgroup2",    "devpts",   "mqueue",    "debugfs",
+        "tracefs", "securityfs",  "pstore", "bpf",        "configfs", "fusectl",   "hugetlbfs",
+        "autofs",  "binfmt_misc", "nsfs",   "rpc_pipefs", "efivarfs", "selinuxfs", "devtmpfs"};
     std::vector<TDrive> out = FListed;
     for (const auto& m : FMounts) {
         if (std::find(std::begin(kPseudo), std::end(kPseudo), m.FsType) != std::end(kPseudo)) continue;

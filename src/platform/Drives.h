@@ -52,7 +52,7 @@ TDriveKind ClassifyMount(const TMountEntry& mount, const TDeviceProbe& probe);
 std::vector<TDrive> ListedDrivesFromEnvironment();
 
 class TDriveTable {
-  public:
+public:
     TDriveTable(std::vector<TDrive> listed, std::vector<TMountEntry> mounts,
                 TDeviceProbe probe = TDeviceProbe::System());
     // The environment lists and the mount table of this process.
@@ -72,7 +72,7 @@ class TDriveTable {
     // kernel's own such as proc or sysfs) whose root is not listed; sorted by root.
     std::vector<TDrive> AllDrives() const;
 
-  private:
+private:
     std::vector<TDrive> FListed;
     std::vector<TMountEntry> FMounts;
     TDeviceProbe FProbe;

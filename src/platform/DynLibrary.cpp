@@ -5,9 +5,7 @@
 
 namespace zev {
 
-TDynLibrary::~TDynLibrary() {
-    Close();
-}
+TDynLibrary::~TDynLibrary() { Close(); }
 
 TDynLibrary::TDynLibrary(TDynLibrary&& other) noexcept
     : FHandle(std::exchange(other.FHandle, nullptr)), FError(std::move(other.FError)) {}

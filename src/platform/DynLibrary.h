@@ -5,7 +5,7 @@
 namespace zev {
 
 class TDynLibrary {
-  public:
+public:
     TDynLibrary() = default;
     ~TDynLibrary();
     TDynLibrary(TDynLibrary&& other) noexcept;
@@ -25,7 +25,7 @@ class TDynLibrary {
     void* Symbol(const char* name) const;
     const std::string& Error() const { return FError; }
 
-  private:
+private:
     void* FHandle = nullptr;
     std::string FError;
 };

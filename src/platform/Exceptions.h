@@ -28,8 +28,7 @@ public:
 // A list position outside the list.
 class EListError : public Exception {
 public:
-    explicit EListError(long index)
-        : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
+    explicit EListError(long index) : Exception("List index out of bounds (" + std::to_string(index) + ")") {}
 };
 
 // A file that cannot be opened or created.
@@ -48,7 +47,7 @@ public:
 } // namespace zev
 
 // Raises EAssertionFailed naming this source file and line when the condition fails.
-#define ZEV_ASSERT(cond)                                                                                     \
-    do {                                                                                                     \
-        if (!(cond)) throw ::zev::EAssertionFailed(__FILE__, __LINE__);                                     \
+#define ZEV_ASSERT(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) throw ::zev::EAssertionFailed(__FILE__, __LINE__);                                                \
     } while (0)

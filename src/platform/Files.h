@@ -29,8 +29,7 @@ enum class TWriteMode { Durable, Scratch };
 
 // Writes atomically; raises EWriteError naming the file when any step fails. The
 // file keeps the permissions of the file it replaces.
-void WriteFileAtomic(const std::string& path, const void* data, size_t size,
-                     TWriteMode mode = TWriteMode::Durable);
+void WriteFileAtomic(const std::string& path, const void* data, size_t size, TWriteMode mode = TWriteMode::Durable);
 inline void WriteFileAtomic(const std::string& path, const TBytes& data, TWriteMode mode = TWriteMode::Durable) {
     WriteFileAtomic(path, data.data(), data.size(), mode);
 }

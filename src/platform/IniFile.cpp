@@ -15,16 +15,12 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Blanks never occur as trail bytes of code page 936, so trimming by byte is safe.
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -72,8 +68,7 @@ int HexDigit(char c) {
 } // namespace
 
 int StrToIntDef(std::string_view s, int def) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     bool neg = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         neg = s.front() == '-';
@@ -117,8 +112,7 @@ void TIniDocument::Parse(std::string_view bytes) {
         std::string_view text = bytes.substr(pos, nl - pos);
         if (!text.empty() && text.back() == '\r')
             FLines.push_back({std::string(text.substr(0, text.size() - 1)), "\r\n"});
-        else
-            FLines.push_back({std::string(text), "\n"});
+        else FLines.push_back({std::string(text), "\n"});
         pos = nl + 1;
     }
 }
@@ -135,16 +129,14 @@ std::string TIniDocument::Text() const {
 long TIniDocument::FindSection(std::string_view section) const {
     std::string_view name;
     for (size_t i = 0; i < FLines.size(); ++i)
-        if (SectionName(FLines[i].Text, name) && SameTextAsciiCp936(name, Trim(section)))
-            return static_cast<long>(i);
+        if (SectionName(FLines[i].Text, name) && SameTextAsciiCp936(name, Trim(section))) return static_cast<long>(i);
     return -1;
 }
 
 size_t TIniDocument::SectionEnd(size_t header) const {
     std::string_view name;
     size_t i = header + 1;
-    while (i < FLines.size() && !SectionName(FLines[i].Text, name))
-        ++i;
+    while (i < FLines.size() && !SectionName(FLines[i].Text, name)) ++i;
     return i;
 }
 
@@ -180,8 +172,7 @@ void TIniDocument::Set(std::string_view section, std::string_view key, std::stri
         }
         // After the last non-blank line of the section.
         size_t at = SectionEnd(static_cast<size_t>(h));
-        while (at > static_cast<size_t>(h) + 1 && Trim(FLines[at - 1].Text).empty())
-            --at;
+        while (at > static_cast<size_t>(h) + 1 && Trim(FLines[at - 1].Text).empty()) --at;
         TLine added{std::string(Trim(key)) + "=" + std::string(value), std::string(kCrLf)};
         if (FLines[at - 1].Eol.empty()) { // the file ends there without a line end: keep it so
             FLines[at - 1].Eol = kCrLf;
@@ -265,13 +256,9 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view key) const
     return Load().Find(section, key, value);
 }
 
-std::vector<std::string> TIniFile::ReadSections() const {
-    return Load().Sections();
-}
+std::vector<std::string> TIniFile::ReadSections() const { return Load().Sections(); }
 
-std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
-    return Load().Keys(section);
-}
+std::vector<std::string> TIniFile::ReadSection(std::string_view section) const { return Load().Keys(section); }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     TIniDocument doc = LoadForChange();

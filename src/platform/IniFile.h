@@ -19,7 +19,7 @@ int StrToIntDef(std::string_view text, int def);
 
 // The lines of one ini file in memory.
 class TIniDocument {
-  public:
+public:
     TIniDocument() = default;
     explicit TIniDocument(std::string_view bytes) { Parse(bytes); }
 
@@ -39,7 +39,7 @@ class TIniDocument {
     std::vector<std::string> Sections() const;
     std::vector<std::string> Keys(std::string_view section) const;
 
-  private:
+private:
     struct TLine {
         std::string Text;
         std::string Eol; // "\r\n", "\n" or "" (last line without a line end)
@@ -55,7 +55,7 @@ class TIniDocument {
 
 // An ini file on disk; every call reads the file afresh, every change writes it.
 class TIniFile {
-  public:
+public:
     explicit TIniFile(std::string fileName) : FFileName(std::move(fileName)) {}
     const std::string& FileName() const { return FFileName; }
 
@@ -70,7 +70,7 @@ class TIniFile {
     // Removes the key; a missing key (or file) changes nothing and writes nothing.
     void DeleteKey(std::string_view section, std::string_view key);
 
-  private:
+private:
     // The file's lines; a missing or unreadable file reads as empty.
     TIniDocument Load() const;
     // The file's lines for a change: an existing file that cannot be read raises

@@ -17,12 +17,9 @@ IMessageBoxPresenter* SetMessageBoxPresenter(IMessageBoxPresenter* presenter) {
 int DefaultAnswer(unsigned flags) {
     switch (flags & 0x0F) {
     case MB_OKCANCEL:
-    case MB_YESNOCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    default:
-        return IDOK;
+    case MB_YESNOCANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    default: return IDOK;
     }
 }
 

@@ -20,19 +20,14 @@ bool IsKind(const fs::path& p, TEntryKind kind) {
     fs::file_status st = fs::status(p, ec);
     if (ec) return false;
     switch (kind) {
-    case TEntryKind::File:
-        return fs::is_regular_file(st);
-    case TEntryKind::Folder:
-        return fs::is_directory(st);
-    case TEntryKind::Any:
-        return fs::exists(st);
+    case TEntryKind::File: return fs::is_regular_file(st);
+    case TEntryKind::Folder: return fs::is_directory(st);
+    case TEntryKind::Any: return fs::exists(st);
     }
     return false;
 }
 
-fs::path ScanPath(const std::string& folder) {
-    return folder.empty() ? fs::path(".") : fs::path(folder);
-}
+fs::path ScanPath(const std::string& folder) { return folder.empty() ? fs::path(".") : fs::path(folder); }
 
 } // namespace
 
@@ -69,13 +64,9 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return out;
 }
 
-bool FileExists(const std::string& path) {
-    return !path.empty() && IsKind(path, TEntryKind::File);
-}
+bool FileExists(const std::string& path) { return !path.empty() && IsKind(path, TEntryKind::File); }
 
-bool DirectoryExists(const std::string& path) {
-    return !path.empty() && IsKind(path, TEntryKind::Folder);
-}
+bool DirectoryExists(const std::string& path) { return !path.empty() && IsKind(path, TEntryKind::Folder); }
 
 std::string FindExistingCaseInsensitive(const std::string& folder, const std::string& name, TEntryKind kind) {
     if (name.empty() || name.find('/') != std::string::npos) return {};
@@ -93,8 +84,7 @@ std::string FindExistingCaseInsensitive(const std::string& folder, const std::st
     return best.empty() ? std::string() : JoinPath(folder, best);
 }
 
-std::string FindExistingPathCaseInsensitive(const std::string& folder, const std::string& relative,
-                                            TEntryKind kind) {
+std::string FindExistingPathCaseInsensitive(const std::string& folder, const std::string& relative, TEntryKind kind) {
     std::string current = folder;
     size_t pos = 0;
     while (pos <= relative.size()) {
@@ -140,8 +130,7 @@ void DeleteTree(const fs::path& folder) {
     MakeFolderUsable(folder);
     std::error_code ec;
     std::vector<fs::path> entries;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(it->path());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
 
     for (const fs::path& entry : entries) {
         const fs::file_status status = fs::symlink_status(entry, ec);
@@ -151,8 +140,7 @@ void DeleteTree(const fs::path& folder) {
             continue;
         }
         if (!fs::is_symlink(status))
-            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow,
-                            ec);
+            fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add | fs::perm_options::nofollow, ec);
         fs::remove(entry, ec);
     }
     fs::remove(folder, ec);
@@ -161,8 +149,7 @@ void DeleteTree(const fs::path& folder) {
 // Lexically normal, without trailing '/' (except for "/").
 fs::path NormalFolder(const std::string& path) {
     std::string s = fs::path(path).lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
     return fs::path(s);
 }
 

@@ -60,9 +60,7 @@ std::string JoinKey(const std::vector<std::string>& parts, size_t count) {
     return out;
 }
 
-std::string JoinKey(const std::vector<std::string>& parts) {
-    return JoinKey(parts, parts.size());
-}
+std::string JoinKey(const std::vector<std::string>& parts) { return JoinKey(parts, parts.size()); }
 
 // Whether Path equals Key or lies below it (names compared case-insensitively).
 bool IsSameOrBelow(const std::vector<std::string>& path, const std::vector<std::string>& key) {
@@ -160,15 +158,9 @@ bool Unquote(std::string_view line, size_t& pos, std::string& out) {
         }
         if (++pos >= line.size()) return false;
         switch (line[pos]) {
-        case 'n':
-            out += '\n';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 't':
-            out += '\t';
-            break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
         case 'x': {
             if (pos + 2 >= line.size()) return false;
             int hi = HexValue(line[pos + 1]), lo = HexValue(line[pos + 2]);
@@ -177,9 +169,7 @@ bool Unquote(std::string_view line, size_t& pos, std::string& out) {
             pos += 2;
             break;
         }
-        default:
-            out += line[pos];
-            break;
+        default: out += line[pos]; break;
         }
     }
     return false;
@@ -233,8 +223,7 @@ TStore Parse(std::string_view text) {
         if (nl == std::string_view::npos) nl = text.size();
         std::string_view line = text.substr(pos, nl - pos);
         pos = nl + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.remove_suffix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[' && line.back() == ']') {
             std::vector<std::string> path = SplitKey(std::string(line.substr(1, line.size() - 2)));
@@ -243,10 +232,8 @@ TStore Parse(std::string_view text) {
         }
         TRegValue v;
         if (!current || !ParseValue(line, v)) continue;
-        if (TRegValue* old = FindValue(current, v.Name))
-            *old = std::move(v);
-        else
-            current->Values.push_back(std::move(v));
+        if (TRegValue* old = FindValue(current, v.Name)) *old = std::move(v);
+        else current->Values.push_back(std::move(v));
     }
     return store;
 }
@@ -258,9 +245,7 @@ std::string Serialize(const TStore& store) {
         for (const TRegValue& v : k.Values) {
             out += Quote(v.Name);
             switch (v.Type) {
-            case TRegDataType::Integer:
-                out += "=dword:" + std::to_string(v.Int);
-                break;
+            case TRegDataType::Integer: out += "=dword:" + std::to_string(v.Int); break;
             case TRegDataType::Binary:
                 out += "=hex:";
                 for (size_t i = 0; i < v.Bin.size(); ++i) {
@@ -269,9 +254,7 @@ std::string Serialize(const TStore& store) {
                     out += kHexChars[v.Bin[i] & 15];
                 }
                 break;
-            default:
-                out += "=sz:" + Quote(v.Str);
-                break;
+            default: out += "=sz:" + Quote(v.Str); break;
             }
             out += '\n';
         }
@@ -281,9 +264,7 @@ std::string Serialize(const TStore& store) {
 
 // --- files ---
 
-const char* RootName(TRegRoot root) {
-    return root == TRegRoot::LocalMachine ? "LocalMachine" : "CurrentUser";
-}
+const char* RootName(TRegRoot root) { return root == TRegRoot::LocalMachine ? "LocalMachine" : "CurrentUser"; }
 
 // The store as the file holds it now; a missing file is an empty store. With
 // ForChange an existing file that cannot be read raises instead of being taken
@@ -302,7 +283,7 @@ TStore LoadStore(TRegRoot root, bool forChange) {
 
 // Holds the root's lock file locked for the lifetime of the object.
 class TStoreLock {
-  public:
+public:
     explicit TStoreLock(TRegRoot root) {
         std::string folder = RegistryFolder();
         std::error_code ec;
@@ -320,7 +301,7 @@ class TStoreLock {
     TStoreLock(const TStoreLock&) = delete;
     TStoreLock& operator=(const TStoreLock&) = delete;
 
-  private:
+private:
     base::TFileDescriptor FFd;
 };
 
@@ -347,9 +328,7 @@ bool HasControlChar(const std::string& s) {
     return false;
 }
 
-std::string WriteFailure(const std::string& name) {
-    return "Failed to write registry value \"" + name + "\"";
-}
+std::string WriteFailure(const std::string& name) { return "Failed to write registry value \"" + name + "\""; }
 
 } // namespace
 
@@ -359,9 +338,7 @@ std::string RegistryFolder() {
     return EnvOr("XDG_CONFIG_HOME", HomeFolder() + "/.config") + "/zevlumo/registry";
 }
 
-std::string RegistryFileName(TRegRoot root) {
-    return RegistryFolder() + "/" + RootName(root) + ".reg";
-}
+std::string RegistryFileName(TRegRoot root) { return RegistryFolder() + "/" + RootName(root) + ".reg"; }
 
 // --- TRegistry ---
 
@@ -399,9 +376,7 @@ void TRegistry::CloseKey() {
     FReadOnly = false;
 }
 
-bool TRegistry::KeyExists(const std::string& key) const {
-    return KeyPresent(LoadStore(FRoot, false), SplitKey(key));
-}
+bool TRegistry::KeyExists(const std::string& key) const { return KeyPresent(LoadStore(FRoot, false), SplitKey(key)); }
 
 bool TRegistry::DeleteKey(const std::string& key) {
     std::vector<std::string> path = SplitKey(key);
@@ -421,8 +396,7 @@ std::vector<std::string> TRegistry::GetKeyNames() const {
         if (k.Path.size() <= path.size() || !IsSameOrBelow(k.Path, path)) continue;
         const std::string& child = k.Path[path.size()];
         bool known = false;
-        for (const std::string& n : names)
-            known = known || SameFileNameUtf8(n, child);
+        for (const std::string& n : names) known = known || SameFileNameUtf8(n, child);
         if (!known) names.push_back(child);
     }
     return names;
@@ -433,16 +407,14 @@ std::vector<std::string> TRegistry::GetValueNames() const {
     if (!FOpen) return names;
     TStore store = LoadStore(FRoot, false);
     if (const TRegKey* k = FindKey(store, SplitKey(FPath)))
-        for (const TRegValue& v : k->Values)
-            names.push_back(v.Name);
+        for (const TRegValue& v : k->Values) names.push_back(v.Name);
     return names;
 }
 
 namespace {
 
 // The value of the open key as the file holds it now, or false.
-bool ReadValue(TRegRoot root, bool open, const std::string& keyPath, const std::string& name,
-               TRegValue& out) {
+bool ReadValue(TRegRoot root, bool open, const std::string& keyPath, const std::string& name, TRegValue& out) {
     if (!open) return false;
     TStore store = LoadStore(root, false);
     TRegValue* v = FindValue(FindKey(store, SplitKey(keyPath)), name);
@@ -482,9 +454,7 @@ int TRegistry::ReadInteger(const std::string& name, int def) const {
     return def;
 }
 
-bool TRegistry::ReadBool(const std::string& name, bool def) const {
-    return ReadInteger(name, def ? 1 : 0) != 0;
-}
+bool TRegistry::ReadBool(const std::string& name, bool def) const { return ReadInteger(name, def ? 1 : 0) != 0; }
 
 TBytes TRegistry::ReadBinary(const std::string& name) const {
     TRegValue v;
@@ -528,9 +498,7 @@ void TRegistry::WriteInteger(const std::string& name, int value) {
     StoreValue(FRoot, FPath, {name, TRegDataType::Integer, {}, value, {}});
 }
 
-void TRegistry::WriteBool(const std::string& name, bool value) {
-    WriteString(name, value ? "1" : "0");
-}
+void TRegistry::WriteBool(const std::string& name, bool value) { WriteString(name, value ? "1" : "0"); }
 
 void TRegistry::WriteBinary(const std::string& name, const TBytes& value) {
     RequireWritableKey(name);
@@ -543,8 +511,7 @@ bool TRegistry::DeleteValue(const std::string& name) {
     return ModifyStore(FRoot, "Failed to delete registry value \"" + name + "\"", [&](TStore& s) {
         TRegKey* key = FindKey(s, path);
         if (!key) return false;
-        return std::erase_if(key->Values,
-                             [&](const TRegValue& v) { return SameFileNameUtf8(v.Name, name); }) > 0;
+        return std::erase_if(key->Values, [&](const TRegValue& v) { return SameFileNameUtf8(v.Name, name); }) > 0;
     });
 }
 
@@ -559,12 +526,9 @@ std::string TRegistryIniFile::ReadString(const std::string& section, const std::
     TRegistry reg(FRoot);
     if (!reg.OpenKeyReadOnly(KeyOf(section))) return def;
     switch (reg.GetDataType(ident)) {
-    case TRegDataType::String:
-        return reg.ReadString(ident);
-    case TRegDataType::Integer:
-        return std::to_string(reg.ReadInteger(ident, 0));
-    default:
-        return def;
+    case TRegDataType::String: return reg.ReadString(ident);
+    case TRegDataType::Integer: return std::to_string(reg.ReadInteger(ident, 0));
+    default: return def;
     }
 }
 
@@ -583,8 +547,7 @@ bool TRegistryIniFile::ValueExists(const std::string& section, const std::string
     return reg.OpenKeyReadOnly(KeyOf(section)) && reg.ValueExists(ident);
 }
 
-void TRegistryIniFile::WriteString(const std::string& section, const std::string& ident,
-                                   const std::string& value) {
+void TRegistryIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
     StoreValue(FRoot, KeyOf(section), {ident, TRegDataType::String, value, 0, {}});
 }
 

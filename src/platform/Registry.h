@@ -27,7 +27,7 @@ namespace zev {
 
 // A registry operation failed; the message names the value or key.
 class ERegistryException : public Exception {
-  public:
+public:
     using Exception::Exception;
 };
 
@@ -43,7 +43,7 @@ std::string RegistryFileName(TRegRoot root);
 // (a leading or trailing '\' is ignored). Every call reads the file afresh, so
 // two objects (or two processes) see each other's changes.
 class TRegistry {
-  public:
+public:
     explicit TRegistry(TRegRoot root = TRegRoot::CurrentUser) : FRoot(root) {}
 
     TRegRoot Root() const { return FRoot; }
@@ -84,7 +84,7 @@ class TRegistry {
     // False when the value did not exist.
     bool DeleteValue(const std::string& name);
 
-  private:
+private:
     // Raises naming the value unless a key is open for writing.
     void RequireWritableKey(const std::string& name) const;
 
@@ -94,16 +94,15 @@ class TRegistry {
     bool FReadOnly = false;
 };
 
-// Sections and keys over a registry key, read and written like an ini file: a section is a sub-key of the base key ("" = the base key
-// itself) and a key is a value. Booleans are the strings "1"/"0", read as numbers.
+// Sections and keys over a registry key, read and written like an ini file: a section is a sub-key of the base key (""
+// = the base key itself) and a key is a value. Booleans are the strings "1"/"0", read as numbers.
 class TRegistryIniFile {
-  public:
+public:
     explicit TRegistryIniFile(std::string baseKey, TRegRoot root = TRegRoot::CurrentUser)
         : FBaseKey(std::move(baseKey)), FRoot(root) {}
     const std::string& BaseKey() const { return FBaseKey; }
 
-    std::string ReadString(const std::string& section, const std::string& ident,
-                           const std::string& def) const;
+    std::string ReadString(const std::string& section, const std::string& ident, const std::string& def) const;
     int ReadInteger(const std::string& section, const std::string& ident, int def) const;
     bool ReadBool(const std::string& section, const std::string& ident, bool def) const;
     bool ValueExists(const std::string& section, const std::string& ident) const;
@@ -113,7 +112,7 @@ class TRegistryIniFile {
     void WriteBool(const std::string& section, const std::string& ident, bool value);
     void DeleteKey(const std::string& section, const std::string& ident);
 
-  private:
+private:
     std::string KeyOf(const std::string& section) const;
 
     std::string FBaseKey;

@@ -73,8 +73,7 @@ public:
         if (FPos == FData.size()) {
             FData.push_back(b);
             ++FPos;
-        } else
-            WriteBuffer(&b, 1);
+        } else WriteBuffer(&b, 1);
     }
     void WriteBytes(const TBytes& b) { WriteBuffer(b.data(), b.size()); }
     // Copies the whole of another stream at the current position.
@@ -83,8 +82,7 @@ public:
     int32_t ReadInt32() {
         uint8_t b[4];
         ReadBuffer(b, 4);
-        return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
-                                    uint32_t(b[3]) << 24);
+        return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
     }
     uint16_t ReadUInt16() {
         uint8_t b[2];

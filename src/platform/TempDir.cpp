@@ -28,8 +28,7 @@ std::string PrivateTempDir(const std::string& base) {
     if (S_ISLNK(st.st_mode)) Refuse(folder, "it is a symbolic link");
     if (!S_ISDIR(st.st_mode)) Refuse(folder, "it is not a folder");
     if (st.st_uid != ::geteuid()) Refuse(folder, "it belongs to another user");
-    if ((st.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0)
-        Refuse(folder, std::strerror(errno));
+    if ((st.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) Refuse(folder, std::strerror(errno));
     return folder + '/';
 }
 

@@ -15,14 +15,13 @@
 namespace zev::setup {
 
 TFormBackground::TFormBackground(const TSetupIni& ini, TFormFirstDialog& firstDialog)
-    : ProjectName(ini.ProjectName), GameTitle(ini.GameTitle), DiskNumber(ini.DiskNumber),
-      FFirstDialog(firstDialog) {
+    : ProjectName(ini.ProjectName), GameTitle(ini.GameTitle), DiskNumber(ini.DiskNumber), FFirstDialog(firstDialog) {
     using F = TFormBackground;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     BuildForm<F>(*this, {"", screen.width(), screen.height()},
                  {
-                     {TKind::PaintBox, "OpaquePaintBox1", "", 0, 0, screen.width(), screen.height(),
-                      cfAlignClient, &F::OpaquePaintBox1Paint},
+                     {TKind::PaintBox, "OpaquePaintBox1", "", 0, 0, screen.width(), screen.height(), cfAlignClient,
+                      &F::OpaquePaintBox1Paint},
                  });
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGeometry(0, 0, screen.width(), screen.height());
@@ -92,9 +91,7 @@ void TFormBackground::RunInstall() {
     Success = run.Run({FFirstDialog.InstallRoot, FFirstDialog.AddShortcut, FFirstDialog.PrepareUninstall});
 }
 
-void TFormBackground::AppException() {
-    close();
-}
+void TFormBackground::AppException() { close(); }
 
 int RunSetup(const TSetupIni& ini) {
     SetApplicationTitle("安装程序");

@@ -17,7 +17,7 @@ inline constexpr const char* kBadUnlha = "UNLHA32.DLL 文件错误。";
 
 class TFormBackground : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     TFormBackground(const TSetupIni& ini, TFormFirstDialog& firstDialog);
     ~TFormBackground() override;
 
@@ -36,7 +36,7 @@ class TFormBackground : public TFormNoxBase {
     // Closes the window without a message (any error that leaves StartInstall).
     void AppException();
 
-  private:
+private:
     TFormFirstDialog& FFirstDialog;
     TDynLibrary FLibrary;
     TUnlhaEntry FUnlha = nullptr;

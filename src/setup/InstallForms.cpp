@@ -27,9 +27,7 @@ std::string Format(const char* pattern, const std::string& value) {
 
 } // namespace
 
-bool IsInstallRootText(const std::string& text) {
-    return !text.empty() && text.front() == '/';
-}
+bool IsInstallRootText(const std::string& text) { return !text.empty() && text.front() == '/'; }
 
 // --- TFormFirstDialog ------------------------------------------------------------------
 
@@ -43,11 +41,9 @@ TFormFirstDialog::TFormFirstDialog(QWidget* owner) : TFormNoxBase(owner) {
             {TKind::GroupBox, "GroupBox1", "默认安装路径", 8, 52, 344, 52},
             {TKind::DashBox, "DashBox1", "", 12, 22, 320, 20, 0, &F::DashBox1Click, "GroupBox1"},
             {TKind::GroupBox, "GroupBox2", "选项", 8, 112, 344, 72},
-            {TKind::CheckBox, "CheckBox1", "添加游戏的快捷方式到开始菜单", 12, 22, 320, 18, 0, nullptr,
-             "GroupBox2"},
+            {TKind::CheckBox, "CheckBox1", "添加游戏的快捷方式到开始菜单", 12, 22, 320, 18, 0, nullptr, "GroupBox2"},
             {TKind::CheckBox, "CheckBox2", "包含游戏的卸载功能", 12, 44, 320, 18, 0, nullptr, "GroupBox2"},
-            {TKind::Button, "ButtonStart", "开始安装", 188, 196, 80, 25, cfDefault | cfModalOk,
-             &F::ButtonStartClick},
+            {TKind::Button, "ButtonStart", "开始安装", 188, 196, 80, 25, cfDefault | cfModalOk, &F::ButtonStartClick},
             {TKind::Button, "ButtonCancel", "取消", 272, 196, 80, 25, cfCancel | cfModalCancel},
         });
     Label1 = Component<QLabel>("Label1");
@@ -69,8 +65,7 @@ void TFormFirstDialog::FormShow() {
     Label1->setText(QString::fromStdString(Format("将安装 %s 。", GameTitle)));
     Label2->setText(QString::fromStdString(Format("在路径「%s」下生成新文件夹。", ProjectName)));
     const TRegistryIniFile options(kOptionsKey);
-    InstallRoot =
-        AddBackslash(options.ReadString("", "ApplicationPath", GetProgramFilesDir() + "Corvantis/ZevLumo/"));
+    InstallRoot = AddBackslash(options.ReadString("", "ApplicationPath", GetProgramFilesDir() + "Corvantis/ZevLumo/"));
     AddShortcut = options.ReadInteger("", "RegisterProgramOption", 0) != 0;
     PrepareUninstall = options.ReadInteger("", "PrepareUninstallOption", 0) != 0;
     DashBox1->SetText(QString::fromStdString(InstallRoot));
@@ -80,8 +75,7 @@ void TFormFirstDialog::FormShow() {
 
 void TFormFirstDialog::DashBox1Click() {
     TFormInstallPath chooser(this);
-    const TWindowRect place =
-        CenterOnOwner(WindowRectOf(&chooser), WindowRectOf(this), ScreenMetricsOf(this));
+    const TWindowRect place = CenterOnOwner(WindowRectOf(&chooser), WindowRectOf(this), ScreenMetricsOf(this));
     MoveWindow(&chooser, place.Left, place.Top);
     chooser.Path = InstallRoot;
     if (chooser.ShowModal() != mrOk) return;
@@ -123,13 +117,9 @@ void TFormInstallPath::FormShow() {
     FolderView1->SetSelectedPath(Path);
 }
 
-void TFormInstallPath::FolderView1Change() {
-    Edit1->setText(QString::fromStdString(FolderView1->GetSelectedPath()));
-}
+void TFormInstallPath::FolderView1Change() { Edit1->setText(QString::fromStdString(FolderView1->GetSelectedPath())); }
 
-void TFormInstallPath::Edit1Change() {
-    ButtonOk->setEnabled(IsInstallRootText(Edit1->text().toStdString()));
-}
+void TFormInstallPath::Edit1Change() { ButtonOk->setEnabled(IsInstallRootText(Edit1->text().toStdString())); }
 
 void TFormInstallPath::ButtonOkClick() {
     const std::string text = Edit1->text().toStdString();

@@ -28,7 +28,7 @@ bool IsInstallRootText(const std::string& text);
 
 class TFormFirstDialog : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     explicit TFormFirstDialog(QWidget* owner = nullptr);
 
     std::string ProjectName; // UTF-8
@@ -47,13 +47,13 @@ class TFormFirstDialog : public TFormNoxBase {
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 };
 
 class TFormInstallPath : public TFormNoxBase {
     Q_OBJECT
-  public:
+public:
     explicit TFormInstallPath(QWidget* owner = nullptr);
 
     std::string Path; // UTF-8, set before the dialog is shown, read after OK
@@ -67,7 +67,7 @@ class TFormInstallPath : public TFormNoxBase {
     TOverEdit* Edit1;
     QPushButton* ButtonOk;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 };
 

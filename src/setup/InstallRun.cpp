@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 
 namespace zev::setup {
 
-std::string WorkFolder() {
-    return GetTempDir() + "ZEV_TEMP/GameDisk";
-}
+std::string WorkFolder() { return GetTempDir() + "ZEV_TEMP/GameDisk"; }
 
 TInstallRun::TInstallRun(TSetupIni ini, TUnlhaEntry entry, void* window, TCopier copier)
     : FIni(std::move(ini)), FEntry(entry), FWindow(window), FCopier(std::move(copier)) {}

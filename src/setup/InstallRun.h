@@ -30,7 +30,7 @@ struct TInstallChoice {
 std::string WorkFolder();
 
 class TInstallRun {
-  public:
+public:
     // Copies one file into a folder (replacing an existing file) and tells how it ended.
     using TCopier = std::function<TCopyOutcome(const std::string& source, const std::string& folder)>;
 
@@ -40,7 +40,7 @@ class TInstallRun {
     // cannot be written or the work folder cannot be cleared.
     bool Run(const TInstallChoice& choice);
 
-  private:
+private:
     // Brings the archive into the work folder; false when the user stopped it.
     bool FetchArchive(const std::string& work, const std::string& workArchive);
     bool CopyIn(const std::string& source, const std::string& work);

@@ -33,9 +33,7 @@ bool IsPlainFolderName(std::string_view name) {
     return name.find_first_of(std::string_view("\\/:?*<>|\"\0", 10)) == std::string_view::npos;
 }
 
-std::string SetupIniPath(const std::string& program) {
-    return fs::path(program).replace_extension(".ini").string();
-}
+std::string SetupIniPath(const std::string& program) { return fs::path(program).replace_extension(".ini").string(); }
 
 bool ReadSetupIni(const std::string& iniPath, TSetupIni& ini) {
     const TIniFile file(iniPath);
@@ -55,8 +53,6 @@ fs::file_time_type InstallerDate() {
     return gProgram->Date;
 }
 
-void SetInstallerProgram(const std::string& program) {
-    gProgram = TakeProgram(program);
-}
+void SetInstallerProgram(const std::string& program) { gProgram = TakeProgram(program); }
 
 } // namespace zev::setup

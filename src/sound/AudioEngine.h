@@ -3,8 +3,8 @@
 // that plays it (opened on first need), the clock, whether the players run their
 // own timer threads, and where MIDI and MP3 come from. Tests build an engine
 // without a device or timers, with a hand-driven clock and a recording MIDI port.
-#include "sound/Mixer.h"
 #include "sound/MidiOut.h"
+#include "sound/Mixer.h"
 #include "sound/Mp3Decoder.h"
 #include "sound/SoundClock.h"
 

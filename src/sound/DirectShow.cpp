@@ -9,6 +9,7 @@ namespace zev {
 
 namespace {
 
+// clang-format off
 const TErrorName kDirectShowNames[] = {
     {0x80040200, "INVALIDMEDIATYPE"},      {0x80040201, "INVALIDSUBTYPE"},
     {0x80040202, "NEED_OWNER"},            {0x80040203, "ENUM_OUT_OF_SYNC"},
@@ -30,6 +31,7 @@ const TErrorName kDirectShowNames[] = {
     {0x8004025C, "UNSUPPORTED_AUDIO"},     {0x80040265, "UNSUPPORTED_STREAM"},
     {0x800403F2, "BAD_KEY"},
 };
+// clang-format on
 
 } // namespace
 

@@ -8,6 +8,7 @@ namespace zev {
 
 namespace {
 
+// clang-format off
 const TErrorName kDirectSoundNames[] = {
     {0x8878000A, "DSERR_ALLOCATED"},        {0x8878001E, "DSERR_CONTROLUNAVAIL"},
     {0x80070057, "DSERR_INVALIDPARAM"},     {0x88780032, "DSERR_INVALIDCALL"},
@@ -18,8 +19,10 @@ const TErrorName kDirectSoundNames[] = {
     {0x88780096, "DSERR_BUFFERLOST"},       {0x887800A0, "DSERR_OTHERAPPHASPRIO"},
     {0x887800AA, "DSERR_UNINITIALIZED"},
 };
+// clang-format on
 
 // The multimedia system's results (1 to 20) and the audio compression manager's own (512 on).
+// clang-format off
 const TErrorName kAcmNames[] = {
     {1, "MMSYSERR_ERROR"},          {2, "MMSYSERR_BADDEVICEID"},  {3, "MMSYSERR_NOTENABLED"},
     {4, "MMSYSERR_ALLOCATED"},      {5, "MMSYSERR_INVALHANDLE"},  {6, "MMSYSERR_NODRIVER"},
@@ -31,6 +34,7 @@ const TErrorName kAcmNames[] = {
     {512, "ACMERR_NOTPOSSIBLE"},    {513, "ACMERR_BUSY"},         {514, "ACMERR_UNPREPARED"},
     {515, "ACMERR_CANCELED"},
 };
+// clang-format on
 
 } // namespace
 

@@ -70,8 +70,7 @@ void TFluidMidiOut::LongMsg(const TBytes& data) {
     // FluidSynth takes the message without its F0 and F7 framing bytes.
     if (data.size() < 2 || data.front() != 0xF0) return;
     size_t n = data.size() - 1 - (data.back() == 0xF7 ? 1 : 0);
-    fluid_synth_sysex(FSynth, reinterpret_cast<const char*>(data.data() + 1), int(n), nullptr, nullptr,
-                      nullptr, 0);
+    fluid_synth_sysex(FSynth, reinterpret_cast<const char*>(data.data() + 1), int(n), nullptr, nullptr, nullptr, 0);
 }
 
 void TFluidMidiOut::Reset() { fluid_synth_system_reset(FSynth); }

@@ -3,8 +3,8 @@
 // whose output is mixed by the mixer (and so plays on the audio device). The
 // sound font is a setting: ZEV_SOUNDFONT or SetSoundFontPath, by default the
 // General MIDI font of the timgm6mb-soundfont package.
-#include "sound/Mixer.h"
 #include "sound/MidiOut.h"
+#include "sound/Mixer.h"
 
 #include <string>
 #include <vector>

@@ -11,7 +11,8 @@ using TGuard = std::lock_guard<std::recursive_mutex>;
 
 TMP3Player::TMP3Player(TAudioEngine& engine) : FEngine(engine), FDecoder(engine.CreateMp3Decoder()) {
     engine.RequireDevice();
-    if (engine.RunTimers()) FTimer = std::make_unique<TPeriodicTimer>(std::chrono::milliseconds(50), [this] { Update(); });
+    if (engine.RunTimers())
+        FTimer = std::make_unique<TPeriodicTimer>(std::chrono::milliseconds(50), [this] { Update(); });
 }
 
 TMP3Player::~TMP3Player() {
@@ -82,10 +83,10 @@ void TMP3Player::UpdateLocked() {
     if (FVoice) FVoice->SetVolume(PercentToVolume(FVolume, FFade.Level));
 }
 
-#define ZEV_MP3_GETTER(type, name, expr)                                                                     \
-    type TMP3Player::name() const {                                                                          \
-        TGuard g(FLock);                                                                                     \
-        return expr;                                                                                         \
+#define ZEV_MP3_GETTER(type, name, expr)                                                                               \
+    type TMP3Player::name() const {                                                                                    \
+        TGuard g(FLock);                                                                                               \
+        return expr;                                                                                                   \
     }
 ZEV_MP3_GETTER(bool, HasGraph, FVoice != nullptr)
 ZEV_MP3_GETTER(int, Balance, FBalance)

@@ -370,10 +370,8 @@ void TMidiPlayer::Tick() {
         const TMidiEvent& e = *FEvents.Get(FEventIndex);
         if (e.Tick > FCurrentTick) return;
         ++FEventIndex;
-        if (!e.IsData())
-            SendEvent(e);
-        else if (e.IsTempo())
-            SetTempoInForce(e.Tempo);
+        if (!e.IsData()) SendEvent(e);
+        else if (e.IsTempo()) SetTempoInForce(e.Tempo);
         else if (e.IsSysEx()) {
             SendSysEx(e.SysExIndex, now);
             return; // at most one system-exclusive message per period
@@ -408,7 +406,8 @@ void TMidiPlayer::ApplyVolume(uint32_t now) {
 }
 
 void TMidiPlayer::ApplyPan() {
-    for (int ch = 0; ch < kChannels; ++ch) Control(ch, 10, ClampInt(FChannelPan[size_t(ch)] + 2 * FBalance - 100, 0, 127));
+    for (int ch = 0; ch < kChannels; ++ch)
+        Control(ch, 10, ClampInt(FChannelPan[size_t(ch)] + 2 * FBalance - 100, 0, 127));
 }
 
 // --- caller's settings ---
@@ -447,10 +446,10 @@ void TMidiPlayer::SetTempo(int percent) {
 
 // --- state ---
 
-#define ZEV_MIDI_GETTER(type, name, expr)                                                                    \
-    type TMidiPlayer::name() const {                                                                         \
-        std::lock_guard<std::mutex> g(FLock);                                                                \
-        return expr;                                                                                         \
+#define ZEV_MIDI_GETTER(type, name, expr)                                                                              \
+    type TMidiPlayer::name() const {                                                                                   \
+        std::lock_guard<std::mutex> g(FLock);                                                                          \
+        return expr;                                                                                                   \
     }
 ZEV_MIDI_GETTER(bool, Playing, FPlaying)
 ZEV_MIDI_GETTER(std::string, FileName, FFileName)

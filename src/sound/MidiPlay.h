@@ -32,9 +32,9 @@ public:
 
 // One event of the merged list.
 struct TMidiEvent {
-    uint32_t Tick = 0;     // absolute time in MIDI ticks
-    uint32_t Message = 0;  // packed channel message; 0 for a data event
-    uint32_t Tempo = 0;    // microseconds per quarter note, for a tempo meta event
+    uint32_t Tick = 0;    // absolute time in MIDI ticks
+    uint32_t Message = 0; // packed channel message; 0 for a data event
+    uint32_t Tempo = 0;   // microseconds per quarter note, for a tempo meta event
     uint16_t SysExIndex = 0;
     // A data event: FF, type, data for a meta event; the status byte and its data
     // for a system-exclusive or other F0..FE event.
@@ -163,8 +163,7 @@ private:
     int FVolume = 100;
     int FTempoPercent = 100;
     TFade FFade;
-    bool FGmOnRequested = false, FGmOnSent = false, FPitchRangeSent = false, FVolumeSent = false,
-         FPanSent = false;
+    bool FGmOnRequested = false, FGmOnSent = false, FPitchRangeSent = false, FVolumeSent = false, FPanSent = false;
     uint32_t FLastVolumeTime = 0, FStartTime = 0;
     std::unique_ptr<TPeriodicTimer> FTimer; // last: stopped first
 };

@@ -48,8 +48,7 @@ public:
     // The timer's loop: calls onTick once per period on the absolute schedule that
     // starts at waiter.Now(), until WaitUntil answers false. An exception from
     // onTick leaves the loop.
-    static void RunSchedule(std::chrono::microseconds period, IWaiter& waiter,
-                            const std::function<void()>& onTick);
+    static void RunSchedule(std::chrono::microseconds period, IWaiter& waiter, const std::function<void()>& onTick);
 
 private:
     class TSteadyWaiter;

@@ -43,9 +43,15 @@ bool SoundSystemClose() {
     return true;
 }
 
-bool SoundOpenMidiDevice() { return WithSystem([](TAudioSonavel& s) { return s.OpenMidiDevice(); }); }
-bool SoundOpenWaveDevice() { return WithSystem([](TAudioSonavel& s) { return s.OpenWaveDevice(); }); }
-bool SoundCloseMidiDevice() { return WithSystem([](TAudioSonavel& s) { return s.CloseMidiDevice(); }); }
+bool SoundOpenMidiDevice() {
+    return WithSystem([](TAudioSonavel& s) { return s.OpenMidiDevice(); });
+}
+bool SoundOpenWaveDevice() {
+    return WithSystem([](TAudioSonavel& s) { return s.OpenWaveDevice(); });
+}
+bool SoundCloseMidiDevice() {
+    return WithSystem([](TAudioSonavel& s) { return s.CloseMidiDevice(); });
+}
 
 bool MusicPlay(const std::string& fileName) {
     return WithSystem([&](TAudioSonavel& s) { return s.PlayMusic(fileName); });
@@ -62,18 +68,32 @@ bool MusicPlay(const std::string& fileName, int fadeInMs, int volume, int tempo,
     });
 }
 
-bool MusicFadeIn(int ms) { return WithSystem([=](TAudioSonavel& s) { return s.FadeInMusic(ms); }); }
-bool MusicFadeOut(int ms) { return WithSystem([=](TAudioSonavel& s) { return s.FadeOutMusic(ms); }); }
-bool MusicSetVolume(int p) { return WithSystem([=](TAudioSonavel& s) { return s.SetMusicVolume(p); }); }
-bool MusicSetTempo(int p) { return WithSystem([=](TAudioSonavel& s) { return s.SetMusicTempo(p); }); }
-bool MusicSetBalance(int p) { return WithSystem([=](TAudioSonavel& s) { return s.SetMusicBalance(p); }); }
-bool MusicStop() { return WithSystem([](TAudioSonavel& s) { return s.StopMusic(); }); }
+bool MusicFadeIn(int ms) {
+    return WithSystem([=](TAudioSonavel& s) { return s.FadeInMusic(ms); });
+}
+bool MusicFadeOut(int ms) {
+    return WithSystem([=](TAudioSonavel& s) { return s.FadeOutMusic(ms); });
+}
+bool MusicSetVolume(int p) {
+    return WithSystem([=](TAudioSonavel& s) { return s.SetMusicVolume(p); });
+}
+bool MusicSetTempo(int p) {
+    return WithSystem([=](TAudioSonavel& s) { return s.SetMusicTempo(p); });
+}
+bool MusicSetBalance(int p) {
+    return WithSystem([=](TAudioSonavel& s) { return s.SetMusicBalance(p); });
+}
+bool MusicStop() {
+    return WithSystem([](TAudioSonavel& s) { return s.StopMusic(); });
+}
 
 bool SoundEffectPlay(const std::string& fileName, int volume, int tempo, int balance) {
     return WithSystem([&](TAudioSonavel& s) { return s.PlaySound(fileName, volume, tempo, balance); });
 }
 
-bool SoundEffectStopAll() { return WithSystem([](TAudioSonavel& s) { return s.StopAllSounds(); }); }
+bool SoundEffectStopAll() {
+    return WithSystem([](TAudioSonavel& s) { return s.StopAllSounds(); });
+}
 
 TAudioSonavel* SoundSystem() { return gSoundSystem.get(); }
 

@@ -7,8 +7,7 @@
 namespace zev {
 
 TSoundDevice::TSoundDevice(TMixer& mixer) : FMixer(mixer) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw ESoundDeviceError(std::string("SDL audio: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw ESoundDeviceError(std::string("SDL audio: ") + SDL_GetError());
     SDL_AudioSpec want{};
     want.freq = int(mixer.Rate());
     want.format = AUDIO_F32SYS;

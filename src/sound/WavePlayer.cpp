@@ -160,7 +160,8 @@ TWavePlayer::TWavePlayer(TAudioEngine& engine) : FEngine(engine) {
         throw EDirectSoundError("无法使用 DirectSound");
     }
     FMusic = std::make_unique<TWaveBuffer>(*this);
-    if (engine.RunTimers()) FTimer = std::make_unique<TPeriodicTimer>(std::chrono::milliseconds(50), [this] { Update(); });
+    if (engine.RunTimers())
+        FTimer = std::make_unique<TPeriodicTimer>(std::chrono::milliseconds(50), [this] { Update(); });
 }
 
 TWavePlayer::~TWavePlayer() {

@@ -60,10 +60,8 @@ void DecodeMember(const uint8_t* archive, const TArchiveMember& member, const TB
     };
     TLhMethod params{};
     switch (KindOf(h.Method, params)) {
-    case TKind::Folder:
-        return;
-    case TKind::Unsupported:
-        throw EUnlhaError(UNLHA_UNSUPPORTED, "unsupported method " + Printable(h.Method));
+    case TKind::Folder: return;
+    case TKind::Unsupported: throw EUnlhaError(UNLHA_UNSUPPORTED, "unsupported method " + Printable(h.Method));
     case TKind::Stored:
         for (size_t done = 0; done < h.PackedSize;) {
             const size_t n = std::min<size_t>(size_t{1} << 20, static_cast<size_t>(h.PackedSize) - done);
@@ -71,9 +69,7 @@ void DecodeMember(const uint8_t* archive, const TArchiveMember& member, const TB
             done += n;
         }
         break;
-    case TKind::Compressed:
-        DecodeLh(params, data, static_cast<size_t>(h.PackedSize), h.OriginalSize, checked);
-        break;
+    case TKind::Compressed: DecodeLh(params, data, static_cast<size_t>(h.PackedSize), h.OriginalSize, checked); break;
     }
     if (crc != h.Crc) throw EUnlhaError(UNLHA_DAMAGED, "CRC error");
 }

@@ -13,8 +13,8 @@ namespace zev::unlha {
 
 struct TArchiveMember {
     TLzhHeader Header;
-    size_t DataOffset = 0;            // where the member data starts in the archive
-    std::vector<std::string> Components;  // safe UTF-8 path components
+    size_t DataOffset = 0;               // where the member data starts in the archive
+    std::vector<std::string> Components; // safe UTF-8 path components
 };
 
 // All members of the archive. Raises EUnlhaError: UNLHA_DAMAGED (bad or truncated

@@ -45,9 +45,7 @@ public:
     }
     // Bits consumed beyond the end of the range.
     bool Overrun() const { return ConsumedBits() > uint64_t(FSize) * 8; }
-    uint64_t ConsumedBits() const {
-        return (uint64_t(FSize) - uint64_t(FEnd - FPos) + FPadding) * 8 - FCount;
-    }
+    uint64_t ConsumedBits() const { return (uint64_t(FSize) - uint64_t(FEnd - FPos) + FPadding) * 8 - FCount; }
 
 private:
     void RefillSlow() {

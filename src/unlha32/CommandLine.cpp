@@ -57,7 +57,7 @@ TUnlhaCommand ParseCommandLine(const std::string& line) {
     size_t i = 1;
     for (; i < tokens.size() && !tokens[i].empty() && tokens[i][0] == '-'; ++i) {
         const std::string& s = tokens[i];
-        if (s == "-+") continue;  // accepted, no effect
+        if (s == "-+") continue; // accepted, no effect
         if (cmd.Command == 'a' && s == "-r2") {
             cmd.Recursive = true;
         } else if (cmd.Command == 'a' && s == "-d") {

@@ -11,13 +11,13 @@
 namespace zev::unlha {
 
 struct TUnlhaCommand {
-    char Command = 0;           // 'a' or 'x'
-    bool Recursive = false;     // -r2: folders named are taken with their contents
-    bool StoreFolders = false;  // -d: folders get entries of their own
+    char Command = 0;          // 'a' or 'x'
+    bool Recursive = false;    // -r2: folders named are taken with their contents
+    bool StoreFolders = false; // -d: folders get entries of their own
     std::string Archive;
-    std::string Target;         // x: the folder to extract into
-    std::vector<std::string> ListFiles;  // a: list files named with @
-    std::vector<std::string> Names;      // a: names given directly
+    std::string Target;                 // x: the folder to extract into
+    std::vector<std::string> ListFiles; // a: list files named with @
+    std::vector<std::string> Names;     // a: names given directly
 };
 
 // Raises EUnlhaError(UNLHA_BAD_COMMAND) for an unknown command or switch, a

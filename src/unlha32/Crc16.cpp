@@ -12,7 +12,8 @@ struct TCrcTables {
     TCrcTables() {
         for (unsigned b = 0; b < 256; ++b) {
             uint16_t c = static_cast<uint16_t>(b);
-            for (int i = 0; i < 8; ++i) c = (c & 1) ? static_cast<uint16_t>((c >> 1) ^ 0xA001) : static_cast<uint16_t>(c >> 1);
+            for (int i = 0; i < 8; ++i)
+                c = (c & 1) ? static_cast<uint16_t>((c >> 1) ^ 0xA001) : static_cast<uint16_t>(c >> 1);
             T[0][b] = c;
         }
         for (unsigned b = 0; b < 256; ++b)

@@ -49,7 +49,7 @@ void CheckNoLinks(int targetFd, const TArchiveMember& m) {
     for (size_t i = 1; i <= folders; ++i) {
         const std::string prefix = JoinParts(m.Components, i);
         struct stat st {};
-        if (::fstatat(targetFd, prefix.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;  // not there yet
+        if (::fstatat(targetFd, prefix.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return; // not there yet
         if (S_ISLNK(st.st_mode))
             throw EUnlhaError(UNLHA_UNSAFE_PATH, "member path \"" + JoinParts(m.Components, m.Components.size()) +
                                                      "\" goes through the symbolic link " + prefix);
@@ -77,7 +77,7 @@ TFd OpenFolder(int targetFd, const std::vector<std::string>& parts, size_t count
 
 void SetTimes(int fd, int64_t mtime) {
     timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(mtime), 0}};
-    ::futimens(fd, times);  // a file system without times keeps the extraction time
+    ::futimens(fd, times); // a file system without times keeps the extraction time
 }
 
 void ExtractFile(int targetFd, const uint8_t* archive, const TArchiveMember& m) {

@@ -12,9 +12,8 @@ std::vector<uint8_t> MakeCodeLengths(const uint32_t* freq, unsigned count, unsig
     if (used.size() < 2) return lengths;
 
     // Symbols by increasing frequency (ties by symbol, for reproducible output).
-    std::sort(used.begin(), used.end(), [&](unsigned a, unsigned b) {
-        return freq[a] != freq[b] ? freq[a] < freq[b] : a < b;
-    });
+    std::sort(used.begin(), used.end(),
+              [&](unsigned a, unsigned b) { return freq[a] != freq[b] ? freq[a] < freq[b] : a < b; });
     const size_t n = used.size();
 
     // Two-queue Huffman construction: leaves in sorted order, internal nodes in the
@@ -50,7 +49,7 @@ std::vector<uint8_t> MakeCodeLengths(const uint32_t* freq, unsigned count, unsig
         --perLength[l];
         perLength[l + 1] += 2;
         --perLength[maxLength];
-        kraft -= 1;  // one leaf at l split into two at l+1 (net 0), one at maxLength removed
+        kraft -= 1; // one leaf at l split into two at l+1 (net 0), one at maxLength removed
     }
     // Longest codes to the rarest symbols.
     size_t i = 0;

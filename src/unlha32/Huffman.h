@@ -46,11 +46,11 @@ private:
     unsigned DecodeLong(TBitReader& in) const;
 
     unsigned FTableBits = 1;
-    std::vector<uint32_t> FTable;       // (length << 16) | symbol, or kLong / kInvalid
+    std::vector<uint32_t> FTable; // (length << 16) | symbol, or kLong / kInvalid
     uint16_t FFirstCode[kMaxCodeLength + 2] = {};
     uint16_t FCount[kMaxCodeLength + 1] = {};
     uint16_t FOffset[kMaxCodeLength + 1] = {};
-    std::vector<uint16_t> FSorted;      // symbols ordered by (length, symbol)
+    std::vector<uint16_t> FSorted; // symbols ordered by (length, symbol)
 };
 
 } // namespace zev::unlha

@@ -15,17 +15,17 @@ namespace {
 
 // Output buffer: the last kHistory bytes stay as the window, new bytes are appended
 // behind them and handed to the sink once kChunk of them have gathered.
-constexpr size_t kHistory = size_t{1} << 17;  // at least the largest window plus one
+constexpr size_t kHistory = size_t{1} << 17; // at least the largest window plus one
 constexpr size_t kChunk = size_t{1} << 20;
 
 class TLhDecoder {
 public:
-    TLhDecoder(const TLhMethod& method, const uint8_t* data, size_t size)
-        : FMethod(method), FIn(data, size) {}
+    TLhDecoder(const TLhMethod& method, const uint8_t* data, size_t size) : FMethod(method), FIn(data, size) {}
 
     void Run(uint64_t originalSize, const TByteSink& sink) {
         // Small members fit whole: no flushing, and no large buffer to allocate.
-        const size_t capacity = originalSize < kHistory + kChunk ? static_cast<size_t>(originalSize) : kHistory + kChunk;
+        const size_t capacity =
+            originalSize < kHistory + kChunk ? static_cast<size_t>(originalSize) : kHistory + kChunk;
         const std::unique_ptr<uint8_t[]> buffer(new uint8_t[capacity + kMaxMatch]);
         uint8_t* buf = buffer.get();
         size_t pos = 0, flushed = 0;
@@ -137,7 +137,7 @@ private:
             if (c <= 2) {
                 unsigned zeros = c == 0 ? 1 : c == 1 ? FIn.Get(4) + 3 : FIn.Get(kCBits) + 20;
                 if (i + zeros > n) Damaged("bad table");
-                i += zeros;  // lengths are already zero
+                i += zeros; // lengths are already zero
             } else {
                 lengths[i++] = static_cast<uint8_t>(c - 2);
             }

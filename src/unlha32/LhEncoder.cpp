@@ -12,13 +12,13 @@ namespace zev::unlha {
 namespace {
 
 constexpr TLhMethod kMethod = kLh5;
-constexpr size_t kMaxDistance = (size_t{1} << kMethod.DictBits) - 1;  // position values up to 8190
+constexpr size_t kMaxDistance = (size_t{1} << kMethod.DictBits) - 1; // position values up to 8190
 
 // One alphabet's code: lengths and canonical codes.
 struct TCode {
     std::vector<uint8_t> Len;
     std::vector<uint16_t> Bits;
-    int Single = -1;  // the one symbol of a table sent without lengths, else -1
+    int Single = -1; // the one symbol of a table sent without lengths, else -1
 
     void Make(const uint32_t* freq, unsigned n) {
         Len = MakeCodeLengths(freq, n);
@@ -102,7 +102,8 @@ private:
     // Walks the character/length lengths as the pre-tree sends them: runs of zeros
     // as codes 0 (one zero), 1 (3..18 zeros, 4 more bits), 2 (20 and more, 9 more
     // bits); a run of 19 as a single zero and a run of 18; a length L as code L + 2.
-    template <class F> void ForEachPreCode(F&& emit) const {
+    template <class F>
+    void ForEachPreCode(F&& emit) const {
         const unsigned n = UsedCodeCount();
         unsigned i = 0;
         while (i < n) {

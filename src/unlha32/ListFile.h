@@ -8,8 +8,8 @@
 namespace zev::unlha {
 
 struct TListEntry {
-    std::string Base;  // UTF-8 folder path, empty for the current folder
-    std::string Name;  // UTF-8 name relative to Base; '*' and '?' allowed in its last part
+    std::string Base; // UTF-8 folder path, empty for the current folder
+    std::string Name; // UTF-8 name relative to Base; '*' and '?' allowed in its last part
 };
 
 // Parses list file text; raises EUnlhaError(UNLHA_LIST_UNREADABLE) when a line is not code page 936.

@@ -47,18 +47,14 @@ size_t ReadExtensions(const uint8_t* data, size_t at, size_t limit, uint16_t siz
     while (size != 0) {
         if (size < 3 || size > limit - at) Damaged("extension header out of range");
         const uint8_t* ext = data + at;
-        const size_t len = size - 3u;  // content between the type byte and the next size
+        const size_t len = size - 3u; // content between the type byte and the next size
         const uint8_t* body = ext + 1;
         switch (ext[0]) {
         case kExtCrc:
             if (len >= 2) crcAt = at + 1;
             break;
-        case kExtName:
-            h.Name.assign(reinterpret_cast<const char*>(body), len);
-            break;
-        case kExtDir:
-            h.Dir.assign(reinterpret_cast<const char*>(body), len);
-            break;
+        case kExtName: h.Name.assign(reinterpret_cast<const char*>(body), len); break;
+        case kExtDir: h.Dir.assign(reinterpret_cast<const char*>(body), len); break;
         case kExtMode:
             if (len >= 2) {
                 h.Mode = U16(body);
@@ -68,8 +64,7 @@ size_t ReadExtensions(const uint8_t* data, size_t at, size_t limit, uint16_t siz
         case kExtTime:
             if (len >= 4) h.MTime = U32(body);
             break;
-        default:
-            break;
+        default: break;
         }
         at += size;
         size = U16(ext + size - 2);
@@ -135,14 +130,9 @@ bool ParseHeader(const uint8_t* data, size_t avail, TLzhHeader& header) {
     header.Level = data[20];
     switch (header.Level) {
     case 0:
-    case 1:
-        ParseLevel01(data, avail, header);
-        break;
-    case 2:
-        ParseLevel2(data, avail, header);
-        break;
-    default:
-        throw EUnlhaError(UNLHA_UNSUPPORTED, "unsupported header level " + std::to_string(header.Level));
+    case 1: ParseLevel01(data, avail, header); break;
+    case 2: ParseLevel2(data, avail, header); break;
+    default: throw EUnlhaError(UNLHA_UNSUPPORTED, "unsupported header level " + std::to_string(header.Level));
     }
     if (header.PackedSize > avail - header.HeaderSize) Damaged("member data truncated");
     return true;
@@ -150,7 +140,7 @@ bool ParseHeader(const uint8_t* data, size_t avail, TLzhHeader& header) {
 
 std::vector<uint8_t> MakeLevel2Header(const TLzhHeader& h) {
     std::vector<uint8_t> out(26, 0);
-    size_t lastNextSize = 24;  // where the size of the next extension header goes
+    size_t lastNextSize = 24; // where the size of the next extension header goes
     auto addExt = [&](uint8_t type, const void* body, size_t len) {
         const size_t size = len + 3;
         PutU16(out, lastNextSize, static_cast<uint32_t>(size));

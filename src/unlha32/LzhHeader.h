@@ -8,17 +8,17 @@
 namespace zev::unlha {
 
 struct TLzhHeader {
-    std::string Method;          // five characters, e.g. "-lh5-"
-    uint64_t PackedSize = 0;     // bytes of member data after the header
+    std::string Method;      // five characters, e.g. "-lh5-"
+    uint64_t PackedSize = 0; // bytes of member data after the header
     uint64_t OriginalSize = 0;
-    int64_t MTime = 0;           // Unix time
-    uint16_t Mode = 0;           // Unix mode with type bits, when HasMode
+    int64_t MTime = 0; // Unix time
+    uint16_t Mode = 0; // Unix mode with type bits, when HasMode
     bool HasMode = false;
-    uint16_t Crc = 0;            // CRC-16 of the original data
+    uint16_t Crc = 0; // CRC-16 of the original data
     int Level = 2;
-    std::string Dir;             // code page 936 bytes; components end with 0xFF (level 1/2)
-    std::string Name;            // code page 936 bytes; level 0/1 names may hold '\' or 0xFF separators
-    size_t HeaderSize = 0;       // bytes from the start of the header to the member data
+    std::string Dir;       // code page 936 bytes; components end with 0xFF (level 1/2)
+    std::string Name;      // code page 936 bytes; level 0/1 names may hold '\' or 0xFF separators
+    size_t HeaderSize = 0; // bytes from the start of the header to the member data
 
     bool IsFolder() const { return Method == "-lhd-"; }
 };

@@ -9,9 +9,8 @@ namespace zev::unlha {
 
 TMatchFinder::TMatchFinder(const uint8_t* data, size_t size, unsigned windowBits, size_t maxDistance,
                            const TMatchOptions& options)
-    : FData(data), FSize(size), FMask((size_t{1} << windowBits) - 1),
-      FMaxDistance(std::min(maxDistance, FMask)), FOptions(options),
-      FHead(size_t{1} << kHashBits, 0), FPrev(size_t{1} << windowBits, 0) {}
+    : FData(data), FSize(size), FMask((size_t{1} << windowBits) - 1), FMaxDistance(std::min(maxDistance, FMask)),
+      FOptions(options), FHead(size_t{1} << kHashBits, 0), FPrev(size_t{1} << windowBits, 0) {}
 
 unsigned TMatchFinder::MatchLength(size_t a, size_t b, unsigned maxLength) const {
     unsigned n = 0;
@@ -48,7 +47,7 @@ unsigned TMatchFinder::Find(size_t pos, unsigned longerThan, size_t& distance) c
             }
         }
         const size_t next = FPrev[cand & FMask];
-        if (next >= candidate) break;  // stale slot: the chain has left the window
+        if (next >= candidate) break; // stale slot: the chain has left the window
         candidate = next;
     }
     return found;

@@ -9,15 +9,16 @@
 namespace zev::unlha {
 
 struct TMatchOptions {
-    unsigned MaxChain = 64;   // chain steps per search
-    unsigned GoodLength = 8;  // a previous match this long quarters the chain for the next search
-    unsigned NiceLength = 128;// a match this long ends the search
+    unsigned MaxChain = 64;    // chain steps per search
+    unsigned GoodLength = 8;   // a previous match this long quarters the chain for the next search
+    unsigned NiceLength = 128; // a match this long ends the search
 };
 
 class TMatchFinder {
 public:
     // maxDistance: the farthest a match may reach back (window size minus one or less).
-    TMatchFinder(const uint8_t* data, size_t size, unsigned windowBits, size_t maxDistance, const TMatchOptions& options);
+    TMatchFinder(const uint8_t* data, size_t size, unsigned windowBits, size_t maxDistance,
+                 const TMatchOptions& options);
 
     // The longest match at pos that is longer than `longerThan` (and at least 3), or 0.
     // pos must not have been inserted yet.
@@ -43,8 +44,8 @@ private:
     size_t FMask;
     size_t FMaxDistance;
     TMatchOptions FOptions;
-    std::vector<uint32_t> FHead;  // position + 1 of the newest entry per hash, 0 for none
-    std::vector<uint32_t> FPrev;  // position + 1 of the next older entry, by position in the window
+    std::vector<uint32_t> FHead; // position + 1 of the newest entry per hash, 0 for none
+    std::vector<uint32_t> FPrev; // position + 1 of the next older entry, by position in the window
 };
 
 } // namespace zev::unlha

@@ -98,14 +98,14 @@ void TPackCollector::Add(const TListEntry& entry) {
 
 void TPackCollector::AddFound(const std::string& member, const std::string& source, std::vector<TAncestor>& ancestors) {
     struct stat st {};
-    if (::stat(source.c_str(), &st) != 0) return;  // vanished or a dangling link: nothing to take
+    if (::stat(source.c_str(), &st) != 0) return; // vanished or a dangling link: nothing to take
     if (S_ISREG(st.st_mode)) {
         Put({member, source, false});
         return;
     }
     if (!S_ISDIR(st.st_mode)) return;
     for (const TAncestor& a : ancestors)
-        if (a.Dev == st.st_dev && a.Ino == st.st_ino) return;  // a link back up the tree
+        if (a.Dev == st.st_dev && a.Ino == st.st_ino) return; // a link back up the tree
     if (FStoreFolders) Put({member, source, true});
     if (!FRecursive) return;
     ancestors.push_back({static_cast<unsigned long>(st.st_dev), static_cast<unsigned long>(st.st_ino)});

@@ -13,8 +13,8 @@
 namespace zev::unlha {
 
 struct TPackItem {
-    std::string MemberPath;  // UTF-8, components separated by '/'
-    std::string SourcePath;  // where the file or folder is read from
+    std::string MemberPath; // UTF-8, components separated by '/'
+    std::string SourcePath; // where the file or folder is read from
     bool IsFolder = false;
 };
 
@@ -40,7 +40,7 @@ private:
 
     bool FRecursive, FStoreFolders;
     std::vector<TPackItem> FItems;
-    std::unordered_map<std::string, size_t> FIndex;  // lower-case member path -> index
+    std::unordered_map<std::string, size_t> FIndex; // lower-case member path -> index
 };
 
 } // namespace zev::unlha

@@ -136,8 +136,7 @@ TPackStats PackArchive(const std::string& archive, const std::vector<TPackItem>&
     // Members are compressed on several threads and written in list order.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     RunInOrder<TPrepared>(
-        items.size(), threads, size_t{4} * threads,
-        [&](size_t i) { return PrepareItem(items[i], options); },
+        items.size(), threads, size_t{4} * threads, [&](size_t i) { return PrepareItem(items[i], options); },
         [&](size_t i, TPrepared&& p) {
             out.Write(p.Member.Header);
             out.Write(p.Member.Data);
@@ -148,7 +147,7 @@ TPackStats PackArchive(const std::string& archive, const std::vector<TPackItem>&
                 stats.OriginalBytes += p.OriginalBytes;
             }
         });
-    out.Write({0});  // end of the archive
+    out.Write({0}); // end of the archive
     stats.ArchiveBytes = out.Size();
     out.Commit();
     return stats;

@@ -21,12 +21,13 @@ struct TPackStats {
 
 // Raises EUnlhaError: UNLHA_BAD_COMMAND when the archive exists already,
 // UNLHA_SOURCE_UNREADABLE, UNLHA_NAME_NOT_CP936, UNLHA_WRITE_FAILED.
-TPackStats PackArchive(const std::string& archive, const std::vector<TPackItem>& items, const TLh5Options& options = {});
+TPackStats PackArchive(const std::string& archive, const std::vector<TPackItem>& items,
+                       const TLh5Options& options = {});
 
 // The archived form of one member: its level-2 header fields and its data.
 struct TPackedMember {
     std::vector<uint8_t> Header;
-    std::vector<uint8_t> Data;  // compressed or stored bytes
+    std::vector<uint8_t> Data; // compressed or stored bytes
 };
 
 // Compresses one member's content (exposed for tests and benchmarks). dir and

@@ -37,7 +37,8 @@ TRankRun<T> RunRanks(bool attributes, const std::vector<int>& ranks, int32_t tab
     auto get = [&](const T& x, long id) { return attributes ? x.GetAttribRank(id) : x.GetStateRank(id); };
     setCount(r, static_cast<int32_t>(ranks.size()));
     for (size_t i = 0; i < ranks.size(); ++i)
-        attributes ? r.SetAttribRank(static_cast<long>(i + 1), ranks[i]) : r.SetStateRank(static_cast<long>(i + 1), ranks[i]);
+        attributes ? r.SetAttribRank(static_cast<long>(i + 1), ranks[i])
+                   : r.SetStateRank(static_cast<long>(i + 1), ranks[i]);
     TScopedDataBaseLinks links(attributes ? Tables(INT32_MAX, tableSize) : Tables(tableSize, INT32_MAX));
     TRankRun<T> run;
     Bytes bytes = r.SaveToBytes();
@@ -120,7 +121,8 @@ TEST(BattlerTraits, CurvesAnswerOnlyParametersZeroToFiveAndLevelsOneTo99) {
     c.SetParam(2, 100, 5);
     c.SetParam(6, 1, 5);
     c.SetParam(0, 0, 5);
-    EXPECT_EQ(ToHex(Bytes(c.Bytes, c.Bytes + sizeof c.Bytes)), ToHex(Bytes(before.Bytes, before.Bytes + sizeof before.Bytes)));
+    EXPECT_EQ(ToHex(Bytes(c.Bytes, c.Bytes + sizeof c.Bytes)),
+              ToHex(Bytes(before.Bytes, before.Bytes + sizeof before.Bytes)));
 
     // Parameter-major, little-endian, low 16 bits, read back unsigned.
     c.SetParam(2, 3, 0x10000 + 0xFFFE);

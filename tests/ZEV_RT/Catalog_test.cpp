@@ -62,11 +62,19 @@ public:
 };
 using FS = TFields<TSample>;
 constexpr TFieldDef kSampleFields[] = {
-    FS::Str<&TSample::Name>(1),          FS::Int<&TSample::Number>(2, 0),   FS::Fixed<&TSample::Fixed>(3),
-    FS::Sized<&TSample::Buffer>(4),      FS::Str<&TSample::Text>(5),        FS::Str<&TSample::Always>(6, false),
-    FS::List<&TSample::List>(7),         FS::Record<&TSample::Nested>(8),   FS::Byte<&TSample::Small>(9, 2),
-    FS::Double<&TSample::Ratio>(10, 1.5), FS::IntAlways<&TSample::Forced>(11, 3),
-    FS::ArrayCount<&TSample::Flags>(12), FS::ArrayBytes<&TSample::Flags>(13),
+    FS::Str<&TSample::Name>(1),
+    FS::Int<&TSample::Number>(2, 0),
+    FS::Fixed<&TSample::Fixed>(3),
+    FS::Sized<&TSample::Buffer>(4),
+    FS::Str<&TSample::Text>(5),
+    FS::Str<&TSample::Always>(6, false),
+    FS::List<&TSample::List>(7),
+    FS::Record<&TSample::Nested>(8),
+    FS::Byte<&TSample::Small>(9, 2),
+    FS::Double<&TSample::Ratio>(10, 1.5),
+    FS::IntAlways<&TSample::Forced>(11, 3),
+    FS::ArrayCount<&TSample::Flags>(12),
+    FS::ArrayBytes<&TSample::Flags>(13),
 };
 TFieldTable TSample::Fields() const { return kSampleFields; }
 
@@ -288,7 +296,12 @@ TEST(List, TypedPositionBeyondTheEndRaisesTheListError) {
 
 TEST(List, StreamFormat) {
     TNoxSwitch switches;
-    EXPECT_EQ(ToHex([&] { TMemoryStream s; switches.SaveToStream(s); return s.Bytes(); }()), "00");
+    EXPECT_EQ(ToHex([&] {
+                  TMemoryStream s;
+                  switches.SaveToStream(s);
+                  return s.Bytes();
+              }()),
+              "00");
     switches.Reset(3);
     TMemoryStream s;
     switches.SaveToStream(s);

@@ -129,10 +129,10 @@ TEST(CindralBmp, DamagedAndUnsupportedFiles) {
     Bytes notBmp = good;
     notBmp[0] = 'X';
     EXPECT_EQ(error(notBmp), kBitmapEmpty);
-    EXPECT_EQ(error(Bmp(2, 2, 8, 1, Bytes(8), Bytes(8))), kInvalidPixelFormat);   // RLE
-    EXPECT_EQ(error(Bmp(2, 2, 16, 0, {}, Bytes(8))), kInvalidPixelFormat);        // 16-bit
-    EXPECT_EQ(error(Bmp(2, 2, 24, 0, {}, Bytes(15))), "read error");              // rows cut short
-    EXPECT_EQ(error(Bmp(100000, 100000, 24, 0, {}, Bytes(4))), kBitmapEmpty);     // beyond the limits
+    EXPECT_EQ(error(Bmp(2, 2, 8, 1, Bytes(8), Bytes(8))), kInvalidPixelFormat); // RLE
+    EXPECT_EQ(error(Bmp(2, 2, 16, 0, {}, Bytes(8))), kInvalidPixelFormat);      // 16-bit
+    EXPECT_EQ(error(Bmp(2, 2, 24, 0, {}, Bytes(15))), "read error");            // rows cut short
+    EXPECT_EQ(error(Bmp(100000, 100000, 24, 0, {}, Bytes(4))), kBitmapEmpty);   // beyond the limits
     EXPECT_EQ(error(Bmp(1, int32_t(0x80000000), 8, 0, {}, Bytes(4))), kBitmapEmpty);
     EXPECT_EQ(error(FromHex("42 4D 00")), "read error");
 }

@@ -110,7 +110,9 @@ struct TChunkInfo {
 std::vector<TChunkInfo> Chunks(const Bytes& f) {
     std::vector<TChunkInfo> out;
     size_t p = 8;
-    auto be32 = [&](size_t at) { return uint32_t(f[at]) << 24 | uint32_t(f[at + 1]) << 16 | uint32_t(f[at + 2]) << 8 | f[at + 3]; };
+    auto be32 = [&](size_t at) {
+        return uint32_t(f[at]) << 24 | uint32_t(f[at + 1]) << 16 | uint32_t(f[at + 2]) << 8 | f[at + 3];
+    };
     while (p + 12 <= f.size()) {
         uint32_t len = be32(p);
         if (p + 12 + len > f.size()) break;
@@ -278,13 +280,13 @@ TEST(CindralPng, UnfilterRowHandExamplesIncludingPaethTies) {
     struct TCase {
         Bytes Previous, Current, Expected;
     } cases[] = {
-        {FromHex("00 00 00"), FromHex("01 05 07"), FromHex("05 0C")},          // Sub
-        {FromHex("00 10 20"), FromHex("02 01 F0"), FromHex("11 10")},          // Up, wrapping
-        {FromHex("00 10 21"), FromHex("03 02 03"), FromHex("0A 18")},          // Average
-        {FromHex("00 05 0F"), FromHex("04 FB 3E"), FromHex("00 4D")},          // Paeth: b wins a b-c tie
-        {FromHex("00 0A 0F"), FromHex("04 F6 63"), FromHex("00 63")},          // Paeth: a wins an a-c tie
-        {FromHex("00 10 20"), FromHex("05 01 02"), FromHex("01 02")},          // unknown filter: none
-        {FromHex("00 10 20"), FromHex("00 01 02"), FromHex("01 02")},          // none
+        {FromHex("00 00 00"), FromHex("01 05 07"), FromHex("05 0C")}, // Sub
+        {FromHex("00 10 20"), FromHex("02 01 F0"), FromHex("11 10")}, // Up, wrapping
+        {FromHex("00 10 21"), FromHex("03 02 03"), FromHex("0A 18")}, // Average
+        {FromHex("00 05 0F"), FromHex("04 FB 3E"), FromHex("00 4D")}, // Paeth: b wins a b-c tie
+        {FromHex("00 0A 0F"), FromHex("04 F6 63"), FromHex("00 63")}, // Paeth: a wins an a-c tie
+        {FromHex("00 10 20"), FromHex("05 01 02"), FromHex("01 02")}, // unknown filter: none
+        {FromHex("00 10 20"), FromHex("00 01 02"), FromHex("01 02")}, // none
     };
     for (auto& c : cases) {
         Bytes cur = c.Current;
@@ -344,16 +346,19 @@ TEST(CindralPng, DamagedAndUnsupportedFiles) {
         cases.push_back({"IHDR of 14 bytes", b.Chunk("IHDR", h).Chunk("IDAT", idat).End().Data, kInvalidPng});
     }
     cases.push_back({"PLTE of 769", base().Header(1, 1, 8, 3).Chunk("PLTE", Bytes(769)).End().Data, kInvalidPng});
-    cases.push_back({"IEND with data", base().Header(1, 1, 8, 3).Chunk("IDAT", idat).Chunk("IEND", Bytes{1}).Data, kInvalidPng});
+    cases.push_back(
+        {"IEND with data", base().Header(1, 1, 8, 3).Chunk("IDAT", idat).Chunk("IEND", Bytes{1}).Data, kInvalidPng});
     {
         Bytes z = Compress(Bytes(8, 0));
         Bytes first(z.begin(), z.begin() + 3), rest(z.begin() + 3, z.end());
-        cases.push_back({"other chunk while rows pending",
-                         base().Header(3, 2, 8, 3).Chunk("IDAT", first).Chunk("tEXt", {}).Chunk("IDAT", rest).End().Data,
-                         kInvalidPng});
+        cases.push_back(
+            {"other chunk while rows pending",
+             base().Header(3, 2, 8, 3).Chunk("IDAT", first).Chunk("tEXt", {}).Chunk("IDAT", rest).End().Data,
+             kInvalidPng});
     }
     cases.push_back({"IDAT before IHDR", base().Chunk("IDAT", idat).Header(1, 1, 8, 3).End().Data, kInvalidPng});
-    cases.push_back({"second IHDR", base().Header(1, 1, 8, 3).Header(64, 64, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
+    cases.push_back(
+        {"second IHDR", base().Header(1, 1, 8, 3).Header(64, 64, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
     cases.push_back({"huge width", base().Header(0x7FFFFFFF, 1, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
     cases.push_back({"huge area", base().Header(60000, 60000, 8, 2).Chunk("IDAT", idat).End().Data, kInvalidPng});
     cases.push_back({"colour type 6", base().Header(1, 1, 8, 6).End().Data, kUnsupportedPng});
@@ -365,14 +370,16 @@ TEST(CindralPng, DamagedAndUnsupportedFiles) {
         f.resize(f.size() - 6);
         cases.push_back({"cut inside IEND", f, "read error"});
     }
-    cases.push_back({"huge IDAT length", [&] {
+    cases.push_back({"huge IDAT length",
+                     [&] {
                          Bytes f = base().Header(1, 1, 8, 3).Data;
                          Bytes tail = FromHex("7FFFFFFF 49444154 0000");
                          f.insert(f.end(), tail.begin(), tail.end());
                          return f;
                      }(),
                      "read error"});
-    cases.push_back({"stream ends before the rows", base().Header(4, 4, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
+    cases.push_back(
+        {"stream ends before the rows", base().Header(4, 4, 8, 3).Chunk("IDAT", idat).End().Data, kInvalidPng});
     cases.push_back({"no columns", base().Header(0, 2, 8, 2).Chunk("IDAT", Compress(Bytes(2, 0))).End().Data, ""});
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.File), c.Error) << c.Name;
 }

@@ -59,29 +59,42 @@ TEST(CindralSheet, ColorTableRules) {
         uint16_t Expected;
     } cases[] = {
         {"defaults", {255, 128, 64, 0}, [](TCindralSheet&) {}, 0xFC08},
-        {"gray 0", {255, 128, 64, 0}, [](TCindralSheet& s) { s.ColorControl1.SetTone(100, 100, 100, 0, false); }, 0x9CD3},
-        {"red tones 150 + 150", {128, 128, 128, 0},
+        {"gray 0",
+         {255, 128, 64, 0},
+         [](TCindralSheet& s) { s.ColorControl1.SetTone(100, 100, 100, 0, false); },
+         0x9CD3},
+        {"red tones 150 + 150",
+         {128, 128, 128, 0},
          [](TCindralSheet& s) {
              s.ColorControl1.SetTone(150, 100, 100, 100, false);
              s.ColorControl2.SetTone(150, 100, 100, 100, false);
          },
          0xFC10},
-        {"red tones 30 + 30", {128, 128, 128, 0},
+        {"red tones 30 + 30",
+         {128, 128, 128, 0},
          [](TCindralSheet& s) {
              s.ColorControl1.SetTone(30, 100, 100, 100, false);
              s.ColorControl2.SetTone(30, 100, 100, 100, false);
          },
          0x0410},
-        {"full white flash on black", {0, 0, 0, 0}, [](TCindralSheet& s) { s.ColorControl1.SetFlash(31, 31, 31, 31, false); },
+        {"full white flash on black",
+         {0, 0, 0, 0},
+         [](TCindralSheet& s) { s.ColorControl1.SetFlash(31, 31, 31, 31, false); },
          Rgb565(30, 60, 30)},
         {"brightness 50", {255, 128, 64, 0}, [](TCindralSheet& s) { s.Brightness = 50; }, Rgb565(15, 16, 4)},
         {"brightness 150", {255, 128, 64, 0}, [](TCindralSheet& s) { s.Brightness = 150; }, Rgb565(31, 47, 19)},
-        {"dim tone", {255, 128, 64, 0}, [](TCindralSheet& s) { s.ColorControl1.SetTone(90, 90, 90, 60, false); }, 0xBBCA},
+        {"dim tone",
+         {255, 128, 64, 0},
+         [](TCindralSheet& s) { s.ColorControl1.SetTone(90, 90, 90, 60, false); },
+         0xBBCA},
         // Saturation 200: L = 19, r2 = 55, g2 = 20, b2 = -14 -> clamped (31, 20, 0)
-        {"gray 200", {255, 128, 64, 0}, [](TCindralSheet& s) { s.ColorControl1.SetTone(100, 100, 100, 200, false); },
+        {"gray 200",
+         {255, 128, 64, 0},
+         [](TCindralSheet& s) { s.ColorControl1.SetTone(100, 100, 100, 200, false); },
          Rgb565(31, 20, 0)},
         // Two flashes apply one after the other: red 16 at 16 gives 8, then green 31 at 16 gives 31.
-        {"two flashes", {0, 0, 0, 0},
+        {"two flashes",
+         {0, 0, 0, 0},
          [](TCindralSheet& s) {
              s.ColorControl1.SetFlash(16, 0, 0, 16, false);
              s.ColorControl2.SetFlash(0, 31, 0, 16, false);
@@ -116,7 +129,8 @@ TEST(CindralBoard, BlendTable) {
     struct TCase {
         int Opacity;
         uint16_t Under, Expected;
-    } cases[] = {{127, 0, 0x7BEF}, {160, 0, 0x9CF3}, {254, 0, 0xF7DE}, {255, 0x1234, 0xFFFF}, {0, 0x1234, 0x1234}, {0, 0, 0}};
+    } cases[] = {{127, 0, 0x7BEF},      {160, 0, 0x9CF3},    {254, 0, 0xF7DE},
+                 {255, 0x1234, 0xFFFF}, {0, 0x1234, 0x1234}, {0, 0, 0}};
     for (const auto& c : cases) {
         TCindralSheet s;
         s.SetSize(1, 1);
@@ -172,7 +186,8 @@ TEST(CindralBoard, ClippedDrawsMatchANaiveReference) {
                     for (int sy = src.Top; sy < src.Bottom; ++sy)
                         for (int sx = src.Left; sx < src.Right; ++sx) {
                             int dx = x + sx - src.Left, dy = y + sy - src.Top;
-                            if (sx < 0 || sy < 0 || sx >= 7 || sy >= 5 || dx < 0 || dy < 0 || dx >= 8 || dy >= 6) continue;
+                            if (sx < 0 || sy < 0 || sx >= 7 || sy >= 5 || dx < 0 || dy < 0 || dx >= 8 || dy >= 6)
+                                continue;
                             uint8_t v = s.ScanLine(sy)[sx];
                             if (transparent && v == 0) continue;
                             want.ScanLine(dy)[dx] = s.ColorTable[v];
@@ -200,8 +215,9 @@ TEST(CindralBoard, ClippedStretchSamplesLikeTheUnclippedRun) {
                 for (int y = 0; y < 7; ++y)
                     for (int x = 0; x < 8; ++x) {
                         int u = x - ox, v = y - oy;
-                        uint16_t want = (u >= 0 && v >= 0 && u < dest.Right && v < dest.Bottom) ? big.ScanLine(10 + v)[10 + u]
-                                                                                                   : 0x5555;
+                        uint16_t want = (u >= 0 && v >= 0 && u < dest.Right && v < dest.Bottom)
+                                            ? big.ScanLine(10 + v)[10 + u]
+                                            : 0x5555;
                         ASSERT_EQ(small.ScanLine(y)[x], want) << ox << "," << oy << " at " << x << "," << y;
                     }
             }
@@ -279,9 +295,9 @@ TEST(CindralBoard, ClipScaledAxisCases) {
         int Pos, PartnerPos, Length, Limit, PartnerLength;
         int WantPos, WantPartnerPos, WantLength, WantPartnerLength;
     } cases[] = {
-        {-10, 0, 40, 100, 20, 0, 5, 30, 15},   // left clip of a 2x stretch
-        {90, 0, 20, 100, 10, 90, 0, 10, 5},    // right clip
-        {95, 0, 20, 100, 1, 95, 0, 5, 1},      // partner raised to 1
+        {-10, 0, 40, 100, 20, 0, 5, 30, 15},    // left clip of a 2x stretch
+        {90, 0, 20, 100, 10, 90, 0, 10, 5},     // right clip
+        {95, 0, 20, 100, 1, 95, 0, 5, 1},       // partner raised to 1
         {-30, 0, 20, 100, 10, -30, 0, -10, 10}, // wholly left: stays negative
         {120, 0, 0, 100, 10, 120, 0, -20, 10},  // empty beyond the limit: no division
     };
@@ -356,10 +372,8 @@ TEST(CindralSheet, RotateHue) {
         int Degrees;
         TPaletteEntry To;
     } cases[] = {
-        {{255, 0, 0, 0}, 120, {0, 255, 0, 0}},
-        {{255, 0, 0, 0}, 60, {255, 255, 0, 0}},
-        {{200, 100, 50, 0}, 180, {50, 150, 200, 0}},
-        {{90, 90, 90, 0}, 77, {90, 90, 90, 0}},
+        {{255, 0, 0, 0}, 120, {0, 255, 0, 0}},       {{255, 0, 0, 0}, 60, {255, 255, 0, 0}},
+        {{200, 100, 50, 0}, 180, {50, 150, 200, 0}}, {{90, 90, 90, 0}, 77, {90, 90, 90, 0}},
         {{0, 0, 0, 0}, 200, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -404,7 +418,7 @@ TEST(CindralSheet, PixelRoutines) {
     s.Transparent = true;
     std::fill(d.Pixels(), d.Pixels() + 9, 9);
     d.Draw(-1, 1, {0, 0, 4, 2}, s); // row 0 of s = 4 0 2 1
-    EXPECT_EQ(d.ScanLine(1)[0], 9);  // the 0 is skipped
+    EXPECT_EQ(d.ScanLine(1)[0], 9); // the 0 is skipped
     EXPECT_EQ(d.ScanLine(1)[1], 2);
     EXPECT_EQ(d.ScanLine(2)[2], 1);
     EXPECT_EQ(d.ScanLine(0)[0], 9);
@@ -470,7 +484,9 @@ TEST(CindralSheet, PictureFilesByContentAndExtension) {
     struct TCase {
         const char* Name;
         Bytes Head;
-    } cases[] = {{"a.PNG", {0x89, 'P', 'N', 'G'}}, {"b.xyz", {'X', 'Y', 'Z', '1'}}, {"c.bmp", {'B', 'M', 0x3E, 0x04}},
+    } cases[] = {{"a.PNG", {0x89, 'P', 'N', 'G'}},
+                 {"b.xyz", {'X', 'Y', 'Z', '1'}},
+                 {"c.bmp", {'B', 'M', 0x3E, 0x04}},
                  {"d.pic", {'B', 'M', 0x3E, 0x04}}};
     for (const auto& c : cases) {
         const auto path = dir / c.Name;

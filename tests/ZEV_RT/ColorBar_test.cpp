@@ -11,8 +11,11 @@ using namespace zev;
 namespace {
 
 struct TCanvas {
-    std::vector<uint16_t> Pixels = std::vector<uint16_t>(size_t(TColorBar::BoardWidth) * TColorBar::BoardHeight, 0x1111);
-    TSurface16 Surface() { return {Pixels.data(), TColorBar::BoardWidth * 2, TColorBar::BoardWidth, TColorBar::BoardHeight}; }
+    std::vector<uint16_t> Pixels =
+        std::vector<uint16_t>(size_t(TColorBar::BoardWidth) * TColorBar::BoardHeight, 0x1111);
+    TSurface16 Surface() {
+        return {Pixels.data(), TColorBar::BoardWidth * 2, TColorBar::BoardWidth, TColorBar::BoardHeight};
+    }
     uint16_t At(int x, int y) const { return Pixels[size_t(y) * TColorBar::BoardWidth + size_t(x)]; }
 };
 

@@ -22,8 +22,7 @@ TEST(EditorUtils, FitRectKeepsProportionsAndCentres) {
         {{153, 141}, {640, 480}, Bounds(0, 13, 153, 114)},  // 480 x 153 div 640 = 114 (truncated)
         {{320, 320}, {320, 320}, Bounds(0, 0, 320, 320)},
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(FitRect(c.Area, c.Size), c.Expected) << c.Size.Width << "x" << c.Size.Height;
+    for (const TCase& c : cases) EXPECT_EQ(FitRect(c.Area, c.Size), c.Expected) << c.Size.Width << "x" << c.Size.Height;
 }
 
 TEST(EditorUtils, CellRectanglesAndScaling) {
@@ -35,20 +34,24 @@ TEST(EditorUtils, CellRectanglesAndScaling) {
 }
 
 TEST(EditorUtils, AutoScrollStepHalvesWithinZeroToTwenty) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {39, 19}, {40, 20}, {45, 20}, {-5, 0}, {-1, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},   {1, 0},   {2, 1},  {3, 1}, {39, 19},
+                                         {40, 20}, {45, 20}, {-5, 0}, {-1, 0}};
     for (auto [distance, step] : cases) EXPECT_EQ(AutoScrollStep(distance), step) << distance;
 }
 
 TEST(EditorUtils, FormatRangeJoinsWithTheWideTilde) {
     EXPECT_EQ(FormatRange(5, 5), "5");
-    EXPECT_EQ(FormatRange(-2, 3), "-2\xA1\xAB" "3");
-    EXPECT_EQ(FormatRange(3, 7), "3\xA1\xAB" "7");
+    EXPECT_EQ(FormatRange(-2, 3), "-2\xA1\xAB"
+                                  "3");
+    EXPECT_EQ(FormatRange(3, 7), "3\xA1\xAB"
+                                 "7");
     EXPECT_EQ(FormatRange(-4, -4), "-4");
 }
 
 TEST(EditorUtils, MarchingAntsPhaseRoundsHalvesAwayAndKeepsTheSign) {
     struct TCase {
         int Counter, Scale, Phase;
+        // clang-format off
     } const cases[] = {
         {0, 1024, 0},       {1, 512, 1},    // 0.5 rounds up
         {1, 511, 0},        {3, 512, 2},    // 1.5 rounds to 2
@@ -57,7 +60,9 @@ TEST(EditorUtils, MarchingAntsPhaseRoundsHalvesAwayAndKeepsTheSign) {
         {-100, 1024, -4},   {200, 2048, 16}, // 400 mod 96
         {INT_MAX, INT_MAX, -1},              // beyond 32 bits: the multiply-divide answers -1
     };
-    for (const TCase& c : cases) EXPECT_EQ(MarchingAntsPhase(c.Counter, c.Scale), c.Phase) << c.Counter << " " << c.Scale;
+    // clang-format on
+    for (const TCase& c : cases)
+        EXPECT_EQ(MarchingAntsPhase(c.Counter, c.Scale), c.Phase) << c.Counter << " " << c.Scale;
 }
 
 TEST(EditorUtils, GameTitleInTheProjectIni) {
@@ -126,11 +131,11 @@ TEST(EditorUtils, SelectionFrameDrawsFourRingsByPixel) {
 TEST(EditorUtils, SelectionFrameIsClippedToTheBoard) {
     TCindralBoard board = Ground(6, 6);
     DrawSelectionFrame(board, 0x0080FF, {-3, -3, 4, 4}); // rings end at right/bottom 3, 2, 1, 0
-    EXPECT_EQ(board.ScanLine(0)[3], kBlack);  // right edge of ring 0
-    EXPECT_EQ(board.ScanLine(3)[0], kBlack);  // bottom edge of ring 0
-    EXPECT_EQ(board.ScanLine(0)[2], kOrange); // right edge of ring 1
-    EXPECT_EQ(board.ScanLine(1)[1], kWhite);  // right and bottom edges of ring 2 meet
-    EXPECT_EQ(board.ScanLine(0)[0], kBlack);  // ring 3
+    EXPECT_EQ(board.ScanLine(0)[3], kBlack);             // right edge of ring 0
+    EXPECT_EQ(board.ScanLine(3)[0], kBlack);             // bottom edge of ring 0
+    EXPECT_EQ(board.ScanLine(0)[2], kOrange);            // right edge of ring 1
+    EXPECT_EQ(board.ScanLine(1)[1], kWhite);             // right and bottom edges of ring 2 meet
+    EXPECT_EQ(board.ScanLine(0)[0], kBlack);             // ring 3
     EXPECT_EQ(board.ScanLine(4)[4], kGround);
     EXPECT_EQ(board.ScanLine(0)[4], kGround);
     TCindralBoard tiny = Ground(4, 4);

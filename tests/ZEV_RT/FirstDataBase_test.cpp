@@ -47,9 +47,9 @@ TEST(FirstDataBase, ResetBytesLoadBackIntoTheResetStateOverAnyContents) {
 
     EXPECT_EQ(db.System.SaveCount, 1);
     EXPECT_EQ(db.System.Edition, kEarlierEdition);
-    for (TCatalog* table : {static_cast<TCatalog*>(&db.Player), static_cast<TCatalog*>(&db.Item),
-                            static_cast<TCatalog*>(&db.Animation), static_cast<TCatalog*>(&db.CommonEvent),
-                            static_cast<TCatalog*>(&db.Switch)}) {
+    for (TCatalog* table :
+         {static_cast<TCatalog*>(&db.Player), static_cast<TCatalog*>(&db.Item), static_cast<TCatalog*>(&db.Animation),
+          static_cast<TCatalog*>(&db.CommonEvent), static_cast<TCatalog*>(&db.Switch)}) {
         ASSERT_EQ(table->Count(), 1);
         EXPECT_EQ(table->Items(0)->Id, 1);
     }

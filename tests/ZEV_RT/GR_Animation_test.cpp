@@ -7,8 +7,8 @@
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Application.h"
-#include "support/TestSupport.h"
 #include "support/PlatformDoubles.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using namespace zev;
 
 namespace {
 
-constexpr int kFirstIndex = 10;               // cell k is filled with index 10 + k
+constexpr int kFirstIndex = 10;                    // cell k is filled with index 10 + k
 constexpr uint8_t kColumnMark = 40, kRowMark = 41; // cell 1: first column and first row
 
 // The palette of the test pictures: index 10 (cell 0) pure red 248, index 12
@@ -175,7 +175,8 @@ TEST_F(GR_Animation, ZoomHundredDrawsTheCellUnscaledAroundTheCentre) {
     // 96 x 96 from (112, 72) to (207, 167).
     for (auto [x, y] : {std::pair{112, 72}, {207, 72}, {112, 167}, {207, 167}, {160, 120}})
         EXPECT_EQ(At(Board, x, y), Colour(kFirstIndex)) << x << "," << y;
-    for (auto [x, y] : {std::pair{111, 72}, {208, 72}, {112, 71}, {112, 168}}) EXPECT_EQ(At(Board, x, y), 0) << x << "," << y;
+    for (auto [x, y] : {std::pair{111, 72}, {208, 72}, {112, 71}, {112, 168}})
+        EXPECT_EQ(At(Board, x, y), 0) << x << "," << y;
 }
 
 TEST_F(GR_Animation, ZoomTwoHundredDoublesEachPixelAboutTheCentre) {
@@ -190,7 +191,8 @@ TEST_F(GR_Animation, ZoomTwoHundredDoublesEachPixelAboutTheCentre) {
     EXPECT_EQ(At(Board, 67, 25), Colour(kRowMark));
     EXPECT_EQ(At(Board, 66, 26), Colour(kFirstIndex + 1));
     EXPECT_EQ(At(Board, 255, 215), Colour(kFirstIndex + 1));
-    for (auto [x, y] : {std::pair{63, 100}, {256, 100}, {100, 23}, {100, 216}}) EXPECT_EQ(At(Board, x, y), 0) << x << "," << y;
+    for (auto [x, y] : {std::pair{63, 100}, {256, 100}, {100, 23}, {100, 216}})
+        EXPECT_EQ(At(Board, x, y), 0) << x << "," << y;
 }
 
 TEST_F(GR_Animation, TransparencyAndToneOfACell) {
@@ -336,15 +338,15 @@ TEST_F(GR_Animation, DamagedRecordsDrawNothingOrClippedAndNeverOverflow) {
     AddTiming(Anim, 2, 1, INT_MIN, {INT_MAX, INT_MIN, 99, 0});
     AddTiming(Anim, 5, 1, INT_MAX);
     Graphic.SetAnimation(&Anim, 0, false);
-    EXPECT_EQ(Graphic.TargetFlash[1].Level, 0);   // negative strength: no flash
-    EXPECT_EQ(Graphic.TargetFlash[4].Level, 31);  // huge strength: at most 31
-    EXPECT_EQ(Graphic.TargetFlash[1].Red, 31);    // colours limited to 0..31
+    EXPECT_EQ(Graphic.TargetFlash[1].Level, 0);  // negative strength: no flash
+    EXPECT_EQ(Graphic.TargetFlash[4].Level, 31); // huge strength: at most 31
+    EXPECT_EQ(Graphic.TargetFlash[1].Red, 31);   // colours limited to 0..31
     EXPECT_EQ(Graphic.TargetFlash[1].Green, 0);
 
-    AddCell(Anim, 0, 0, 0, 0, 0);       // zoom 0
-    AddCell(Anim, 0, 0, 0, 0, -300);    // negative zoom
+    AddCell(Anim, 0, 0, 0, 0, 0);          // zoom 0
+    AddCell(Anim, 0, 0, 0, 0, -300);       // negative zoom
     AddCell(Anim, 0, 0, INT_MAX, INT_MIN); // far away
-    AddCell(Anim, 0, 99);               // no such cell in the picture
+    AddCell(Anim, 0, 99);                  // no such cell in the picture
     AddCell(Anim, 0, INT_MIN);
     Graphic.DrawFrame(Board, 160, 120, 0, false);
     EXPECT_TRUE(AllBlack(Board));

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ZEV_RT/ND_ChipSet.h"
 #include <filesystem>
 #include <string>
-#include "ZEV_RT/ND_ChipSet.h"
 
 // A chip-set record with a picture name and sea animation settings.
 inline void SetChipSetRecord(zev::TNoxChipSetItem& item, const char* name, int seaAnimation, int seaSpeed) {
@@ -75,7 +75,9 @@ struct TChipProject {
         SetProjectFolder(Dir.Dir());
     }
     ~TChipProject() { SetProjectFolder(OldFolder); }
-    void Save(const std::string& name, const TBitmap& b) { SavePngFile(b, (Dir / "ChipSet" / (name + ".png")).string()); }
+    void Save(const std::string& name, const TBitmap& b) {
+        SavePngFile(b, (Dir / "ChipSet" / (name + ".png")).string());
+    }
 };
 
 // Counts the stretched copies a drawing makes.
@@ -105,18 +107,23 @@ struct TQuadSource {
 } // namespace
 
 TEST(GR_ChipSet, TablesMatchTheirWrittenForm) {
-    EXPECT_EQ(Join([](int p) {
-                  std::string s;
-                  for (size_t c = 0; c < 4; ++c) s += (c ? " " : "") + std::to_string(WaterQuads(0, p)[c].Y);
-                  return s;
-              }, 50),
+    EXPECT_EQ(Join(
+                  [](int p) {
+                      std::string s;
+                      for (size_t c = 0; c < 4; ++c) s += (c ? " " : "") + std::to_string(WaterQuads(0, p)[c].Y);
+                      return s;
+                  },
+                  50),
               kWaterRowsText);
-    EXPECT_EQ(Join([](int p) {
-                  std::string s;
-                  for (size_t c = 0; c < 4; ++c)
-                      s += (c ? " " : "") + std::to_string(AutoTileQuads(p)[c].X) + "," + std::to_string(AutoTileQuads(p)[c].Y);
-                  return s;
-              }, 50),
+    EXPECT_EQ(Join(
+                  [](int p) {
+                      std::string s;
+                      for (size_t c = 0; c < 4; ++c)
+                          s += (c ? " " : "") + std::to_string(AutoTileQuads(p)[c].X) + "," +
+                               std::to_string(AutoTileQuads(p)[c].Y);
+                      return s;
+                  },
+                  50),
               kAutoTileText);
     for (int p = 0; p < 50; ++p)
         for (size_t c = 0; c < 4; ++c) {
@@ -126,7 +133,7 @@ TEST(GR_ChipSet, TablesMatchTheirWrittenForm) {
             int y2 = p == 49 ? (c < 2 ? 12 : 13) : w0.Y == 8 ? 14 : w0.Y == 9 ? 15 : w0.Y;
             EXPECT_EQ(w2, (TChipCell{w0.X, y2})) << p;
         }
-    const int origins[18][2] = {{0, 0}, {0, 0}, {0, 0}, {6, 8}, {8, 8}, {10, 8}, {0, 16}, {6, 16}, {0, 24},
+    const int origins[18][2] = {{0, 0},  {0, 0},  {0, 0},  {6, 8},  {8, 8},  {10, 8},  {0, 16},  {6, 16},  {0, 24},
                                 {6, 24}, {12, 0}, {18, 0}, {12, 8}, {18, 8}, {12, 16}, {18, 16}, {12, 24}, {18, 24}};
     for (size_t i = 0; i < 18; ++i) EXPECT_EQ(BlockOrigins()[i], (TChipCell{origins[i][0], origins[i][1]})) << i;
     EXPECT_EQ(WaterEdgeCells(1)[3], (TChipCell{1, 11}));
@@ -173,10 +180,10 @@ TEST(GR_ChipSet, TilesDrawTheirSourceSquares) {
         {&fast, 0, 36, square(0, 64)},
         {&slow, 1050, 0, {{0, 8, 0, 8}, {80, 64, 72, 72}}},
         {&slow, 1050, 24, {{16, 24, 16, 24}, {80, 64, 72, 72}}},
-        {&slow, 1001, 0, {{48, 8, 0, 8}, {48, 64, 72, 72}}},   // kind 1 takes upper cells six columns right
-        {&slow, 2049, 0, {{0, 8, 0, 8}, {96, 96, 104, 104}}},  // kind 2, pattern 49
+        {&slow, 1001, 0, {{48, 8, 0, 8}, {48, 64, 72, 72}}},  // kind 1 takes upper cells six columns right
+        {&slow, 2049, 0, {{0, 8, 0, 8}, {96, 96, 104, 104}}}, // kind 2, pattern 49
         {&slow, 2000, 0, {{0, 8, 0, 8}, {112, 112, 120, 120}}},
-        {&slow, 750, 0, {{0, 8, 0, 8}, {80, 80, 88, 88}}},     // flags 15: all four edge cells
+        {&slow, 750, 0, {{0, 8, 0, 8}, {80, 80, 88, 88}}}, // flags 15: all four edge cells
         {&slow, 4000, 0, square(16, 160)},
         {&slow, 4001, 99, {{32, 24, 16, 24}, {128, 160, 168, 168}}},
         {&slow, 4549, 0, square(96, 192)},
@@ -188,7 +195,8 @@ TEST(GR_ChipSet, TilesDrawTheirSourceSquares) {
         want.SetSize(20, 20);
         chips.DrawTile(got, 2, 3, 16, false, c.Tile, c.Counter);
         for (int q = 0; q < 4; ++q)
-            want.DrawSheet(2 + (q & 1) * 8, 3 + (q >> 1) * 8, Bounds(c.Source.X[q], c.Source.Y[q], 8, 8), chips.Sheet());
+            want.DrawSheet(2 + (q & 1) * 8, 3 + (q >> 1) * 8, Bounds(c.Source.X[q], c.Source.Y[q], 8, 8),
+                           chips.Sheet());
         EXPECT_TRUE(SameBoard(got, want)) << c.Tile << " at " << c.Counter;
     }
 }

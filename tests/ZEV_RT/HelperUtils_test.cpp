@@ -24,24 +24,21 @@ namespace {
 
 // Points GetExeDir at a folder for the object's lifetime and unbinds the archiver after.
 class TScopedExeDir {
-  public:
+public:
     explicit TScopedExeDir(const std::string& dir) : FFolder(dir) {}
     ~TScopedExeDir() { HelperUtilsShutdown(); }
 
-  private:
+private:
     TScopedProgramFolder FFolder;
 };
 
 Bytes Pattern(size_t size) {
     Bytes data(size);
-    for (size_t i = 0; i < size; ++i)
-        data[i] = static_cast<uint8_t>((i * 7 + i / 251) & 0xFF);
+    for (size_t i = 0; i < size; ++i) data[i] = static_cast<uint8_t>((i * 7 + i / 251) & 0xFF);
     return data;
 }
 
-uintmax_t SizeOf(const fs::path& p) {
-    return fs::file_size(p);
-}
+uintmax_t SizeOf(const fs::path& p) { return fs::file_size(p); }
 
 } // namespace
 
@@ -50,8 +47,7 @@ uintmax_t SizeOf(const fs::path& p) {
 TEST(HelperUtils, AddBackslash) {
     const std::pair<std::string, std::string> cases[] = {{"a", "a/"},       {"a/", "a/"}, {"", "/"},
                                                          {"/x/y", "/x/y/"}, {"/", "/"},   {"a//", "a//"}};
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(AddBackslash(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(AddBackslash(in), out) << in;
 }
 
 TEST(HelperUtils, ExeDirIsTheProgramFolderUnlessOverridden) {
@@ -102,9 +98,7 @@ TEST(HelperUtils, IsAlphaAndIsDigitTakeAsciiOnly) {
 
 namespace {
 int gRefreshCount = 0;
-void CountRefresh() {
-    ++gRefreshCount;
-}
+void CountRefresh() { ++gRefreshCount; }
 } // namespace
 
 TEST(HelperUtils, RefreshMouseCursorRunsTheInstalledHook) {
@@ -135,10 +129,8 @@ TEST(HelperUtils, PlacementTable) {
     EXPECT_EQ(KeepOnScreen({100, 100, 900, 700}, screen), (TWindowRect{0, 0, 900, 700}));
 
     // Owner left -5 and width 101 with an own width of 50: -5 + 50 - 25 = 20.
-    EXPECT_EQ(CenterOnOwner({0, 0, 50, 31}, {-5, 100, 101, 201}, screen),
-              (TWindowRect{20, 100 + 100 - 15, 50, 31}));
-    EXPECT_EQ(CenterOnOwner({0, 0, 300, 200}, {600, 450, 400, 300}, screen),
-              (TWindowRect{500, 400, 300, 200}));
+    EXPECT_EQ(CenterOnOwner({0, 0, 50, 31}, {-5, 100, 101, 201}, screen), (TWindowRect{20, 100 + 100 - 15, 50, 31}));
+    EXPECT_EQ(CenterOnOwner({0, 0, 300, 200}, {600, 450, 400, 300}, screen), (TWindowRect{500, 400, 300, 200}));
 
     const TWindowRect owner{100, 50, 400, 300};
     EXPECT_EQ(PlaceNearOwner({0, 0, 100, 80}, owner, true, 10, 20, screen),
@@ -189,8 +181,7 @@ TEST(HelperUtils, MessageBoxesCarryTitleFlagsOwnerAndAnswer) {
 
 TEST(HelperUtils, DrivesFromTheEnvironmentLists) {
     zevtest::TTempFolder tmp;
-    for (const char* name : {"fd0", "fd1", "cd"})
-        fs::create_directory(tmp / name);
+    for (const char* name : {"fd0", "fd1", "cd"}) fs::create_directory(tmp / name);
     const std::string fd0 = (tmp / "fd0").string(), fd1 = (tmp / "fd1").string(), cd = (tmp / "cd").string();
     zevtest::TScopedEnv floppies("ZEV_FLOPPY_DRIVES", fd0 + "/:" + fd1);
     zevtest::TScopedEnv cdroms("ZEV_CDROM_DRIVES", cd);
@@ -263,8 +254,7 @@ TEST(HelperUtils, SplitFileNamesVolumesAndOverwritesStaleOnes) {
     EXPECT_EQ(SizeOf(tmp / "out" / "My.Game.002"), 100u);
     EXPECT_EQ(SizeOf(tmp / "out" / "My.Game.003"), 50u);
     const Bytes source = Pattern(250);
-    EXPECT_EQ(zevtest::ReadFile(tmp / "out" / "My.Game.002"),
-              Bytes(source.begin() + 100, source.begin() + 200));
+    EXPECT_EQ(zevtest::ReadFile(tmp / "out" / "My.Game.002"), Bytes(source.begin() + 100, source.begin() + 200));
 
     zevtest::WriteFile(tmp / "NoExt", Pattern(10));
     EXPECT_EQ(SplitFile((tmp / "NoExt").string(), (tmp / "out").string(), 100, 100), 1);
@@ -374,8 +364,8 @@ TEST(HelperUtils, DeleteFolderRefusesEveryFolderHoldingTheHomeFolder) {
     fs::create_directory_symlink(users, tmp / "alias");
     {
         zevtest::TScopedEnv env("HOME", home.string() + "/");
-        for (const fs::path& path : {users, tmp.Path(), tmp.Path().parent_path(), tmp / "alias",
-                                     users / "other" / "..", fs::path(home.string() + "/")})
+        for (const fs::path& path : {users, tmp.Path(), tmp.Path().parent_path(), tmp / "alias", users / "other" / "..",
+                                     fs::path(home.string() + "/")})
             EXPECT_FALSE(IsDeletableFolder(path.string())) << path;
         EXPECT_TRUE(IsDeletableFolder((users / "other").string()));
         EXPECT_TRUE(IsDeletableFolder((home / "sub").string()));

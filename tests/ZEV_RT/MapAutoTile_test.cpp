@@ -23,22 +23,14 @@ namespace {
 
 // The sixteen rows of the mask table as written (masks 16r .. 16r+15).
 const char* const kMaskTableRows[16] = {
-    "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15",
-    "16 16 17 17 18 18 19 19 16 16 17 17 18 18 19 19",
-    "20 20 20 20 21 21 21 21 22 22 22 22 23 23 23 23",
-    "34 34 34 34 35 35 35 35 34 34 34 34 35 35 35 35",
-    "24 26 24 26 24 26 24 26 25 27 25 27 25 27 25 27",
-    "32 32 32 32 32 32 32 32 32 32 32 32 32 32 32 32",
-    "36 36 36 36 36 36 36 36 37 37 37 37 37 37 37 37",
-    "42 42 42 42 42 42 42 42 42 42 42 42 42 42 42 42",
-    "28 29 30 31 28 29 30 31 28 29 30 31 28 29 30 31",
-    "40 40 41 41 40 40 41 41 40 40 41 41 40 40 41 41",
-    "33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33",
-    "43 43 43 43 43 43 43 43 43 43 43 43 43 43 43 43",
-    "38 39 38 39 38 39 38 39 38 39 38 39 38 39 38 39",
-    "44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 44",
-    "45 45 45 45 45 45 45 45 45 45 45 45 45 45 45 45",
-    "46 46 46 46 46 46 46 46 46 46 46 46 46 46 46 46",
+    "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15",           "16 16 17 17 18 18 19 19 16 16 17 17 18 18 19 19",
+    "20 20 20 20 21 21 21 21 22 22 22 22 23 23 23 23", "34 34 34 34 35 35 35 35 34 34 34 34 35 35 35 35",
+    "24 26 24 26 24 26 24 26 25 27 25 27 25 27 25 27", "32 32 32 32 32 32 32 32 32 32 32 32 32 32 32 32",
+    "36 36 36 36 36 36 36 36 37 37 37 37 37 37 37 37", "42 42 42 42 42 42 42 42 42 42 42 42 42 42 42 42",
+    "28 29 30 31 28 29 30 31 28 29 30 31 28 29 30 31", "40 40 41 41 40 40 41 41 40 40 41 41 40 40 41 41",
+    "33 33 33 33 33 33 33 33 33 33 33 33 33 33 33 33", "43 43 43 43 43 43 43 43 43 43 43 43 43 43 43 43",
+    "38 39 38 39 38 39 38 39 38 39 38 39 38 39 38 39", "44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 44",
+    "45 45 45 45 45 45 45 45 45 45 45 45 45 45 45 45", "46 46 46 46 46 46 46 46 46 46 46 46 46 46 46 46",
 };
 
 TNoxMapLayer& Field(TNoxMap& map, int w, int h, int tile) {
@@ -92,7 +84,7 @@ TEST(MapAutoTile, OutsideCellsAndNegativeTilesAreIgnored) {
     TNoxMapLayer& layer = Field(map, 4, 3, 5000);
     const auto before = layer.Tiles;
     for (auto [x, y] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 3}}) PutAutoTile(layer, x, y, 4049, 255);
-    PutAutoTile(layer, 1, 1, -1, 255);  // a negative tile has no variant to look up
+    PutAutoTile(layer, 1, 1, -1, 255); // a negative tile has no variant to look up
     PutAutoTile(layer, 1, 1, -51, 255);
     EXPECT_EQ(layer.Tiles, before);
     EXPECT_EQ(JoinedTile(layer, TAutoTileLinks(), 1, 1, -7, 255), -7);
@@ -172,7 +164,8 @@ TEST(MapAutoTile, LinksComeFromTheMapsChipSet) {
     b.Palette.resize(256);
     const TChipCell o6 = BlockOrigins()[6], o7 = BlockOrigins()[7];
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) b.ScanLine(o7.Y * 8 + y)[o7.X * 8 + 16 + x] = b.ScanLine(o6.Y * 8 + y)[o6.X * 8 + x];
+        for (int x = 0; x < 16; ++x)
+            b.ScanLine(o7.Y * 8 + y)[o7.X * 8 + 16 + x] = b.ScanLine(o6.Y * 8 + y)[o6.X * 8 + x];
     SavePngFile(b, (dir / "ChipSet" / "Linked.png").string());
 
     TNoxMap map;
@@ -209,8 +202,8 @@ TEST(MapAutoTile, AroundEqualsTheCellByCellPlacementOnRandomLayers) {
     // Layers of every kind (requests, water with corner codes, ids between the
     // ranges, negative cells), with and without wrapping and links: the fast path
     // for inner cells must store exactly what the nine placements store.
-    const int tiles[] = {0, 49, 1023, 1049, 2000, 2049, 2750, 3000, 3049, 3120, 3170, 4000, 4027, 4049,
-                         4099, 4146, 4620, 5000, 5003, 10002, -1};
+    const int tiles[] = {0,    49,   1023, 1049, 2000, 2049, 2750, 3000, 3049,  3120, 3170,
+                         4000, 4027, 4049, 4099, 4146, 4620, 5000, 5003, 10002, -1};
     TSeededRandom random(11);
     TAutoTileLinks links;
     links.Links[7] = 6;

@@ -4,10 +4,10 @@
 // draws live in tests/data/mapedit.
 #include "ZEV_RT/MapDungeon.h"
 
+#include "ScriptedRandom.h"
 #include "ZEV_RT/MapEditUtils.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
-#include "ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ namespace {
 // Autotile ceiling and floors so that joining is at work; single-tile walls.
 TDungeonTiles Tiles() {
     TDungeonTiles t;
-    t.Ceiling = 4049;  // kind 6
+    t.Ceiling = 4049; // kind 6
     t.WallLow = 5010;
     t.WallHigh = 5011;
-    t.FloorA = 4149;   // kind 8
-    t.FloorB = 4199;   // kind 9
+    t.FloorA = 4149; // kind 8
+    t.FloorB = 4199; // kind 9
     t.FloorC = 5012;
     t.ObstacleA = {10001, 10002, 10003, 10004};
     // Obstacles without fill tiles never overlap (a fill cell of a block may lie
@@ -138,8 +138,8 @@ TEST(MapDungeon, EveryModeOnRandomSeedsKeepsItsInvariants) {
             lower.Run(Request(dlLowerLayer, mode, map));
 
             ASSERT_EQ(map.Lower.Tiles.size(), size_t(map.Width) * size_t(map.Height));
-            const std::set<int> lowerKinds = {6, 8, 9, ChipKindOfTile(5010), ChipKindOfTile(5011),
-                                              ChipKindOfTile(5012)};
+            const std::set<int> lowerKinds = {
+                6, 8, 9, ChipKindOfTile(5010), ChipKindOfTile(5011), ChipKindOfTile(5012)};
             int floors = 0;
             for (int y = 0; y < map.Height; ++y)
                 for (int x = 0; x < map.Width; ++x) {

@@ -2,11 +2,11 @@
 // tests/data/mapedit/: case.txt says what to do, input.txt is the layer before,
 // expected.txt the layer after. Dungeon cases script every random draw (range and
 // value); a draw of another range, a missing or a left-over draw fails the case.
+#include "ScriptedRandom.h"
 #include "ZEV_RT/MapAutoTile.h"
 #include "ZEV_RT/MapDungeon.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
-#include "ScriptedRandom.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -154,9 +154,9 @@ void RunDungeon(const std::map<std::string, std::string>& c, TNoxMap& map, TNoxM
     request.Mode = Ints(get("mode"))[0];
     const std::vector<int> t = Ints(get("tiles"));
     request.Tiles = {t[0], t[1], t[2], t[3], t[4], t[5]};
-    for (auto [key, block] : {std::pair{"obstacle_a", &request.Tiles.ObstacleA},
-                              std::pair{"obstacle_b", &request.Tiles.ObstacleB},
-                              std::pair{"obstacle_c", &request.Tiles.ObstacleC}}) {
+    for (auto [key, block] :
+         {std::pair{"obstacle_a", &request.Tiles.ObstacleA}, std::pair{"obstacle_b", &request.Tiles.ObstacleB},
+          std::pair{"obstacle_c", &request.Tiles.ObstacleC}}) {
         const std::vector<int> ids = Ints(get(key));
         for (size_t i = 0; i < ids.size() && i < 4; ++i) (*block)[i] = ids[i];
     }
@@ -221,9 +221,8 @@ TEST_P(MapEditCase, GivesTheExpectedLayer) {
     EXPECT_EQ(GridText(LayerGrid(layer)), GridText(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MapEditCase, ::testing::ValuesIn(CaseNames()),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, MapEditCase, ::testing::ValuesIn(CaseNames()), [](const auto& info) {
+    std::string n = info.param;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+});

@@ -53,11 +53,13 @@ const uint16_t kYellow = Rgb565(31, 63, 16), Grey = Rgb565(4, 8, 4), White = 0xF
 TEST(MapEditUtils, ChipKindsOfTheIdRanges) {
     const struct {
         int Id, Kind, First;
+        // clang-format off
     } rows[] = {
         {0, 0, 0},         {999, 0, 0},       {1000, 1, 1000},   {1999, 1, 1000},   {3000, 3, 3000},
         {3149, 5, 3100},   {4000, 6, 4000},   {4599, 17, 4550},  {5000, 18, 5000},  {10000, 5018, 10000},
         {2999, 2, 2000},   {5143, 161, 5143}, {10143, 5161, 10143},
     };
+    // clang-format on
     for (const auto& r : rows) {
         EXPECT_EQ(ChipKindOfTile(r.Id), r.Kind) << r.Id;
         EXPECT_EQ(FirstTileOfKind(r.Kind), r.First) << r.Id;
@@ -174,9 +176,9 @@ TEST(MapEditUtils, EventGridShowsEventsAndStartPositions) {
         e.Y = y;
     };
     add(1, 3, 4);
-    add(2, 3, 4);   // a later event on the same cell replaces the earlier one
-    add(3, 25, 3);  // outside the map: not shown
-    add(4, 5, 5);   // under the party's start
+    add(2, 3, 4);  // a later event on the same cell replaces the earlier one
+    add(3, 25, 3); // outside the map: not shown
+    add(4, 5, 5);  // under the party's start
     add(5, 19, 14);
     tree.StartPositions.SetMapId(0, 7);
     tree.StartPositions.SetX(0, 5);
@@ -208,45 +210,42 @@ TEST(MapEditUtils, CursorFrameDrawsFourFramesInside) {
     TCindralBoard board;
     board.SetSize(13, 12); // a row pitch with padding
     DrawCursorFrame(board.Surface(), {0, 0, 12, 12});
-    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}),
-              "YYYYYYYYYYYY.\n"
-              "YDDDDDDDDDDY.\n"
-              "YD........DY.\n"
-              "YD........DY.\n"
-              "YD..YYYY..DY.\n"
-              "YD..YDDY..DY.\n"
-              "YD..YDDY..DY.\n"
-              "YD..YYYY..DY.\n"
-              "YD........DY.\n"
-              "YD........DY.\n"
-              "YDDDDDDDDDDY.\n"
-              "YYYYYYYYYYYY.\n");
+    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}), "YYYYYYYYYYYY.\n"
+                                                             "YDDDDDDDDDDY.\n"
+                                                             "YD........DY.\n"
+                                                             "YD........DY.\n"
+                                                             "YD..YYYY..DY.\n"
+                                                             "YD..YDDY..DY.\n"
+                                                             "YD..YDDY..DY.\n"
+                                                             "YD..YYYY..DY.\n"
+                                                             "YD........DY.\n"
+                                                             "YD........DY.\n"
+                                                             "YDDDDDDDDDDY.\n"
+                                                             "YYYYYYYYYYYY.\n");
 }
 
 TEST(MapEditUtils, CursorFrame2AndClipping) {
     TCindralBoard board;
     board.SetSize(8, 8);
     DrawCursorFrame2(board.Surface(), {1, 1, 8, 8});
-    EXPECT_EQ(Picture(board, {{'W', White}, {'D', Grey}}),
-              "........\n"
-              ".DDDDDDD\n"
-              ".DWWWWWD\n"
-              ".DWWWWWD\n"
-              ".DWWDWWD\n"
-              ".DWWWWWD\n"
-              ".DWWWWWD\n"
-              ".DDDDDDD\n");
+    EXPECT_EQ(Picture(board, {{'W', White}, {'D', Grey}}), "........\n"
+                                                           ".DDDDDDD\n"
+                                                           ".DWWWWWD\n"
+                                                           ".DWWWWWD\n"
+                                                           ".DWWDWWD\n"
+                                                           ".DWWWWWD\n"
+                                                           ".DWWWWWD\n"
+                                                           ".DDDDDDD\n");
     // A frame half outside the surface is clipped; a rectangle too small for the
     // inner frames draws only those that fit.
     board.SetSize(6, 6);
     DrawCursorFrame(board.Surface(), {-3, -3, 3, 3});
-    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}),
-              ".DY...\n"
-              "DDY...\n"
-              "YYY...\n"
-              "......\n"
-              "......\n"
-              "......\n");
+    EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}), ".DY...\n"
+                                                             "DDY...\n"
+                                                             "YYY...\n"
+                                                             "......\n"
+                                                             "......\n"
+                                                             "......\n");
     board.SetSize(4, 4);
     DrawCursorFrame(board.Surface(), {0, 0, 4, 4});
     EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}), "YYYY\nYDDY\nYDDY\nYYYY\n");

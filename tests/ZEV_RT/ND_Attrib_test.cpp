@@ -7,7 +7,8 @@ using namespace zevtest;
 
 TEST(Attrib, NewRecordHasTheRankRatesAndAMissingKindReadsAsWeapon) {
     TNoxAttribItem a;
-    EXPECT_EQ((std::vector<int>{a.RateA, a.RateB, a.RateC, a.RateD, a.RateE}), (std::vector<int>{300, 200, 100, 50, 0}));
+    EXPECT_EQ((std::vector<int>{a.RateA, a.RateB, a.RateC, a.RateD, a.RateE}),
+              (std::vector<int>{300, 200, 100, 50, 0}));
     a.AttribKind = 1;
     a.RateC = 7;
     a.LoadFromBytes(FromHex("0D 01 05 00"));

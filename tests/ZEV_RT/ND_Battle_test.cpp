@@ -79,7 +79,7 @@ TEST(Battle, CommandKindNamesAreCodePage936) {
 
 TEST(Battle, Placement) {
     TNoxGround terrains;
-    terrains.Reset(2);           // terrain 1 in its new state: 120, 392, 16000
+    terrains.Reset(2); // terrain 1 in its new state: 120, 392, 16000
     terrains.Find(2)->LayoutA = 100;
     terrains.Find(2)->LayoutB = -392;
     terrains.Find(2)->LayoutC = 32000;
@@ -121,22 +121,16 @@ TEST(Battle, Placement) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "fn " << k.Function << " formation " << k.Formation << " kind "
-                                        << k.LayoutKind << " offset " << k.Offset << " index " << k.Index
-                                        << " count " << k.Count << " terrain " << k.Terrain);
+                                        << k.LayoutKind << " offset " << k.Offset << " index " << k.Index << " count "
+                                        << k.Count << " terrain " << k.Terrain);
         int32_t got = 0;
         switch (k.Function) {
         case X:
             got = TNoxBattle::PositionX(k.Formation, k.LayoutKind, k.Offset, k.Index, k.Count, k.Terrain, terrains);
             break;
-        case Y:
-            got = TNoxBattle::PositionY(k.Formation, k.LayoutKind, k.Index, k.Count, k.Terrain, terrains);
-            break;
-        case PreviewX:
-            got = TNoxBattle::PreviewPositionX(k.Offset, k.Index, k.Count, k.Terrain, terrains);
-            break;
-        case PreviewY:
-            got = TNoxBattle::PreviewPositionY(k.Index, k.Count, k.Terrain, terrains);
-            break;
+        case Y: got = TNoxBattle::PositionY(k.Formation, k.LayoutKind, k.Index, k.Count, k.Terrain, terrains); break;
+        case PreviewX: got = TNoxBattle::PreviewPositionX(k.Offset, k.Index, k.Count, k.Terrain, terrains); break;
+        case PreviewY: got = TNoxBattle::PreviewPositionY(k.Index, k.Count, k.Terrain, terrains); break;
         }
         EXPECT_EQ(got, k.Want);
     }

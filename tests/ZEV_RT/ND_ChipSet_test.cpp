@@ -47,12 +47,14 @@ TEST(ChipSet, AccessorsAnswerZeroAndIgnoreWritesOutsideTheArrays) {
     struct Case {
         const char* Name;
         int Got, Want;
+        // clang-format off
     } cases[] = {
         {"terrain -1", c.GetTerrain(-1), 0},       {"terrain 162", c.GetTerrain(162), 0},
         {"terrain 161", c.GetTerrain(161), 1},     {"lower 162", c.GetLowerFlags(162), 0},
         {"lower 0", c.GetLowerFlags(0), 15},       {"upper 0", c.GetUpperFlags(0), 31},
         {"upper 143", c.GetUpperFlags(143), 15},   {"upper 144", c.GetUpperFlags(144), 0},
     };
+    // clang-format on
     for (const Case& k : cases) EXPECT_EQ(k.Got, k.Want) << k.Name;
     EXPECT_FALSE(c.HasTerrain() || c.HasLowerFlags() || c.HasUpperFlags());
     c.SetTerrain(0, 0xFFFF);

@@ -82,7 +82,8 @@ const TRecordBytesCase kRows[] = {
     {"EventPageCleared", [] { return std::make_unique<TNoxEventPageItem>(); }, kClearedPage},
     {"EventPageWithScript", [] { return PageWithHiLine(); },
      "02 07 01 01 00 07 01 01 00  17 01 02  19 01 00  1F 01 00  21 01 00  22 01 00  23 01 00  24 01 00"
-     "29 03 0C 00 00  33 01 11  34 11 " + std::string(kHiLine) + " 00 00 00 00  00"},
+     "29 03 0C 00 00  33 01 11  34 11 " +
+         std::string(kHiLine) + " 00 00 00 00  00"},
     {"EventPageGraphicAndMoves",
      [] {
          auto p = std::make_unique<TNoxEventPageItem>();
@@ -92,8 +93,7 @@ const TRecordBytesCase kRows[] = {
      },
      "02 07 01 01 00 07 01 01 00  15 01 41  16 01 02  17 01 01  18 01 00  19 01 00  1F 01 00  20 01 08"
      "21 01 04  22 01 00  23 01 00  24 01 00  25 01 06  29 03 0C 00 00  33 01 04  34 04 00 00 00 00  00"},
-    {"EventItemCleared", [] { return std::make_unique<TNoxEventItem>(); },
-     "05 2F 01 01 " + kClearedPage + " 00"},
+    {"EventItemCleared", [] { return std::make_unique<TNoxEventItem>(); }, "05 2F 01 01 " + kClearedPage + " 00"},
     {"EventItemNamedAt",
      [] {
          auto e = std::make_unique<TNoxEventItem>();
@@ -158,7 +158,7 @@ TEST(EventScript, ScriptReadsToTheEndAndKeepsLinesBeforeADamagedOne) {
     EXPECT_EQ(Codes(s), (std::vector<int32_t>{10110, 0}));
 
     const char* damaged[] = {
-        "00 00 00 00  CE 7E 01",                  // ends inside the next line
+        "00 00 00 00  CE 7E 01",                   // ends inside the next line
         "00 00 00 00  01 00 00 87 FF FF FF 7F 01", // a parameter count far beyond the bytes
         "00 00 00 00  01 00 00 8F FF FF FF 7F",    // a negative parameter count
         "00 00 00 00  01 00 05 41",                // text longer than the bytes

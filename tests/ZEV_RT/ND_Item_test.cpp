@@ -69,7 +69,7 @@ TEST(Item, ConditionAndAttributeFlagsAreCutToTheTablesWhenWritten) {
         reread.LoadFromBytes(item.SaveToBytes());
         EXPECT_EQ(reread.StateFlags.Count(), k.WantCount);
         EXPECT_EQ(item.StateFlags.Count(), k.WantCount); // the record in memory is cut too
-        EXPECT_EQ(item.AttribFlags.Count(), 1); // the one attribute's entry, 0
+        EXPECT_EQ(item.AttribFlags.Count(), 1);          // the one attribute's entry, 0
         EXPECT_EQ(item.GetAttribFlag(1), 0);
     }
 }
@@ -99,8 +99,8 @@ TEST(Item, ClassFlagOneIsActorsWithoutAClassAndFlagCPlusOneIsClassC) {
     TNoxItemItem item;
     const int classes = 3;
     item.SetClassCount(classes + 1);
-    item.SetClassFlag(1, 1);         // actors without a class
-    item.SetClassFlag(2 + 1, 1);     // class 2
+    item.SetClassFlag(1, 1);     // actors without a class
+    item.SetClassFlag(2 + 1, 1); // class 2
     EXPECT_EQ(item.GetClassFlag(1), 1);
     EXPECT_EQ(item.GetClassFlag(1 + 1), 0);
     EXPECT_EQ(item.GetClassFlag(2 + 1), 1);

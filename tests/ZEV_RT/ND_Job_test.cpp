@@ -25,8 +25,9 @@ const TRecordBytesCase kRows[] = {
          j->SetBattleCommand(0, 1);
          return j;
      },
-     "01 01 4B 02 01 52 15 01 01 18 01 01 " + NewParameterCurvesHex() + "29 01 0A 2B 01 02 3E 01 03 3F 09 01 01 01 01 05 02 01 07 00 " +
-         "47 01 01 48 01 04 4A 00 50 1C 01 00 00 00 " + RepeatHex("FF", 20) + "00 00 00 00 00"},
+     "01 01 4B 02 01 52 15 01 01 18 01 01 " + NewParameterCurvesHex() +
+         "29 01 0A 2B 01 02 3E 01 03 3F 09 01 01 01 01 05 02 01 07 00 " + "47 01 01 48 01 04 4A 00 50 1C 01 00 00 00 " +
+         RepeatHex("FF", 20) + "00 00 00 00 00"},
 };
 
 } // namespace
@@ -59,7 +60,7 @@ TEST(Job, ClearResetsCurvesLearningAndRanks) {
     job.SetAttribRankCount(3);
     job.ExpIncrease = 1;
     job.Clear();
-    EXPECT_EQ((std::vector<int>{job.GetParam(1, 10), job.GetParam(0, 99), job.Learning.Count(),
-                                job.AttribRanks.Count(), job.ExpIncrease}),
+    EXPECT_EQ((std::vector<int>{job.GetParam(1, 10), job.GetParam(0, 99), job.Learning.Count(), job.AttribRanks.Count(),
+                                job.ExpIncrease}),
               (std::vector<int>{0, 1, 0, 0, 300}));
 }

@@ -470,7 +470,7 @@ TEST_F(MapTreeFiles, CommitNeverWritesAMissingOrDamagedTemporaryCopy) {
     EditMap(tree, 1, 30);
     EditMap(tree, 2, 30);
     EditMap(tree, 3, 22);
-    std::filesystem::remove(TempMap(1));                           // gone
+    std::filesystem::remove(TempMap(1)); // gone
     const Bytes temp2 = ReadFile(TempMap(2));
     WriteFile(TempMap(2), Bytes(temp2.begin(), temp2.end() - 300)); // cut short
     tree.DeleteMap(5);
@@ -533,15 +533,16 @@ TEST(MapTreeClipboard, MapBlockCarriesNameMapAndItem) {
 
     // Damaged blocks change nothing.
     const Bytes damaged[] = {
-        FromHex("05 00 00"),                                  // shorter than its count
-        FromHex("10 00 00 00 01 41"),                         // count beyond the block
-        FromHex("FF FF FF FF 00"),                            // negative count
-        Bytes(block.begin(), block.end() - 20),               // count beyond, cut records
+        FromHex("05 00 00"),                    // shorter than its count
+        FromHex("10 00 00 00 01 41"),           // count beyond the block
+        FromHex("FF FF FF FF 00"),              // negative count
+        Bytes(block.begin(), block.end() - 20), // count beyond, cut records
     };
     Bytes cut(block.begin(), block.end() - 20);
     const int32_t cutSize = static_cast<int32_t>(cut.size() - 4);
     std::memcpy(cut.data(), &cutSize, 4);
-    for (const Bytes* b : std::initializer_list<const Bytes*>{&damaged[0], &damaged[1], &damaged[2], &damaged[3], &cut}) {
+    for (const Bytes* b :
+         std::initializer_list<const Bytes*>{&damaged[0], &damaged[1], &damaged[2], &damaged[3], &cut}) {
         clip.Board().Put(kMapClipboardFormat, *b);
         std::string n = "keep";
         TNoxMap m;

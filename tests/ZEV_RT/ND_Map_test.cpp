@@ -79,11 +79,13 @@ TEST(MapLayer, GetTileWrapsOnlyWhereAsked) {
         int X, Y;
         bool WrapH, WrapV;
         int Tile;
+        // clang-format off
     } const cases[] = {
         {-1, 0, true, false, 119}, {-1, 0, false, false, -1}, {45, 0, true, false, 105}, {-21, 0, true, false, 119},
         {20, 0, false, true, -1},  {3, -1, false, true, 7},   {3, 29, false, true, 7},   {3, -1, true, false, -1},
         {19, 0, false, false, 119},
     };
+    // clang-format on
     for (const auto& c : cases) {
         layer.WrapH = c.WrapH;
         layer.WrapV = c.WrapV;
@@ -277,8 +279,13 @@ TEST(Map, EveryFieldRoundTripsAndRoomHeightOneIsKept) {
 TEST(Map, SizeOutsideTheAllowedRangeIsADamagedStream) {
     // Width / height chunks of damaged files, with and without layer chunks after them.
     const char* cases[] = {
-        "02 01 00 00",          "02 01 13 00",          "02 02 83 75 00",          "03 01 0E 00",
-        "03 02 83 75 00",       "02 05 FF FF FF FF 0F 00", "02 05 87 FF FF FF 7F 47 00 00",
+        "02 01 00 00",
+        "02 01 13 00",
+        "02 02 83 75 00",
+        "03 01 0E 00",
+        "03 02 83 75 00",
+        "02 05 FF FF FF FF 0F 00",
+        "02 05 87 FF FF FF 7F 47 00 00",
         "03 05 84 80 80 80 00 48 00 00",
     };
     for (const char* hex : cases) {
@@ -328,8 +335,12 @@ TEST_F(MapFiles, MissingOrDamagedFileByMode) {
         bool Editor;
         const char* Error; // nullptr: loads; else the message of the raised error
     } const cases[] = {
-        {1, true, nullptr}, {2, true, nullptr}, {4, true, nullptr},
-        {1, false, ""},     {2, false, "指定了无效的署名。"}, {4, false, "Stream read error"},
+        {1, true, nullptr},
+        {2, true, nullptr},
+        {4, true, nullptr},
+        {1, false, ""},
+        {2, false, "指定了无效的署名。"},
+        {4, false, "Stream read error"},
     };
     for (const auto& c : cases) {
         std::optional<TScopedEditorMode> editor;

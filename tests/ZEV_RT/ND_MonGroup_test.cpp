@@ -89,6 +89,6 @@ TEST(Troop, PagesCarryTheirScriptAndTriggerAndClearLeavesOnePage) {
     ASSERT_EQ(u.Pages.Count(), 1);
     EXPECT_EQ(u.Pages[0].Id, 1);
     EXPECT_EQ(u.Pages[0].Script.Count(), 1);
-    EXPECT_EQ(u.Pages.Find(2), nullptr); // a missing page is no error
+    EXPECT_EQ(u.Pages.Find(2), nullptr);      // a missing page is no error
     EXPECT_EQ(u.Members.GetItem(0), nullptr); // nor is a member beyond the end, even outside the editor
 }

@@ -57,8 +57,7 @@ std::vector<std::unique_ptr<TNoxMoveRouteItem>> OneSound() {
 const TRecordBytesCase kRows[] = {
     {"MoveRouteEmpty", [] { return std::make_unique<TNoxMoveRoute>(); }, "0C 00 00"},
     {"MoveRouteSwitchOnAndFaceDown", [] { return RouteOf(SwitchAndFaceDown); }, "0B 01 03  0C 03 20 05 0E  00"},
-    {"MoveRouteSoundCommand", [] { return RouteOf(OneSound); },
-     "0B 01 0A  0C 0A 23 05 28 4F 46 46 29 64 64 32  00"},
+    {"MoveRouteSoundCommand", [] { return RouteOf(OneSound); }, "0B 01 0A  0C 0A 23 05 28 4F 46 46 29 64 64 32  00"},
     {"MoveRouteFlags",
      [] {
          auto r = std::make_unique<TNoxMoveRoute>();
@@ -81,7 +80,13 @@ TEST(MoveRoute, CommandBytesAndCommandsAgree) {
     };
     Case cases[] = {
         {"switch on", SwitchOn(5), "20 05"},
-        {"switch off", [] { auto c = Command(mcSwitchOff); c->SwitchId = 300; return c; }(), "21 82 2C"},
+        {"switch off",
+         [] {
+             auto c = Command(mcSwitchOff);
+             c->SwitchId = 300;
+             return c;
+         }(),
+         "21 82 2C"},
         {"graphic", Graphic("A", 3), "22 01 41 03"},
         {"sound", Sound("(OFF)", 100, 100, 50), "23 05 28 4F 46 46 29 64 64 32"},
         {"plain", Command(41), "29"},
@@ -116,19 +121,19 @@ TEST(MoveRoute, CommandBytesAndCommandsAgree) {
 }
 
 TEST(MoveRoute, CommandNames) {
-    EXPECT_EQ(ToHex(ToBytes(MoveCommandName(0))), "CF F2 C9 CF D2 C6 B6 AF");                  // 向上移动
-    EXPECT_EQ(ToHex(ToBytes(MoveCommandName(32))), "BF AA B9 D8 4F 4E");                       // 开关ON
-    EXPECT_EQ(ToHex(ToBytes(MoveCommandName(41))), "CD B8 C3 F7 B6 C8 CF C2 BD B5");           // 透明度下降
+    EXPECT_EQ(ToHex(ToBytes(MoveCommandName(0))), "CF F2 C9 CF D2 C6 B6 AF");        // 向上移动
+    EXPECT_EQ(ToHex(ToBytes(MoveCommandName(32))), "BF AA B9 D8 4F 4E");             // 开关ON
+    EXPECT_EQ(ToHex(ToBytes(MoveCommandName(41))), "CD B8 C3 F7 B6 C8 CF C2 BD B5"); // 透明度下降
     for (int32_t code : {-1, 42, 200}) EXPECT_EQ(MoveCommandName(code), "") << code;
     for (int32_t code = 0; code < kMoveCommandCount; ++code) EXPECT_NE(MoveCommandName(code), "") << code;
 }
 
 TEST(MoveRoute, DamagedBytesKeepTheCommandsBeforeThem) {
     const char* damaged[] = {
-        "20 05 22 01",          // a graphic command cut inside its name
-        "20 05 23 05 28 4F 46", // a sound command cut inside its name
+        "20 05 22 01",             // a graphic command cut inside its name
+        "20 05 23 05 28 4F 46",    // a sound command cut inside its name
         "20 05 22 87 FF FF FF 7F", // a name length far beyond the bytes
-        "20 05 20",             // a switch command without its id
+        "20 05 20",                // a switch command without its id
     };
     for (const char* hex : damaged) {
         SCOPED_TRACE(hex);

@@ -9,7 +9,8 @@ namespace {
 
 const TRecordBytesCase kRows[] = {
     {"PlayerNew", [] { return std::make_unique<TNoxPlayerItem>(); },
-     NewParameterCurvesHex() + "33 0A " + RepeatHex("00", 10) + "3F 01 00 48 00 4A 00 50 1C " + RepeatHex("FF", 28) + "00"},
+     NewParameterCurvesHex() + "33 0A " + RepeatHex("00", 10) + "3F 01 00 48 00 4A 00 50 1C " + RepeatHex("FF", 28) +
+         "00"},
     {"PlayerLearningNew", [] { return std::make_unique<TNoxPlayerLearningItem>(); }, "00"},
     {"PlayerEdited",
      [] {
@@ -25,7 +26,8 @@ const TRecordBytesCase kRows[] = {
          return p;
      },
      "01 01 41 02 01 54 03 01 43 04 01 02 05 01 01 07 01 03 08 01 32 09 01 00 0A 01 07 0F 01 46 10 01 0F 17 01 01 " +
-         NewParameterCurvesHex() + "33 0A 34 12 00 00 00 00 00 00 FF FF 38 01 04 39 01 02 3A 01 01 3B 01 00 3C 01 05 3E 01 06 " +
+         NewParameterCurvesHex() +
+         "33 0A 34 12 00 00 00 00 00 00 FF FF 38 01 04 39 01 02 3A 01 01 3B 01 00 3C 01 05 3E 01 06 " +
          "3F 01 00 40 01 09 42 01 01 43 01 52 48 00 4A 00 50 1C " + RepeatHex("FF", 20) + "02 00 00 00 FF FF FF FF 00"},
 };
 
@@ -41,9 +43,9 @@ TEST(Player, InitialEquipmentIsFiveUnsigned16BitSlots) {
     p.SetInitialEquip(3, 40000);
     p.SetInitialEquip(5, 1);  // ignored
     p.SetInitialEquip(-1, 1); // ignored
-    EXPECT_EQ((std::vector<int>{p.GetInitialEquip(0), p.GetInitialEquip(3), p.GetInitialEquip(5),
-                                p.GetInitialEquip(-1)}),
-              (std::vector<int>{5, 40000, 0, 0}));
+    EXPECT_EQ(
+        (std::vector<int>{p.GetInitialEquip(0), p.GetInitialEquip(3), p.GetInitialEquip(5), p.GetInitialEquip(-1)}),
+        (std::vector<int>{5, 40000, 0, 0}));
     TNoxPlayerItem reread;
     reread.LoadFromBytes(p.SaveToBytes());
     EXPECT_EQ(reread.GetInitialEquip(3), 40000);

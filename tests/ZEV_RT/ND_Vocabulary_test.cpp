@@ -11,8 +11,8 @@ using namespace zevtest;
 
 TEST(Vocabulary, ClearedRecordWritesEveryTermEmpty) {
     // Ids 1..153 hold a term except these.
-    const std::set<int> unused = {1,  3,   40,  52,  53,  65,  66,  78,  79,  90,  91,  94,  96,  97,
-                                  98, 99,  100, 109, 111, 113, 116, 141, 142, 143, 144, 145, 149, 150};
+    const std::set<int> unused = {1,  3,  40,  52,  53,  65,  66,  78,  79,  90,  91,  94,  96,  97,
+                                  98, 99, 100, 109, 111, 113, 116, 141, 142, 143, 144, 145, 149, 150};
     TNoxVocabulary v;
     v.GetShop(2)->Texts[TNoxVocabularyShop::Sold] = "x";
     v.Clear();

@@ -74,7 +74,13 @@ TEST(NoxCharSetGraphic, PurgeRule) {
         {19, {}, range(0, 19)},
         {25, {}, range(6, 25)},
         {20, {}, range(1, 20)},
-        {22, {0, 1}, [&] { auto v = range(5, 22); v.insert(v.begin(), {0, 1}); return v; }()},
+        {22,
+         {0, 1},
+         [&] {
+             auto v = range(5, 22);
+             v.insert(v.begin(), {0, 1});
+             return v;
+         }()},
         {21, range(0, 20), range(0, 21)},
         {1, {}, {0}},
     };

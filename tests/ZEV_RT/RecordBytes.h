@@ -22,9 +22,7 @@ inline std::ostream& operator<<(std::ostream& os, const TRecordBytesCase& c) { r
 
 class RecordBytes : public testing::TestWithParam<TRecordBytesCase> {};
 
-inline std::string RecordBytesName(const testing::TestParamInfo<TRecordBytesCase>& info) {
-    return info.param.Name;
-}
+inline std::string RecordBytesName(const testing::TestParamInfo<TRecordBytesCase>& info) { return info.param.Name; }
 
 // Chunk 31 of a new class or actor: 01 00 for every level of every parameter curve but
 // max MP, which is 00 00.

@@ -24,7 +24,7 @@ namespace {
 // An editor folder, a project folder and a resource package, all private to the
 // test; the editor's registry key starts empty.
 class RuntimeDataTest : public ::testing::Test {
-  protected:
+protected:
     zevtest::TTempFolder F;
     std::string Editor = (F / "editor").string() + "/";
     std::string Project = (F / "project").string() + "/";
@@ -51,7 +51,7 @@ class RuntimeDataTest : public ::testing::Test {
 };
 
 class TCountingCursor : public ICursorHook {
-  public:
+public:
     int Shown = 0, Restored = 0;
     void ShowBusy() override { ++Shown; }
     void Restore() override { ++Restored; }
@@ -130,16 +130,14 @@ TEST_F(RuntimeDataTest, NaturalOrderKeyPadsTrailingDigits) {
         {"x007", "x0000000007"},
         {"x123456789012", "x123456789012"}, // longer numbers keep all their digits
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(NaturalOrderKey(c.name), c.key) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(NaturalOrderKey(c.name), c.key) << c.name;
 }
 
 TEST_F(RuntimeDataTest, ListsProjectNamesThenPackageOnlyNames) {
     for (const char* f : {"Town10.png", "Town2.bmp", "Town2.png", "Sea.PNG", "Notes.txt", ".Hidden.png"})
         Touch(Project + "Picture/" + f);
     fs::create_directories(Project + "Picture/Folder.png");
-    for (const char* f : {"Town2.png", "Cave.xyz", "sea.bmp", "Beach.png"})
-        Touch(Package + "Picture/" + f);
+    for (const char* f : {"Town2.png", "Cave.xyz", "sea.bmp", "Beach.png"}) Touch(Package + "Picture/" + f);
     SetQrbPath(Package);
 
     TCountingCursor cursor;
@@ -165,8 +163,7 @@ TEST_F(RuntimeDataTest, ListingFindsFoldersAndExtensionsInAnyCaseAndConvertsName
     std::vector<std::string> names;
     ListMaterials(names, "Music", kMusicExtensions);
     std::vector<std::string> expected;
-    for (const char* n : {"城镇1", "城镇2", "城镇10"})
-        expected.push_back(Utf8ToCp936(n));
+    for (const char* n : {"城镇1", "城镇2", "城镇10"}) expected.push_back(Utf8ToCp936(n));
     EXPECT_EQ(names, expected);
     EXPECT_EQ(names[0], "\xB3\xC7\xD5\xF2"
                         "1");
@@ -262,13 +259,8 @@ TEST_F(RuntimeDataTest, QrbSuffixIsRecognisedOnlyAtTheEnd) {
         const char* stripped;
     };
     const Case cases[] = {
-        {"A <QRB>", true, "A"},
-        {"<QRB>", false, "<QRB>"},
-        {"x <QRB>y", false, "x <QRB>y"},
-        {" <QRB>", true, ""},
-        {"A", false, "A"},
-        {"", false, ""},
-        {"A <QRB> <QRB>", true, "A <QRB>"},
+        {"A <QRB>", true, "A"}, {"<QRB>", false, "<QRB>"}, {"x <QRB>y", false, "x <QRB>y"},    {" <QRB>", true, ""},
+        {"A", false, "A"},      {"", false, ""},           {"A <QRB> <QRB>", true, "A <QRB>"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsQrbMaterial(c.name), c.isQrb) << c.name;
@@ -307,8 +299,8 @@ TEST_F(RuntimeDataTest, MapEditorValuesOutsideTheirRangeCountAsZero) {
         {"0", 0, 0}, {"1", 1, 1}, {"2", 2, 2}, {"3", 0, 3}, {"4", 0, 0}, {"-1", 0, 0}, {"x", 0, 0},
     };
     for (const Case& c : cases) {
-        zevtest::WriteText(Project + "ZEV_RT.ini", std::string("[ZEV_RT]\r\nMapEditMode=") + c.text +
-                                                       "\r\nMapEditZoom=" + c.text + "\r\n");
+        zevtest::WriteText(Project + "ZEV_RT.ini",
+                           std::string("[ZEV_RT]\r\nMapEditMode=") + c.text + "\r\nMapEditZoom=" + c.text + "\r\n");
         EXPECT_EQ(ReadMapEditMode(Project), c.mode) << c.text;
         EXPECT_EQ(ReadMapEditZoom(Project), c.zoom) << c.text;
     }

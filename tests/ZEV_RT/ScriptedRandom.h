@@ -25,8 +25,8 @@ public:
         }
         const TDraw d = FDraws[FPos++];
         if (d.N != n)
-            Errors.push_back("draw " + std::to_string(FPos) + ": random(" + std::to_string(n) + ") where the script has random(" +
-                             std::to_string(d.N) + ")");
+            Errors.push_back("draw " + std::to_string(FPos) + ": random(" + std::to_string(n) +
+                             ") where the script has random(" + std::to_string(d.N) + ")");
         return d.Value;
     }
     size_t Used() const { return FPos; }

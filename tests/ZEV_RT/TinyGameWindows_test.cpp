@@ -95,8 +95,8 @@ TEST(TinyGameWindows, SmallWindowCornersOverTheLastSidePieces) {
     const TCindralSheet& f = window.FrameSheet;
     ASSERT_EQ(f.Height(), 68);
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(IndexAt(f, 3, 8 * k + 1), PieceIndex(32, k % 2 ? 16 : 8)) << k;
-    EXPECT_EQ(IndexAt(f, 3, 59), PieceIndex(32, 16));  // piece 7 at 56..63
-    EXPECT_EQ(IndexAt(f, 3, 60), PieceIndex(32, 24));  // the corner at 60..67 over it
+    EXPECT_EQ(IndexAt(f, 3, 59), PieceIndex(32, 16)); // piece 7 at 56..63
+    EXPECT_EQ(IndexAt(f, 3, 60), PieceIndex(32, 24)); // the corner at 60..67 over it
     EXPECT_EQ(IndexAt(f, 315, 61), PieceIndex(56, 24));
     EXPECT_EQ(IndexAt(f, 100, 64), PieceIndex(40, 24)); // bottom edge at 60, k = 12 (even)
 }
@@ -109,7 +109,8 @@ TEST(TinyGameWindows, StretchedAndTiledBackgroundsPixelByPixel) {
     dest.SetSize(320, 80);
     graphic.FillBackground(dest, 0, 0, 320, 80);
     for (int i = 0; i < 80; ++i)
-        for (int j = 0; j < 320; ++j) ASSERT_EQ(IndexAt(dest, j, i), SystemIndex(j * 32 / 320, i * 32 / 80)) << j << "," << i;
+        for (int j = 0; j < 320; ++j)
+            ASSERT_EQ(IndexAt(dest, j, i), SystemIndex(j * 32 / 320, i * 32 / 80)) << j << "," << i;
     EXPECT_EQ(IndexAt(dest, 15, 3), SystemIndex(1, 1));
     EXPECT_EQ(IndexAt(dest, 319, 79), SystemIndex(31, 31));
 
@@ -136,11 +137,13 @@ TEST(TinyGameWindows, SetupGivesGeometryAndOpacityPerLayout) {
         int Layout;
         bool Small, Transparent;
         int Y, Height, PictureOffset, Opacity;
+        // clang-format off
     } const cases[] = {
         {0, false, false, 160, 80, 24, 255}, {0, true, true, 172, 68, 17, 255}, // layout 0 ignores transparency
         {1, false, true, 160, 80, 24, 160},  {1, true, false, 172, 68, 17, 255},
         {2, true, true, 172, 68, 17, 160},
     };
+    // clang-format on
     TNoxTinyWindow window;
     for (const TCase& c : cases) {
         window.Setup(c.Layout, c.Small, c.Transparent);

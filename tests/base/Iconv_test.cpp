@@ -13,9 +13,13 @@ TEST(Iconv, StrictAndReplacingConversions) {
     EXPECT_TRUE(toCp936.Convert("A\xE4\xB8\xAD", out)); // "A中"
     EXPECT_EQ(out, "A\xD6\xD0");
     out.clear();
-    EXPECT_FALSE(toCp936.Convert("A\xFF" "B", out));
+    EXPECT_FALSE(toCp936.Convert("A\xFF"
+                                 "B",
+                                 out));
     out.clear();
-    EXPECT_TRUE(toCp936.Convert("A\xFF" "B", out, [](std::string_view) -> size_t { return 1; }));
+    EXPECT_TRUE(toCp936.Convert("A\xFF"
+                                "B",
+                                out, [](std::string_view) -> size_t { return 1; }));
     EXPECT_EQ(out, "A?B");
     out.clear();
     EXPECT_TRUE(toCp936.Convert("A\xE4\xB8", out, [](std::string_view) -> size_t { return 1; })); // cut short

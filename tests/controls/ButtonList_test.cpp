@@ -15,8 +15,7 @@ namespace {
 
 QStringList Numbers(int n) {
     QStringList items;
-    for (int i = 1; i <= n; ++i)
-        items << QString::number(i);
+    for (int i = 1; i <= n; ++i) items << QString::number(i);
     return items;
 }
 
@@ -34,13 +33,14 @@ TEST(ButtonList, GridMaths) {
 
     struct TCase {
         int Count, Focus, Key, Want;
+        // clang-format off
     } cases[] = {
         {30, 2, Qt::Key_Right, 17},  {30, 17, Qt::Key_Right, 17}, {30, 14, Qt::Key_Down, 14},
         {30, 17, Qt::Key_Left, 2},   {30, 0, Qt::Key_Up, 0},      {30, 0, Qt::Key_Left, 0},
         {18, 16, Qt::Key_Down, 17},  {18, 17, Qt::Key_Down, 17},  {18, 5, Qt::Key_Right, 5}, // 20 missing
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(g.Move(c.Focus, c.Key, c.Count), c.Want) << c.Focus << " " << c.Key;
+    // clang-format on
+    for (const auto& c : cases) EXPECT_EQ(g.Move(c.Focus, c.Key, c.Count), c.Want) << c.Focus << " " << c.Key;
 }
 
 struct TListFixture {

@@ -28,8 +28,7 @@ TEST(ColorPicker, ItemTextsAreColourNumbersRedLowest) {
         {" 16", QColor(16, 0, 0)},
         {"16 ", QColor(0, 0, 0)},
     };
-    for (const auto& [text, want] : cases)
-        EXPECT_EQ(TColorPicker::ColorOfText(QString::fromUtf8(text)), want) << text;
+    for (const auto& [text, want] : cases) EXPECT_EQ(TColorPicker::ColorOfText(QString::fromUtf8(text)), want) << text;
 }
 
 TEST(ColorPicker, SizeAndItemHeight) {
@@ -94,9 +93,10 @@ class TFormColors : public TFormNoxBase {
 public:
     TFormColors() {
         using F = TFormColors;
-        BuildForm<F>(*this, {"颜色", 200, 100}, {
-            {TKind::ColorPicker, "ColorPicker1", "255\n$FF00\n$FF0000", 8, 8, 121, 20, 0, &F::Change},
-        });
+        BuildForm<F>(*this, {"颜色", 200, 100},
+                     {
+                         {TKind::ColorPicker, "ColorPicker1", "255\n$FF00\n$FF0000", 8, 8, 121, 20, 0, &F::Change},
+                     });
     }
     void Change() { ++Changes; }
     int Changes = 0;

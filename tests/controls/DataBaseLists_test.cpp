@@ -158,9 +158,8 @@ TEST_F(DataBaseLists, RaisingKeepingAndCancellingTheSize) {
             return f.result();
         };
     };
-    script.Then<TFormDataMaxChange>(enter(25))
-        .Then<TFormDataMaxChange>(enter(25))
-        .Then<TFormDataMaxChange>([](TFormDataMaxChange& f) {
+    script.Then<TFormDataMaxChange>(enter(25)).Then<TFormDataMaxChange>(enter(25)).Then<TFormDataMaxChange>(
+        [](TFormDataMaxChange& f) {
             f.DialEdit1->SetValue(3);
             zevtest::Find<QPushButton>(f, "ButtonCancel")->click();
             return f.result();

@@ -21,12 +21,14 @@ TEST(DialEdit, ParseTable) {
     const struct {
         const char* Text;
         std::optional<int> Value;
+        // clang-format off
     } cases[] = {
         {" 12", 12}, {"$1F", 31}, {"0x10", 16}, {"0X1f", 31}, {"-5", -5}, {"+7", 7},
         {"-2147483648", INT_MIN}, {"2147483647", INT_MAX}, {"2147483648", std::nullopt},
         {"12abc", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"12 ", std::nullopt},
         {"-", std::nullopt}, {"$", std::nullopt}, {"$G", std::nullopt}, {"99999999999", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(ParseInteger(QLatin1String(c.Text)), c.Value);
@@ -265,11 +267,12 @@ TEST(DialEdit, ClickWithoutFocusSelectsAll) {
 TEST(DialEdit, EnterAndEscapeReachTheDialogButtons) {
     struct TFormDial : TFormNoxBase {};
     TFormDial form;
-    BuildForm<TFormDial>(form, {"d", 200, 80}, {
-        {TKind::DialEdit, "DialValue", "0..100", 8, 8, 89, 20},
-        {TKind::Button, "ButtonOk", "OK", 110, 8, 75, 25, cfDefault | cfModalOk},
-        {TKind::Button, "ButtonCancel", "Cancel", 110, 40, 75, 25, cfCancel | cfModalCancel},
-    });
+    BuildForm<TFormDial>(form, {"d", 200, 80},
+                         {
+                             {TKind::DialEdit, "DialValue", "0..100", 8, 8, 89, 20},
+                             {TKind::Button, "ButtonOk", "OK", 110, 8, 75, 25, cfDefault | cfModalOk},
+                             {TKind::Button, "ButtonCancel", "Cancel", 110, 40, 75, 25, cfCancel | cfModalCancel},
+                         });
     auto* dial = form.Component<TDialEdit>("DialValue");
     QSignalSpy ok(form.Component<QPushButton>("ButtonOk"), &QPushButton::clicked);
     QSignalSpy cancel(form.Component<QPushButton>("ButtonCancel"), &QPushButton::clicked);

@@ -45,7 +45,8 @@ TEST(EditorPaint, HatchFillsTheClipRectangleWithItsOriginAtMinusXY) {
             for (int x = 0; x < 20; ++x) {
                 // Content pixel (x + X, y + Y) of the scrolled picture is a diagonal when it sums to 0 mod 8.
                 const bool diagonal = ((x + ox + y + oy) % 8 + 8) % 8 == 0;
-                ASSERT_EQ(image.pixel(x, y), diagonal ? Face() : Shadow()) << x << "," << y << " origin " << ox << "," << oy;
+                ASSERT_EQ(image.pixel(x, y), diagonal ? Face() : Shadow())
+                    << x << "," << y << " origin " << ox << "," << oy;
             }
     }
     QImage clipped = Canvas(20, 20, kWhite);
@@ -56,7 +57,7 @@ TEST(EditorPaint, HatchFillsTheClipRectangleWithItsOriginAtMinusXY) {
     }
     EXPECT_EQ(clipped.pixel(4, 6), Shadow());
     EXPECT_EQ(clipped.pixel(5, 7), Shadow());
-    EXPECT_EQ(clipped.pixel(4, 4), kWhite);  // outside the clip rectangle
+    EXPECT_EQ(clipped.pixel(4, 4), kWhite); // outside the clip rectangle
     EXPECT_EQ(clipped.pixel(9, 6), kWhite);
     EXPECT_EQ(clipped.pixel(1, 7), kWhite);
     EXPECT_EQ(clipped.pixel(8, 8), Face()); // (8 + 8) mod 8 = 0

@@ -4,8 +4,8 @@
 #include "ControlTestUtil.h"
 #include "controls/FileOperation.h"
 #include "platform/MessageBox.h"
-#include "support/TestSupport.h"
 #include "support/PlatformDoubles.h"
+#include "support/TestSupport.h"
 
 #include <QProgressDialog>
 #include <QTimer>

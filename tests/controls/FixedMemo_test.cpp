@@ -50,7 +50,8 @@ TEST(FixedMemo, MaxLinesUseTheFixedPitch) {
     const int y1 = memo.cursorRect(c).top();
     c = QTextCursor(fourth);
     EXPECT_EQ(memo.cursorRect(c).top() - y1, 24);
-    EXPECT_EQ(memo.ShownLines(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+    EXPECT_EQ(memo.ShownLines(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
 }
 
 TEST(FixedMemo, AFifthLineIsRefusedTypedOrWrapped) {
@@ -71,8 +72,7 @@ TEST(FixedMemo, AFifthLineIsRefusedTypedOrWrapped) {
     // A line that would wrap onto a fifth line.
     f.Select(18, 18);
     const QString before = f.Memo->Text();
-    for (int i = 0; i < 80; ++i)
-        QTest::keyClick(f.Memo, Qt::Key_W);
+    for (int i = 0; i < 80; ++i) QTest::keyClick(f.Memo, Qt::Key_W);
     EXPECT_LE(f.Memo->LineCount(), 4);
     EXPECT_TRUE(f.Memo->Text().startsWith(before));
     EXPECT_LT(f.Memo->Text().size(), before.size() + 80);

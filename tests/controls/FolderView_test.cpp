@@ -24,8 +24,8 @@ struct TViewFixture {
     QWidget Window;
     std::string P(const char* rel) const { return Root + "/" + rel; }
     TViewFixture() {
-        for (const char* d : {"home/Docs/Deep", "home/.hidden", "home/b", "home/A", "media/floppy/F", "media/cd/Sub",
-                              "media/fixed/x"})
+        for (const char* d :
+             {"home/Docs/Deep", "home/.hidden", "home/b", "home/A", "media/floppy/F", "media/cd/Sub", "media/fixed/x"})
             fs::create_directories(P(d));
         zevtest::WriteText(P("home/file.txt"), "not a folder");
         Window.resize(300, 400);
@@ -39,8 +39,7 @@ struct TViewFixture {
     QTreeWidgetItem* Computer() const { return View->topLevelItem(0); }
     std::vector<std::string> ChildPaths(QTreeWidgetItem* item) const {
         std::vector<std::string> paths;
-        for (int i = 0; i < item->childCount(); ++i)
-            paths.push_back(TFolderView::PathOf(item->child(i)));
+        for (int i = 0; i < item->childCount(); ++i) paths.push_back(TFolderView::PathOf(item->child(i)));
         return paths;
     }
     QTreeWidgetItem* Find(const std::string& path) const {

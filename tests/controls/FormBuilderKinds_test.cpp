@@ -46,23 +46,25 @@ public:
 
     TFormKinds() {
         using F = TFormKinds;
-        BuildForm<F>(*this, {"Kinds", 500, 400}, {
-            {TKind::GroupBox, "GroupMain", "组", 4, 4, 300, 200},
-            {TKind::ButtonList, "Buttons", "一\n二\n三", 8, 20, 164, 100, 0, &F::ButtonsClick, "GroupMain"},
-            {TKind::Slider, "SliderVolume", "0..10,2", 8, 130, 121, 25, 0, &F::SliderVolumeChange, "GroupMain"},
-            {TKind::MarkListBox, "ListMarks", "A\nB", 310, 4, 90, 40, 0, &F::ListMarksClick},
-            {TKind::SmartListBox, "ListSmart", "A\nB", 310, 50, 90, 40, 0, &F::ListSmartClick},
-            {TKind::IconListBox, "ListIcons", "A\nB", 310, 96, 90, 40, 0, &F::ListIconsClick},
-            {TKind::FixedMemo, "Memo", "hello", 310, 140, 180, 54, 0, &F::MemoChange},
-            {TKind::SpeedDivider, "Divider", "", 4, 210, 8, 24},
-            {TKind::MenuButton, "MenuNew", "", 14, 210, 22, 23, 0, &F::MenuNewClick},
-            {TKind::ImageButton, "ImagePlay", "播放", 40, 210, 75, 25, cfDefault | cfModalOk, &F::ImagePlayClick},
-            {TKind::DeluxeLabel, "Title", "标题", 120, 210, 121, 21},
-            {TKind::Panel, "PanelPanes", "", 4, 240, 490, 150},
-            {TKind::FolderView, "Folder", "", 0, 0, 150, 150, cfAlignLeft, &F::FolderChange, "PanelPanes"},
-            {TKind::SmartSplitter, "Splitter", "", 150, 0, 4, 4, cfAlignLeft, &F::SplitterMoved, "PanelPanes"},
-            {TKind::Panel, "PanelRest", "", 0, 0, 10, 10, cfAlignClient, nullptr, "PanelPanes"},
-        });
+        BuildForm<F>(
+            *this, {"Kinds", 500, 400},
+            {
+                {TKind::GroupBox, "GroupMain", "组", 4, 4, 300, 200},
+                {TKind::ButtonList, "Buttons", "一\n二\n三", 8, 20, 164, 100, 0, &F::ButtonsClick, "GroupMain"},
+                {TKind::Slider, "SliderVolume", "0..10,2", 8, 130, 121, 25, 0, &F::SliderVolumeChange, "GroupMain"},
+                {TKind::MarkListBox, "ListMarks", "A\nB", 310, 4, 90, 40, 0, &F::ListMarksClick},
+                {TKind::SmartListBox, "ListSmart", "A\nB", 310, 50, 90, 40, 0, &F::ListSmartClick},
+                {TKind::IconListBox, "ListIcons", "A\nB", 310, 96, 90, 40, 0, &F::ListIconsClick},
+                {TKind::FixedMemo, "Memo", "hello", 310, 140, 180, 54, 0, &F::MemoChange},
+                {TKind::SpeedDivider, "Divider", "", 4, 210, 8, 24},
+                {TKind::MenuButton, "MenuNew", "", 14, 210, 22, 23, 0, &F::MenuNewClick},
+                {TKind::ImageButton, "ImagePlay", "播放", 40, 210, 75, 25, cfDefault | cfModalOk, &F::ImagePlayClick},
+                {TKind::DeluxeLabel, "Title", "标题", 120, 210, 121, 21},
+                {TKind::Panel, "PanelPanes", "", 4, 240, 490, 150},
+                {TKind::FolderView, "Folder", "", 0, 0, 150, 150, cfAlignLeft, &F::FolderChange, "PanelPanes"},
+                {TKind::SmartSplitter, "Splitter", "", 150, 0, 4, 4, cfAlignLeft, &F::SplitterMoved, "PanelPanes"},
+                {TKind::Panel, "PanelRest", "", 0, 0, 10, 10, cfAlignClient, nullptr, "PanelPanes"},
+            });
         Component<TSmartSplitter>("Splitter")->SetAutoResize(false); // keeps the pane's pixels
     }
 };
@@ -73,7 +75,8 @@ TEST(FormBuilderKinds, EveryKindMakesItsClassWithItsCaption) {
     EXPECT_EQ(Find<TFakeGroupBox>(form, "GroupMain")->Caption(), QString::fromUtf8("组"));
     auto* buttons = Find<TButtonList>(form, "Buttons");
     EXPECT_EQ(buttons->parentWidget()->objectName(), QStringLiteral("GroupMain"));
-    EXPECT_EQ(buttons->Items(), (QStringList{QString::fromUtf8("一"), QString::fromUtf8("二"), QString::fromUtf8("三")}));
+    EXPECT_EQ(buttons->Items(),
+              (QStringList{QString::fromUtf8("一"), QString::fromUtf8("二"), QString::fromUtf8("三")}));
     auto* slider = Find<TSlider>(form, "SliderVolume");
     EXPECT_EQ(slider->Max(), 10);
     EXPECT_EQ(slider->PageSize(), 2);

@@ -15,8 +15,7 @@ namespace {
 
 QStringList Lines(int n) {
     QStringList lines;
-    for (int i = 0; i < n; ++i)
-        lines << QStringLiteral("Line %1").arg(i);
+    for (int i = 0; i < n; ++i) lines << QStringLiteral("Line %1").arg(i);
     return lines;
 }
 
@@ -42,7 +41,7 @@ TEST(MarkListBox, ClickMarkTable) {
         int Start;
         bool Forward;
         int Want;
-    } cases[] = {{TMarkMode::mmRank, 0, false, 4}, {TMarkMode::mmRank, 0, true, 1}, {TMarkMode::mmRank, 4, true, 0},
+    } cases[] = {{TMarkMode::mmRank, 0, false, 4}, {TMarkMode::mmRank, 0, true, 1},   {TMarkMode::mmRank, 4, true, 0},
                  {TMarkMode::mmRank, 1, false, 0}, {TMarkMode::mmCheck, 0, false, 1}, {TMarkMode::mmCheck, 1, true, 0}};
     for (const auto& c : cases) {
         list.SetMode(c.Mode);
@@ -174,9 +173,9 @@ TEST(SmartListBox, RightPressSelectsReleaseOpensTheMenu) {
 
 TEST(IconListBox, GlyphIsCutAndItsBottomLeftColourIsNotDrawn) {
     QImage glyph(16, 16, QImage::Format_RGB32);
-    glyph.fill(QColor(0, 255, 0));               // the transparent colour (bottom-left of the 14 x 14)
-    glyph.setPixel(0, 0, qRgb(255, 0, 0));       // kept
-    glyph.setPixel(15, 15, qRgb(0, 0, 255));     // cut away
+    glyph.fill(QColor(0, 255, 0));           // the transparent colour (bottom-left of the 14 x 14)
+    glyph.setPixel(0, 0, qRgb(255, 0, 0));   // kept
+    glyph.setPixel(15, 15, qRgb(0, 0, 255)); // cut away
     glyph.setPixel(13, 13, qRgb(0, 0, 255));
     QWidget window;
     window.resize(200, 100);

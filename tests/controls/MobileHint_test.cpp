@@ -44,8 +44,7 @@ TEST_F(MobileHintTest, ShownBelowTheCursorAtTheTextsOwnSize) {
 
 TEST_F(MobileHintTest, ShowingTwiceMovesAndTakesOverTheDeactivationOnce) {
     std::vector<int> order;
-    auto before =
-        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [&] { order.push_back(1); });
+    auto before = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [&] { order.push_back(1); });
     TMobileHint hint;
     QObject::connect(&hint, &TMobileHint::OnDeactivate, [&] { order.push_back(2); });
     EXPECT_FALSE(hint.DeactivationTakenOver());

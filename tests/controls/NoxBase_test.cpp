@@ -140,9 +140,11 @@ TEST(FormBuilder, HandlerFailureShowsAnErrorBox) {
     };
     TMessageBoxResponder boxes;
     TFormFailing form;
-    BuildForm<TFormFailing>(form, {"x", 100, 50}, {
-        {TKind::Button, "ButtonGo", "Go", 8, 8, 75, 25, cfModalOk, &TFormFailing::ButtonGoClick},
-    });
+    BuildForm<TFormFailing>(
+        form, {"x", 100, 50},
+        {
+            {TKind::Button, "ButtonGo", "Go", 8, 8, 75, 25, cfModalOk, &TFormFailing::ButtonGoClick},
+        });
     form.show();
     Find<QPushButton>(form, "ButtonGo")->click();
     ASSERT_EQ(boxes.Shown().size(), 1u);

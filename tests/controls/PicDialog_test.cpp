@@ -1,6 +1,7 @@
 // The centred file dialogs and the picture dialog: filters, fixed sizes, centring,
 // the overwrite question, the preview's fit, label and picture.
 #include "ControlTestUtil.h"
+#include "ZEV_RT/CindralSheet.h"
 #include "controls/BitmapImage.h"
 #include "controls/OpaquePaint.h"
 #include "controls/PicDialog.h"
@@ -8,9 +9,8 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/ClassicLook.h"
 #include "platform_qt/support/QtTestSupport.h"
-#include "support/TestSupport.h"
-#include "ZEV_RT/CindralSheet.h"
 #include "support/PlatformDoubles.h"
+#include "support/TestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,16 +31,14 @@ TEST(PictureFit, PreviewPlacesInTheBox) {
         int W, H;
         TPicturePlace Want;
     } cases[] = {
-        {640, 480, {0, 0, 153, 115}},  // 480 x 153 / 640 = 114.75
-        {100, 50, {26, 45, 100, 50}},  // fits: centred at its own size
-        {100, 1000, {0, 0, 14, 141}},  // 100 x 141 / 1000 = 14.1
-        {200, 190, {0, 0, 148, 141}},  // wider than high yet relatively taller than the box
-        {153, 141, {0, 0, 153, 141}},
-        {154, 141, {0, 0, 153, 140}},  // 141 x 153 / 154 = 140.08
-        {306, 141, {0, 0, 153, 71}},   // 70.5: the half goes up
-        {153, 142, {0, 0, 152, 141}},  // 153 x 141 / 142 = 151.9
-        {1, 1, {76, 70, 1, 1}},
-        {0, 10, {0, 0, 0, 0}},
+        {640, 480, {0, 0, 153, 115}}, // 480 x 153 / 640 = 114.75
+        {100, 50, {26, 45, 100, 50}}, // fits: centred at its own size
+        {100, 1000, {0, 0, 14, 141}}, // 100 x 141 / 1000 = 14.1
+        {200, 190, {0, 0, 148, 141}}, // wider than high yet relatively taller than the box
+        {153, 141, {0, 0, 153, 141}}, {154, 141, {0, 0, 153, 140}}, // 141 x 153 / 154 = 140.08
+        {306, 141, {0, 0, 153, 71}},                                // 70.5: the half goes up
+        {153, 142, {0, 0, 152, 141}},                               // 153 x 141 / 142 = 151.9
+        {1, 1, {76, 70, 1, 1}},       {0, 10, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.W << "x" << c.H);
@@ -49,10 +47,10 @@ TEST(PictureFit, PreviewPlacesInTheBox) {
 }
 
 TEST(PictureFit, MulDivRoundsHalvesAwayFromZero) {
-    EXPECT_EQ(MulDiv(141, 153, 306), 71);   // 70.5
+    EXPECT_EQ(MulDiv(141, 153, 306), 71); // 70.5
     EXPECT_EQ(MulDiv(-141, 153, 306), -71);
-    EXPECT_EQ(MulDiv(5, 1, 4), 1);          // 1.25
-    EXPECT_EQ(MulDiv(7, 1, 4), 2);          // 1.75
+    EXPECT_EQ(MulDiv(5, 1, 4), 1);                   // 1.25
+    EXPECT_EQ(MulDiv(7, 1, 4), 2);                   // 1.75
     EXPECT_EQ(MulDiv(2000000000, 3, 4), 1500000000); // no 32-bit overflow in between
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
 }
@@ -122,9 +120,9 @@ void WritePicture(const std::filesystem::path& path, int w, int h, TPaletteEntry
 TEST(FileDialogs, FiltersShowTheirTextAsWritten) {
     const QStringList filters = TCenterOpenDialog::NameFiltersOf(
         QStringLiteral("MIDI 文件 (*.mid)|*.mid| WAVE 文件 (*.wav)|*.wav| MP3 文件 (*.mp3)|*.mp3|"));
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("MIDI 文件 (*.mid) (*.mid)"),
-                                    QStringLiteral(" WAVE 文件 (*.wav) (*.wav)"),
-                                    QStringLiteral(" MP3 文件 (*.mp3) (*.mp3)")}));
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("MIDI 文件 (*.mid) (*.mid)"), QStringLiteral(" WAVE 文件 (*.wav) (*.wav)"),
+                           QStringLiteral(" MP3 文件 (*.mp3) (*.mp3)")}));
     EXPECT_EQ(TCenterOpenDialog::NameFiltersOf(QStringLiteral("图像文件 (*.bmp;*.png)|*.bmp;*.png")),
               QStringList{QStringLiteral("图像文件 (*.bmp;*.png) (*.bmp *.png)")});
     EXPECT_TRUE(TCenterOpenDialog::NameFiltersOf(QString()).isEmpty());
@@ -148,10 +146,9 @@ TEST(FileDialogs, FiltersShowTheirTextAsWritten) {
 }
 
 TEST(FileDialogs, PictureDialogStartsWithThePictureFormats) {
-    EXPECT_EQ(
-        TOpenPictureDialogEx().Filter,
-        QStringLiteral("All (*.bmp;*.png;*.xyz)|*.bmp;*.png;*.xyz|Bitmaps (*.bmp)|*.bmp|"
-                       "Portable Network Graphics (*.png)|*.png|Original Graphics Format (*.xyz)|*.xyz|"));
+    EXPECT_EQ(TOpenPictureDialogEx().Filter,
+              QStringLiteral("All (*.bmp;*.png;*.xyz)|*.bmp;*.png;*.xyz|Bitmaps (*.bmp)|*.bmp|"
+                             "Portable Network Graphics (*.png)|*.png|Original Graphics Format (*.xyz)|*.xyz|"));
     EXPECT_TRUE(TCenterOpenDialog().Filter.isEmpty());
 }
 
@@ -159,8 +156,7 @@ TEST(FileDialogs, SizesAreFixedAndThePreviewPartsHaveTheirBounds) {
     TCenterOpenDialog open;
     TCenterSaveDialog save;
     TOpenPictureDialogEx picture;
-    for (QDialog* d :
-         {static_cast<QDialog*>(&open), static_cast<QDialog*>(&save), static_cast<QDialog*>(&picture)}) {
+    for (QDialog* d : {static_cast<QDialog*>(&open), static_cast<QDialog*>(&save), static_cast<QDialog*>(&picture)}) {
         EXPECT_EQ(d->minimumSize(), d->maximumSize());
         EXPECT_FALSE(d->isSizeGripEnabled());
     }
@@ -189,10 +185,10 @@ TEST(FileDialogs, CentredOverTheOwnerThenKeptOnTheScreen) {
     struct {
         TWindowRect Dialog, Owner, Want;
     } cases[] = {
-        {{0, 0, 101, 51}, {100, 100, 300, 200}, {199, 174, 101, 51}}, // (300 - 101) div 2 = 99
+        {{0, 0, 101, 51}, {100, 100, 300, 200}, {199, 174, 101, 51}},  // (300 - 101) div 2 = 99
         {{0, 0, 400, 300}, {900, 100, 300, 200}, {624, 50, 400, 300}}, // near the right edge
         {{0, 0, 400, 300}, {-500, -400, 300, 200}, {0, 0, 400, 300}},  // owner off the left and top
-        {{0, 0, 1100, 900}, {100, 100, 300, 200}, {0, 0, 1100, 900}}, // larger than the screen
+        {{0, 0, 1100, 900}, {100, 100, 300, 200}, {0, 0, 1100, 900}},  // larger than the screen
     };
     for (const auto& c : cases) EXPECT_EQ(TCenterOpenDialog::CenteredRect(c.Dialog, c.Owner, screen), c.Want);
     // The centring hook's rounding differs: 300 div 2 - 101 div 2 = 100.
@@ -209,8 +205,7 @@ TEST(FileDialogs, ShownCentredOverAnOwnerNearTheRightEdge) {
     EXPECT_EQ(dialog.size(), TCenterOpenDialog::StandardSize());
     // Window rectangles with their frames, as the screen has them.
     const QRect o = owner.frameGeometry(), d = dialog.frameGeometry();
-    EXPECT_EQ(d.topLeft(),
-              QPoint(area.left() + area.width() - d.width(), o.top() + (o.height() - d.height()) / 2));
+    EXPECT_EQ(d.topLeft(), QPoint(area.left() + area.width() - d.width(), o.top() + (o.height() - d.height()) / 2));
     dialog.hide();
 
     TCenterSaveDialog big(&owner);
@@ -229,20 +224,20 @@ TEST(FileDialogs, ExecuteAnswersTheConfirmedFileAndItsFolderBecomesCurrent) {
     dialog.InitialDir = Q(folder.Path());
     dialog.Filter = QStringLiteral("MIDI 文件 (*.mid)|*.mid|");
     zevtest::TModalScript script;
-    script.Then<TCenterOpenDialog>([&](TCenterOpenDialog& d) {
-              EXPECT_EQ(d.windowTitle(), QStringLiteral("导入"));
-              EXPECT_EQ(QDir(d.directory()), QDir(Q(folder.Path())));
-              d.selectFile(Q(folder / "a.mid"));
-              d.accept();
-              return d.result();
-          })
+    script
+        .Then<TCenterOpenDialog>([&](TCenterOpenDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("导入"));
+            EXPECT_EQ(QDir(d.directory()), QDir(Q(folder.Path())));
+            d.selectFile(Q(folder / "a.mid"));
+            d.accept();
+            return d.result();
+        })
         .Then<TCenterOpenDialog>([](TCenterOpenDialog& d) {
             d.reject();
             return d.result();
         });
     EXPECT_TRUE(dialog.Execute());
-    EXPECT_EQ(QFileInfo(dialog.FileName).canonicalFilePath(),
-              QFileInfo(Q(folder / "a.mid")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(dialog.FileName).canonicalFilePath(), QFileInfo(Q(folder / "a.mid")).canonicalFilePath());
     EXPECT_EQ(dialog.FilterIndex, 1);
     EXPECT_EQ(QDir::current(), QDir(Q(folder.Path())));
     QDir::setCurrent(oldCurrent);

@@ -22,13 +22,12 @@ TEST(CBTHooker, CentringRule) {
         std::optional<TWindowRect> Want;
     } cases[] = {
         {{0, 0, 200, 100}, {100, 100, 400, 300}, TWindowRect{200, 200, 200, 100}},
-        {{0, 0, 900, 700}, {100, 100, 400, 300}, TWindowRect{0, 0, 900, 700}},       // larger than the screen
-        {{0, 0, 200, 100}, {700, 500, 300, 200}, TWindowRect{600, 500, 200, 100}},   // clamped
-        {{0, 0, 200, 100}, {-32000, -32000, 160, 24}, std::nullopt},                  // minimised: right edge <= 0
+        {{0, 0, 900, 700}, {100, 100, 400, 300}, TWindowRect{0, 0, 900, 700}},     // larger than the screen
+        {{0, 0, 200, 100}, {700, 500, 300, 200}, TWindowRect{600, 500, 200, 100}}, // clamped
+        {{0, 0, 200, 100}, {-32000, -32000, 160, 24}, std::nullopt},               // minimised: right edge <= 0
         {{0, 0, 200, 100}, {-400, 0, 400, 300}, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CenterDialogOn(c.Dialog, c.Owner, screen), c.Want);
+    for (const auto& c : cases) EXPECT_EQ(CenterDialogOn(c.Dialog, c.Owner, screen), c.Want);
 }
 
 struct THookFixture {

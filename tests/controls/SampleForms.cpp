@@ -11,11 +11,12 @@ using namespace zev;
 
 TFormSamplePick::TFormSamplePick(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormSamplePick;
-    BuildForm<F>(*this, {"选择文件", 200, 150}, {
-        {TKind::ListBox, "ListFiles", "a.png\nb.png", 8, 8, 184, 100},
-        {TKind::Button, "ButtonOk", "确定", 36, 116, 75, 25, cfDefault, &F::ButtonOkClick},
-        {TKind::Button, "ButtonCancel", "取消", 117, 116, 75, 25, cfCancel | cfModalCancel},
-    });
+    BuildForm<F>(*this, {"选择文件", 200, 150},
+                 {
+                     {TKind::ListBox, "ListFiles", "a.png\nb.png", 8, 8, 184, 100},
+                     {TKind::Button, "ButtonOk", "确定", 36, 116, 75, 25, cfDefault, &F::ButtonOkClick},
+                     {TKind::Button, "ButtonCancel", "取消", 117, 116, 75, 25, cfCancel | cfModalCancel},
+                 });
     connect(Component<QListWidget>("ListFiles"), &QListWidget::itemDoubleClicked, this,
             [this] { Dispatch([this] { ListFilesDblClick(); }); });
 }
@@ -31,17 +32,18 @@ void TFormSamplePick::ButtonOkClick() {
 
 TFormSample::TFormSample(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormSample;
-    BuildForm<F>(*this, {"示例", 320, 160}, {
-        {TKind::Label, "LabelCount", "数量:", 8, 12, 60, 14},
-        {TKind::DialEdit, "DialCount", "1..99,1", 72, 8, 89, 20, 0, &F::DialCountChange},
-        {TKind::Label, "LabelName", "名称:", 8, 40, 60, 14},
-        {TKind::Edit, "EditName", "", 72, 36, 121, 20, 0, &F::EditNameChange},
-        {TKind::DashBox, "DashFile", "", 72, 64, 121, 20, 0, &F::DashFileClick},
-        {TKind::CheckBox, "CheckFlag", "有效", 72, 92, 100, 17, 0, &F::CheckFlagClick},
-        {TKind::Button, "ButtonOk", "确定", 232, 8, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-        {TKind::Button, "ButtonCancel", "取消", 232, 40, 75, 25, cfCancel | cfModalCancel},
-        {TKind::Button, "ButtonHelp", "帮助", 232, 72, 75, 25, 0, &F::ButtonHelpClick},
-    });
+    BuildForm<F>(*this, {"示例", 320, 160},
+                 {
+                     {TKind::Label, "LabelCount", "数量:", 8, 12, 60, 14},
+                     {TKind::DialEdit, "DialCount", "1..99,1", 72, 8, 89, 20, 0, &F::DialCountChange},
+                     {TKind::Label, "LabelName", "名称:", 8, 40, 60, 14},
+                     {TKind::Edit, "EditName", "", 72, 36, 121, 20, 0, &F::EditNameChange},
+                     {TKind::DashBox, "DashFile", "", 72, 64, 121, 20, 0, &F::DashFileClick},
+                     {TKind::CheckBox, "CheckFlag", "有效", 72, 92, 100, 17, 0, &F::CheckFlagClick},
+                     {TKind::Button, "ButtonOk", "确定", 232, 8, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+                     {TKind::Button, "ButtonCancel", "取消", 232, 40, 75, 25, cfCancel | cfModalCancel},
+                     {TKind::Button, "ButtonHelp", "帮助", 232, 72, 75, 25, 0, &F::ButtonHelpClick},
+                 });
     DialCount = Component<TDialEdit>("DialCount");
     EditName = Component<TOverEdit>("EditName");
     EditName->SetMaxLength(8);

@@ -29,7 +29,7 @@ public:
 
     // Working values.
     int Count = 5;
-    std::string Name;      // code page 936
+    std::string Name; // code page 936
     QString FileName;
     bool Flag = false;
     bool Modified = false;

@@ -27,8 +27,7 @@ TEST(ScreenCursors, ElevenWheelCursorsDrawnByUs) {
         EXPECT_NE(qAlpha(image.pixel(16, 16)), 0);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0);
-        for (int other = 41; other < id; ++other)
-            EXPECT_NE(ScreenCursor(other).pixmap().toImage(), image) << other;
+        for (int other = 41; other < id; ++other) EXPECT_NE(ScreenCursor(other).pixmap().toImage(), image) << other;
     }
     EXPECT_EQ(CursorName(40), nullptr);
     EXPECT_EQ(ScreenCursor(40).shape(), Qt::ArrowCursor);
@@ -62,9 +61,9 @@ TEST(ScreenCursors, NineMapCursorsDrawnByUs) {
     const struct {
         int Id;
         QPoint Hot;
-    } rows[] = {{crMapSelect, {16, 16}}, {crMapZoom, {12, 12}},     {crMapFill, {27, 29}},
+    } rows[] = {{crMapSelect, {16, 16}}, {crMapZoom, {12, 12}},       {crMapFill, {27, 29}},
                 {crMapPen, {1, 30}},     {crMapSelectArea, {16, 16}}, {crMapPick, {1, 30}},
-                {crMapSpare, {16, 16}},  {crMapRectangle, {7, 7}},  {crMapEllipse, {7, 7}}};
+                {crMapSpare, {16, 16}},  {crMapRectangle, {7, 7}},    {crMapEllipse, {7, 7}}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Id);
         ASSERT_NE(CursorName(r.Id), nullptr);

@@ -25,14 +25,14 @@ std::vector<std::string> Script(std::initializer_list<const char*> utf8) {
 // its empty insertion line, the branch end, a comment and the script's end.
 std::vector<std::string> EightLines() {
     return Script({
-        "◇显示文章：你好",        // 0 head, depth 0
-        "：　　　　：继续",        // 1 continuation
-        "◇条件分歧：开关[0001]",  // 2 head, depth 0
-        "　◇显示文章：是",        // 3 head, depth 1
-        "　◇",                    // 4 head, depth 1
-        "：分歧结束",              // 5 block end
-        "◇注解：完",              // 6 head, comment
-        "◇",                      // 7 the script's end
+        "◇显示文章：你好",       // 0 head, depth 0
+        "：　　　　：继续",      // 1 continuation
+        "◇条件分歧：开关[0001]", // 2 head, depth 0
+        "　◇显示文章：是",       // 3 head, depth 1
+        "　◇",                   // 4 head, depth 1
+        "：分歧结束",            // 5 block end
+        "◇注解：完",             // 6 head, comment
+        "◇",                     // 7 the script's end
     });
 }
 
@@ -78,27 +78,23 @@ TEST(ScriptLines, StructureIsReadFromTheText) {
 }
 
 struct TSelectCase {
-    int Start;      // cursor set first, Shift up
-    int Target;     // then this line
-    bool Shift;     // with Shift held
+    int Start;  // cursor set first, Shift up
+    int Target; // then this line
+    bool Shift; // with Shift held
     int Index, SelStart, SelEnd;
 };
 
 TEST(ScriptListBox, BlockSelectionTable) {
     const TSelectCase cases[] = {
-        {7, 0, false, 0, 0, 1},  // a head with its continuation line
-        {0, 1, false, 1, -1, -1}, // not a head: nothing selected
-        {0, 2, false, 2, 2, 5},  // the whole branch up to the next head of its depth
-        {0, 3, false, 3, 3, 3},  // a head inside the branch
-        {0, 4, false, 4, 4, 4},  // the insertion line before the branch line
-        {0, 5, false, 5, -1, -1},
-        {0, 7, false, 7, 7, 7},  // the last line alone
-        {3, 6, true, 6, 6, 6},   // from depth 1 to after the branch: depth-0 heads only
-        {4, 3, true, 3, 3, 4},
-        {0, 7, true, 7, 0, 6},   // reaching the last line from above drops it
-        {6, 2, true, 2, 2, 6},
-        {7, 0, true, 0, 0, 6},
-        {0, 99, false, 7, 7, 7}, // limited to the lines
+        {7, 0, false, 0, 0, 1},                           // a head with its continuation line
+        {0, 1, false, 1, -1, -1},                         // not a head: nothing selected
+        {0, 2, false, 2, 2, 5},                           // the whole branch up to the next head of its depth
+        {0, 3, false, 3, 3, 3},                           // a head inside the branch
+        {0, 4, false, 4, 4, 4},                           // the insertion line before the branch line
+        {0, 5, false, 5, -1, -1}, {0, 7, false, 7, 7, 7}, // the last line alone
+        {3, 6, true, 6, 6, 6},                            // from depth 1 to after the branch: depth-0 heads only
+        {4, 3, true, 3, 3, 4},    {0, 7, true, 7, 0, 6},  // reaching the last line from above drops it
+        {6, 2, true, 2, 2, 6},    {7, 0, true, 0, 0, 6},  {0, 99, false, 7, 7, 7}, // limited to the lines
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Start << "->" << c.Target << (c.Shift ? " shift" : ""));
@@ -172,6 +168,7 @@ struct TKeyCase {
 };
 
 TEST(ScriptListBox, KeyTable) {
+    // clang-format off
     const TKeyCase cases[] = {
         {5, Qt::Key_Home, false, 0, 0, 1},   {0, Qt::Key_End, false, 7, 7, 7},
         {0, Qt::Key_Down, false, 2, 2, 5},   {0, Qt::Key_Right, false, 2, 2, 5},
@@ -182,6 +179,7 @@ TEST(ScriptListBox, KeyTable) {
         {6, Qt::Key_Up, true, 4, 6, 6},      {0, Qt::Key_Right, true, 2, 0, 5},
         {4, Qt::Key_Left, true, 3, 3, 4},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Start << " key " << c.Key << (c.Shift ? " shift" : ""));
         TListFixture f(12, EightLines());

@@ -21,12 +21,9 @@ struct TBarCase {
 
 TEST(ScrollFrame, BarNormalisesAndShowsItsNumbers) {
     const TBarCase cases[] = {
-        {800, 352, 600, 800, 352, 448, true},
-        {800, 352, 100, 800, 352, 100, true},
-        {800, 352, -5, 800, 352, 0, true},
+        {800, 352, 600, 800, 352, 448, true}, {800, 352, 100, 800, 352, 100, true}, {800, 352, -5, 800, 352, 0, true},
         {300, 352, 100, 300, 352, 0, false}, // range not above the page: arrows off
-        {352, 352, 10, 352, 352, 0, false},
-        {-10, -3, 7, 0, 0, 0, false},
+        {352, 352, 10, 352, 352, 0, false},   {-10, -3, 7, 0, 0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Range * 10000 + c.Position);

@@ -13,10 +13,10 @@ TEST(Slider, ValueToXTable) {
     struct TCase {
         int Width, Min, Max, Value, X;
     } cases[] = {
-        {209, 0, 20, 0, 4}, {209, 0, 20, 10, 104}, {209, 0, 20, 20, 204}, {209, 5, 5, 5, 4},
-        {10, 0, 2, 1, 4},  // (W - 9) = 1: 0.5 goes to even
-        {12, 0, 2, 1, 6},  // (W - 9) = 3: 1.5 goes to 2
-        {209, 7, 3, 5, 4}, // Min > Max
+        {209, 0, 20, 0, 4}, {209, 0, 20, 10, 104}, {209, 0, 20, 20, 204},
+        {209, 5, 5, 5, 4},  {10, 0, 2, 1, 4}, // (W - 9) = 1: 0.5 goes to even
+        {12, 0, 2, 1, 6},                     // (W - 9) = 3: 1.5 goes to 2
+        {209, 7, 3, 5, 4},                    // Min > Max
     };
     for (const auto& c : cases)
         EXPECT_EQ(SliderValueToX(c.Width, c.Min, c.Max, c.Value), c.X) << c.Width << " " << c.Value;
@@ -108,7 +108,7 @@ TEST(Slider, KeysAndBlink) {
     struct TCase {
         Qt::Key Key;
         int Want;
-    } cases[] = {{Qt::Key_PageUp, 5}, {Qt::Key_Left, 0},       {Qt::Key_Up, 0},
+    } cases[] = {{Qt::Key_PageUp, 5}, {Qt::Key_Left, 0},      {Qt::Key_Up, 0},
                  {Qt::Key_Down, 5},   {Qt::Key_PageDown, 10}, {Qt::Key_Right, 15}};
     for (const auto& c : cases) {
         QTest::keyClick(&s, c.Key);
@@ -144,8 +144,7 @@ TEST(Slider, TickPixels) {
         if (black(x, 21) && !black(x, 22)) shortTicks.push_back(x);
     EXPECT_EQ(shortTicks, (std::vector<int>{54, 104, 154}));
     int ticksRow = 0;
-    for (int x = 0; x < image.width(); ++x)
-        ticksRow += black(x, 19);
+    for (int x = 0; x < image.width(); ++x) ticksRow += black(x, 19);
     EXPECT_EQ(ticksRow, 5);
 }
 

@@ -37,9 +37,9 @@ TEST(FakeGroupBox, EtchedLineAndCaptionInIt) {
     const int w = TextWidth(box.font(), QStringLiteral("WW"));
     int lineInCaption = 0, dark = 0;
     for (int x = 8; x < 8 + w; ++x) {
-        lineInCaption += image.pixelColor(x, t) == SysColor(BtnShadow) && image.pixelColor(x, t + 1) == SysColor(BtnHighlight);
-        for (int y = 0; y < TextHeight(box.font()); ++y)
-            dark += image.pixelColor(x, y).lightness() < 64;
+        lineInCaption +=
+            image.pixelColor(x, t) == SysColor(BtnShadow) && image.pixelColor(x, t + 1) == SysColor(BtnHighlight);
+        for (int y = 0; y < TextHeight(box.font()); ++y) dark += image.pixelColor(x, y).lightness() < 64;
     }
     EXPECT_EQ(lineInCaption, 0);
     EXPECT_GT(dark, 10);
@@ -72,8 +72,7 @@ TEST(SpeedDivider, TwoLines) {
 TEST(ImageListEx, StripSlicesMasksAndDisabledDrawing) {
     QImage strip(16, 160, QImage::Format_RGB32);
     strip.fill(QColor(255, 0, 255));
-    for (int k = 0; k < 10; ++k)
-        strip.setPixel(5, 16 * k + 5, qRgb(k, 0, 0));
+    for (int k = 0; k < 10; ++k) strip.setPixel(5, 16 * k + 5, qRgb(k, 0, 0));
     TImageListEx list(16, 16);
     list.LoadStrip(strip);
     ASSERT_EQ(list.Count(), 10);
@@ -101,8 +100,7 @@ TEST(ImageListEx, StripSlicesMasksAndDisabledDrawing) {
     TImageListEx grey(16, 16);
     QImage greyPicture(16, 16, QImage::Format_RGB32);
     greyPicture.fill(QColor(100, 100, 100));
-    for (int i = 0; i < 10; ++i)
-        grey.AddMasked(greyPicture, QColor(0, 0, 0));
+    for (int i = 0; i < 10; ++i) grey.AddMasked(greyPicture, QColor(0, 0, 0));
     list.SetDisabledImages(&grey);
     EXPECT_EQ(draw(false).pixelColor(0, 0), QColor(100, 100, 100));
     EXPECT_EQ(draw(true).pixelColor(5, 5), QColor(3, 0, 0));
@@ -130,7 +128,8 @@ TEST(ImageButton, LayoutTable) {
         {{16, 16}, {30, 14}, L::blGlyphBottom, 1, 2, false, {29, 23 - 1 - 16}, {22, 23 - 1 - 16 - 2 - 14}},
     };
     for (const auto& c : cases) {
-        const TImageButtonPlaces p = LayoutImageButton({73, 23}, c.Glyph, c.Caption, c.Layout, c.Margin, c.Spacing, c.Rtl);
+        const TImageButtonPlaces p =
+            LayoutImageButton({73, 23}, c.Glyph, c.Caption, c.Layout, c.Margin, c.Spacing, c.Rtl);
         EXPECT_EQ(p.Glyph, c.G) << int(c.Layout) << " " << c.Margin << " " << c.Spacing;
         EXPECT_EQ(p.Caption, c.C) << int(c.Layout) << " " << c.Margin << " " << c.Spacing;
     }
@@ -153,12 +152,10 @@ TEST(DeluxeLabel, ReductionCountsLitPixels) {
     // Block k has k lit pixels.
     const QPoint order[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (int k = 0; k < 5; ++k)
-        for (int i = 0; i < k; ++i)
-            big.setPixel(2 * k + order[i].x(), order[i].y(), qRgb(255, 255, 255));
+        for (int i = 0; i < k; ++i) big.setPixel(2 * k + order[i].x(), order[i].y(), qRgb(255, 255, 255));
     const QImage small = ReduceDeluxe(big);
     ASSERT_EQ(small.size(), QSize(5, 1));
-    for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(small.pixelIndex(k, 0), k);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(small.pixelIndex(k, 0), k);
     EXPECT_EQ(small.color(4), qRgb(255, 255, 255));
     EXPECT_EQ(small.color(2), qRgb(160, 160, 164));
     TDeluxeLabel label;
@@ -238,7 +235,7 @@ TEST(MenuButton, DownFlatDitherDoubleClickAndAction) {
     f.Button->SetDown(true);
     EXPECT_EQ(f.Button->State(), 3);
     QImage image = f.Button->grab().toImage();
-    EXPECT_EQ(image.pixelColor(0, 0), SysColor(BtnShadow)); // sunken edge
+    EXPECT_EQ(image.pixelColor(0, 0), SysColor(BtnShadow));    // sunken edge
     EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(6, 5)); // the dither
     EXPECT_EQ(image.pixelColor(5, 5), image.pixelColor(6, 6));
     QTest::mouseDClick(f.Button, Qt::LeftButton, {}, QPoint(5, 5));

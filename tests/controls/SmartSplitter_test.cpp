@@ -16,9 +16,10 @@ TEST(AlignLayout, OrderTable) {
     const QRect client(0, 0, 100, 80);
     // Two top-aligned widgets listed lower one first still stack by position; a
     // bottom pair lowest first; left and right; client takes the rest; none keeps its place.
-    const std::vector<A> aligns = {A::alTop, A::alTop, A::alBottom, A::alBottom, A::alLeft, A::alRight, A::alClient, A::alNone, A::alTop};
+    const std::vector<A> aligns = {A::alTop,   A::alTop,    A::alBottom, A::alBottom, A::alLeft,
+                                   A::alRight, A::alClient, A::alNone,   A::alTop};
     const std::vector<QRect> rects = {{0, 30, 10, 5}, {0, 0, 10, 7}, {0, 50, 10, 4}, {0, 70, 10, 6}, {5, 5, 12, 5},
-                                      {0, 0, 9, 9},   {0, 0, 1, 1},  {3, 3, 3, 3},  {0, 0, 10, 40}};
+                                      {0, 0, 9, 9},   {0, 0, 1, 1},  {3, 3, 3, 3},   {0, 0, 10, 40}};
     const std::vector<bool> visible = {true, true, true, true, true, true, true, true, false};
     const auto out = AlignRects(client, aligns, rects, visible);
     EXPECT_EQ(out[1], QRect(0, 0, 100, 7));

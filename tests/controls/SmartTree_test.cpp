@@ -117,9 +117,10 @@ class TFormTree : public TFormNoxBase {
 public:
     TFormTree() {
         using F = TFormTree;
-        BuildForm<F>(*this, {"树", 200, 200}, {
-            {TKind::SmartTree, "TreeView1", "", 8, 8, 180, 180, 0, &F::TreeView1Change},
-        });
+        BuildForm<F>(*this, {"树", 200, 200},
+                     {
+                         {TKind::SmartTree, "TreeView1", "", 8, 8, 180, 180, 0, &F::TreeView1Change},
+                     });
     }
     void TreeView1Change() { ++Changes; }
     int Changes = 0;

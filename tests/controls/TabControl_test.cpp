@@ -13,10 +13,11 @@ namespace {
 class TFormPane : public TFormNoxBase {
 public:
     TFormPane() {
-        BuildForm<TFormPane>(*this, {"面板", 220, 160}, {
-            {TKind::TabControl, "TabControl1", "ignored", 8, 8, 200, 140},
-            {TKind::Label, "Label1", "名称", 10, 12, 60, 14, 0, nullptr, "TabControl1"},
-        });
+        BuildForm<TFormPane>(*this, {"面板", 220, 160},
+                             {
+                                 {TKind::TabControl, "TabControl1", "ignored", 8, 8, 200, 140},
+                                 {TKind::Label, "Label1", "名称", 10, 12, 60, 14, 0, nullptr, "TabControl1"},
+                             });
     }
 };
 

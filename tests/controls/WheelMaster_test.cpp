@@ -26,11 +26,11 @@ struct TStepCase {
 
 TEST(WheelStep, StepsAndCursorsFromTheOffset) {
     const TStepCase cases[] = {
-        {0, 18, true, true, {0, 16, crWheelS}},        // (10)^1.2 = 15.85
-        {30, 0, true, true, {41, 0, crWheelE}},        // 22^1.2 = 40.8
-        {5, 5, true, true, {0, 0, crWheelNSWE}},       // within 8 pixels
-        {8, 0, true, true, {0, 0, crWheelNSWE}},       // exactly 8: still quiet
-        {20, 5, false, true, {20, 0, crWheelNS}},      // vertical only: h is dx, |dy| <= 8
+        {0, 18, true, true, {0, 16, crWheelS}},   // (10)^1.2 = 15.85
+        {30, 0, true, true, {41, 0, crWheelE}},   // 22^1.2 = 40.8
+        {5, 5, true, true, {0, 0, crWheelNSWE}},  // within 8 pixels
+        {8, 0, true, true, {0, 0, crWheelNSWE}},  // exactly 8: still quiet
+        {20, 5, false, true, {20, 0, crWheelNS}}, // vertical only: h is dx, |dy| <= 8
         {0, -18, false, true, {0, -16, crWheelN}},
         {-13, -13, true, true, {-12, -12, crWheelNW}}, // s = 10.38^1.2 = 16.58, x 0.7071
         {-18, 0, true, false, {-16, 0, crWheelW}},     // horizontal only: v is dy
@@ -39,7 +39,7 @@ TEST(WheelStep, StepsAndCursorsFromTheOffset) {
         {13, -13, true, true, {12, -12, crWheelNE}},
         {-13, 13, true, true, {-12, 12, crWheelSW}},
         {13, 13, true, true, {12, 12, crWheelSE}},
-        {-30, 1, true, true, {-41, 1, crWheelW}},      // just below the axis: octant 8 is west too
+        {-30, 1, true, true, {-41, 1, crWheelW}}, // just below the axis: octant 8 is west too
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Dx << "," << c.Dy << " h" << c.CanH << " v" << c.CanV);
@@ -48,8 +48,8 @@ TEST(WheelStep, StepsAndCursorsFromTheOffset) {
 }
 
 TEST(WheelStep, HalvesRoundToEven) {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
-                                            {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},
+                                            {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
     for (auto [x, want] : cases) EXPECT_EQ(RoundHalfEven(x), want) << x;
 }
 
@@ -65,11 +65,13 @@ TEST(ScrollFrameMessage, RequestsMoveThroughTheBarThenChangeOnceMore) {
     bar.SetPosition(100);
     struct {
         int Code, Position, Want, Changes;
+        // clang-format off
     } cases[] = {
         {scLineUp, 0, 92, 2},    {scLineDown, 0, 108, 2}, {scPageUp, 0, 50, 2}, {scPageDown, 0, 150, 2},
         {scPosition, 140, 140, 2}, {scTrack, 400, 150, 2}, {scTrack, -7, 0, 2},
         {scTop, 0, 100, 1}, {scBottom, 0, 100, 1}, {scEndScroll, 0, 100, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Code);
         bar.SetPosition(100);
@@ -245,8 +247,8 @@ TEST_F(WheelMasterTest, KeyPressOrWheelStops) {
         } else if (how == Press) {
             QTest::mousePress(marker, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         } else {
-            QWheelEvent wheel(QPointF(3, 3), marker->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, 120),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(3, 3), marker->mapToGlobal(QPointF(3, 3)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(marker, &wheel);
         }
         EXPECT_FALSE(Master.IsScrolling());

@@ -30,19 +30,17 @@ namespace {
 // The lines as UTF-8 text.
 std::vector<std::string> Lines(const QListWidget& list) {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.count(); ++i)
-        lines.push_back(list.item(i)->text().toStdString());
+    for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
     return lines;
 }
 
 void FillNames(TCatalog& table, int count) {
     table.Clear();
-    for (int id = 1; id <= count; ++id)
-        table.GetOrAdd(id).Name = "N" + std::to_string(id);
+    for (int id = 1; id <= count; ++id) table.GetOrAdd(id).Name = "N" + std::to_string(id);
 }
 
 class FindWindow : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gLastFindVariable = 1;
         gLastFindSwitch = 1;
@@ -97,8 +95,8 @@ TEST_F(FindWindow, PickedVariableSearchedAfterTheFlush) {
     Form.Button1->click();
     EXPECT_TRUE(flushed);
     EXPECT_EQ(Lines(*Form.ListBox1), (std::vector<std::string>{"地图名称:MAP0001 事件名称:0001:Door 分页:1",
-                                                           "地图名称:MAP0001 事件名称:0001:Door 分页:2",
-                                                           "地图名称:MAP0002 事件名称:0001:DOOR 分页:3"}));
+                                                               "地图名称:MAP0001 事件名称:0001:Door 分页:2",
+                                                               "地图名称:MAP0002 事件名称:0001:DOOR 分页:3"}));
     EXPECT_EQ(Form.PageControl1->currentIndex(), 0);
 }
 
@@ -163,7 +161,7 @@ TEST_F(FindWindow, ClosingOnlyHidesAndKeepsEverything) {
 // --- The find pickers ------------------------------------------------------------
 
 class FindPickers : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         gLastFindVariable = 1;
         gLastFindSwitch = 1;

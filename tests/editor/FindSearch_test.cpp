@@ -87,10 +87,10 @@ const TUseCase kVariableCases[] = {
 };
 
 TEST(FindVariable, EveryRowOfTheTable) {
-    for (const TUseCase& c : kVariableCases)
-        EXPECT_EQ(IsFindVariable(Line(c.Code, c.Params), c.Id), c.Uses) << c.What;
+    for (const TUseCase& c : kVariableCases) EXPECT_EQ(IsFindVariable(Line(c.Code, c.Params), c.Id), c.Uses) << c.What;
 }
 
+// clang-format off
 const TUseCase kSwitchCases[] = {
     {"single", 10210, {0, 4}, 4, true},           {"single other", 10210, {0, 4}, 5, false},
     {"range first", 10210, {1, 3, 9}, 3, true},   {"range last", 10210, {1, 3, 9}, 9, true},
@@ -98,14 +98,14 @@ const TUseCase kSwitchCases[] = {
     {"branch on switch", 12010, {0, 4}, 4, true}, {"branch on variable", 12010, {1, 4}, 4, false},
     {"other command", 10220, {0, 4}, 4, false},
 };
+// clang-format on
 
 TEST(FindSwitch, RangeEndsCountTheInsideDoesNot) {
-    for (const TUseCase& c : kSwitchCases)
-        EXPECT_EQ(IsFindSwitch(Line(c.Code, c.Params), c.Id), c.Uses) << c.What;
+    for (const TUseCase& c : kSwitchCases) EXPECT_EQ(IsFindSwitch(Line(c.Code, c.Params), c.Id), c.Uses) << c.What;
 }
 
 class FindSearch : public ::testing::Test {
-  protected:
+protected:
     TSearchProject P;
     TFindSearch Search;
 };
@@ -113,51 +113,43 @@ class FindSearch : public ::testing::Test {
 TEST_F(FindSearch, VariableInEachScope) {
     EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCurrentMap, 7),
               (Lines{"事件名称:Door 分页:1", "事件名称:Chest 分页:1"}));
-    EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCurrentMap, 9),
-              (Lines{"事件名称:Door 分页:2"}));
+    EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCurrentMap, 9), (Lines{"事件名称:Door 分页:2"}));
     EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCommonEvents, 4),
               (Lines{"命令事件名称:0002:Name", "命令事件名称:0002:Name"}));
-    EXPECT_EQ(
-        Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 7),
-        (Lines{"地图名称:MAP0001 事件名称:0001:Door 分页:1", "地图名称:MAP0001 事件名称:0002:Chest 分页:1",
-               "地图名称:MAP0002 事件名称:0001:DOOR 分页:3"}));
+    EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 7),
+              (Lines{"地图名称:MAP0001 事件名称:0001:Door 分页:1", "地图名称:MAP0001 事件名称:0002:Chest 分页:1",
+                     "地图名称:MAP0002 事件名称:0001:DOOR 分页:3"}));
     EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCommonEvents, 7), (Lines{kNothingFound}));
 }
 
 TEST_F(FindSearch, SwitchCommonEventsBeforeTheMaps) {
     EXPECT_EQ(Search.SearchSwitch(P.Tree, 2, P.CommonEvents, fsAllMaps, 3),
               (Lines{"命令事件名称:0001", "地图名称:MAP0001 事件名称:0002:Chest 分页:1"}));
-    EXPECT_EQ(Search.SearchSwitch(P.Tree, 2, P.CommonEvents, fsCurrentMap, 6),
-              (Lines{"事件名称:DOOR 分页:1"}));
+    EXPECT_EQ(Search.SearchSwitch(P.Tree, 2, P.CommonEvents, fsCurrentMap, 6), (Lines{"事件名称:DOOR 分页:1"}));
     EXPECT_EQ(Search.SearchSwitch(P.Tree, 2, P.CommonEvents, fsCurrentMap, 4), (Lines{kNothingFound}));
 }
 
 TEST_F(FindSearch, EventNamesIgnoreCase) {
     EXPECT_EQ(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsAllMaps, "door"),
               (Lines{"地图名称:MAP0001 坐标:(  5, 12)", "地图名称:MAP0002 坐标:( 10,  3)"}));
-    EXPECT_EQ(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsCurrentMap, "DoOr"),
-              (Lines{"坐标:(  5, 12)"}));
-    EXPECT_EQ(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsCommonEvents, "Name"),
-              (Lines{kNothingFound}));
+    EXPECT_EQ(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsCurrentMap, "DoOr"), (Lines{"坐标:(  5, 12)"}));
+    EXPECT_EQ(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsCommonEvents, "Name"), (Lines{kNothingFound}));
 }
 
 TEST_F(FindSearch, AnAreaSearchesItsMapAndTheRootNothing) {
-    EXPECT_EQ(Search.SearchVariable(P.Tree, 3, P.CommonEvents, fsCurrentMap, 12),
-              (Lines{"事件名称:Door 分页:1"}));
+    EXPECT_EQ(Search.SearchVariable(P.Tree, 3, P.CommonEvents, fsCurrentMap, 12), (Lines{"事件名称:Door 分页:1"}));
     EXPECT_EQ(Search.SearchVariable(P.Tree, 0, P.CommonEvents, fsCurrentMap, 12), (Lines{kNothingFound}));
 }
 
 TEST_F(FindSearch, AMissingMapFileHasNoEvents) {
-    EXPECT_EQ(Search.SearchEventName(P.Tree, 4, P.CommonEvents, fsCurrentMap, "Door"),
-              (Lines{kNothingFound}));
+    EXPECT_EQ(Search.SearchEventName(P.Tree, 4, P.CommonEvents, fsCurrentMap, "Door"), (Lines{kNothingFound}));
 }
 
 TEST_F(FindSearch, AModifiedMapIsReadFromItsTemporaryCopy) {
     TNoxMap edited;
     AddEvent(edited, 1, "Door", 5, 12, {{Line(10150, {0, 77})}});
     P.EditMap1(edited);
-    EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCurrentMap, 77),
-              (Lines{"事件名称:Door 分页:1"}));
+    EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCurrentMap, 77), (Lines{"事件名称:Door 分页:1"}));
     EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 77),
               (Lines{"地图名称:MAP0001 事件名称:0001:Door 分页:1"}));
     P.Tree.GetById(1)->Modified = false; // the project file is read again

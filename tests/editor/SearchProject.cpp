@@ -14,8 +14,7 @@ TNoxEventScriptLine Line(int32_t code, const std::vector<int32_t>& params) {
     TNoxEventScriptLine line;
     line.Code = code;
     line.SetParamCount(int32_t(params.size()));
-    for (size_t i = 0; i < params.size(); ++i)
-        line.SetParam(int32_t(i), params[i]);
+    for (size_t i = 0; i < params.size(); ++i) line.SetParam(int32_t(i), params[i]);
     return line;
 }
 
@@ -27,8 +26,7 @@ TNoxEventItem& AddEvent(TNoxMap& map, int32_t id, const std::string& name, int32
     event.Pages.Clear();
     for (size_t p = 0; p < pages.size(); ++p) {
         TNoxEventPageItem& page = event.Pages.GetOrAdd(int32_t(p + 1));
-        for (const auto& line : pages[p])
-            page.Script.Add(std::make_unique<TNoxEventScriptLine>(line));
+        for (const auto& line : pages[p]) page.Script.Add(std::make_unique<TNoxEventScriptLine>(line));
     }
     return event;
 }

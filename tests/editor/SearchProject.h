@@ -21,7 +21,7 @@ zev::TNoxEventItem& AddEvent(zev::TNoxMap& map, int32_t id, const std::string& n
                              const std::vector<std::vector<zev::TNoxEventScriptLine>>& pages);
 
 class TSearchProject {
-  public:
+public:
     TSearchProject();
     ~TSearchProject();
     TSearchProject(const TSearchProject&) = delete;
@@ -35,7 +35,7 @@ class TSearchProject {
     // Writes map 1 changed as its temporary copy and marks its node modified.
     void EditMap1(zev::TNoxMap& edited);
 
-  private:
+private:
     std::string FOldProject;
 };
 

@@ -37,7 +37,7 @@ void Fill(TNoxMusic& music, const char* name, int fadeIn, int volume, int tempo,
 }
 
 class Pickers : public testing::Test {
-  protected:
+protected:
     Pickers() : Log(std::make_shared<TMidiLog>()) {
         for (const char* folder : {"project/Sound", "project/Music", "package/Sound", "package/Music"})
             std::filesystem::create_directories(Dir / folder);
@@ -63,9 +63,7 @@ class Pickers : public testing::Test {
         SetProjectFolder(OldFolder);
     }
     static TBytes Wave() { return MakePcm16Wave(1, 22050, Tone(4000, 1, 22050, 440)); }
-    static TBytes Song() {
-        return MakeSmf(0, 96, {{{0, {0xC0, 0}}, {96, {0x90, 60, 100}}, {960, {0x80, 60, 0}}}});
-    }
+    static TBytes Song() { return MakeSmf(0, 96, {{{0, {0xC0, 0}}, {96, {0x90, 60, 100}}, {960, {0x80, 60, 0}}}}); }
     void Write(const char* name, const TBytes& bytes) { zevtest::WriteFile(Dir / name, bytes); }
     std::string Path(const char* name) const { return (Dir / name).string(); }
 
@@ -79,7 +77,8 @@ class Pickers : public testing::Test {
     }
 
     // Runs the picker modally; Step works on the open form and answers its result.
-    template <class TForm> int Run(TForm& form, std::function<int(TForm&)> step) {
+    template <class TForm>
+    int Run(TForm& form, std::function<int(TForm&)> step) {
         zevtest::TModalScript script;
         script.Then<TForm>(step);
         const int result = form.ShowModal();
@@ -139,15 +138,14 @@ TEST_F(Pickers, SlidersShowTheRecordAndOnlyAMovedSliderWritesBack) {
         form.Sound.Volume = c.Volume;
         form.Sound.Tempo = c.Tempo;
         form.Sound.Balance = c.Balance;
-        EXPECT_EQ(
-            Run<TFormSelSound>(form,
-                               [&](TFormSelSound& f) {
-                                   EXPECT_EQ(f.SliderOf(TAudioField::Volume)->Position(), c.Positions[0]);
-                                   EXPECT_EQ(f.SliderOf(TAudioField::Tempo)->Position(), c.Positions[1]);
-                                   EXPECT_EQ(f.SliderOf(TAudioField::Balance)->Position(), c.Positions[2]);
-                                   return ClickOk(f);
-                               }),
-            mrOk);
+        EXPECT_EQ(Run<TFormSelSound>(form,
+                                     [&](TFormSelSound& f) {
+                                         EXPECT_EQ(f.SliderOf(TAudioField::Volume)->Position(), c.Positions[0]);
+                                         EXPECT_EQ(f.SliderOf(TAudioField::Tempo)->Position(), c.Positions[1]);
+                                         EXPECT_EQ(f.SliderOf(TAudioField::Balance)->Position(), c.Positions[2]);
+                                         return ClickOk(f);
+                                     }),
+                  mrOk);
         EXPECT_EQ(form.Sound.Name, "hit");
         EXPECT_EQ(form.Sound.Volume, c.Volume2);
         EXPECT_EQ(form.Sound.Tempo, c.Tempo2);
@@ -219,9 +217,9 @@ TEST_F(Pickers, TheListAndTheSelectionByName) {
         form.Sound.Name = c.Name;
         Run<TFormSelSound>(form, [&](TFormSelSound& f) {
             QStringList lines;
-            for (int i = 0; i < f.IconListBox1->count(); ++i)
-                lines << f.IconListBox1->item(i)->text();
-            EXPECT_EQ(lines, QStringList({QStringLiteral("(OFF)"), QStringLiteral("chime"), QStringLiteral("hit"), QStringLiteral("bell <QRB>")}));
+            for (int i = 0; i < f.IconListBox1->count(); ++i) lines << f.IconListBox1->item(i)->text();
+            EXPECT_EQ(lines, QStringList({QStringLiteral("(OFF)"), QStringLiteral("chime"), QStringLiteral("hit"),
+                                          QStringLiteral("bell <QRB>")}));
             EXPECT_EQ(Selected(f), QString::fromUtf8(c.Line));
             return ClickOk(f);
         });
@@ -242,8 +240,7 @@ TEST_F(Pickers, ChoosingTakesTheBareNameAndDoesNotPlay) {
 }
 
 TEST_F(Pickers, TheSelectionOpensAsTheSeventhVisibleLine) {
-    for (int i = 10; i < 40; ++i)
-        Write(("project/Sound/s" + std::to_string(i) + ".wav").c_str(), Wave());
+    for (int i = 10; i < 40; ++i) Write(("project/Sound/s" + std::to_string(i) + ".wav").c_str(), Wave());
     // The first visible line; -1: the list's end, where the last line stays at the bottom.
     struct Case {
         const char* Name;

@@ -33,20 +33,18 @@ bool ShowActive(QWidget& window) {
 
 std::vector<std::string> Lines(const QListWidget& list) {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.count(); ++i)
-        lines.push_back(list.item(i)->text().toStdString());
+    for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
     return lines;
 }
 
 class TablePicker : public ::testing::Test {
-  protected:
+protected:
     TScopedGlobalDataBase Global;
     TMessageBoxResponder Boxes;
 
     void Fill(TCatalog& table, int count) {
         table.Clear();
-        for (int id = 1; id <= count; ++id)
-            table.GetOrAdd(id).Name = "N" + std::to_string(id);
+        for (int id = 1; id <= count; ++id) table.GetOrAdd(id).Name = "N" + std::to_string(id);
     }
     // Lets the posted key events reach the lists.
     static void Settle() { QCoreApplication::processEvents(); }
@@ -244,7 +242,8 @@ TEST_F(TablePicker, MenuCopyPasteAndClearWorkOnTheWorkingNames) {
 
     QTest::keyClick(form.DataList, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("N2"));
-    QApplication::clipboard()->setText(QStringLiteral("一个很长很长很长很长很长的名字")); // longer than 20 bytes: taken whole
+    QApplication::clipboard()->setText(
+        QStringLiteral("一个很长很长很长很长很长的名字")); // longer than 20 bytes: taken whole
     form.DataListPopupMenuPopup();
     EXPECT_TRUE(form.Menu_DataPaste->isEnabled());
     QTest::keyClick(form.DataList, Qt::Key_V, Qt::ControlModifier);

@@ -31,15 +31,14 @@ struct TCopyFixture {
     // Names in the destination, temporaries included.
     std::vector<std::string> DstNames() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(Dst))
-            names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(Dst)) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 };
 
-TCopyResult Copy(const std::vector<std::string>& from, const std::vector<std::string>& to,
-                 TCopyOptions options = {}, const TCopyCallbacks& callbacks = {}) {
+TCopyResult Copy(const std::vector<std::string>& from, const std::vector<std::string>& to, TCopyOptions options = {},
+                 const TCopyCallbacks& callbacks = {}) {
     return CopyFiles(from, to, options, callbacks);
 }
 

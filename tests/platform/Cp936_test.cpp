@@ -15,9 +15,7 @@ std::string Bytes(std::string_view hex) {
     return std::string(b.begin(), b.end());
 }
 
-std::string Hex(const std::string& s) {
-    return ToHex(zevtest::Bytes(s.begin(), s.end()));
-}
+std::string Hex(const std::string& s) { return ToHex(zevtest::Bytes(s.begin(), s.end())); }
 
 } // namespace
 
@@ -32,8 +30,7 @@ TEST(Cp936, ChineseTextRoundTrips) {
 
 TEST(Cp936, LongTextConvertsWhole) {
     std::string utf8;
-    for (int i = 0; i < 2000; ++i)
-        utf8 += "中a";
+    for (int i = 0; i < 2000; ++i) utf8 += "中a";
     std::string cp936 = Utf8ToCp936(utf8);
     EXPECT_EQ(cp936.size(), 6000u);
     EXPECT_EQ(Cp936ToUtf8(cp936), utf8);
@@ -57,8 +54,7 @@ TEST(Cp936, UnconvertibleInputBecomesQuestionMark) {
          "61 3F 62"},
         {"UTF-8 sequence cut off at the end", "a\xE4\xB8", "61 3F"},
     };
-    for (const Case& c : toCp936)
-        EXPECT_EQ(Hex(Utf8ToCp936(c.utf8)), c.cp936Hex) << c.what;
+    for (const Case& c : toCp936) EXPECT_EQ(Hex(Utf8ToCp936(c.utf8)), c.cp936Hex) << c.what;
 
     struct Back {
         const char* what;
@@ -70,8 +66,7 @@ TEST(Cp936, UnconvertibleInputBecomesQuestionMark) {
         {"lead byte at the end", Bytes("41 D6"), "A?"},
         {"lead byte before a blank keeps the blank", Bytes("81 20 41"), "? A"},
     };
-    for (const Back& c : toUtf8)
-        EXPECT_EQ(Cp936ToUtf8(c.cp936), c.utf8) << c.what;
+    for (const Back& c : toUtf8) EXPECT_EQ(Cp936ToUtf8(c.cp936), c.utf8) << c.what;
 }
 
 TEST(Cp936, ByteLengthCountsCodePageBytes) {

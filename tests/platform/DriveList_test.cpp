@@ -17,8 +17,7 @@ TEST(DriveList, ListsListedRootsAndRealMountsSortedWithTheirKinds) {
                       none);
     const auto drives = table.AllDrives();
     std::vector<std::pair<std::string, TDriveKind>> got;
-    for (const auto& d : drives)
-        got.emplace_back(d.Root, d.Kind);
+    for (const auto& d : drives) got.emplace_back(d.Root, d.Kind);
     const std::vector<std::pair<std::string, TDriveKind>> want = {{"/", TDriveKind::Fixed},
                                                                   {"/media/floppy", TDriveKind::Floppy},
                                                                   {"/mnt/cd", TDriveKind::CdRom},

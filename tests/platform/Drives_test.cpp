@@ -15,8 +15,7 @@ TDeviceProbe NoDevices() {
     return TDeviceProbe{[](unsigned, unsigned) { return false; }, [](unsigned, unsigned) { return false; }};
 }
 
-TMountEntry Mount(std::string root, std::string device, std::string fsType, unsigned major = 0,
-                  unsigned minor = 0) {
+TMountEntry Mount(std::string root, std::string device, std::string fsType, unsigned major = 0, unsigned minor = 0) {
     return TMountEntry{std::move(root), std::move(device), std::move(fsType), major, minor};
 }
 
@@ -99,9 +98,9 @@ TEST(Drives, ReadyAndEmptyFollowTheRootFolder) {
     const std::string listed = (tmp / "listed").string();
     const std::string mounted = (tmp / "mounted").string();
     const std::string gone = (tmp / "gone").string();
-    const TDriveTable table(
-        {TDrive{listed, TDriveKind::Removable, true}, TDrive{gone, TDriveKind::Floppy, true}},
-        {Mount(mounted, "/dev/sdc1", "vfat"), Mount(gone + "/m", "/dev/sdd1", "vfat")}, NoDevices());
+    const TDriveTable table({TDrive{listed, TDriveKind::Removable, true}, TDrive{gone, TDriveKind::Floppy, true}},
+                            {Mount(mounted, "/dev/sdc1", "vfat"), Mount(gone + "/m", "/dev/sdd1", "vfat")},
+                            NoDevices());
     EXPECT_TRUE(table.IsReady(listed + "/sub/file"));
     EXPECT_TRUE(table.IsEmpty(listed + "/sub/file"));
     EXPECT_TRUE(table.IsReady(mounted));
@@ -117,11 +116,10 @@ TEST(Drives, ReadyAndEmptyFollowTheRootFolder) {
 }
 
 TEST(Drives, FindFloppyPrefersListedRootsThenSortedFloppyMounts) {
-    const std::vector<TMountEntry> mounts{Mount("/mnt/z", "/dev/fd1", "vfat"),
-                                          Mount("/mnt/a", "/dev/fd0", "vfat"),
+    const std::vector<TMountEntry> mounts{Mount("/mnt/z", "/dev/fd1", "vfat"), Mount("/mnt/a", "/dev/fd0", "vfat"),
                                           Mount("/", "/dev/sda1", "ext4")};
-    EXPECT_EQ(TDriveTable({TDrive{"/cd", TDriveKind::CdRom, true}, TDrive{"/fd", TDriveKind::Floppy, true}},
-                          mounts, NoDevices())
+    EXPECT_EQ(TDriveTable({TDrive{"/cd", TDriveKind::CdRom, true}, TDrive{"/fd", TDriveKind::Floppy, true}}, mounts,
+                          NoDevices())
                   .FindFloppy(),
               "/fd");
     EXPECT_EQ(TDriveTable({}, mounts, NoDevices()).FindFloppy(), "/mnt/a");

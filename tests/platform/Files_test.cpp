@@ -84,9 +84,8 @@ TEST(Files, ConcurrentSavesOfOneFileEachLeaveAWholeFile) {
         TBytes seen;
         ASSERT_TRUE(TryReadWholeFile(file, seen));
         ++reads;
-        const bool whole = seen.size() == kSize && std::all_of(seen.begin(), seen.end(), [&](uint8_t b) {
-                               return b == seen.front();
-                           });
+        const bool whole =
+            seen.size() == kSize && std::all_of(seen.begin(), seen.end(), [&](uint8_t b) { return b == seen.front(); });
         if (!whole) ++damaged;
     }
     first.join();

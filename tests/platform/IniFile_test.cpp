@@ -16,16 +16,16 @@ namespace {
 // "\xD6\xD0\xCE\xC4" is a Chinese title in code page 936; "\x81\x5D" a character
 // whose trail byte is ']'.
 const std::string kSample = "; project settings\r\n"
-                           "[ZEV_RT]\r\n"
-                           "GameTitle=\xD6\xD0\xCE\xC4 Quest\r\n"
-                           "  MapEditMode = 2 \r\n"
-                           "Quoted=\"  padded  \"\r\n"
-                           "no equals sign here\r\n"
-                           "\r\n"
-                           "[Other]\n"
-                           "GameTitle=second\n"
-                           "[\x81\x5D]\r\n"
-                           "Key=in odd section";
+                            "[ZEV_RT]\r\n"
+                            "GameTitle=\xD6\xD0\xCE\xC4 Quest\r\n"
+                            "  MapEditMode = 2 \r\n"
+                            "Quoted=\"  padded  \"\r\n"
+                            "no equals sign here\r\n"
+                            "\r\n"
+                            "[Other]\n"
+                            "GameTitle=second\n"
+                            "[\x81\x5D]\r\n"
+                            "Key=in odd section";
 
 } // namespace
 
@@ -94,8 +94,8 @@ TEST(IniDocument, ChangesTouchOnlyTheirLine) {
 // Adding a key and deleting it again gives back the same bytes, also when the
 // section is the last one and the file has no final line end.
 TEST(IniDocument, AddThenDeleteRestoresTheBytes) {
-    for (std::string text : {kSample, std::string("[ZEV_RT]\r\nGameTitle=x"), std::string("[ZEV_RT]\r\n"),
-                             std::string("[ZEV_RT]")}) {
+    for (std::string text :
+         {kSample, std::string("[ZEV_RT]\r\nGameTitle=x"), std::string("[ZEV_RT]\r\n"), std::string("[ZEV_RT]")}) {
         TIniDocument doc(text);
         doc.Set("ZEV_RT", "FullPackageFlag", "1");
         std::string value;
@@ -131,12 +131,11 @@ TEST(IniFile, StrToIntDefReadsLikeTheClassLibrary) {
         {"99999999999999999999", -99},
         {"$123456789", -99},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(StrToIntDef(c.text, -99), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(StrToIntDef(c.text, -99), c.expected) << c.text;
 }
 
 class IniFileOnDisk : public ::testing::Test {
-  protected:
+protected:
     zevtest::TTempFolder F;
     std::string Name() const { return (F / "ZEV_RT.ini").string(); }
 };

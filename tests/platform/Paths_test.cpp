@@ -18,7 +18,7 @@ TEST(Paths, JoinPathPutsOneSeparator) {
 }
 
 class PathsFolder : public ::testing::Test {
-  protected:
+protected:
     zevtest::TTempFolder F;
     std::string Dir() const { return F.Path().string(); }
     void Touch(const std::string& rel) { zevtest::WriteText(F / rel, "x"); }
@@ -115,6 +115,5 @@ TEST(Paths, MaterialNamesThatWouldLeaveTheirFolderAreUnsafe) {
         {"a\\b", false},
         {std::string("a\0b", 3), false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsSafeMaterialName(c.name), c.safe) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(IsSafeMaterialName(c.name), c.safe) << c.name;
 }

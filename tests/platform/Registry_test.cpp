@@ -20,13 +20,11 @@ const std::string kKey = "Software\\Corvantis\\ZevLumo";
 
 // Every test gets a store folder of its own.
 class RegistryStore : public ::testing::Test {
-  protected:
+protected:
     zevtest::TTempFolder F;
     zevtest::TScopedEnv Env{"ZEV_REGISTRY_DIR", F.Path().string()};
 
-    std::string StoreText(TRegRoot root = TRegRoot::CurrentUser) {
-        return zevtest::ReadText(RegistryFileName(root));
-    }
+    std::string StoreText(TRegRoot root = TRegRoot::CurrentUser) { return zevtest::ReadText(RegistryFileName(root)); }
 };
 
 } // namespace
@@ -195,8 +193,7 @@ TEST_F(RegistryStore, ConcurrentWritersKeepEachOthersValues) {
             try {
                 TRegistry reg;
                 reg.OpenKey(kKey, true);
-                for (int i = 0; i < Writes; ++i)
-                    reg.WriteInteger("P" + std::to_string(c) + "_" + std::to_string(i), i);
+                for (int i = 0; i < Writes; ++i) reg.WriteInteger("P" + std::to_string(c) + "_" + std::to_string(i), i);
             } catch (...) {
                 rc = 1;
             }
@@ -228,8 +225,7 @@ TEST_F(RegistryStore, FailedWriteIsReportedAndKeepsTheOldFile) {
         reg.WriteString("ProjectBasePath", "/new");
         ADD_FAILURE() << "the write did not fail";
     } catch (const ERegistryException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Failed to write registry value \"ProjectBasePath\"", 0), 0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("Failed to write registry value \"ProjectBasePath\"", 0), 0u) << e.what();
     }
     fs::permissions(F.Path(), fs::perms::owner_all);
     EXPECT_EQ(StoreText(), before);
@@ -282,6 +278,5 @@ TEST(RegistryFolder, FollowsTheEnvironment) {
     TScopedEnv xdg("XDG_CONFIG_HOME", std::nullopt);
     TScopedEnv home("HOME", "/home/someone");
     EXPECT_EQ(RegistryFolder(), "/home/someone/.config/zevlumo/registry");
-    EXPECT_EQ(RegistryFileName(TRegRoot::LocalMachine),
-              "/home/someone/.config/zevlumo/registry/LocalMachine.reg");
+    EXPECT_EQ(RegistryFileName(TRegRoot::LocalMachine), "/home/someone/.config/zevlumo/registry/LocalMachine.reg");
 }

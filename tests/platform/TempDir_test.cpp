@@ -17,9 +17,7 @@ using namespace zevtest;
 
 namespace {
 
-std::string PrivateName() {
-    return "zevlumo-" + std::to_string(::geteuid());
-}
+std::string PrivateName() { return "zevlumo-" + std::to_string(::geteuid()); }
 
 } // namespace
 
@@ -74,8 +72,7 @@ TEST(TempDir, XdgDataHomeAndWindowsFolder) {
         EXPECT_EQ(WindowsDir(), "/data/xdg/zevlumo/windows/");
     }
     for (std::optional<std::string> value :
-         {std::optional<std::string>(), std::optional<std::string>("relative/x"),
-          std::optional<std::string>("")}) {
+         {std::optional<std::string>(), std::optional<std::string>("relative/x"), std::optional<std::string>("")}) {
         TScopedEnv xdg("XDG_DATA_HOME", value);
         EXPECT_EQ(XdgDataHome(), "/home/someone/.local/share/");
     }

@@ -61,7 +61,8 @@ TEST(QtCursorHook, BusyCursorStacksAndRestoresAlsoOnFailure) {
 }
 
 TEST(QtText, ConvertsAtTheWindowBoundaryAndCountsBytes) {
-    const std::string cp936 = "\xCB\xCE\xCC\xE5" "A";  // 宋体A
+    const std::string cp936 = "\xCB\xCE\xCC\xE5"
+                              "A"; // 宋体A
     EXPECT_EQ(FromCp936(cp936), QString::fromUtf8("宋体A"));
     EXPECT_EQ(ToCp936(QString::fromUtf8("宋体A")), cp936);
     EXPECT_EQ(Cp936Length(QString::fromUtf8("宋体A")), 5);

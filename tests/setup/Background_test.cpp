@@ -135,8 +135,7 @@ TEST(SetupProgram, RefusedIniEndsWithoutAWindow) {
 // The installer links no sound library and nothing of the editor.
 TEST(SetupProgram, NeedsNoSoundLibrary) {
     TTempFolder folder;
-    const std::string command =
-        "readelf -d " + std::string(ZEV_SETUP_PROGRAM) + " > " + (folder / "needed").string();
+    const std::string command = "readelf -d " + std::string(ZEV_SETUP_PROGRAM) + " > " + (folder / "needed").string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string needed = ReadText(folder / "needed");
     EXPECT_NE(needed.find("libQt6Widgets"), std::string::npos);

@@ -60,8 +60,7 @@ struct TRunFixture : ::testing::Test {
         EXPECT_TRUE(fs::is_directory(GetTempDir() + "ZEV_TEMP"));
     }
     void ExpectGameInstalled(const std::string& project) const {
-        for (const auto& [name, text] : setuptest::kGameFiles)
-            EXPECT_EQ(ReadText(Root / project / name), text) << name;
+        for (const auto& [name, text] : setuptest::kGameFiles) EXPECT_EQ(ReadText(Root / project / name), text) << name;
     }
 };
 
@@ -76,8 +75,7 @@ TEST_F(TRunFixture, SingleArchiveWhateverTheDiskNumberSaysBelowOne) {
         EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"安装已经完成。"});
         EXPECT_EQ(Boxes.Shown()[0].Flags, MB_ICONINFORMATION);
         ASSERT_EQ(setuptest::gCommands.size(), 1u);
-        EXPECT_EQ(setuptest::gCommands[0],
-                  "x -+ \"" + WorkFolder() + "/Quest.lzh\" \"" + Root.Dir() + "Quest/\"");
+        EXPECT_EQ(setuptest::gCommands[0], "x -+ \"" + WorkFolder() + "/Quest.lzh\" \"" + Root.Dir() + "Quest/\"");
         EXPECT_EQ(Option("RegisterProgramOption"), "0");
         EXPECT_EQ(Option("PrepareUninstallOption"), "1");
         ExpectWorkFolderGone();
@@ -189,8 +187,7 @@ TEST(JoinVolumes, BlockEdgesAndTruncation) {
         Bytes all;
         for (int i = 1; i <= 3; ++i) {
             Bytes part(size + i);
-            for (size_t k = 0; k < part.size(); ++k)
-                part[k] = uint8_t(k * 7 + i);
+            for (size_t k = 0; k < part.size(); ++k) part[k] = uint8_t(k * 7 + i);
             WriteFile(src / ("G.00" + std::to_string(i)), part);
             all.insert(all.end(), part.begin(), part.end());
         }

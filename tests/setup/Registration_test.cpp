@@ -62,8 +62,7 @@ TEST_F(TRegistrationFixture, ExtractUninstallerKeepsAnUninstallerThatIsNotOlder)
     } const cases[] = {
         {"absent", std::nullopt, true},
         {"newer", InstallerDate + hours(1), false},
-        {"same two-second step", fs::file_time_type(floor<seconds>(InstallerDate.time_since_epoch()) / 2 * 2),
-         false},
+        {"same two-second step", fs::file_time_type(floor<seconds>(InstallerDate.time_since_epoch()) / 2 * 2), false},
         {"older", InstallerDate - hours(1), true},
     };
     for (const TCase& c : cases) {
@@ -97,8 +96,7 @@ TEST_F(TRegistrationFixture, GoldenRegistration) {
                                          "\r\nShortcutName=ZEV灵构Lumo/游戏/勇者之旅.desktop\r\n"));
     TRegistry reg(TRegRoot::LocalMachine);
     ASSERT_TRUE(reg.OpenKeyReadOnly(kQuestKey));
-    EXPECT_EQ(reg.GetValueNames(),
-              (std::vector<std::string>{"DisplayName", "DisplayIcon", "UninstallString"}));
+    EXPECT_EQ(reg.GetValueNames(), (std::vector<std::string>{"DisplayName", "DisplayIcon", "UninstallString"}));
     EXPECT_EQ(reg.ReadString("DisplayName"), "ZEV灵构Lumo - 勇者之旅");
     EXPECT_EQ(reg.ReadString("DisplayIcon"), game);
     EXPECT_EQ(reg.ReadString("UninstallString"), GetWindowsDir() + "wipplet.exe \"" + ind + "\"");
@@ -139,8 +137,7 @@ std::string ExecReadBack(const std::string& exec) {
     }
     TTempFolder folder;
     WriteText(folder / "exec.sh", "printf '%s' " + unescaped + "\n");
-    const std::string command =
-        "/bin/sh " + (folder / "exec.sh").string() + " > " + (folder / "out").string();
+    const std::string command = "/bin/sh " + (folder / "exec.sh").string() + " > " + (folder / "out").string();
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadText(folder / "out");
 }

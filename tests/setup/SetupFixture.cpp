@@ -74,9 +74,7 @@ TDisk::TDisk(const std::string& project, const std::string& title, int volumes)
     gArchiveAtCall.clear();
 }
 
-TDisk::~TDisk() {
-    zev::setup::SetInstallerProgram("");
-}
+TDisk::~TDisk() { zev::setup::SetInstallerProgram(""); }
 
 void TDisk::WriteIni(const std::string& project, const std::string& title, const char* disks) {
     std::string text = "[Setup]\r\nProjectName=" + project + "\r\nGameTitle=" + title + "\r\n";

@@ -24,7 +24,7 @@ extern zevtest::Bytes gArchiveAtCall;
 int SpyUnlha(void* wnd, const char* cmd, char* out, unsigned long size);
 
 class TDisk {
-  public:
+public:
     // Makes Folder/<project>.lzh from a small game; Volumes > 0 cuts it (and the
     // single archive is removed).
     TDisk(const std::string& project, const std::string& title, int volumes);
@@ -38,7 +38,7 @@ class TDisk {
     int VolumeCount() const { return FVolumes; }
     void WriteIni(const std::string& project, const std::string& title, const char* disks);
 
-  private:
+private:
     zevtest::TTempFolder FFolder;
     zevtest::TTempFolder FSource;
     zevtest::Bytes FArchive;

@@ -90,7 +90,8 @@ TEST_F(FluidSynth, SysExAndResetAreAccepted) {
 TEST(FluidSynthFont, MissingSoundFontRaises) {
     TMixer mixer;
     EXPECT_THROW(TFluidMidiOut out(mixer, "/nonexistent/font.sf2"), EMidiError);
-    EXPECT_EQ(SoundFontPath(), std::getenv("ZEV_SOUNDFONT") ? std::getenv("ZEV_SOUNDFONT") : "/usr/share/sounds/sf2/TimGM6mb.sf2");
+    EXPECT_EQ(SoundFontPath(),
+              std::getenv("ZEV_SOUNDFONT") ? std::getenv("ZEV_SOUNDFONT") : "/usr/share/sounds/sf2/TimGM6mb.sf2");
     SetSoundFontPath("/nonexistent/font.sf2");
     EXPECT_EQ(SoundFontPath(), "/nonexistent/font.sf2");
     ASSERT_TRUE(SoundSystemOpen());

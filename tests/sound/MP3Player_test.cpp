@@ -19,7 +19,8 @@ namespace {
 // this libsndfile cannot write MP3.
 bool WriteMp3(const std::filesystem::path& path, int frames, int channels, int rate) {
     try {
-        WriteSndFile(path, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, channels, rate, Tone(frames, channels, rate, 440));
+        WriteSndFile(path, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, channels, rate,
+                     Tone(frames, channels, rate, 440));
     } catch (const std::exception&) {
         return false;
     }

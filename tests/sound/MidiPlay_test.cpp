@@ -69,9 +69,7 @@ protected:
 };
 
 // Division 480, no tempo event, first note at tick 1920.
-TBytes LateNoteSong() {
-    return MakeSmf(0, 480, {{{0, kProgram0}, {1920, NoteOn(60)}, {2400, NoteOff(60)}}});
-}
+TBytes LateNoteSong() { return MakeSmf(0, 480, {{{0, kProgram0}, {1920, NoteOn(60)}, {2400, NoteOff(60)}}}); }
 
 TEST_F(MidiPlayer, LoadingResetsControllersOnAllChannels) {
     ASSERT_TRUE(Load(LateNoteSong()));
@@ -88,7 +86,8 @@ TEST_F(MidiPlayer, StartUpTimelineIsExact) {
     std::vector<std::pair<uint32_t, uint32_t>> expected; // (time, message); 0 marks GM System On
     expected.push_back({50, 0});
     for (int ch = 0; ch < 16; ++ch)
-        for (auto [c, v] : {std::pair{101, 0}, {100, 0}, {6, 2}, {38, 0}}) expected.push_back({100, Msg(0xB0 | ch, c, v)});
+        for (auto [c, v] : {std::pair{101, 0}, {100, 0}, {6, 2}, {38, 0}})
+            expected.push_back({100, Msg(0xB0 | ch, c, v)});
     for (int ch = 0; ch < 16; ++ch) expected.push_back({120, Msg(0xB0 | ch, 7, 100)});
     for (int ch = 0; ch < 16; ++ch) expected.push_back({130, Msg(0xB0 | ch, 10, 64)});
     ASSERT_EQ(Log->Records.size(), expected.size());
@@ -137,9 +136,9 @@ TEST_F(MidiPlayer, ComputeTempoTable) {
     struct Case {
         uint32_t Tempo, Percent, Scaled;
     } cases[] = {
-        {500000, 100, 500000}, {500000, 50, 1000000}, {500000, 150, 333333}, {500000, 1, 49999872},
-        {500000, 0, 49999872}, // percent 0 counts as 1
-        {0, 100, 1},           // a tempo event of 00 00 00 must not stop the clock with a division by zero
+        {500000, 100, 500000}, {500000, 50, 1000000}, {500000, 150, 333333},
+        {500000, 1, 49999872}, {500000, 0, 49999872}, // percent 0 counts as 1
+        {0, 100, 1}, // a tempo event of 00 00 00 must not stop the clock with a division by zero
         {99, 10000, 1},
     };
     for (const Case& c : cases)
@@ -225,7 +224,8 @@ TEST_F(MidiPlayer, LoopJumpIsImmediateAndSendsNoNoteOffs) {
     EXPECT_EQ(Player->LoopIndex(), 1);
     RunTo(6000);
     // After 62 (and the end of track) the loop point and 61 follow in the same period.
-    auto it = std::find_if(Log->Records.begin(), Log->Records.end(), [](auto& r) { return r.Message == Msg(0x90, 62, 100); });
+    auto it =
+        std::find_if(Log->Records.begin(), Log->Records.end(), [](auto& r) { return r.Message == Msg(0x90, 62, 100); });
     ASSERT_NE(it, Log->Records.end());
     ASSERT_GE(Log->Records.end() - it, 3);
     EXPECT_EQ((it + 1)->Message, Msg(0xB0, 111, 0));
@@ -236,7 +236,8 @@ TEST_F(MidiPlayer, LoopJumpIsImmediateAndSendsNoNoteOffs) {
 }
 
 TEST_F(MidiPlayer, LastLoopPointWins) {
-    ASSERT_TRUE(Load(MakeSmf(0, 480, {{{0, NoteOn(60)}, {480, Cc(111, 0)}, {960, NoteOn(61)}, {960, Cc(111, 0)}, {1440, NoteOn(62)}}})));
+    ASSERT_TRUE(Load(MakeSmf(
+        0, 480, {{{0, NoteOn(60)}, {480, Cc(111, 0)}, {960, NoteOn(61)}, {960, Cc(111, 0)}, {1440, NoteOn(62)}}})));
     EXPECT_EQ(Player->LoopTick(), 960u);
     EXPECT_EQ(Player->LoopIndex(), 2); // the first event at tick 960
 }
@@ -277,11 +278,19 @@ TEST_F(MidiPlayer, LoopIndexMatchesTheBackwardSearch) {
         int LoopIndex;
     } cases[] = {
         {"loop points at one tick",
-         MakeSmf(0, 96, {{{0, NoteOn(60)}, {96, NoteOn(61)}, {96, Cc(111, 0)}, {96, Cc(111, 0)}, {96, Cc(111, 0)},
-                          {192, NoteOn(62)}}}),
+         MakeSmf(0, 96,
+                 {{{0, NoteOn(60)},
+                   {96, NoteOn(61)},
+                   {96, Cc(111, 0)},
+                   {96, Cc(111, 0)},
+                   {96, Cc(111, 0)},
+                   {192, NoteOn(62)}}}),
          1},
-        {"two tracks", MakeSmf(1, 96, {{{0, NoteOn(60)}, {96, Cc(111, 0)}, {200, NoteOn(62)}},
-                                       {{50, NoteOn(61)}, {96, NoteOn(63)}, {96, Cc(111, 0)}}}), 2},
+        {"two tracks",
+         MakeSmf(1, 96,
+                 {{{0, NoteOn(60)}, {96, Cc(111, 0)}, {200, NoteOn(62)}},
+                  {{50, NoteOn(61)}, {96, NoteOn(63)}, {96, Cc(111, 0)}}}),
+         2},
         {"loop point before the wrap", wrapping(None), 1},
         {"loop point at tick 0 after the wrap", wrapping(AtZero), 0},
         {"loop point after the wrapped note", wrapping(AtWrappedNote), 18},
@@ -436,16 +445,18 @@ TEST_F(MidiPlayer, FormatZeroAndOneSendIdenticalStreams) {
         for (const auto& r : Log->Records) out.push_back({r.Time, r.Message});
         return out;
     };
-    auto f0 = stream(MakeSmf(0, 96, {{{0, kProgram0}, {96, NoteOn(60)}, {96, NoteOn(64, 1)}, {192, NoteOff(60)}, {192, NoteOff(64, 1)}}}));
-    auto f1 = stream(MakeSmf(1, 96, {{{0, kProgram0}, {96, NoteOn(60)}, {192, NoteOff(60)}}, {{96, NoteOn(64, 1)}, {192, NoteOff(64, 1)}}}));
+    auto f0 = stream(MakeSmf(
+        0, 96, {{{0, kProgram0}, {96, NoteOn(60)}, {96, NoteOn(64, 1)}, {192, NoteOff(60)}, {192, NoteOff(64, 1)}}}));
+    auto f1 = stream(MakeSmf(
+        1, 96, {{{0, kProgram0}, {96, NoteOn(60)}, {192, NoteOff(60)}}, {{96, NoteOn(64, 1)}, {192, NoteOff(64, 1)}}}));
     EXPECT_EQ(f0, f1);
     EXPECT_GT(f0.size(), 80u);
 }
 
 TEST_F(MidiPlayer, RunningStatusAndOneByteMessages) {
     // 90 3C 40, (running) 3E 40, C1 05, (running) 07, D0 30, E0 00 40
-    TBytes body = {0x00, 0x90, 0x3C, 0x40, 0x00, 0x3E, 0x40, 0x00, 0xC1, 0x05, 0x00, 0x07,
-                   0x00, 0xFF, 0x01, 0x01, 'x', 0x00, 0x08, 0x00, 0xD0, 0x30, 0x00, 0xE0, 0x00, 0x40};
+    TBytes body = {0x00, 0x90, 0x3C, 0x40, 0x00, 0x3E, 0x40, 0x00, 0xC1, 0x05, 0x00, 0x07, 0x00,
+                   0xFF, 0x01, 0x01, 'x',  0x00, 0x08, 0x00, 0xD0, 0x30, 0x00, 0xE0, 0x00, 0x40};
     ASSERT_TRUE(Load(MakeSmfRawTracks(0, 96, {body})));
     std::vector<uint32_t> msgs;
     for (int i = 0; i < Player->EventCount(); ++i) msgs.push_back(Player->EventAt(i).Message);
@@ -546,9 +557,18 @@ TEST_F(MidiPlayer, RealTimerPlaysAndDestroysWithoutDeadlock) {
         std::mutex& M;
         TRecordingMidiOut Out;
         TLockedOut(std::mutex& mm, std::shared_ptr<TMidiLog> l) : M(mm), Out(SteadyClock(), std::move(l)) {}
-        void ShortMsg(uint32_t x) override { std::lock_guard g(M); Out.ShortMsg(x); }
-        void LongMsg(const TBytes& d) override { std::lock_guard g(M); Out.LongMsg(d); }
-        void Reset() override { std::lock_guard g(M); Out.Reset(); }
+        void ShortMsg(uint32_t x) override {
+            std::lock_guard g(M);
+            Out.ShortMsg(x);
+        }
+        void LongMsg(const TBytes& d) override {
+            std::lock_guard g(M);
+            Out.LongMsg(d);
+        }
+        void Reset() override {
+            std::lock_guard g(M);
+            Out.Reset();
+        }
     };
     const auto path = Dir / "fast.mid";
     zevtest::WriteFile(path, MakeSmf(0, 480, {{{0, NoteOn(60)}, {10, NoteOff(60)}, {20, NoteOn(61)}}}));

@@ -55,13 +55,19 @@ TEST_F(Sonavel, OpenAndCloseAnswerWhetherTheyActed) {
 
 TEST_F(Sonavel, EveryRoutineAnswersFalseWhileClosed) {
     const std::function<bool()> routines[] = {
-        [] { return SoundOpenMidiDevice(); },     [] { return SoundOpenWaveDevice(); },
-        [] { return SoundCloseMidiDevice(); },    [this] { return MusicPlay(Wave); },
+        [] { return SoundOpenMidiDevice(); },
+        [] { return SoundOpenWaveDevice(); },
+        [] { return SoundCloseMidiDevice(); },
+        [this] { return MusicPlay(Wave); },
         [this] { return MusicPlay(Wave, 0, 100, 100, 50); },
-        [] { return MusicFadeIn(100); },          [] { return MusicFadeOut(100); },
-        [] { return MusicSetVolume(50); },        [] { return MusicSetTempo(50); },
-        [] { return MusicSetBalance(50); },       [] { return MusicStop(); },
-        [this] { return SoundEffectPlay(Wave, 100, 100, 50); }, [] { return SoundEffectStopAll(); },
+        [] { return MusicFadeIn(100); },
+        [] { return MusicFadeOut(100); },
+        [] { return MusicSetVolume(50); },
+        [] { return MusicSetTempo(50); },
+        [] { return MusicSetBalance(50); },
+        [] { return MusicStop(); },
+        [this] { return SoundEffectPlay(Wave, 100, 100, 50); },
+        [] { return SoundEffectStopAll(); },
     };
     for (size_t i = 0; i < std::size(routines); ++i) EXPECT_FALSE(routines[i]()) << i;
 }
@@ -75,6 +81,7 @@ TEST_F(Sonavel, MusicRoutingTable) {
         bool OpenMidi, OpenWave;
         bool Result;
         const char* Plays; // "midi", "wave", "mp3" or ""
+        // clang-format off
     } cases[] = {
         {"RIFF before the wave device", Wave, true, false, false, ""},
         {"MIDI before the MIDI device", Midi, false, true, false, ""},
@@ -90,6 +97,7 @@ TEST_F(Sonavel, MusicRoutingTable) {
         {"unknown signature", Write("other.ogg", zevtest::FromHex("4F 67 67 53 00 00")), true, true, false, ""},
         {"missing file", (Dir / "none.wav").string(), true, true, false, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         ASSERT_TRUE(SoundSystemOpen());

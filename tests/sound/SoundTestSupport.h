@@ -49,7 +49,9 @@ private:
 };
 
 // Packs a channel message as the player sends it.
-constexpr uint32_t Msg(int status, int d1, int d2 = 0) { return uint32_t(status) | uint32_t(d1) << 8 | uint32_t(d2) << 16; }
+constexpr uint32_t Msg(int status, int d1, int d2 = 0) {
+    return uint32_t(status) | uint32_t(d1) << 8 | uint32_t(d2) << 16;
+}
 
 // A Standard MIDI File built from events with absolute ticks; each track ends
 // with an end-of-track event at its last event's tick.

@@ -30,6 +30,7 @@ TEST(WaveFile, ParseTable) {
         const char* Name;
         TBytes File;
         bool Valid;
+        // clang-format off
     } cases[] = {
         {"fmt after an odd LIST chunk", MakeRiff({{"LIST", {'a', 'b', 'c'}}, {"fmt ", FmtBody(1, 1, 8000, 16)}, {"data", data16}}), true},
         {"extra chunk between fmt and data", MakeRiff({{"fmt ", FmtBody(1, 2, 8000, 16)}, {"fact", {1, 2, 3, 4, 5}}, {"data", data16}}), true},
@@ -47,6 +48,7 @@ TEST(WaveFile, ParseTable) {
         {"no block alignment", MakeRiff({{"fmt ", FmtBody(1, 1, 8000, 16, 0xFFFF) /* patched below */}, {"data", data16}}), false},
         {"shorter than a header", TBytes{'R', 'I', 'F', 'F'}, false},
     };
+    // clang-format on
     // Block alignment 0.
     {
         TBytes& b = cases[13].File;
@@ -55,15 +57,14 @@ TEST(WaveFile, ParseTable) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.Valid)
-            EXPECT_NO_THROW(DecodeWave(c.File));
-        else
-            EXPECT_THROW(DecodeWave(c.File), EInvalidWaveFile);
+        if (c.Valid) EXPECT_NO_THROW(DecodeWave(c.File));
+        else EXPECT_THROW(DecodeWave(c.File), EInvalidWaveFile);
     }
 }
 
 TEST(WaveFile, PcmSamplesComeOutRight) {
-    TWaveSound s16 = DecodeWave(MakeRiff({{"fmt ", FmtBody(1, 2, 22050, 16)}, {"data", Le16s({1000, -1000, 32767, -32768})}}));
+    TWaveSound s16 =
+        DecodeWave(MakeRiff({{"fmt ", FmtBody(1, 2, 22050, 16)}, {"data", Le16s({1000, -1000, 32767, -32768})}}));
     EXPECT_EQ(s16.Pcm->Samples, (std::vector<int16_t>{1000, -1000, 32767, -32768}));
     EXPECT_EQ(s16.Pcm->Channels, 2);
     EXPECT_EQ(s16.Pcm->Rate, 22050u);

@@ -6,9 +6,7 @@ namespace zev {
 
 TMessageBoxResponder::TMessageBoxResponder() : FOld(SetMessageBoxPresenter(this)) {}
 
-TMessageBoxResponder::~TMessageBoxResponder() {
-    SetMessageBoxPresenter(FOld);
-}
+TMessageBoxResponder::~TMessageBoxResponder() { SetMessageBoxPresenter(FOld); }
 
 int TMessageBoxResponder::Show(const TMessageBoxRequest& request) {
     FShown.push_back(request);
@@ -21,15 +19,12 @@ int TMessageBoxResponder::Show(const TMessageBoxRequest& request) {
 
 std::vector<std::string> TMessageBoxResponder::Texts() const {
     std::vector<std::string> out;
-    for (auto& r : FShown)
-        out.push_back(r.Text);
+    for (auto& r : FShown) out.push_back(r.Text);
     return out;
 }
 
 TScopedProgramFolder::TScopedProgramFolder(const std::string& folder) : FOld(SetProgramFolder(folder)) {}
 
-TScopedProgramFolder::~TScopedProgramFolder() {
-    SetProgramFolder(FOld);
-}
+TScopedProgramFolder::~TScopedProgramFolder() { SetProgramFolder(FOld); }
 
 } // namespace zev

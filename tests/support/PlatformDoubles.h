@@ -17,7 +17,7 @@ namespace zev {
 // every box it was shown. A queued answer may carry an action that runs first,
 // while the box is "open" (a test swaps a disk, removes a file).
 class TMessageBoxResponder : public IMessageBoxPresenter {
-  public:
+public:
     TMessageBoxResponder();
     ~TMessageBoxResponder() override;
     TMessageBoxResponder(const TMessageBoxResponder&) = delete;
@@ -31,7 +31,7 @@ class TMessageBoxResponder : public IMessageBoxPresenter {
     std::vector<std::string> Texts() const;
     void ClearShown() { FShown.clear(); }
 
-  private:
+private:
     std::deque<std::pair<int, std::function<void()>>> FAnswers;
     std::vector<TMessageBoxRequest> FShown;
     IMessageBoxPresenter* FOld;
@@ -39,27 +39,27 @@ class TMessageBoxResponder : public IMessageBoxPresenter {
 
 // A fresh in-memory clipboard.
 class TScopedMemoryClipboard {
-  public:
+public:
     TScopedMemoryClipboard() : FOld(SetClipboard(&FBoard)) {}
     ~TScopedMemoryClipboard() { SetClipboard(FOld); }
     TScopedMemoryClipboard(const TScopedMemoryClipboard&) = delete;
     TScopedMemoryClipboard& operator=(const TScopedMemoryClipboard&) = delete;
     TMemoryClipboard& Board() { return FBoard; }
 
-  private:
+private:
     TMemoryClipboard FBoard;
     IClipboard* FOld;
 };
 
 // The application Tag.
 class TScopedApplicationTag {
-  public:
+public:
     explicit TScopedApplicationTag(int tag) : FOld(ApplicationTag()) { SetApplicationTag(tag); }
     ~TScopedApplicationTag() { SetApplicationTag(FOld); }
     TScopedApplicationTag(const TScopedApplicationTag&) = delete;
     TScopedApplicationTag& operator=(const TScopedApplicationTag&) = delete;
 
-  private:
+private:
     int FOld;
 };
 
@@ -70,13 +70,13 @@ struct TScopedEditorMode : TScopedApplicationTag {
 
 // The folder the program runs from (GetExeDir, ProgramFolder).
 class TScopedProgramFolder {
-  public:
+public:
     explicit TScopedProgramFolder(const std::string& folder);
     ~TScopedProgramFolder();
     TScopedProgramFolder(const TScopedProgramFolder&) = delete;
     TScopedProgramFolder& operator=(const TScopedProgramFolder&) = delete;
 
-  private:
+private:
     std::string FOld;
 };
 

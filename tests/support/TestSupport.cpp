@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -121,7 +121,7 @@ TScopedEnv::~TScopedEnv() {
 TScopedFileSizeLimit::TScopedFileSizeLimit(uint64_t bytes) {
     // The signal a write beyond the limit raises would end the process.
     FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit {};
+    rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     FOldLimit = limit.rlim_cur;
     limit.rlim_cur = bytes;
@@ -129,7 +129,7 @@ TScopedFileSizeLimit::TScopedFileSizeLimit(uint64_t bytes) {
 }
 
 TScopedFileSizeLimit::~TScopedFileSizeLimit() {
-    rlimit limit {};
+    rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = FOldLimit;
     setrlimit(RLIMIT_FSIZE, &limit);

@@ -46,9 +46,8 @@ TSnapshot Snapshot(const fs::path& root = RunFolder()) {
         } else if (S_ISDIR(st.st_mode)) {
             what = "dir";
         } else {
-            what = "file " + std::to_string(st.st_size) + " " +
-                   std::to_string(std::hash<std::string>{}(ReadText(p))) + " " +
-                   std::to_string(st.st_mode & 0777);
+            what = "file " + std::to_string(st.st_size) + " " + std::to_string(std::hash<std::string>{}(ReadText(p))) +
+                   " " + std::to_string(st.st_mode & 0777);
         }
         snap[p.lexically_relative(root).string()] = what; // links themselves, not resolved
     }
@@ -63,8 +62,7 @@ std::vector<std::string> Removed(const TSnapshot& before, const TSnapshot& after
         auto it = after.find(path);
         if (it == after.end()) {
             removed.push_back(path);
-        } else if (it->second != what &&
-                   std::find(mayChange.begin(), mayChange.end(), path) == mayChange.end()) {
+        } else if (it->second != what && std::find(mayChange.begin(), mayChange.end(), path) == mayChange.end()) {
             ADD_FAILURE() << path << " changed";
         }
     }
@@ -73,9 +71,7 @@ std::vector<std::string> Removed(const TSnapshot& before, const TSnapshot& after
     return removed;
 }
 
-std::string RegistryEntry(TRegRoot root) {
-    return fs::relative(RegistryFileName(root), RunFolder()).string();
-}
+std::string RegistryEntry(TRegRoot root) { return fs::relative(RegistryFileName(root), RunFolder()).string(); }
 
 // One installed game in the sandbox: folder, install-data file, shortcut and key.
 struct TGame {
@@ -84,16 +80,14 @@ struct TGame {
     std::string Shortcut; // relative to the programs folder
 };
 
-void WriteInd(const std::string& ind, const std::string& title, const std::string& key,
-              const std::string& shortcut) {
+void WriteInd(const std::string& ind, const std::string& title, const std::string& key, const std::string& shortcut) {
     TIniFile file(ind);
     file.WriteString("Install Data", "Title", Utf8ToCp936(title));
     file.WriteString("Install Data", "UninstallKeyName", Utf8ToCp936(key));
     file.WriteString("Install Data", "ShortcutName", Utf8ToCp936(shortcut));
 }
 
-TGame Install(const fs::path& folder, const std::string& title, const std::string& key,
-              const std::string& shortcut) {
+TGame Install(const fs::path& folder, const std::string& title, const std::string& key, const std::string& shortcut) {
     fs::create_directories(folder);
     WriteText(folder / "ZEV_RT.exe", "game");
     TGame game{folder, (folder / "ZEV_RT.ind").string(), shortcut};
@@ -147,9 +141,7 @@ TEST(Uninstall, CasesWithoutDeletionChangeNothing) {
              EXPECT_EQ(uninstall::WippletMain(1, argv), 0);
          }},
         {"missing install-data file", 0,
-         [](const TGame& g, TMessageBoxResponder&) {
-             uninstall::Uninstall((g.Folder / "none.ind").string());
-         }},
+         [](const TGame& g, TMessageBoxResponder&) { uninstall::Uninstall((g.Folder / "none.ind").string()); }},
         {"empty title", 0, [](const TGame& g, TMessageBoxResponder&) { uninstall::Uninstall(g.Ind); }},
         {"answer No", 1,
          [](const TGame& g, TMessageBoxResponder& boxes) {
@@ -215,18 +207,9 @@ TEST(Uninstall, YesDeletesAllButReadOnlyFilesDotFoldersAndLinkTargets) {
     const std::string q = fs::relative(g, RunFolder()).string() + "/";
     const std::string apps = fs::relative(uninstall::GetProgramsDir(), RunFolder()).string() + "/";
     std::vector<std::string> expected = {
-        q + "Music",
-        q + "Music/deep",
-        q + "Music/deep/x.mid",
-        q + "ZEV_RT.exe",
-        q + "ZEV_RT.ind",
-        q + "a/b/rw.txt",
-        q + "a/save.dat",
-        q + "filelink",
-        q + "link",
-        apps + "ZEV灵构Lumo",
-        apps + "ZEV灵构Lumo/游戏",
-        apps + "ZEV灵构Lumo/游戏/勇者之旅.desktop",
+        q + "Music",      q + "Music/deep",     q + "Music/deep/x.mid",    q + "ZEV_RT.exe",
+        q + "ZEV_RT.ind", q + "a/b/rw.txt",     q + "a/save.dat",          q + "filelink",
+        q + "link",       apps + "ZEV灵构Lumo", apps + "ZEV灵构Lumo/游戏", apps + "ZEV灵构Lumo/游戏/勇者之旅.desktop",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Removed(before, Snapshot(), {RegistryEntry(TRegRoot::LocalMachine)}), expected);
@@ -357,8 +340,7 @@ TEST(Uninstall, NameChecks) {
         {"Software", false},
         {"", false},
     };
-    for (const auto& [key, ok] : keys)
-        EXPECT_EQ(uninstall::IsUninstallKeyName(key), ok) << key;
+    for (const auto& [key, ok] : keys) EXPECT_EQ(uninstall::IsUninstallKeyName(key), ok) << key;
     const std::pair<const char*, bool> shortcuts[] = {
         {"ZEV灵构Lumo/游戏/勇者之旅.desktop", true},
         {"x.desktop", true},
@@ -370,8 +352,7 @@ TEST(Uninstall, NameChecks) {
         {"x.lnk", false},
         {"", false},
     };
-    for (const auto& [name, ok] : shortcuts)
-        EXPECT_EQ(uninstall::IsShortcutName(name), ok) << name;
+    for (const auto& [name, ok] : shortcuts) EXPECT_EQ(uninstall::IsShortcutName(name), ok) << name;
 }
 
 } // namespace

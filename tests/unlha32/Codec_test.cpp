@@ -51,12 +51,12 @@ TEST(Crc16, CheckValueAndChunking) {
 TEST(BitIo, FieldsComeBackInOrder) {
     Bytes out;
     TBitWriter w(out);
-    const std::vector<std::pair<unsigned, uint32_t>> fields = {{1, 1}, {3, 5}, {16, 0xBEEF}, {9, 300}, {0, 0},
-                                                               {13, 4097}, {5, 31}, {2, 2}, {7, 100}};
+    const std::vector<std::pair<unsigned, uint32_t>> fields = {{1, 1},     {3, 5},  {16, 0xBEEF}, {9, 300}, {0, 0},
+                                                               {13, 4097}, {5, 31}, {2, 2},       {7, 100}};
     for (auto [n, v] : fields) w.Put(n, v);
     w.Flush();
     EXPECT_EQ(out.size(), (1 + 3 + 16 + 9 + 13 + 5 + 2 + 7 + 7) / 8u);
-    EXPECT_EQ(out[0], 0xDB);  // 1, 101, then the top four bits of 0xBEEF (1011)
+    EXPECT_EQ(out[0], 0xDB); // 1, 101, then the top four bits of 0xBEEF (1011)
     TBitReader r(out.data(), out.size());
     for (auto [n, v] : fields) EXPECT_EQ(r.Get(n), v) << n;
     EXPECT_FALSE(r.Overrun());
@@ -93,7 +93,7 @@ TEST(Huffman, CanonicalCodesDecode) {
     const std::vector<uint16_t> codes = MakeCanonicalCodes(len);
     EXPECT_EQ(codes, (std::vector<uint16_t>{2, 3, 4, 5, 6, 0, 14, 15}));
     THuffmanDecoder dec;
-    ASSERT_TRUE(dec.Build(len.data(), 8, 3));  // codes longer than the table take the slow path
+    ASSERT_TRUE(dec.Build(len.data(), 8, 3)); // codes longer than the table take the slow path
     Bytes out;
     TBitWriter w(out);
     const unsigned symbols[] = {7, 5, 0, 6, 4, 1};
@@ -140,12 +140,10 @@ Bytes FarMatch() {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Lh5RoundTrip,
     testing::Values(TRoundTrip{"Empty", {}}, TRoundTrip{"OneByte", {0x41}},
-                    TRoundTrip{"Zeros100000", Bytes(100000, 0)},  // single-symbol tables
-                    TRoundTrip{"Random", RandomBytes(50000, 3)},
-                    TRoundTrip{"Text", TextBytes(200000)},
+                    TRoundTrip{"Zeros100000", Bytes(100000, 0)}, // single-symbol tables
+                    TRoundTrip{"Random", RandomBytes(50000, 3)}, TRoundTrip{"Text", TextBytes(200000)},
                     TRoundTrip{"LongRuns", Concat({Bytes(1000, 'a'), Bytes(257, 'b'), Bytes(513, 'c'), Bytes(3, 'd')})},
-                    TRoundTrip{"FarMatch", FarMatch()},
-                    TRoundTrip{"Window8193", RandomBytes(8193, 4)},
+                    TRoundTrip{"FarMatch", FarMatch()}, TRoundTrip{"Window8193", RandomBytes(8193, 4)},
                     // Many short blocks: matches reach back across block boundaries.
                     TRoundTrip{"AcrossBlocks", Concat({TextBytes(70000), RandomBytes(20000, 5), TextBytes(90000)})},
                     TRoundTrip{"TwoSymbols", Concat({Bytes(5000, 'x'), Bytes(1, 'y')})}),

@@ -30,9 +30,9 @@ TEST(CommandLine, TheTwoFormsTheSystemUses) {
 }
 
 TEST(CommandLine, MalformedLinesAreBadCommands) {
-    for (const char* line : {"", "   ", "e a.lzh d/", "ax a.lzh @l", "a -r a.lzh @l", "a -D a.lzh @l",
-                             "a -+ -r2 -d a.lzh", "a -+ a.lzh @", "x a.lzh", "x -r2 a.lzh d/", "x a.lzh d/ more",
-                             "x \"a.lzh d/", "a -+"}) {
+    for (const char* line :
+         {"", "   ", "e a.lzh d/", "ax a.lzh @l", "a -r a.lzh @l", "a -D a.lzh @l", "a -+ -r2 -d a.lzh", "a -+ a.lzh @",
+          "x a.lzh", "x -r2 a.lzh d/", "x a.lzh d/ more", "x \"a.lzh d/", "a -+"}) {
         try {
             ParseCommandLine(line);
             ADD_FAILURE() << "accepted: " << line;
@@ -52,10 +52,10 @@ TEST(ListFile, BaseLinesNamesAndEncodings) {
     EXPECT_EQ(e[0].Name, "loose.txt");
     EXPECT_EQ(e[1].Base, "/游戏/素材/");
     EXPECT_EQ(e[1].Name, "CharSet");
-    EXPECT_EQ(e[2].Name, "Map????.nmu");  // a bare LF ends a line too; the last base adds nothing
+    EXPECT_EQ(e[2].Name, "Map????.nmu"); // a bare LF ends a line too; the last base adds nothing
 
     try {
-        ParseListFile("\x81\r\n");  // a lead byte without its second byte
+        ParseListFile("\x81\r\n"); // a lead byte without its second byte
         ADD_FAILURE();
     } catch (const EUnlhaError& err) {
         EXPECT_EQ(err.Code(), UNLHA_LIST_UNREADABLE);

@@ -45,7 +45,8 @@ TEST(UnlhaDll, PacksAndExtractsThroughTheEntry) {
     const std::string pack = "a -+ -r2 -d \"" + (t / "Quest.lzh").string() + "\" @" + (t / "Response.lst").string();
     ASSERT_EQ(unlha(nullptr, pack.c_str(), nullptr, 0), 0);
 
-    const std::string extract = "x -+ \"" + (t / "Quest.lzh").string() + "\" \"" + (t / "Games" / "Quest").string() + "/\"";
+    const std::string extract =
+        "x -+ \"" + (t / "Quest.lzh").string() + "\" \"" + (t / "Games" / "Quest").string() + "/\"";
     char out[256] = "unchanged";
     ASSERT_EQ(unlha(nullptr, extract.c_str(), out, sizeof out), 0) << out;
     EXPECT_NE(std::string(out).find("2 files and 1 folders extracted"), std::string::npos) << out;

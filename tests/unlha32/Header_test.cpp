@@ -75,11 +75,11 @@ TEST(LzhHeader, Level2GoldenBytes) {
     h.HasMode = true;
     const Bytes bytes = MakeLevel2Header(h);
     EXPECT_EQ(ToHex(bytes),
-              "3A 00 2D 6C 68 35 2D 34 12 00 00 89 67 05 00 00 10 5E 5F 20 02 EF BE 55 05 00 "  // base
-              "00 A3 63 0B 00 "                                                              // header CRC
-              "01 48 65 72 6F 2E 70 6E 67 0B 00 "                                            // name
-              "02 43 68 61 72 53 65 74 FF 05 00 "                                            // folder
-              "50 A4 81 00 00");                                                             // mode, end
+              "3A 00 2D 6C 68 35 2D 34 12 00 00 89 67 05 00 00 10 5E 5F 20 02 EF BE 55 05 00 " // base
+              "00 A3 63 0B 00 "                                                                // header CRC
+              "01 48 65 72 6F 2E 70 6E 67 0B 00 "                                              // name
+              "02 43 68 61 72 53 65 74 FF 05 00 "                                              // folder
+              "50 A4 81 00 00");                                                               // mode, end
     // The stored header CRC is the CRC of the whole header with that field zeroed.
     Bytes zeroed = bytes;
     zeroed[27] = zeroed[28] = 0;
@@ -152,19 +152,20 @@ TEST(LzhHeader, DamagedHeadersAreRefused) {
         int Code;
     };
     Bytes badCrc = good;
-    badCrc[30] ^= 1;  // a name byte: the header CRC no longer matches
+    badCrc[30] ^= 1; // a name byte: the header CRC no longer matches
     Bytes bigSize = good;
-    bigSize[7] = 0x40;  // packed size beyond the end
+    bigSize[7] = 0x40; // packed size beyond the end
     Bytes shortHeader(good.begin(), good.begin() + 20);
     Bytes level3 = good;
     level3[20] = 3;
     Bytes l0 = OldHeader(0, "x", "abc");
-    l0[1] ^= 0x55;  // checksum
+    l0[1] ^= 0x55; // checksum
     Bytes extLoop = good;
-    extLoop[24] = 0xFF;  // first extension runs past the header
-    for (const TCase& c : {TCase{"header CRC", badCrc, UNLHA_DAMAGED}, TCase{"packed size", bigSize, UNLHA_DAMAGED},
-                           TCase{"truncated", shortHeader, UNLHA_DAMAGED}, TCase{"level 3", level3, UNLHA_UNSUPPORTED},
-                           TCase{"level-0 checksum", l0, UNLHA_DAMAGED}, TCase{"extension size", extLoop, UNLHA_DAMAGED}})
+    extLoop[24] = 0xFF; // first extension runs past the header
+    for (const TCase& c :
+         {TCase{"header CRC", badCrc, UNLHA_DAMAGED}, TCase{"packed size", bigSize, UNLHA_DAMAGED},
+          TCase{"truncated", shortHeader, UNLHA_DAMAGED}, TCase{"level 3", level3, UNLHA_UNSUPPORTED},
+          TCase{"level-0 checksum", l0, UNLHA_DAMAGED}, TCase{"extension size", extLoop, UNLHA_DAMAGED}})
         EXPECT_EQ(ParseError(c.Data), c.Code) << c.What;
     EXPECT_EQ(ParseError(good), 0);
 }

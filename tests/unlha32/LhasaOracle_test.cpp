@@ -51,7 +51,8 @@ TEST(LhasaOracle, AcceptsAndExtractsWhatWeWrite) {
 
     const fs::path archive = t / "oracle.lzh";
     std::string message;
-    ASSERT_EQ(zev::unlha::RunUnlha("a -+ -r2 -d \"" + archive.string() + "\" @" + (t / "list.lst").string(), message), 0)
+    ASSERT_EQ(zev::unlha::RunUnlha("a -+ -r2 -d \"" + archive.string() + "\" @" + (t / "list.lst").string(), message),
+              0)
         << message;
 
     EXPECT_EQ(Shell("lha l '" + archive.string() + "'"), 0);

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -56,7 +56,8 @@ void SetMTime(const fs::path& p, time_t t) {
 std::vector<std::string> TreeOf(const fs::path& root) {
     std::vector<std::string> out;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
-        out.push_back(it->path().lexically_relative(root).string() + (it->is_directory() && !it->is_symlink() ? "/" : ""));
+        out.push_back(it->path().lexically_relative(root).string() +
+                      (it->is_directory() && !it->is_symlink() ? "/" : ""));
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -83,7 +84,7 @@ struct TProjectFixture {
         WriteText(Package / "CharSet" / "Hero.png", "package hero");
         WriteText(Package / "CharSet" / "Slime.png", std::string(5000, 's'));
         WriteText(Package / "Music" / "Town.mid", "MThd package town");
-        fs::create_directories(Package / "Battle2");  // empty folder: must survive
+        fs::create_directories(Package / "Battle2"); // empty folder: must survive
         WriteText(Project / "CharSet" / "Hero.png", "project hero");
         WriteText(Project / "ZEV_RT.exe", "#!/bin/sh\necho game\n");
         fs::permissions(Project / "ZEV_RT.exe", fs::perms(0755));
@@ -103,7 +104,8 @@ struct TProjectFixture {
         lines.insert(lines.end(), materials.begin(), materials.end());
         lines.push_back("\"" + Project.string() + "/\"");
         lines.insert(lines.end(), materials.begin(), materials.end());
-        for (const char* n : {"ZEV_RT.exe", "ZEV_RT.ndb", "ZEV_RT.ini", "ZEV_RT.nmt", "Map????.nmu"}) lines.push_back(n);
+        for (const char* n : {"ZEV_RT.exe", "ZEV_RT.ndb", "ZEV_RT.ini", "ZEV_RT.nmt", "Map????.nmu"})
+            lines.push_back(n);
         lines.push_back("\"" + Package.string() + "/\"");
         WriteList(list, lines);
         return list;
@@ -128,22 +130,21 @@ TEST(UnlhaCommands, PacksAProjectAndExtractsIt) {
 
     // Member order: first appearance, folder entry before its contents, names sorted;
     // the project's Hero.png replaced the package's in its place.
-    EXPECT_EQ(MemberPaths(archive),
-              (std::vector<std::string>{"CharSet/", "CharSet/Hero.png", "CharSet/Slime.png", "Music/",
-                                        "Music/Town.mid", "Battle2/", "ZEV_RT.exe", "ZEV_RT.ndb", "ZEV_RT.ini",
-                                        "Map0001.nmu", "MAP0002.NMU"}));
+    EXPECT_EQ(
+        MemberPaths(archive),
+        (std::vector<std::string>{"CharSet/", "CharSet/Hero.png", "CharSet/Slime.png", "Music/", "Music/Town.mid",
+                                  "Battle2/", "ZEV_RT.exe", "ZEV_RT.ndb", "ZEV_RT.ini", "Map0001.nmu", "MAP0002.NMU"}));
     // -d stores folders; it never deletes a source.
     auto sourcesAfter = TreeOf(f.Root.Path());
     sourcesAfter.erase(std::remove(sourcesAfter.begin(), sourcesAfter.end(), "work/Quest.lzh"), sourcesAfter.end());
     EXPECT_EQ(sourcesAfter, sourcesBefore);
 
-    const fs::path target = f.Root / "games" / "deep" / "Quest";  // parents are created
+    const fs::path target = f.Root / "games" / "deep" / "Quest"; // parents are created
     std::string message;
     ASSERT_EQ(Unlha("x -+ \"" + archive.string() + "\" \"" + target.string() + "/\"", &message), 0) << message;
-    EXPECT_EQ(TreeOf(target),
-              (std::vector<std::string>{"Battle2/", "CharSet/", "CharSet/Hero.png", "CharSet/Slime.png", "MAP0002.NMU",
-                                        "Map0001.nmu", "Music/", "Music/Town.mid", "ZEV_RT.exe", "ZEV_RT.ini",
-                                        "ZEV_RT.ndb"}));
+    EXPECT_EQ(TreeOf(target), (std::vector<std::string>{"Battle2/", "CharSet/", "CharSet/Hero.png", "CharSet/Slime.png",
+                                                        "MAP0002.NMU", "Map0001.nmu", "Music/", "Music/Town.mid",
+                                                        "ZEV_RT.exe", "ZEV_RT.ini", "ZEV_RT.ndb"}));
     EXPECT_EQ(ReadText(target / "CharSet" / "Hero.png"), "project hero");
     EXPECT_EQ(ReadFile(target / "ZEV_RT.ndb"), ReadFile(f.Project / "ZEV_RT.ndb"));
     EXPECT_EQ(ReadFile(target / "Map0001.nmu"), ReadFile(f.Project / "Map0001.nmu"));
@@ -209,7 +210,7 @@ TEST(UnlhaCommands, FailuresHaveTheirOwnCodes) {
         {"x -+ \"" + archive.string() + "\"", UNLHA_BAD_COMMAND},
         {"x -+ \"" + archive.string() + "\" \"" + out, UNLHA_BAD_COMMAND},
         {"a -+ -r2 -d \"" + (f.Work / "n.lzh").string() + "\"", UNLHA_BAD_COMMAND},
-        {"a -+ -r2 -d \"" + archive.string() + "\" @" + list, UNLHA_BAD_COMMAND},  // exists already
+        {"a -+ -r2 -d \"" + archive.string() + "\" @" + list, UNLHA_BAD_COMMAND}, // exists already
         {"a -+ -r2 -d \"" + (f.Work / "n.lzh").string() + "\" @" + (f.Work / "missing.lst").string(),
          UNLHA_LIST_UNREADABLE},
         {"x -+ \"" + (f.Work / "missing.lzh").string() + "\" \"" + out + "\"", UNLHA_SOURCE_UNREADABLE},
@@ -249,7 +250,8 @@ TEST(UnlhaCommands, HostileArchivesAreRefusedBeforeAnythingIsWritten) {
         {"drive letter", StoredMember("", "C:x.txt", "evil"), UNLHA_UNSAFE_PATH},
         {"NUL byte", StoredMember("", std::string("ok.txt\0../../x", 14), "evil"), UNLHA_UNSAFE_PATH},
         {"through a link", StoredMember("link\xFF", "x.txt", "evil"), UNLHA_UNSAFE_PATH},
-        {"folder entry through a link", [] {
+        {"folder entry through a link",
+         [] {
              Bytes b = StoredMember("link\xFFsub\xFF", "", "");
              std::copy_n("-lhd-", 5, b.begin() + 2);
              b[27] = b[28] = 0;
@@ -268,7 +270,7 @@ TEST(UnlhaCommands, HostileArchivesAreRefusedBeforeAnythingIsWritten) {
         WriteFile(archive, ArchiveOf({good, c.Evil}));
         std::string message;
         EXPECT_EQ(Unlha("x -+ \"" + archive.string() + "\" \"" + target.string() + "/\"", &message), c.Code) << c.What;
-        EXPECT_EQ(TreeOf(target), std::vector<std::string>{"link"}) << c.What;  // not even the harmless member
+        EXPECT_EQ(TreeOf(target), std::vector<std::string>{"link"}) << c.What; // not even the harmless member
         EXPECT_TRUE(TreeOf(outside).empty()) << c.What;
         EXPECT_FALSE(fs::exists("/tmp/x.txt") && ReadText("/tmp/x.txt") == "evil") << c.What;
     }
@@ -276,7 +278,8 @@ TEST(UnlhaCommands, HostileArchivesAreRefusedBeforeAnythingIsWritten) {
 
 TEST(UnlhaCommands, ModesLoseSetuidAndCrcErrorsLeaveNoFile) {
     TTempFolder t;
-    WriteFile(t / "modes.lzh", ArchiveOf({StoredMember("", "tool", "#!", 0104755), StoredMember("", "ro.txt", "r", 0100444)}));
+    WriteFile(t / "modes.lzh",
+              ArchiveOf({StoredMember("", "tool", "#!", 0104755), StoredMember("", "ro.txt", "r", 0100444)}));
     std::string message;
     ASSERT_EQ(Unlha("x -+ \"" + (t / "modes.lzh").string() + "\" \"" + (t / "out").string() + "/\"", &message), 0)
         << message;
@@ -284,7 +287,7 @@ TEST(UnlhaCommands, ModesLoseSetuidAndCrcErrorsLeaveNoFile) {
     EXPECT_EQ(ModeOf(t / "out" / "ro.txt"), 0444u);
 
     Bytes bad = StoredMember("", "bad.txt", "payload");
-    bad.back() ^= 1;  // content no longer matches its CRC
+    bad.back() ^= 1; // content no longer matches its CRC
     WriteFile(t / "crc.lzh", ArchiveOf({bad}));
     EXPECT_EQ(Unlha("x -+ \"" + (t / "crc.lzh").string() + "\" \"" + (t / "out2").string() + "/\"", &message),
               UNLHA_DAMAGED);
@@ -293,7 +296,7 @@ TEST(UnlhaCommands, ModesLoseSetuidAndCrcErrorsLeaveNoFile) {
 
 TEST(UnlhaCommands, WildcardsNamesAndQuotes) {
     TTempFolder t;
-    const fs::path base = t / "a folder";  // blanks in every path
+    const fs::path base = t / "a folder"; // blanks in every path
     WriteText(base / "Map0001.nmu", "1");
     WriteText(base / "map0002.NMU", "2");
     WriteText(base / "Map0003.nmu.bak", "x");
@@ -305,11 +308,13 @@ TEST(UnlhaCommands, WildcardsNamesAndQuotes) {
     // An unquoted @ list name runs to the end of the line, blanks included.
     ASSERT_EQ(Unlha("a -+ -r2 -d \"" + archive.string() + "\" @" + (t / "my list.lst").string() + "  ", &message), 0)
         << message;
-    EXPECT_EQ(MemberPaths(archive), (std::vector<std::string>{"Map0001.nmu", "map0002.NMU", "charset/", "charset/c.png"}));
+    EXPECT_EQ(MemberPaths(archive),
+              (std::vector<std::string>{"Map0001.nmu", "map0002.NMU", "charset/", "charset/c.png"}));
 
     // Without -r2 a folder is taken without its contents; without -d it gets no entry.
     const fs::path flat = t / "flat.lzh";
-    ASSERT_EQ(Unlha("a -+ -d \"" + flat.string() + "\" @\"" + (t / "my list.lst").string() + "\"", &message), 0) << message;
+    ASSERT_EQ(Unlha("a -+ -d \"" + flat.string() + "\" @\"" + (t / "my list.lst").string() + "\"", &message), 0)
+        << message;
     EXPECT_EQ(MemberPaths(flat), (std::vector<std::string>{"Map0001.nmu", "map0002.NMU", "charset/"}));
     const fs::path noFolders = t / "nofolders.lzh";
     ASSERT_EQ(Unlha("a -r2 \"" + noFolders.string() + "\" @" + (t / "my list.lst").string(), &message), 0) << message;
@@ -321,7 +326,7 @@ TEST(UnlhaCommands, MessageIsCutToTheBuffer) {
     std::fill(std::begin(buf), std::end(buf), 'z');
     CopyMessage("abcdefghij", buf, 5);
     EXPECT_STREQ(buf, "abcd");
-    CopyMessage("ab\xE5\x8B\x87", buf, 5);  // the three-byte character does not fit whole
+    CopyMessage("ab\xE5\x8B\x87", buf, 5); // the three-byte character does not fit whole
     EXPECT_STREQ(buf, "ab");
     CopyMessage("abc", buf, 1);
     EXPECT_STREQ(buf, "");

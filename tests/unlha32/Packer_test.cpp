@@ -55,7 +55,6 @@ TEST(Packer, FifosAreRefusedAsSourcesAndArchives) {
     ASSERT_EQ(::mkfifo((t / "pipe").c_str(), 0600), 0);
     const std::vector<TPackItem> items = {{"pipe", (t / "pipe").string(), false}};
     EXPECT_EQ(CodeOf([&] { PackArchive((t / "a.lzh").string(), items); }), UNLHA_SOURCE_UNREADABLE);
-    EXPECT_EQ(CodeOf([&] { ExtractArchive((t / "pipe").string(), (t / "out").string()); }),
-              UNLHA_SOURCE_UNREADABLE);
+    EXPECT_EQ(CodeOf([&] { ExtractArchive((t / "pipe").string(), (t / "out").string()); }), UNLHA_SOURCE_UNREADABLE);
     EXPECT_EQ(EntryNames(t.Path()), std::vector<std::string>{"pipe"});
 }

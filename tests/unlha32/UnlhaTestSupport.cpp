@@ -18,8 +18,8 @@ Bytes RandomBytes(size_t size, uint32_t seed) {
 }
 
 Bytes TextBytes(size_t size) {
-    static const char* words[] = {"the ", "hero ", "walks ", "into ", "a ", "dark ", "forest ", "and ",
-                                  "meets ", "an ", "old ", "wizard ", "who ", "speaks ", "of ", "dragons.\r\n"};
+    static const char* words[] = {"the ",   "hero ", "walks ", "into ",   "a ",   "dark ",   "forest ", "and ",
+                                  "meets ", "an ",   "old ",   "wizard ", "who ", "speaks ", "of ",     "dragons.\r\n"};
     Bytes out;
     uint32_t x = 12345;
     while (out.size() < size) {

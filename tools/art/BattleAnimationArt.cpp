@@ -15,9 +15,7 @@ TPaletteEntry Shade(int i) {
     return {channel(0.25 + t * 1.5), channel(t * 1.6 - 0.35), channel((t - 0.65) / 0.35), 0};
 }
 
-uint8_t ShadeIndex(double intensity) {
-    return uint8_t(1 + std::clamp(int(intensity * (kShades - 1)), 0, kShades - 1));
-}
+uint8_t ShadeIndex(double intensity) { return uint8_t(1 + std::clamp(int(intensity * (kShades - 1)), 0, kShades - 1)); }
 
 // Cell K of a burst that grows from cell 0 to cell 24: a glowing ball, a comet
 // tail to the left, a spark to the upper right and, late, a shock ring.

@@ -16,7 +16,7 @@ namespace zev::art {
 
 namespace {
 
-constexpr uint8_t kBack = 0; // the transparent background
+constexpr uint8_t kBack = 0;    // the transparent background
 constexpr uint8_t kOutline = 1; // black outlines
 constexpr uint8_t kWhite = 2;
 constexpr uint8_t kSand = 3; // the first water's shore
@@ -76,7 +76,7 @@ void WaterPart(TBitmap& b, int px, int py, int part, int frame, uint8_t shore, u
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const bool sideX = x < 3 || x > 12, sideY = y < 3 || y > 12;
-            const bool isShore = part == 0 ? (sideX || sideY)
+            const bool isShore = part == 0   ? (sideX || sideY)
                                  : part == 1 ? sideX
                                  : part == 2 ? sideY
                                  : part == 3 ? (sideX && sideY)
@@ -128,13 +128,22 @@ void UpperTile(TBitmap& b, int px, int py, int hue, int shade, int style, int si
             const int ax = std::abs(2 * x - 15), ay = std::abs(2 * y - 15); // doubled distances
             bool in = false, rim = false;
             switch (style) {
-            case 0: in = dx * dx + dy * dy <= r * r; rim = in && dx * dx + dy * dy > (r - 1) * (r - 1); break;
-            case 1: in = ax + ay <= 4 * r; rim = in && ax + ay > 4 * r - 4; break;
+            case 0:
+                in = dx * dx + dy * dy <= r * r;
+                rim = in && dx * dx + dy * dy > (r - 1) * (r - 1);
+                break;
+            case 1:
+                in = ax + ay <= 4 * r;
+                rim = in && ax + ay > 4 * r - 4;
+                break;
             case 2:
                 in = (ax <= 3 && ay <= 2 * r) || (ay <= 3 && ax <= 2 * r);
                 rim = in && (ax > 1 || ay > 2 * r - 2) && (ay > 1 || ax > 2 * r - 2);
                 break;
-            default: in = ax <= 2 * r && ay <= 2 * r; rim = in && (ax > 2 * r - 2 || ay > 2 * r - 2); break;
+            default:
+                in = ax <= 2 * r && ay <= 2 * r;
+                rim = in && (ax > 2 * r - 2 || ay > 2 * r - 2);
+                break;
             }
             if (in) Put(b, px + x, py + y, rim ? kOutline : Ramp(hue, (dx + dy < 0) ? shade : shade - 2));
         }
@@ -199,9 +208,20 @@ TBitmap ChipSetPicture() {
                 }
         }
     // Autotiles.
-    const std::array<std::array<int, 2>, 12> origins = {
-        {{0, 16}, {6, 16}, {0, 24}, {6, 24}, {12, 0}, {18, 0}, {12, 8}, {18, 8}, {12, 16}, {18, 16}, {12, 24}, {18, 24}}};
-    for (int i = 0; i < 12; ++i) AutoTileBlock(b, origins[size_t(i)][0] * 8, origins[size_t(i)][1] * 8, (i * 7 + 3) % 24, i);
+    const std::array<std::array<int, 2>, 12> origins = {{{0, 16},
+                                                         {6, 16},
+                                                         {0, 24},
+                                                         {6, 24},
+                                                         {12, 0},
+                                                         {18, 0},
+                                                         {12, 8},
+                                                         {18, 8},
+                                                         {12, 16},
+                                                         {18, 16},
+                                                         {12, 24},
+                                                         {18, 24}}};
+    for (int i = 0; i < 12; ++i)
+        AutoTileBlock(b, origins[size_t(i)][0] * 8, origins[size_t(i)][1] * 8, (i * 7 + 3) % 24, i);
     // Single lower tiles; the last one is left empty (it shows the panorama).
     for (int k = 0; k < 143; ++k) {
         const int cx = (k / 96) * 12 + (k % 6) * 2 + 24, cy = ((k % 96) / 6) * 2;

@@ -49,7 +49,9 @@ std::vector<uint8_t> ToneWave(int frequency, int milliseconds, int sampleRate) {
 
 std::vector<uint8_t> TuneMidi(const std::vector<int>& notes, int programme) {
     constexpr int kDivision = 96;
-    std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // tempo 500000 us per beat
+    std::vector<uint8_t> track = {0x00, 0xFF,          0x51,
+                                  0x03, 0x07,          0xA1,
+                                  0x20, // tempo 500000 us per beat
                                   0x00, uint8_t(0xC0), uint8_t(programme & 0x7F)};
     for (int note : notes) {
         const uint8_t key = uint8_t(note & 0x7F);

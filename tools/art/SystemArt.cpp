@@ -68,12 +68,14 @@ TBitmap SystemGraphic() {
     // Shadow colour at (16, 32) and the text colours: 2 rows of 10 squares of 16 at (0, 48).
     SetColour(b, 130, 16, 16, 16);
     Fill(b, 16, 32, 16, 16, 130);
+    // clang-format off
     static const uint8_t kText[20][3] = {
         {255, 255, 255}, {32, 160, 255}, {255, 96, 96},   {96, 255, 96},  {255, 240, 96},
         {200, 120, 255}, {255, 160, 64}, {160, 160, 160}, {96, 224, 224}, {255, 128, 200},
         {224, 224, 160}, {128, 160, 96}, {192, 64, 64},   {64, 96, 192},  {240, 200, 160},
         {128, 128, 255}, {255, 200, 0},  {0, 200, 120},   {200, 0, 120},  {240, 240, 240},
     };
+    // clang-format on
     for (int i = 0; i < 20; ++i) {
         SetColour(b, 140 + i, kText[i][0], kText[i][1], kText[i][2]);
         Fill(b, i % 10 * 16, 48 + i / 10 * 16, 16, 16, uint8_t(140 + i));
@@ -88,11 +90,13 @@ TBitmap BattleSystemGraphic() {
     for (int g = 0; g < 3; ++g) {
         const int base = 16 + g * 16;
         for (int i = 0; i < 8; ++i)
-            SetColour(b, base + i, kGauge[g][0] * (8 + i) / 16, kGauge[g][1] * (8 + i) / 16, kGauge[g][2] * (8 + i) / 16);
+            SetColour(b, base + i, kGauge[g][0] * (8 + i) / 16, kGauge[g][1] * (8 + i) / 16,
+                      kGauge[g][2] * (8 + i) / 16);
         SetColour(b, base + 8, 24, 24, 32);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 80; ++x)
-                b.ScanLine(g * 8 + y)[x] = uint8_t(y == 0 || y == 7 || x == 0 || x == 79 ? base + 8 : base + (x * 8 / 80));
+                b.ScanLine(g * 8 + y)[x] =
+                    uint8_t(y == 0 || y == 7 || x == 0 || x == 79 ? base + 8 : base + (x * 8 / 80));
     }
     // Target cursor at (0, 32): a 32 x 32 bracket frame; at (32, 32) its second phase.
     SetColour(b, 80, 255, 255, 255);

@@ -25,22 +25,24 @@ class TFormGallery : public TFormNoxBase {
 public:
     TFormGallery() {
         using F = TFormGallery;
-        BuildForm<F>(*this, {"ZevLumo 控件一览", 520, 300}, {
-            {TKind::GroupBox, "GroupEdits", "数值与文本", 8, 8, 240, 120},
-            {TKind::Label, "LabelDial", "TDialEdit", 10, 24, 80, 14, 0, nullptr, "GroupEdits"},
-            {TKind::DialEdit, "DialCount", "0..100,5", 100, 20, 89, 20, 0, nullptr, "GroupEdits"},
-            {TKind::Label, "LabelOver", "TOverEdit", 10, 52, 80, 14, 0, nullptr, "GroupEdits"},
-            {TKind::Edit, "EditName", "勇者の剑", 100, 48, 121, 20, 0, nullptr, "GroupEdits"},
-            {TKind::Label, "LabelDash", "TDashBox", 10, 80, 80, 14, 0, nullptr, "GroupEdits"},
-            {TKind::DashBox, "DashMap", "0001:MAP0001 (12,8) & 其他", 100, 76, 121, 20, 0, nullptr, "GroupEdits"},
-            {TKind::GroupBox, "GroupScript", "TScriptListBox", 256, 8, 256, 160},
-            {TKind::ScriptList, "ListScript", "", 8, 20, 240, 132, 0, nullptr, "GroupScript"},
-            {TKind::GroupBox, "GroupFrame", "TScrollFrame", 8, 136, 240, 156},
-            {TKind::ScrollFrame, "FrameMap", "", 8, 20, 185, 129, 0, &F::FrameMapPaint, "GroupFrame"},
-            {TKind::GroupBox, "GroupPaint", "TOpaquePaintBox", 256, 176, 150, 116},
-            {TKind::PaintBox, "PaintPreview", "", 8, 20, 134, 88, 0, &F::PaintPreviewPaint, "GroupPaint"},
-            {TKind::Button, "ButtonClose", "关闭", 430, 269, 75, 23, cfDefault | cfCancel | cfModalOk},
-        });
+        BuildForm<F>(
+            *this, {"ZevLumo 控件一览", 520, 300},
+            {
+                {TKind::GroupBox, "GroupEdits", "数值与文本", 8, 8, 240, 120},
+                {TKind::Label, "LabelDial", "TDialEdit", 10, 24, 80, 14, 0, nullptr, "GroupEdits"},
+                {TKind::DialEdit, "DialCount", "0..100,5", 100, 20, 89, 20, 0, nullptr, "GroupEdits"},
+                {TKind::Label, "LabelOver", "TOverEdit", 10, 52, 80, 14, 0, nullptr, "GroupEdits"},
+                {TKind::Edit, "EditName", "勇者の剑", 100, 48, 121, 20, 0, nullptr, "GroupEdits"},
+                {TKind::Label, "LabelDash", "TDashBox", 10, 80, 80, 14, 0, nullptr, "GroupEdits"},
+                {TKind::DashBox, "DashMap", "0001:MAP0001 (12,8) & 其他", 100, 76, 121, 20, 0, nullptr, "GroupEdits"},
+                {TKind::GroupBox, "GroupScript", "TScriptListBox", 256, 8, 256, 160},
+                {TKind::ScriptList, "ListScript", "", 8, 20, 240, 132, 0, nullptr, "GroupScript"},
+                {TKind::GroupBox, "GroupFrame", "TScrollFrame", 8, 136, 240, 156},
+                {TKind::ScrollFrame, "FrameMap", "", 8, 20, 185, 129, 0, &F::FrameMapPaint, "GroupFrame"},
+                {TKind::GroupBox, "GroupPaint", "TOpaquePaintBox", 256, 176, 150, 116},
+                {TKind::PaintBox, "PaintPreview", "", 8, 20, 134, 88, 0, &F::PaintPreviewPaint, "GroupPaint"},
+                {TKind::Button, "ButtonClose", "关闭", 430, 269, 75, 23, cfDefault | cfCancel | cfModalOk},
+            });
         Component<TDialEdit>("DialCount")->SetValue(42);
         Frame = Component<TScrollFrame>("FrameMap");
         Frame->HorzScrollBar().SetRange(640);
@@ -51,9 +53,10 @@ public:
         connect(Frame, &TScrollFrame::OnChange, Frame->viewport(), qOverload<>(&QWidget::update));
         Script = Component<TScriptListBox>("ListScript");
         std::vector<std::string> lines;
-        for (const char* line : {"◇显示文章：欢迎来到村庄。", "：　　　　：请随意参观。", "◇条件分歧：开关[0001:宝箱]为ON",
-                                 "　◇显示文章：宝箱是空的。", "　◇", "：除此以外的场合", "　◇增减物品：[0001:药草]+1",
-                                 "　◇开关操作：[0001:宝箱]=ON", "　◇", "：分歧结束", "◇注解：村长的对话", "◇"})
+        for (const char* line :
+             {"◇显示文章：欢迎来到村庄。", "：　　　　：请随意参观。", "◇条件分歧：开关[0001:宝箱]为ON",
+              "　◇显示文章：宝箱是空的。", "　◇", "：除此以外的场合", "　◇增减物品：[0001:药草]+1",
+              "　◇开关操作：[0001:宝箱]=ON", "　◇", "：分歧结束", "◇注解：村长的对话", "◇"})
             lines.push_back(Utf8ToCp936(line));
         Script->SetItems(lines);
         Script->SetItemIndex(2);
@@ -80,8 +83,7 @@ public:
     void PaintPreviewPaint() {
         auto* box = Component<TOpaquePaintBox>("PaintPreview");
         QPainter& p = *box->Canvas();
-        for (int y = 0; y < box->height(); ++y)
-            p.fillRect(0, y, box->width(), 1, QColor(40, 40 + y, 120 + y));
+        for (int y = 0; y < box->height(); ++y) p.fillRect(0, y, box->width(), 1, QColor(40, 40 + y, 120 + y));
         p.setPen(Qt::white);
         p.drawText(box->rect(), Qt::AlignCenter, QStringLiteral("预览"));
     }
@@ -92,7 +94,9 @@ public:
 
 } // namespace zev
 
-namespace zev { void AddGalleryControls3(TFormNoxBase& form); }
+namespace zev {
+void AddGalleryControls3(TFormNoxBase& form);
+}
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -142,8 +142,7 @@ QWidget* BuildGalleryControls2(QWidget* parent) {
     auto* ranks = Place<TMarkListBox>(l, "MarkListBox1", 8, 20, 108, 80);
     ranks->addItems({QString::fromUtf8("火"), QString::fromUtf8("冰"), QString::fromUtf8("雷"), QString::fromUtf8("毒"),
                      QString::fromUtf8("光")});
-    for (int i = 0; i < 5; ++i)
-        ranks->SetMark(i, i);
+    for (int i = 0; i < 5; ++i) ranks->SetMark(i, i);
     ranks->setCurrentRow(1);
     auto* checks = Place<TMarkListBox>(l, "MarkListBox2", 120, 20, 70, 80);
     checks->SetMode(TMarkMode::mmCheck);

@@ -19,8 +19,7 @@ namespace {
 // Starts middle-button scrolling when the middle button goes down over the frame.
 class TMiddleButtonStarter : public QObject {
 public:
-    TMiddleButtonStarter(TScrollFrame& frame, TWheelMaster& wheel)
-        : QObject(&frame), FFrame(frame), FWheel(wheel) {}
+    TMiddleButtonStarter(TScrollFrame& frame, TWheelMaster& wheel) : QObject(&frame), FFrame(frame), FWheel(wheel) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -58,14 +57,15 @@ void AddGalleryControls3(TFormNoxBase& form) {
     const std::string caption = form.windowTitle().toStdString();
     using F = TFormNoxBase;
     const char* colours = "255\n$0080FF\n$00C000\n$FF8000\n$C000C0\n0\n$FFFFFF";
-    BuildForm<F>(form, {caption.c_str(), std::max(form.width(), 520), top + 168}, {
-        {TKind::GroupBox, "GroupColor", "TColorPicker", 8, top, 160, 160},
-        {TKind::ColorPicker, "ColorPick", colours, 8, 20, 121, 20, 0, nullptr, "GroupColor"},
-        {TKind::GroupBox, "GroupTree", "TSmartTreeView", 176, top, 168, 160},
-        {TKind::SmartTree, "TreeMaps", "", 8, 20, 152, 132, 0, nullptr, "GroupTree"},
-        {TKind::GroupBox, "GroupWheel", "TWheelMaster (中键滚动)", 352, top, 160, 160},
-        {TKind::ScrollFrame, "FrameWheel", "", 8, 20, 144, 132, 0, nullptr, "GroupWheel"},
-    });
+    BuildForm<F>(form, {caption.c_str(), std::max(form.width(), 520), top + 168},
+                 {
+                     {TKind::GroupBox, "GroupColor", "TColorPicker", 8, top, 160, 160},
+                     {TKind::ColorPicker, "ColorPick", colours, 8, 20, 121, 20, 0, nullptr, "GroupColor"},
+                     {TKind::GroupBox, "GroupTree", "TSmartTreeView", 176, top, 168, 160},
+                     {TKind::SmartTree, "TreeMaps", "", 8, 20, 152, 132, 0, nullptr, "GroupTree"},
+                     {TKind::GroupBox, "GroupWheel", "TWheelMaster (中键滚动)", 352, top, 160, 160},
+                     {TKind::ScrollFrame, "FrameWheel", "", 8, 20, 144, 132, 0, nullptr, "GroupWheel"},
+                 });
 
     auto* picker = form.Component<TColorPicker>("ColorPick");
     picker->setCurrentIndex(1);

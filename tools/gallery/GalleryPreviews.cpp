@@ -28,8 +28,9 @@ void Backdrop(TCindralBoard& board, bool night) {
     const int horizon = board.Height() * 3 / 5;
     for (int y = 0; y < board.Height(); ++y) {
         const int sky = y * 10 / horizon, ground = (y - horizon) / 12;
-        const uint16_t colour = night ? (y < horizon ? Rgb565(2 + sky / 2, 4 + sky, 8 + sky) : Rgb565(6 + ground, 8 + ground, 6))
-                                      : (y < horizon ? Rgb565(6 + sky, 20 + 2 * sky, 24) : Rgb565(10 + ground, 22 + ground, 8));
+        const uint16_t colour =
+            night ? (y < horizon ? Rgb565(2 + sky / 2, 4 + sky, 8 + sky) : Rgb565(6 + ground, 8 + ground, 6))
+                  : (y < horizon ? Rgb565(6 + sky, 20 + 2 * sky, 24) : Rgb565(10 + ground, 22 + ground, 8));
         for (int x = 0; x < board.Width(); ++x) board.ScanLine(y)[x] = colour;
     }
 }
@@ -106,8 +107,9 @@ public:
         resize(width, height);
         connect(this, &TOpaquePaintBox::OnPaint, this, [this] {
             const TSurface16 s = Board.Surface();
-            Canvas()->drawImage(0, 0, QImage(reinterpret_cast<const uchar*>(s.Bits), s.Width, s.Height,
-                                              qsizetype(s.Pitch), QImage::Format_RGB16));
+            Canvas()->drawImage(0, 0,
+                                QImage(reinterpret_cast<const uchar*>(s.Bits), s.Width, s.Height, qsizetype(s.Pitch),
+                                       QImage::Format_RGB16));
         });
     }
     TCindralBoard Board;

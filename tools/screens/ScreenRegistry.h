@@ -31,5 +31,5 @@ struct TScreenRegistrar {
 
 #define ZEV_SCREEN_JOIN2(a, b) a##b
 #define ZEV_SCREEN_JOIN(a, b) ZEV_SCREEN_JOIN2(a, b)
-#define ZEV_SCREEN(Class, ...) \
+#define ZEV_SCREEN(Class, ...)                                                                                         \
     static const zevscreens::TScreenRegistrar ZEV_SCREEN_JOIN(gScreen_, Class)(#Class, __VA_ARGS__)

@@ -24,7 +24,8 @@ void Name(TCatalog& table, const char* prefix) {
     }
 }
 
-template <class TForm> std::unique_ptr<QWidget> Picker(TSampleProject& project, int selected) {
+template <class TForm>
+std::unique_ptr<QWidget> Picker(TSampleProject& project, int selected) {
     Name(project.DataBase().Switch, "开关");
     Name(project.DataBase().Variable, "变量");
     auto form = std::make_unique<TForm>();

@@ -11,8 +11,7 @@ namespace zev {
 namespace {
 // The names of the party's and the vehicles' start positions (shown as code page 936
 // bytes like the events' names).
-const std::array<const char*, TNoxMapStartPosition::KindCount> kStartPosNames = {
-    "主角", "小型船", "大型船", "飞行船"};
+const std::array<const char*, TNoxMapStartPosition::KindCount> kStartPosNames = {"主角", "小型船", "大型船", "飞行船"};
 } // namespace
 
 int32_t TNoxEventManager::FindAt() {

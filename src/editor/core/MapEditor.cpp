@@ -38,10 +38,8 @@ void TMapEditor::Reload() {
     BeforeLower.SetSize(w, h);
     BeforeUpper.SetSize(w, h);
     UndoRing.SetSize(w, h);
-    if (w > 0 && h > 0)
-        Mask.SetSize(w, h);
-    else
-        Mask.FreeDIB();
+    if (w > 0 && h > 0) Mask.SetSize(w, h);
+    else Mask.FreeDIB();
     CursorRect = kNoCursor;
     CursorCell = {-1, -1};
     TMapViewer::Reload();
@@ -380,10 +378,8 @@ void TMapEditor::EndDrag() {
                 } else {
                     tile = Map->Lower.GetTile(x, y);
                     if (!ShiftDown && tile >= 0) {
-                        if (tile < 3000)
-                            tile = tile / 1000 * 1000 + 49;
-                        else if (tile < 5000)
-                            tile = tile / 50 * 50 + 49;
+                        if (tile < 3000) tile = tile / 1000 * 1000 + 49;
+                        else if (tile < 5000) tile = tile / 50 * 50 + 49;
                     }
                 }
                 pen.SetChip(i, j, tile);
@@ -431,10 +427,8 @@ void TMapEditor::PaintBoxDblClick() {
 
 void TMapEditor::PaintBoxRightDblClick() {
     if (Tool == etZoom) return;
-    if (EditMode == emLower)
-        SetEditMode(emUpper);
-    else if (EditMode == emUpper)
-        SetEditMode(emLower);
+    if (EditMode == emLower) SetEditMode(emUpper);
+    else if (EditMode == emUpper) SetEditMode(emLower);
     if (OnModeToggle) OnModeToggle();
 }
 
@@ -444,10 +438,8 @@ void TMapEditor::ZoomAt(int x, int y, TMouseButton button) {
     const int py = (y + Host().Position(TBarKind::Vertical)) * 32 / CellSize;
     const TRect before = Host().PaintBoxBounds();
     int size = CellSize;
-    if (button == TMouseButton::Left)
-        size = size == 4 ? 8 : size == 8 ? 16 : 32;
-    else
-        size = size == 8 ? 4 : size == 16 ? 8 : size == 32 ? 16 : 4;
+    if (button == TMouseButton::Left) size = size == 4 ? 8 : size == 8 ? 16 : 32;
+    else size = size == 8 ? 4 : size == 16 ? 8 : size == 32 ? 16 : 4;
     SetCellSize(size);
     const TRect after = Host().PaintBoxBounds();
     Host().SetPosition(TBarKind::Horizontal, px * CellSize / 32 + after.Left - x - before.Left);
@@ -464,8 +456,7 @@ void TMapEditor::PlaceChip(int x, int y, bool redraw, bool join, uint8_t recompu
         Map->Upper.SetTile(x, y, tile);
     } else {
         if (IsJoiningRequest(tile)) tile -= 49;
-        if (join)
-            tile = JoinedTile(Map->Lower, TAutoTileLinks::Of(Map->Lower), x, y, tile, recompute, !CtrlDown);
+        if (join) tile = JoinedTile(Map->Lower, TAutoTileLinks::Of(Map->Lower), x, y, tile, recompute, !CtrlDown);
         if (Map->Lower.GetTile(x, y) == tile) return;
         Map->Lower.SetTile(x, y, tile);
     }
@@ -615,15 +606,11 @@ void TMapEditor::ApplyMask(const TRect& rect, bool restore) {
         for (int y = r.Top; y < r.Bottom; ++y) {
             const int mx = Wrap(x, w), my = Wrap(y, h);
             const uint16_t m = MaskAt(mx, my);
-            if (m == 1)
-                PutBrushCell(mx, my);
-            else if (m == 2)
-                PlaceChip(mx, my, false, true, 255, PenTileAt(mx, my));
+            if (m == 1) PutBrushCell(mx, my);
+            else if (m == 2) PlaceChip(mx, my, false, true, 255, PenTileAt(mx, my));
         }
-    if (r.Left < 0 || r.Top < 0 || r.Right > w || r.Bottom > h)
-        DrawCells({0, 0, w - 1, h - 1});
-    else
-        DrawCells(r);
+    if (r.Left < 0 || r.Top < 0 || r.Right > w || r.Bottom > h) DrawCells({0, 0, w - 1, h - 1});
+    else DrawCells(r);
     ShowSelection();
     DrawAreaFrame();
     InvalidateCells(r);
@@ -634,12 +621,9 @@ void TMapEditor::ApplyShape(const TRect& newRect, const TRect& oldRect, bool ell
     const TRect u{std::min(newRect.Left, oldRect.Left) - 1, std::min(newRect.Top, oldRect.Top) - 1,
                   std::max(newRect.Right, oldRect.Right) + 1, std::max(newRect.Bottom, oldRect.Bottom) + 1};
     Mask.Clear();
-    if (newRect.Width() == 1 && newRect.Height() == 1)
-        MaskFillRect(newRect);
-    else if (ellipse && newRect.Width() > 2 && newRect.Height() > 2)
-        MaskFillEllipse(newRect);
-    else
-        MaskFillRect(newRect);
+    if (newRect.Width() == 1 && newRect.Height() == 1) MaskFillRect(newRect);
+    else if (ellipse && newRect.Width() > 2 && newRect.Height() > 2) MaskFillEllipse(newRect);
+    else MaskFillRect(newRect);
     ApplyMask(u, true);
 }
 

@@ -113,10 +113,8 @@ bool TMapViewer::BeginCell(int col, int row, int& x, int& y) {
 
 void TMapViewer::DrawLowerTile(int col, int row, int x, int y, bool dimmed) {
     const int tile = Map->Lower.GetTile(col, row);
-    if (PanoramaShown())
-        Map->ChipSetGraphic.DrawTile(*FrontBoard, x, y, CellSize, dimmed, tile, 0);
-    else
-        LowerTiles.Draw(Map->ChipSetGraphic, *FrontBoard, x, y, CellSize, dimmed, tile);
+    if (PanoramaShown()) Map->ChipSetGraphic.DrawTile(*FrontBoard, x, y, CellSize, dimmed, tile, 0);
+    else LowerTiles.Draw(Map->ChipSetGraphic, *FrontBoard, x, y, CellSize, dimmed, tile);
 }
 
 void TMapViewer::DrawCell(int col, int row) {
@@ -135,25 +133,20 @@ void TMapViewer::DrawCell(int col, int row) {
 void TMapViewer::ScrollUpdate() {
     if (ViewX == DrawnX && ViewY == DrawnY) return;
     std::swap(FrontBoard, BackBoard);
-    FrontBoard->DrawBoard(DrawnX - ViewX, DrawnY - ViewY, {0, 0, BackBoard->Width(), BackBoard->Height()},
-                          *BackBoard);
+    FrontBoard->DrawBoard(DrawnX - ViewX, DrawnY - ViewY, {0, 0, BackBoard->Width(), BackBoard->Height()}, *BackBoard);
     const TExtent client = FHost.ClientSize();
     if (ViewX != DrawnX) {
         TRect r = ClientRect();
-        if (ViewX > DrawnX)
-            r.Left = r.Right - (ViewX - DrawnX);
-        else
-            r.Right = DrawnX - ViewX;
+        if (ViewX > DrawnX) r.Left = r.Right - (ViewX - DrawnX);
+        else r.Right = DrawnX - ViewX;
         r.Left = std::clamp(r.Left, 0, std::max(0, client.Width));
         r.Right = std::clamp(r.Right, 0, std::max(0, client.Width));
         DrawCellsInPixelRect(r);
     }
     if (ViewY != DrawnY) {
         TRect r = ClientRect();
-        if (ViewY > DrawnY)
-            r.Top = r.Bottom - (ViewY - DrawnY);
-        else
-            r.Bottom = DrawnY - ViewY;
+        if (ViewY > DrawnY) r.Top = r.Bottom - (ViewY - DrawnY);
+        else r.Bottom = DrawnY - ViewY;
         r.Top = std::clamp(r.Top, 0, std::max(0, client.Height));
         r.Bottom = std::clamp(r.Bottom, 0, std::max(0, client.Height));
         DrawCellsInPixelRect(r);

@@ -38,7 +38,8 @@ void TTileCache::Draw(TNoxChipSetGraphic& chips, TCindralBoard& board, int x, in
         slot = int32_t(FPixels.size()) + 1;
         FPixels.resize(FPixels.size() + cell);
         uint16_t* to = FPixels.data() + (slot - 1);
-        for (int row = 0; row < size; ++row) std::memcpy(to + size_t(row) * size_t(size), FScratch.ScanLine(row), size_t(size) * 2);
+        for (int row = 0; row < size; ++row)
+            std::memcpy(to + size_t(row) * size_t(size), FScratch.ScanLine(row), size_t(size) * 2);
     }
     // Copy clipped to the board.
     const int left = std::max(x, 0), right = std::min(x + size, board.Width());

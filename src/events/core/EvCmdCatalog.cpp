@@ -10,11 +10,9 @@ namespace {
 const std::vector<TEvCmdRow>& AllRows() {
     static const std::vector<TEvCmdRow> kAll = [] {
         std::vector<TEvCmdRow> rows;
-        for (auto family :
-             {EvCmdRowsMessagesAndActors(), EvCmdRowsScenesAndPlaces(), EvCmdRowsFlowAndBattle()})
+        for (auto family : {EvCmdRowsMessagesAndActors(), EvCmdRowsScenesAndPlaces(), EvCmdRowsFlowAndBattle()})
             rows.insert(rows.end(), family.begin(), family.end());
-        std::sort(rows.begin(), rows.end(),
-                  [](const TEvCmdRow& a, const TEvCmdRow& b) { return a.Code < b.Code; });
+        std::sort(rows.begin(), rows.end(), [](const TEvCmdRow& a, const TEvCmdRow& b) { return a.Code < b.Code; });
         for (size_t i = 1; i < rows.size(); ++i) ZEV_ASSERT(rows[i - 1].Code != rows[i].Code);
         return rows;
     }();
@@ -44,8 +42,8 @@ std::span<const TEvCmdRow> EvCmdRows() { return AllRows(); }
 
 const TEvCmdRow* FindEvCmd(int32_t code) {
     const auto& rows = AllRows();
-    auto it = std::lower_bound(rows.begin(), rows.end(), code,
-                               [](const TEvCmdRow& row, int32_t c) { return row.Code < c; });
+    auto it =
+        std::lower_bound(rows.begin(), rows.end(), code, [](const TEvCmdRow& row, int32_t c) { return row.Code < c; });
     return it != rows.end() && it->Code == code ? &*it : nullptr;
 }
 

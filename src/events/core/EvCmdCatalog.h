@@ -30,7 +30,7 @@ enum class TEvCmdWhen : uint8_t {
 };
 
 struct TEvCmdBranch {
-    int32_t Code;      // the companion line
+    int32_t Code; // the companion line
     TEvCmdWhen When;
     int8_t Param;      // ParamIs: the command line's parameter...
     int32_t Value;     // ...and the value that switches the line on
@@ -54,9 +54,9 @@ using TEvCmdTextBuilder = void (*)(TCmdText&);
 struct TEvCmdRow {
     int32_t Code;
     TEvCmdKind Kind;
-    int32_t ParamCount;  // written for a new line
-    bool ParamTail;      // plus one parameter per item (10720) or route byte (11330)
-    bool UsesText;       // the line's Text is part of the command
+    int32_t ParamCount; // written for a new line
+    bool ParamTail;     // plus one parameter per item (10720) or route byte (11330)
+    bool UsesText;      // the line's Text is part of the command
     TEvCmdTextBuilder Text;
     const TEvCmdBlock* Block; // null for everything but the block commands
 };

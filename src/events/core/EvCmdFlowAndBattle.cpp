@@ -55,9 +55,15 @@ void Text12010(TCmdText& t) {
     switch (t.P(0)) {
     case 0:
     case 1: SwitchOrVariableCondition(t); break;
-    case 2: t << CP("计时器1为") << C::ClockText(t.P(1)); t.Pick(2, AtLeastAtMost()); break;
+    case 2:
+        t << CP("计时器1为") << C::ClockText(t.P(1));
+        t.Pick(2, AtLeastAtMost());
+        break;
     case 3: (t << CP("持有金钱")).Dec(t.P(1)).Pick(2, AtLeastAtMost()); break;
-    case 4: t << ItemName(t.P(1)); t.Pick(2, WORDS("持有", "未持有")); break;
+    case 4:
+        t << ItemName(t.P(1));
+        t.Pick(2, WORDS("持有", "未持有"));
+        break;
     case 5: ActorCondition(t); break;
     case 6:
         t << t.Conv.EventName(t.P(1)) << CP("把");
@@ -67,7 +73,10 @@ void Text12010(TCmdText& t) {
     case 8: t << CP("以确定键开始这个事件"); break;
     // A condition on the music that is playing: it has finished playing once.
     case 9: t << CP("播放中的背景音乐已播完"); break;
-    case 10: t << CP("计时器2为") << C::ClockText(t.P(1)); t.Pick(2, AtLeastAtMost()); break;
+    case 10:
+        t << CP("计时器2为") << C::ClockText(t.P(1));
+        t.Pick(2, AtLeastAtMost());
+        break;
     default: break;
     }
 }
@@ -85,7 +94,11 @@ void Text12330(TCmdText& t) {
     switch (t.P(0)) {
     case 0: t << CommonEventName(t.P(1)); break;
     case 1: (t << t.Conv.EventName(t.P(1)) << "[").Dec(t.P(2)) << "]"; break;
-    case 2: (t << "V[").Dec(t.P(1)) << "]" << "[V["; t.Dec(t.P(2)) << "]]"; break;
+    case 2:
+        (t << "V[").Dec(t.P(1)) << "]"
+                                << "[V[";
+        t.Dec(t.P(2)) << "]]";
+        break;
     default: break;
     }
 }

@@ -21,15 +21,16 @@ const TWords& Vehicles() { return WORDS("小型船", "大型船", "飞行船"); 
 const std::string& Blanks6() { return CP("      "); }
 
 // Text "-" and index + 1 (10630, 10640, 10650).
-void GraphicAndIndex(TCmdText& t, int index) {
-    (t << t.Line.Text << "-").Dec(int64_t(t.P(index)) + 1) << Blanks6();
-}
+void GraphicAndIndex(TCmdText& t, int index) { (t << t.Line.Text << "-").Dec(int64_t(t.P(index)) + 1) << Blanks6(); }
 
 // The switches or variables p0..p2 name: one by caption, a range, or one through a variable.
 void TargetRange(TCmdText& t, std::string (*caption)(int32_t)) {
     switch (t.P(0)) {
     case 0: t << "[" << caption(t.P(1)) << "]"; break;
-    case 1: (t << "[").Zero(t.P(1), 4) << CP("～"); t.Zero(t.P(2), 4) << "]"; break;
+    case 1:
+        (t << "[").Zero(t.P(1), 4) << CP("～");
+        t.Zero(t.P(2), 4) << "]";
+        break;
     case 2: (t << "[V[").Zero(t.P(1), 4) << "]]"; break;
     default: break;
     }
@@ -82,8 +83,14 @@ void Text10220(TCmdText& t) {
     case 0: t.Dec(v); break;
     case 1: (t << CP("变量[")).Zero(v, 4) << CP("]的值"); break;
     case 2: (t << CP("变量[V[")).Zero(v, 4) << CP("]]的值"); break;
-    case 3: (t << CP("随机[")).Dec(v) << CP("～"); t.Dec(t.P(6)) << "]"; break;
-    case 4: t << ItemName(v); t.Pick(6, WORDS("的持有数", "的装备数")); break;
+    case 3:
+        (t << CP("随机[")).Dec(v) << CP("～");
+        t.Dec(t.P(6)) << "]";
+        break;
+    case 4:
+        t << ItemName(v);
+        t.Pick(6, WORDS("的持有数", "的装备数"));
+        break;
     case 5:
         t << ActorName(v) << CP("的");
         t.Pick(6, WORDS("等级", "经验值", "HP", "MP", "最大HP", "最大MP", "攻击力", "防御力", "精神力", "敏捷度",
@@ -222,8 +229,8 @@ void Text10660(TCmdText& t) {
 
 void Text10670(TCmdText& t) {
     t << CP("◇系统音效的变更:");
-    t.Pick(0, WORDS("游标移动", "确定", "取消", "汽笛", "战斗开始", "逃走", "敌一般攻击", "敌伤害", "我方伤害",
-                    "回避", "敌消灭", "使用物品"));
+    t.Pick(0, WORDS("游标移动", "确定", "取消", "汽笛", "战斗开始", "逃走", "敌一般攻击", "敌伤害", "我方伤害", "回避",
+                    "敌消灭", "使用物品"));
     t << CP("为") << t.Line.Text << Blanks6();
 }
 
@@ -231,8 +238,8 @@ void Text10680(TCmdText& t) { t << CP("◇系统图片的变更：") << t.Line.T
 
 void Text10690(TCmdText& t) {
     t << CP("◇画面切换方式的变更：");
-    t.Pick(0, WORDS("场所移动/消除", "场所移动/显示", "战斗开始/消除", "战斗开始/显示", "战斗结束/消除",
-                    "战斗结束/显示"));
+    t.Pick(0,
+           WORDS("场所移动/消除", "场所移动/显示", "战斗开始/消除", "战斗开始/显示", "战斗结束/消除", "战斗结束/显示"));
     t << ",";
     if (t.P(0) % 2 == 0) t << C::EraseTransitionName(t.P(1));
     else if (t.P(0) % 2 == 1) t << C::ShowTransitionName(t.P(1));
@@ -252,38 +259,22 @@ constexpr TEvCmdKind kCompanion = TEvCmdKind::Companion;
 
 constexpr TEvCmdRow kRows[] = {
     // code, kind, parameters, one per item/byte more, Text used, text, block
-    {10110, kCmd, 0, false, true, &Text10110, nullptr},
-    {10120, kCmd, 4, false, false, &Text10120, nullptr},
-    {10130, kCmd, 3, false, true, &Text10130, nullptr},
-    {10140, kCmd, 1, false, true, &Text10140, &kChoiceBlock},
-    {10150, kCmd, 2, false, false, &Text10150, nullptr},
-    {10210, kCmd, 4, false, false, &Text10210, nullptr},
-    {10220, kCmd, 7, false, false, &Text10220, nullptr},
-    {10230, kCmd, 6, false, false, &Text10230, nullptr},
-    {10310, kCmd, 3, false, false, &Text10310, nullptr},
-    {10320, kCmd, 5, false, false, &Text10320, nullptr},
-    {10330, kCmd, 3, false, false, &Text10330, nullptr},
-    {10410, kCmd, 6, false, false, &Text10410, nullptr},
-    {10420, kCmd, 6, false, false, &Text10420, nullptr},
-    {10430, kCmd, 6, false, false, &Text10430, nullptr},
-    {10440, kCmd, 5, false, false, &Text10440, nullptr},
-    {10450, kCmd, 5, false, false, &Text10450, nullptr},
-    {10460, kCmd, 6, false, false, &Text10460, nullptr},
-    {10470, kCmd, 5, false, false, &Text10470, nullptr},
-    {10480, kCmd, 4, false, false, &Text10480, nullptr},
-    {10490, kCmd, 2, false, false, &Text10490, nullptr},
-    {10500, kCmd, 8, false, false, &Text10500, nullptr},
-    {10610, kCmd, 1, false, true, &Text10610, nullptr},
-    {10620, kCmd, 1, false, true, &Text10620, nullptr},
-    {10630, kCmd, 3, false, true, &Text10630, nullptr},
-    {10640, kCmd, 2, false, true, &Text10640, nullptr},
-    {10650, kCmd, 2, false, true, &Text10650, nullptr},
-    {10660, kCmd, 5, false, true, &Text10660, nullptr},
-    {10670, kCmd, 4, false, true, &Text10670, nullptr},
-    {10680, kCmd, 2, false, true, &Text10680, nullptr},
-    {10690, kCmd, 2, false, false, &Text10690, nullptr},
-    {20110, kCompanion, 0, false, true, &Text20110, nullptr},
-    {20140, kCompanion, 1, false, true, &Text20140, nullptr},
+    {10110, kCmd, 0, false, true, &Text10110, nullptr},        {10120, kCmd, 4, false, false, &Text10120, nullptr},
+    {10130, kCmd, 3, false, true, &Text10130, nullptr},        {10140, kCmd, 1, false, true, &Text10140, &kChoiceBlock},
+    {10150, kCmd, 2, false, false, &Text10150, nullptr},       {10210, kCmd, 4, false, false, &Text10210, nullptr},
+    {10220, kCmd, 7, false, false, &Text10220, nullptr},       {10230, kCmd, 6, false, false, &Text10230, nullptr},
+    {10310, kCmd, 3, false, false, &Text10310, nullptr},       {10320, kCmd, 5, false, false, &Text10320, nullptr},
+    {10330, kCmd, 3, false, false, &Text10330, nullptr},       {10410, kCmd, 6, false, false, &Text10410, nullptr},
+    {10420, kCmd, 6, false, false, &Text10420, nullptr},       {10430, kCmd, 6, false, false, &Text10430, nullptr},
+    {10440, kCmd, 5, false, false, &Text10440, nullptr},       {10450, kCmd, 5, false, false, &Text10450, nullptr},
+    {10460, kCmd, 6, false, false, &Text10460, nullptr},       {10470, kCmd, 5, false, false, &Text10470, nullptr},
+    {10480, kCmd, 4, false, false, &Text10480, nullptr},       {10490, kCmd, 2, false, false, &Text10490, nullptr},
+    {10500, kCmd, 8, false, false, &Text10500, nullptr},       {10610, kCmd, 1, false, true, &Text10610, nullptr},
+    {10620, kCmd, 1, false, true, &Text10620, nullptr},        {10630, kCmd, 3, false, true, &Text10630, nullptr},
+    {10640, kCmd, 2, false, true, &Text10640, nullptr},        {10650, kCmd, 2, false, true, &Text10650, nullptr},
+    {10660, kCmd, 5, false, true, &Text10660, nullptr},        {10670, kCmd, 4, false, true, &Text10670, nullptr},
+    {10680, kCmd, 2, false, true, &Text10680, nullptr},        {10690, kCmd, 2, false, false, &Text10690, nullptr},
+    {20110, kCompanion, 0, false, true, &Text20110, nullptr},  {20140, kCompanion, 1, false, true, &Text20140, nullptr},
     {20141, kCompanion, 0, false, false, &Text20141, nullptr},
 };
 

@@ -115,7 +115,8 @@ void Text10870(TCmdText& t) {
 // 10910 and 10920: the place and the variable that receives the id.
 void PlaceAndVariable(TCmdText& t) {
     Position(t, t.P(0), t.P(1), t.P(2), true);
-    t << "," << "[" << VariableCaption(t.P(3)) << "]";
+    t << ","
+      << "[" << VariableCaption(t.P(3)) << "]";
 }
 
 void Text10910(TCmdText& t) {

@@ -68,15 +68,15 @@ struct TCmdText {
 } // namespace zev
 
 // A literal of the texts as static code page 936 bytes, converted on first use.
-#define CP(utf8)                                                                                             \
-    ([]() -> const std::string& {                                                                            \
-        static const std::string kText = ::zev::Utf8ToCp936(utf8);                                          \
-        return kText;                                                                                        \
+#define CP(utf8)                                                                                                       \
+    ([]() -> const std::string& {                                                                                      \
+        static const std::string kText = ::zev::Utf8ToCp936(utf8);                                                     \
+        return kText;                                                                                                  \
     }())
 
 // A word list (TWords) for the values 0, 1, ... of a parameter, converted on first use.
-#define WORDS(...)                                                                                           \
-    ([]() -> const ::zev::TWords& {                                                                          \
-        static const ::zev::TWords kWords{__VA_ARGS__};                                                      \
-        return kWords;                                                                                       \
+#define WORDS(...)                                                                                                     \
+    ([]() -> const ::zev::TWords& {                                                                                    \
+        static const ::zev::TWords kWords{__VA_ARGS__};                                                                \
+        return kWords;                                                                                                 \
     }())

@@ -79,19 +79,25 @@ std::string TEventScriptConverter::ActorOrPartyName(int32_t id) const {
 
 std::string TEventScriptConverter::EraseTransitionName(int32_t n) {
     static const TWords kNames(-1, {
-        "场所移动设定", "淡出", "全画面随机方块", "由上到下随机方块", "由下到上随机方块", "百叶窗效果关闭",
-        "线条从上下开始", "线条从左右开始", "由外向内", "由内向外", "向上卷动", "向下卷动", "向左卷动",
-        "向右卷动", "上下分割", "左右分割", "上下左右分割", "拉近", "马赛克", "波浪卷动", "瞬间消除", "不消除",
-    });
+                                       "场所移动设定",     "淡出",           "全画面随机方块", "由上到下随机方块",
+                                       "由下到上随机方块", "百叶窗效果关闭", "线条从上下开始", "线条从左右开始",
+                                       "由外向内",         "由内向外",       "向上卷动",       "向下卷动",
+                                       "向左卷动",         "向右卷动",       "上下分割",       "左右分割",
+                                       "上下左右分割",     "拉近",           "马赛克",         "波浪卷动",
+                                       "瞬间消除",         "不消除",
+                                   });
     return kNames.Of(n);
 }
 
 std::string TEventScriptConverter::ShowTransitionName(int32_t n) {
     static const TWords kNames(-1, {
-        "场所移动设定", "淡入", "全画面随机方块", "由上到下随机方块", "由下到上随机方块", "百叶窗效果开启",
-        "线条从上下开始", "线条从左右开始", "由外向内", "由内向外", "由下卷动", "由上卷动", "由右卷动",
-        "由左卷动", "上下结合", "左右结合", "上下左右结合", "拉远", "马赛克", "波浪卷动", "瞬间显示",
-    });
+                                       "场所移动设定",     "淡入",           "全画面随机方块", "由上到下随机方块",
+                                       "由下到上随机方块", "百叶窗效果开启", "线条从上下开始", "线条从左右开始",
+                                       "由外向内",         "由内向外",       "由下卷动",       "由上卷动",
+                                       "由右卷动",         "由左卷动",       "上下结合",       "左右结合",
+                                       "上下左右结合",     "拉远",           "马赛克",         "波浪卷动",
+                                       "瞬间显示",
+                                   });
     return kNames.Of(n);
 }
 
@@ -135,8 +141,7 @@ std::string TEventScriptConverter::Tenths(int32_t tenths) {
 
 std::string TEventScriptConverter::WaitMark(int32_t p) { return p == 1 ? "(W)" : ""; }
 
-void TEventScriptConverter::AppendMoveRoute(const TNoxEventScriptLine& line, std::string& out,
-                                            size_t bodyStart) const {
+void TEventScriptConverter::AppendMoveRoute(const TNoxEventScriptLine& line, std::string& out, size_t bodyStart) const {
     const std::vector<int32_t>& params = line.Params();
     if (params.size() <= 4) return;
     TMemoryStream bytes;

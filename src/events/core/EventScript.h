@@ -51,12 +51,12 @@ public:
     static std::string ShowTransitionName(int32_t n);
 
     // The pieces the texts are made of.
-    static std::string VariableRef(int32_t n);                  // "V[%.4d]"
-    static std::string OperandText(int32_t mode, int32_t v);    // 0 v, 1 VariableRef(v), else ""
-    static std::string TargetText(int32_t mode, int32_t id);    // 0 "队员全体", 1 actor, 2 VariableRef
-    static std::string ClockText(int32_t seconds);              // "%d分%.2d秒"
-    static std::string Tenths(int32_t tenths);                  // "%d.%d秒"
-    static std::string WaitMark(int32_t p);                     // "(W)" for 1, else ""
+    static std::string VariableRef(int32_t n);               // "V[%.4d]"
+    static std::string OperandText(int32_t mode, int32_t v); // 0 v, 1 VariableRef(v), else ""
+    static std::string TargetText(int32_t mode, int32_t id); // 0 "队员全体", 1 actor, 2 VariableRef
+    static std::string ClockText(int32_t seconds);           // "%d分%.2d秒"
+    static std::string Tenths(int32_t tenths);               // "%d.%d秒"
+    static std::string WaitMark(int32_t p);                  // "(W)" for 1, else ""
 
     // The move-route tail of a 11330 line: from parameter 4 on, one route byte each (the
     // low 8 bits), read command by command; "," and the command's name after each, until

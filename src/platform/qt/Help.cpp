@@ -26,10 +26,8 @@ QString& FolderOverride() {
 
 void ShowHelp(int topic) {
     THelpHandler handler = Handler();
-    if (handler)
-        handler(topic);
-    else
-        OpenHelpTopic(topic);
+    if (handler) handler(topic);
+    else OpenHelpTopic(topic);
 }
 
 THelpHandler SetHelpHandler(THelpHandler handler) {

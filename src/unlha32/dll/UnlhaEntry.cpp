@@ -6,7 +6,7 @@
 #include <string>
 
 extern "C" __attribute__((visibility("default"))) int Unlha(void* wnd, const char* cmd, char* out,
-                                                              unsigned long outSize) {
+                                                            unsigned long outSize) {
     (void)wnd;
     try {
         std::string message;

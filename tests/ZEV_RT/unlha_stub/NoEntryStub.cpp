@@ -1,4 +1,2 @@
 // A library that loads but exports no "Unlha" entry.
-extern "C" __attribute__((visibility("default"))) int NotTheArchiver() {
-    return 1;
-}
+extern "C" __attribute__((visibility("default"))) int NotTheArchiver() { return 1; }

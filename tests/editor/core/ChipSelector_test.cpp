@@ -44,12 +44,15 @@ struct TPaletteFixture {
 TEST(ChipSelector, CellToTileRule) {
     const struct {
         int Mode, Col, Row, Tile;
+        // clang-format off
     } rows[] = {
         {0, 0, 0, 49},    {0, 1, 0, 1049},  {0, 2, 0, 2049},   {0, 3, 0, 3000},    {0, 5, 0, 3100},
         {0, 0, 1, 4049},  {0, 5, 2, 4599},  {0, 0, 3, 5000},   {0, 5, 26, 5143},   {1, 0, 0, 10000},
         {1, 5, 23, 10143}, {2, 0, 0, 10000}, {2, 5, 23, 10143}, {3, 2, 0, 10002},
     };
-    for (const auto& r : rows) EXPECT_EQ(ChipIdAt(r.Mode, r.Col, r.Row), r.Tile) << r.Mode << ":" << r.Col << "," << r.Row;
+    // clang-format on
+    for (const auto& r : rows)
+        EXPECT_EQ(ChipIdAt(r.Mode, r.Col, r.Row), r.Tile) << r.Mode << ":" << r.Col << "," << r.Row;
 }
 
 TEST(ChipSelector, FindChipIsTheInverseWhereThePaletteShowsTheTile) {
@@ -57,7 +60,7 @@ TEST(ChipSelector, FindChipIsTheInverseWhereThePaletteShowsTheTile) {
         int Mode, Tile;
         TPoint Cell;
     } rows[] = {
-        {0, 1234, {1, 0}}, {0, 3100, {5, 0}}, {0, 4149, {2, 1}}, {0, 4100, {-1, -1}}, {0, 5006, {0, 4}},
+        {0, 1234, {1, 0}}, {0, 3100, {5, 0}},  {0, 4149, {2, 1}},  {0, 4100, {-1, -1}}, {0, 5006, {0, 4}},
         {0, 49, {0, 0}},   {0, 5143, {5, 26}}, {1, 10013, {1, 2}}, {2, 10143, {5, 23}}, {3, 10013, {-1, -1}},
     };
     for (const auto& r : rows) EXPECT_EQ(FindChip(r.Mode, r.Tile), r.Cell) << r.Mode << ":" << r.Tile;
@@ -65,7 +68,8 @@ TEST(ChipSelector, FindChipIsTheInverseWhereThePaletteShowsTheTile) {
     for (int mode = 0; mode < 2; ++mode)
         for (int row = 0; row < PaletteRows(mode); ++row)
             for (int col = 0; col < 6; ++col)
-                EXPECT_EQ(FindChip(mode, ChipIdAt(mode, col, row)), (TPoint{col, row})) << mode << ":" << col << "," << row;
+                EXPECT_EQ(FindChip(mode, ChipIdAt(mode, col, row)), (TPoint{col, row}))
+                    << mode << ":" << col << "," << row;
 }
 
 TEST(ChipSelector, BlockDragGrowsAfterTheFirstTickWithinSixRows) {
@@ -202,9 +206,9 @@ TEST(ChipSelector, BoardShowsEveryTileOpaqueWithTheBlockFrame) {
             EXPECT_TRUE(differs) << col << "," << row;
         }
     f.Palette.SetBlock({2, 3, 4, 4});
-    EXPECT_EQ(f.Palette.Board.ScanLine(96)[64], 0);                       // black at the edge
+    EXPECT_EQ(f.Palette.Board.ScanLine(96)[64], 0);                         // black at the edge
     EXPECT_EQ(f.Palette.Board.ScanLine(97)[80], ColorTo565(128, 255, 128)); // the mode's colour at inset 1
-    EXPECT_EQ(f.Palette.Board.ScanLine(98)[80], 0xFFFF);                  // white at inset 2
+    EXPECT_EQ(f.Palette.Board.ScanLine(98)[80], 0xFFFF);                    // white at inset 2
     f.Palette.SetMode(1);
     f.Palette.SetBlock({0, 0, 1, 1});
     EXPECT_EQ(f.Palette.Board.ScanLine(1)[10], ColorTo565(128, 192, 255));

@@ -37,10 +37,8 @@ struct TEditorFixture {
         return {col * Ed.CellSize - Ed.ViewX + Ed.CellSize / 2, row * Ed.CellSize - Ed.ViewY + Ed.CellSize / 2};
     }
     void Deliver() {
-        if (Ed.Captured())
-            Ed.DummyPaintBoxMouseMove(Host.Mouse.X, Host.Mouse.Y, Shift);
-        else
-            Ed.PaintBoxMouseMove(Host.Mouse.X, Host.Mouse.Y, Shift);
+        if (Ed.Captured()) Ed.DummyPaintBoxMouseMove(Host.Mouse.X, Host.Mouse.Y, Shift);
+        else Ed.PaintBoxMouseMove(Host.Mouse.X, Host.Mouse.Y, Shift);
     }
     void MoveTo(int col, int row) {
         Host.Mouse = At(col, row);
@@ -48,10 +46,8 @@ struct TEditorFixture {
     }
     void Press(int col, int row, zev::TMouseButton button = zev::TMouseButton::Left) {
         Host.Mouse = At(col, row);
-        if (Ed.Captured())
-            Ed.DummyPaintBoxMouseDown(button, Shift);
-        else
-            Ed.PaintBoxMouseDown(button, Host.Mouse.X, Host.Mouse.Y, Shift);
+        if (Ed.Captured()) Ed.DummyPaintBoxMouseDown(button, Shift);
+        else Ed.PaintBoxMouseDown(button, Host.Mouse.X, Host.Mouse.Y, Shift);
     }
     void Release() {
         if (Ed.Captured()) Ed.DummyPaintBoxMouseUp(Shift);

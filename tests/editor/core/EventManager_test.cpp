@@ -39,8 +39,12 @@ TEST(EventManager, NamesOfEventsAndStartPositions) {
         int Found;
         std::string Name;
     } rows[] = {
-        {{3, 4}, 7, "Chest"},   {{10, 2}, 60001, Cp936("主角")}, {{11, 2}, 60002, Cp936("小型船")}, {{12, 2}, 60003, Cp936("大型船")},
-        {{9, 9}, 2, "Door"},    {{0, 0}, 0, ""},
+        {{3, 4}, 7, "Chest"},
+        {{10, 2}, 60001, Cp936("主角")},
+        {{11, 2}, 60002, Cp936("小型船")},
+        {{12, 2}, 60003, Cp936("大型船")},
+        {{9, 9}, 2, "Door"},
+        {{0, 0}, 0, ""},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(manager.NameAt(r.Cell), r.Name) << r.Cell.X << "," << r.Cell.Y;

@@ -184,8 +184,10 @@ TEST(MapEditorShapes, ShapesBeyondEveryEdgeStayInsideTheMap) {
                     TEditorFixture f(20, 15, scrollType);
                     f.Ed.SetEditMode(mode);
                     f.Ed.SetTool(tool);
-                    f.SetPen(mode, mode == emLower ? std::initializer_list<std::initializer_list<int>>{{4049, 1049}, {49, 4149}}
-                                                   : std::initializer_list<std::initializer_list<int>>{{10001, 10002}, {10003, 10004}});
+                    f.SetPen(mode,
+                             mode == emLower
+                                 ? std::initializer_list<std::initializer_list<int>>{{4049, 1049}, {49, 4149}}
+                                 : std::initializer_list<std::initializer_list<int>>{{10001, 10002}, {10003, 10004}});
                     f.MoveTo(10, 7);
                     f.Press(10, 7);
                     f.MoveTo(corner.X, corner.Y);
@@ -224,7 +226,8 @@ TEST(MapEditorShapes, LowerShapesOfSingleTilesDrawOnlyValidTiles) {
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 20; ++x) {
                 const int tile = f.Lower(x, y);
-                ASSERT_TRUE(tile < 4600 || (tile >= 5000 && tile < 5144)) << tool << ": " << x << "," << y << " " << tile;
+                ASSERT_TRUE(tile < 4600 || (tile >= 5000 && tile < 5144))
+                    << tool << ": " << x << "," << y << " " << tile;
             }
         f.Ed.Undo();
     }

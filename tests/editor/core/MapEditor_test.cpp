@@ -53,7 +53,7 @@ TEST(MapEditorJoining, CtrlDrawsTheShoreAlongTheMapEdge) {
         EXPECT_EQ(f.Lower(0, 4) / 1000, 1);
         EXPECT_EQ(f.Lower(1, 4) % 50, Variant(0)); // the middle of the lake
     }
-    EXPECT_EQ(edge[0] % 50, Variant(0));                                   // runs on beyond the edge
+    EXPECT_EQ(edge[0] % 50, Variant(0));                                  // runs on beyond the edge
     EXPECT_EQ(edge[1] % 50, Variant(nbLeft | nbAboveLeft | nbBelowLeft)); // shore along the edge
 }
 
@@ -328,7 +328,8 @@ TEST(MapEditorDrawing, DimmedLayersGridAndCursorFrame) {
 
 TEST(MapEditorDrawing, CursorIdsFollowTheTool) {
     TEditorFixture f;
-    const int expected[] = {crSelectCursor, crZoomCursor, crPenCursor, crRectangleCursor, crEllipseCursor, crFillCursor};
+    const int expected[] = {crSelectCursor,    crZoomCursor,    crPenCursor,
+                            crRectangleCursor, crEllipseCursor, crFillCursor};
     for (int tool = 0; tool < 6; ++tool) {
         f.Ed.SetTool(tool);
         f.MoveTo(1, 1);
@@ -379,7 +380,9 @@ TEST(MapEditorClicks, RightDoubleClickTogglesTheLayers) {
     const struct {
         int Tool, Mode, After, Toggles;
     } rows[] = {
-        {etPen, emLower, emUpper, 1}, {etPen, emUpper, emLower, 1}, {etSelect, emEvent, emEvent, 1},
+        {etPen, emLower, emUpper, 1},
+        {etPen, emUpper, emLower, 1},
+        {etSelect, emEvent, emEvent, 1},
         {etZoom, emLower, emLower, 0},
     };
     for (const auto& r : rows) {

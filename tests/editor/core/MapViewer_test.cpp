@@ -244,12 +244,8 @@ TEST(MapViewer, AutoScrollTickScrollsByTheDepthIntoTheMargin) {
         TPoint Mouse;
         std::vector<TPoint> Scrolls;
     } rows[] = {
-        {{10, 240}, {{-6, 0}}},
-        {{-100, 240}, {{-40, 0}}},
-        {{320, -500}, {{0, -40}}},
-        {{320, 240}, {}},
-        {{635, 470}, {{10, 6}}},
-        {{5, 475}, {{-10, 0}, {0, 10}}},
+        {{10, 240}, {{-6, 0}}}, {{-100, 240}, {{-40, 0}}}, {{320, -500}, {{0, -40}}},
+        {{320, 240}, {}},       {{635, 470}, {{10, 6}}},   {{5, 475}, {{-10, 0}, {0, 10}}},
     };
     int refreshes = 0;
     zevtest::TScopedRefresh refresh([&] { ++refreshes; });
@@ -289,7 +285,8 @@ TEST(MapViewer, CachedLowerTilesMatchTheRenderersDrawing) {
         expected.SetSize(f.View.FrontBoard->Width(), f.View.FrontBoard->Height());
         chips.SetTransparent(false);
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x) chips.DrawTile(expected, x * size - f.View.ViewX, y * size, size, false, map.Lower.GetTile(x, y), 0);
+            for (int x = 0; x < 40; ++x)
+                chips.DrawTile(expected, x * size - f.View.ViewX, y * size, size, false, map.Lower.GetTile(x, y), 0);
         for (int y = 0; y < f.View.VisibleHeight(); ++y)
             for (int x = 0; x < f.View.VisibleWidth(); ++x)
                 ASSERT_EQ(f.View.FrontBoard->ScanLine(y)[x], expected.ScanLine(y)[x]) << size << ": " << x << "," << y;

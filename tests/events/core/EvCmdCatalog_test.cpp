@@ -14,6 +14,7 @@ namespace {
 
 // Parameter counts written for a new line, by code ("4 + 1 per item" and "4 + route
 // bytes" are 4 here and marked as having a tail).
+// clang-format off
 const std::map<int32_t, int32_t> kParamCounts = {
     {0, 0},      {10, 0},     {1005, 1},   {1006, 3},   {1007, 3},   {1008, 7},   {1009, 4},   {10110, 0},
     {10120, 4},  {10130, 3},  {10140, 1},  {10150, 2},  {10210, 4},  {10220, 7},  {10230, 6},  {10310, 3},
@@ -32,6 +33,7 @@ const std::map<int32_t, int32_t> kParamCounts = {
     {20720, 0},  {20721, 0},  {20722, 0},  {20730, 0},  {20731, 0},  {20732, 0},  {22010, 0},  {22011, 0},
     {22210, 0},  {22410, 0},  {23310, 0},  {23311, 0},
 };
+// clang-format on
 
 // Lines whose Text is part of the command.
 const std::set<int32_t> kTextCodes = {

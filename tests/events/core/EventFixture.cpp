@@ -9,8 +9,7 @@ namespace zevtest {
 std::string Cp(std::string_view utf8) { return Utf8ToCp936(utf8); }
 std::string Utf8(std::string_view cp936) { return Cp936ToUtf8(cp936); }
 
-TNoxEventScriptLine MakeLine(int32_t code, const std::vector<int32_t>& params, std::string_view text,
-                             int32_t indent) {
+TNoxEventScriptLine MakeLine(int32_t code, const std::vector<int32_t>& params, std::string_view text, int32_t indent) {
     TNoxEventScriptLine line;
     line.Code = code;
     line.Indent = indent;

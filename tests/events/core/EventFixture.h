@@ -25,8 +25,8 @@ std::string Cp(std::string_view utf8);
 std::string Utf8(std::string_view cp936);
 
 // A script line; Text is given in UTF-8.
-zev::TNoxEventScriptLine MakeLine(int32_t code, const std::vector<int32_t>& params,
-                                  std::string_view text = {}, int32_t indent = 0);
+zev::TNoxEventScriptLine MakeLine(int32_t code, const std::vector<int32_t>& params, std::string_view text = {},
+                                  int32_t indent = 0);
 
 class TEventWorld {
 public:

@@ -35,12 +35,11 @@ TEST_F(EventScriptFrame, DamageGivesTheDamageTextWithoutIndent) {
     EXPECT_THROW(Conv.BuildLineText(MakeLine(11330, {10005, 3, 0, 0, 34, 5})), EReadError);
     // An indentation no script can have is damage too, not a text of gigabytes.
     EXPECT_EQ(Text(10110, {}, "", INT32_MAX), "◇资料毁损");
-    EXPECT_EQ(Text(10, {}, "", TEventScriptConverter::kMaxIndent),
-              [] {
-                  std::string s;
-                  for (int i = 0; i < TEventScriptConverter::kMaxIndent; ++i) s += "　";
-                  return s + "◇";
-              }());
+    EXPECT_EQ(Text(10, {}, "", TEventScriptConverter::kMaxIndent), [] {
+        std::string s;
+        for (int i = 0; i < TEventScriptConverter::kMaxIndent; ++i) s += "　";
+        return s + "◇";
+    }());
 }
 
 TEST_F(EventScriptFrame, LookupErrorsOutsideTheEditorModeGiveTheDamageText) {

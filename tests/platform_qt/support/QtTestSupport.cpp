@@ -32,8 +32,7 @@ int TModalScript::Run(QDialog& dialog) {
 }
 
 int TModalScript::WrongClass(QDialog& dialog, const char* expected) {
-    ADD_FAILURE() << "modal run of " << dialog.metaObject()->className() << " where " << expected
-                  << " was expected";
+    ADD_FAILURE() << "modal run of " << dialog.metaObject()->className() << " where " << expected << " was expected";
     return QDialog::Rejected;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the window tests: components by name, scripted modal runs and
 // recorded help topics. Message boxes are answered by zev::TMessageBoxResponder.
-#include "platform/qt/RunModal.h"
 #include "platform/qt/Help.h"
+#include "platform/qt/RunModal.h"
 #include "support/PlatformDoubles.h"
 
 #include <QDialog>
@@ -24,8 +24,8 @@ T* Find(QObject& root, const char* name) {
     QObject* found = root.findChild<QObject*>(QString::fromUtf8(name));
     if (!found) throw std::runtime_error(std::string("no component named ") + name);
     T* typed = qobject_cast<T*>(found);
-    if (!typed) throw std::runtime_error(std::string("component ") + name + " has class " +
-                                         found->metaObject()->className());
+    if (!typed)
+        throw std::runtime_error(std::string("component ") + name + " has class " + found->metaObject()->className());
     return typed;
 }
 
