@@ -45,8 +45,7 @@ struct TWorkspace {
 
     TWorkspace() {
         Root = fs::temp_directory_path() / ("gamedisk-bench-" + std::to_string(::getpid()));
-        for (const char* name : {"registry", "data", "tmp", "home", "windows"})
-            fs::create_directories(Root / name);
+        for (const char* name : {"registry", "data", "tmp", "home", "windows"}) fs::create_directories(Root / name);
         setenv("ZEV_REGISTRY_DIR", (Root / "registry").c_str(), 1);
         setenv("XDG_DATA_HOME", (Root / "data").c_str(), 1);
         setenv("TMPDIR", (Root / "tmp").c_str(), 1);
@@ -90,13 +89,13 @@ void Report(benchmark::State& state) {
 }
 
 void BM_GameDiskToFolder(benchmark::State& state) {
-    for (auto _ : state)
-        Workspace().Pack();
+    for (auto _ : state) Workspace().Pack();
     Report(state);
 }
 
 // Into a fresh root each time (the removal is not timed).
-template <class F> void Extract(benchmark::State& state, F&& run) {
+template <class F>
+void Extract(benchmark::State& state, F&& run) {
     const fs::path target = Workspace().Root / "games";
     for (auto _ : state) {
         state.PauseTiming();
