@@ -1,13 +1,12 @@
 #include "setup/Registration.h"
 
 #include "platform/Cp936.h"
+#include "platform/FileEntries.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "setup/SetupFolders.h"
 #include "setup/SetupIni.h"
-
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -57,7 +56,7 @@ void ExtractUninstaller() {
     fs::create_directories(GetWindowsDir(), ec);
     const std::string_view image = UninstallerImage();
     WriteFileAtomic(target, image.data(), image.size());
-    if (::chmod(target.c_str(), 0755) != 0) throw EWriteError("Cannot write file \"" + target + "\".");
+    SetFileMode(target, 0755);
     fs::last_write_time(target, InstallerDate(), ec);
     if (ec) throw EWriteError("Cannot write file \"" + target + "\". " + ec.message());
 }

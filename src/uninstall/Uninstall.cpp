@@ -1,16 +1,12 @@
 #include "uninstall/Uninstall.h"
 
 #include "platform/Cp936.h"
+#include "platform/FileEntries.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/TempDir.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <dirent.h>
 
 #include <filesystem>
 #include <vector>
@@ -42,34 +38,21 @@ bool SameAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The names of a folder's entries ("." and ".." left out).
-std::vector<std::string> EntriesOf(const std::string& folder) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 // Removes the shortcut file and then the folders of its name that became empty,
 // innermost first, never the programs folder itself.
 void DeleteShortcut(const std::string& name) {
     const std::string programs = GetProgramsDir();
     const std::string file = programs + name;
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(file.c_str());
+    const TEntryType type = EntryTypeOf(file);
+    if (type != TEntryType::None && type != TEntryType::Folder) RemoveFileEntry(file);
     std::string relative = name;
     for (int level = 0; level < 2; ++level) {
         const size_t slash = relative.rfind('/');
         if (slash == std::string::npos) return;
         relative.resize(slash);
         const std::string folder = programs + relative;
-        if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-        ::rmdir(folder.c_str());
+        if (EntryTypeOf(folder) != TEntryType::Folder) return;
+        RemoveEmptyFolder(folder);
     }
 }
 
@@ -87,17 +70,20 @@ std::string Format(const std::string& pattern, const std::string& value) {
 std::string GetProgramsDir() { return XdgDataHome() + "applications/"; }
 
 void DeleteFolderTree(const std::string& folder) {
-    for (const std::string& name : EntriesOf(folder)) {
+    for (const std::string& name : FolderEntryNames(folder)) {
         const std::string path = folder + "/" + name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
+        switch (EntryTypeOf(path)) {
+        case TEntryType::None: break;
+        case TEntryType::Folder:
             if (name.front() != '.') DeleteFolderTree(path);
-        } else if (S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR) != 0) {
-            ::unlink(path.c_str());
+            break;
+        case TEntryType::Link: RemoveFileEntry(path); break;
+        default:
+            // unlink ignores the file's own mode: read-only is kept by looking.
+            if (IsOwnerWritable(path)) RemoveFileEntry(path);
         }
     }
-    ::rmdir(folder.c_str());
+    RemoveEmptyFolder(folder);
 }
 
 bool IsUninstallKeyName(std::string_view key) {
@@ -137,10 +123,9 @@ void Uninstall(const std::string& indPath) {
     // The game folder is the one that holds the install-data file itself: never a
     // link, never one the guard of folder deletion refuses.
     const std::string folder = ind.parent_path().string();
-    struct stat st {};
     if (!IsDeletableFolder(folder)) return;
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-    if (::lstat(ind.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (EntryTypeOf(folder) != TEntryType::Folder) return;
+    if (EntryTypeOf(ind.string()) != TEntryType::File) return;
 
     TMessageBoxRequest box;
     box.Caption = kConfirmCaption;

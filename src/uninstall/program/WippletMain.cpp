@@ -1,6 +1,7 @@
 // The uninstaller program: removes the game whose install-data file is the first
 // argument. The application object (and with it a display) is made only when the
 // question is actually asked.
+#include "platform/MessageBoxScript.h"
 #include "platform/qt/QtMessageBox.h"
 #include "uninstall/Uninstall.h"
 
@@ -30,7 +31,8 @@ private:
 
 int main(int argc, char** argv) {
     TLazyQtPresenter presenter(argc, argv);
-    zev::SetMessageBoxPresenter(&presenter);
+    zev::IMessageBoxPresenter* script = zev::MessageBoxScriptFromEnvironment();
+    zev::SetMessageBoxPresenter(script ? script : &presenter);
     const int code = zev::uninstall::WippletMain(argc, argv);
     zev::SetMessageBoxPresenter(nullptr);
     return code;
