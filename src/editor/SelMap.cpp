@@ -126,7 +126,7 @@ bool TFormSelMap::eventFilter(QObject* watched, QEvent* event) {
     // The base form filters the application's events, also before the paint box exists.
     if (!PaintBox1) return TFormNoxBase::eventFilter(watched, event);
     if (watched == PaintBox1) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const QPoint at = mouse->position().toPoint();

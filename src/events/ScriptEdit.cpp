@@ -76,14 +76,13 @@ TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&
     PopupMenu1->setDefaultAction(Menu_EventCommand_Insert);
 
     // PgUp and PgDn belong to the window: they give the list the focus in any case.
-    const struct {
-        Qt::Key Key;
-        void (TScriptListBox::*Move)();
-    } pages[] = {{Qt::Key_PageUp, &TScriptListBox::PageUpCommand}, {Qt::Key_PageDown, &TScriptListBox::PageDownCommand}};
-    for (const auto& page : pages) {
-        auto* shortcut = new QShortcut(QKeySequence(page.Key), &window);
-        connect(shortcut, &QShortcut::activated, this, [this, move = page.Move] {
-            if (FList.hasFocus()) (FList.*move)();
+    for (const bool up : {true, false}) {
+        auto* shortcut = new QShortcut(QKeySequence(up ? Qt::Key_PageUp : Qt::Key_PageDown), &window);
+        connect(shortcut, &QShortcut::activated, this, [this, up] {
+            if (FList.hasFocus()) {
+                if (up) FList.PageUpCommand();
+                else FList.PageDownCommand();
+            }
             FList.setFocus(Qt::OtherFocusReason);
         });
     }

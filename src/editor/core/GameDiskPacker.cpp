@@ -34,7 +34,7 @@ std::string FolderLine(const std::string& folder) {
 
 std::string MaterialLines() {
     std::string lines;
-    for (const char* name : kMaterialFolders) lines += std::string(name) + "\r\n";
+    for (const char* name : kGameDiskFolders) lines += std::string(name) + "\r\n";
     return lines;
 }
 

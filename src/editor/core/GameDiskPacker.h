@@ -25,7 +25,7 @@ inline constexpr int kFirstVolumeSize = 480000;
 inline constexpr int kNextVolumeSize = 1440000;
 
 // The material folders a game disk takes, in the order of the list file.
-inline constexpr std::array<const char*, 19> kMaterialFolders = {
+inline constexpr std::array<const char*, 19> kGameDiskFolders = {
     "Backdrop", "Battle",        "CharSet",      "ChipSet", "FaceSet", "GameOver", "Monster",
     "Movie",    "Music",         "Panorama",     "Picture", "Sound",   "System",   "Title",
     "Battle2",  "BattleCharSet", "BattleWeapon", "Frame",   "System2"};
