@@ -246,7 +246,7 @@ TEST_F(EventManagerTest, PastedEventsTakeTheNewIdAndKeepOnlyTheirOwnNames) {
         const char* Copied;
         const char* Pasted;
     } rows[] = {
-        {"EV0012", "EV0021"}, {"Door", "Door"},       {"EV0000", "EV0000"},   {"", "EV0021"},
+        {"EV0012", "EV0021"}, {"Door", "Door"},     {"EV0000", "EV0000"},   {"", "EV0021"},
         {"EV$00A", "EV0021"}, {"EV12a4", "EV12a4"}, {"EV00123", "EV00123"}, {"ev0012", "ev0012"},
     };
     for (const auto& r : rows) {
