@@ -8,8 +8,8 @@ namespace zev {
 
 class TEventDialogs final : public IEventDialogPort {
 public:
-    void RunEventEditor(TNoxMapTree* mapTree, TNoxMap* map, int32_t eventId, TNoxEventItem& working,
-                        bool applyEnabled, const std::function<void(const TNoxEventItem&)>& onApply) override;
+    void RunEventEditor(TNoxMapTree* mapTree, TNoxMap* map, int32_t eventId, TNoxEventItem& working, bool applyEnabled,
+                        const std::function<void(const TNoxEventItem&)>& onApply) override;
     bool RunTeleport(TNoxEventScriptList& script, int32_t eventId, TNoxEventItem* event, TNoxMapTree* mapTree,
                      TNoxMap* map) override;
     std::optional<int> RunVehicleChoice() override;

@@ -57,8 +57,8 @@ protected:
     // Runs the dialog; the picker notes what it got and answers `result`, or raises.
     bool Run(TPickerSaw& saw, int result, bool withEvent = false, std::function<void(TFormMapSetPlace&)> choose = {}) {
         Modal.Then<TFormMapSetPlace>([&, result, choose](TFormMapSetPlace& p) {
-            saw = {p.MapId,      p.CellX,      p.CellY,      p.Facing, p.windowTitle().toStdString(),
-                   p.AllowAreas, p.NeedCell,   p.MapLocked,  p.EditedMap, p.MapTree};
+            saw = {p.MapId,      p.CellX,    p.CellY,     p.Facing,    p.windowTitle().toStdString(),
+                   p.AllowAreas, p.NeedCell, p.MapLocked, p.EditedMap, p.MapTree};
             p.MapTree->Find(1)->ScrollX = 4000; // the picker scrolls
             if (choose) choose(p);
             return result;
@@ -79,14 +79,17 @@ TEST_F(EvCmd10810Test, ThePickerStartsAtTheViewTheEventOrTheLine) {
     struct TRow {
         int32_t ScrollX, ScrollY;
         bool WithEvent;
-        std::vector<int32_t> Line; // empty: a new command
+        std::vector<int32_t> Line;           // empty: a new command
         int32_t MapId, CellX, CellY, Facing; // as the shown picker has them
     };
     // Map 77 has no node: no cell, and the picker shows the tree's current map.
     const TRow rows[] = {
-        {64, 96, false, {}, 1, 11, 10, 0},          {640, 480, false, {}, 1, 19, 14, 0},
-        {64, 96, true, {}, 1, 3, 4, 0},             {64, 96, true, {2, 7, 8}, 2, 7, 8, 0},
-        {64, 96, false, {2, 7, 8, 3}, 2, 7, 8, 3},  {64, 96, false, {77, 7, 8, 1}, 1, -1, -1, 1},
+        {64, 96, false, {}, 1, 11, 10, 0},
+        {640, 480, false, {}, 1, 19, 14, 0},
+        {64, 96, true, {}, 1, 3, 4, 0},
+        {64, 96, true, {2, 7, 8}, 2, 7, 8, 0},
+        {64, 96, false, {2, 7, 8, 3}, 2, 7, 8, 3},
+        {64, 96, false, {77, 7, 8, 1}, 1, -1, -1, 1},
         {-40, -40, false, {}, 1, 8, 6, 0},
     };
     Event.X = 3;
