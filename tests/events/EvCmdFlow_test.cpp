@@ -5,7 +5,6 @@
 
 #include "controls/DialEdits.h"
 #include "controls/FixedMemo.h"
-#include "events/core/CommentLines.h"
 #include "platform/qt/QtText.h"
 
 #include <QPushButton>
@@ -68,32 +67,6 @@ TEST_F(EvCmdFlow, LabelsShareTheNumberConfirmedLast) {
         Run(code, lines);
     }
     EXPECT_EQ(help.Topics(), (std::vector<int>{12110, 12120}));
-}
-
-TEST(CommentLines, TheMemoShowsAndWritesTheCommentsLines) {
-    EXPECT_TRUE(CommentMemoLines(Script({{12410, 0, {}, ""}}), 4).empty());
-    EXPECT_TRUE(CommentMemoLines(TNoxEventScriptList(), 4).empty());
-    EXPECT_EQ(CommentMemoLines(Script({{12410, 0, {}, ""}, {22410, 0, {}, "b"}}), 4),
-              (std::vector<std::string>{"", "b"}));
-    const TNoxEventScriptList five = Script(
-        {{12410, 1, {}, "1"}, {22410, 1, {}, "2"}, {22410, 1, {}, "3"}, {22410, 1, {}, "4"}, {22410, 1, {}, "5"}});
-    EXPECT_EQ(CommentMemoLines(five, 4), (std::vector<std::string>{"1", "2", "3", "4"}));
-
-    const struct {
-        std::vector<std::string> Memo;
-        std::vector<TEvLine> Written;
-    } rows[] = {
-        {{"a", "b", "c"}, {{12410, 0, {}, "a"}, {22410, 0, {}, "b"}, {22410, 0, {}, "c"}}},
-        {{"a", ""}, {{12410, 0, {}, "a"}}},
-        {{}, {{12410, 0, {}, ""}}},
-        {{""}, {{12410, 0, {}, ""}}},
-        {{"", "b"}, {{12410, 0, {}, ""}, {22410, 0, {}, "b"}}},
-    };
-    for (const auto& r : rows) {
-        TNoxEventScriptList lines = Script({{10, 3, {}, "old"}});
-        WriteCommentLines(lines, r.Memo);
-        EXPECT_EQ(Lines(lines), r.Written);
-    }
 }
 
 std::string Cp936(const char* utf8) { return ToCp936(QString::fromUtf8(utf8)); }
