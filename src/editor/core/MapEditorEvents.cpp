@@ -14,7 +14,6 @@ namespace zev {
 namespace {
 
 constexpr uint32_t kDragTargetColour = 0xA0A0A0; // grey (160, 160, 160)
-constexpr int kEventClipboardFormat = 563;
 constexpr int kStartPosFirst = TNoxEventManager::kStartPosCode;
 constexpr int kStartPosLast = TNoxEventManager::kStartPosCode + TNoxMapStartPosition::KindCount - 1;
 // The line of the consistency check of a drop whose event is missing.
@@ -153,7 +152,7 @@ void TMapEditor::PopupMenu2Popup() {
     set(TEditorMenuItem::EventEdit, a > 0, dialogs && a < kStartPosFirst, a > 0);
     set(TEditorMenuItem::EventCut, true, a > 0, false);
     set(TEditorMenuItem::EventCopy, true, a > 0, false);
-    set(TEditorMenuItem::EventPaste, true, a <= 0 && Clipboard().Has(kEventClipboardFormat), false);
+    set(TEditorMenuItem::EventPaste, true, a <= 0 && TNoxEventManager::ClipboardHasCell(), false);
     set(TEditorMenuItem::EventDelete, true, a > 0, false);
     set(TEditorMenuItem::EventMoveEvent, true, dialogs && a <= 0, false);
     set(TEditorMenuItem::SetPartyPosition, true, a <= 0, false);
