@@ -34,7 +34,8 @@ struct TSelectFixture : TEditorFixture {
         Ed.SetTool(etSelect);
         Map().Modified = false;
     }
-    static int LowerAt(int x, int y) { return 5000 + x * 20 + y; }
+    // Tiles of the chip set's blocks and uppers; neighbours differ.
+    static int LowerAt(int x, int y) { return 5000 + (x * 7 + y) % 144; }
     static int UpperAt(int x, int y) { return 10000 + x + 100 * y; }
 
     // A drag of the select tool from one grid corner to another.
@@ -129,15 +130,15 @@ TEST(MapEditorSelection, PasteCentresTheBlockOnTheView) {
         f.Ed.SetCellSize(c.CellSize);
         f.Ed.ViewX = c.ViewX;
         f.Ed.ViewY = c.ViewY;
-        f.Board.Board().Put(kChipsClipboardFormat, BlockOf(c.W, c.H, 7000));
+        f.Board.Board().Put(kChipsClipboardFormat, BlockOf(c.W, c.H, 5000));
         f.Ed.PopupMenu1Popup();
         f.Ed.ClickMenuItem(TEditorMenuItem::MapChipsPaste);
         EXPECT_TRUE(SameRect(f.Ed.Selection, c.Expected)) << f.Ed.Selection;
         EXPECT_EQ(f.Ed.UndoRing.Depth, 1);
         EXPECT_TRUE(f.Map().Modified);
         // Column by column: cell (x, y) holds the pair number x * H + y.
-        EXPECT_EQ(f.Lower(c.Expected.Left + 1, c.Expected.Top), 7000 + 2 * c.H);
-        EXPECT_EQ(f.Upper(c.Expected.Left + 1, c.Expected.Top + 1), 7000 + 2 * (c.H + 1) + 1);
+        EXPECT_EQ(f.Lower(c.Expected.Left + 1, c.Expected.Top), 5000 + 2 * c.H);
+        EXPECT_EQ(f.Upper(c.Expected.Left + 1, c.Expected.Top + 1), 5000 + 2 * (c.H + 1) + 1);
     }
 }
 
@@ -146,18 +147,18 @@ TEST(MapEditorSelection, PastedBlockBeyondTheMapAndMovedAwayRestoresWhatWasUnder
     f.Host.Client = {320, 240};
     f.Ed.MapFrameResize();
     f.Ed.SetCellSize(16);
-    f.Board.Board().Put(kChipsClipboardFormat, BlockOf(2, 2, 7000));
+    f.Board.Board().Put(kChipsClipboardFormat, BlockOf(2, 2, 5000));
     f.Ed.PasteChips();
     ASSERT_TRUE(SameRect(f.Ed.Selection, {9, 6, 11, 8}));
     // Moved fully to the right edge and one beyond: the column outside is kept.
     f.MoveSelection(10, 0);
     EXPECT_TRUE(SameRect(f.Ed.Selection, {19, 6, 21, 8}));
-    EXPECT_EQ(f.Lower(19, 6), 7000);
+    EXPECT_EQ(f.Lower(19, 6), 5000);
     EXPECT_EQ(f.Lower(9, 6), TSelectFixture::LowerAt(9, 6)); // what was under the paste
     EXPECT_EQ(f.Upper(10, 7), TSelectFixture::UpperAt(10, 7));
     f.MoveSelection(-1, 0);
-    EXPECT_EQ(f.Lower(19, 6), 7000 + 4); // the kept column comes back
-    EXPECT_EQ(f.Lower(18, 6), 7000);
+    EXPECT_EQ(f.Lower(19, 6), 5000 + 4); // the kept column comes back
+    EXPECT_EQ(f.Lower(18, 6), 5000);
 }
 
 TEST(MapEditorSelection, SelectAllThenOneCellRightAndBack) {
@@ -187,11 +188,15 @@ TEST(MapEditorSelection, HalfCellRuleOnScreenCoordinates) {
     TSelectFixture f;
     f.DragCorners({2, 2}, {4, 4});
     f.Ed.SelectAreaMouseDown(TMouseButton::Left, {300, 300});
-    f.Ed.SelectAreaMouseMove({315, 284}); // less than half a cell (16) either way
+    f.Ed.SelectAreaMouseMove({315, 285}); // less than half a cell (16) either way
     EXPECT_TRUE(SameRect(f.Ed.Selection, {2, 2, 4, 4}));
     f.Ed.SelectAreaMouseMove({316, 300}); // half a cell right
     EXPECT_TRUE(SameRect(f.Ed.Selection, {3, 2, 5, 4}));
-    f.Ed.SelectAreaMouseMove({300 + 32 * 3 + 16, 300 - 16}); // three more right, one up
+    // Three more right and one up (exactly half a cell up is taken back by the
+    // second step of the rule, which then finds the point half a cell down).
+    f.Ed.SelectAreaMouseMove({300 + 32 * 3 + 16, 300 - 16});
+    EXPECT_TRUE(SameRect(f.Ed.Selection, {6, 2, 8, 4})) << f.Ed.Selection;
+    f.Ed.SelectAreaMouseMove({300 + 32 * 3 + 16, 300 - 17});
     EXPECT_TRUE(SameRect(f.Ed.Selection, {6, 1, 8, 3})) << f.Ed.Selection;
     // Moves are dropped while the paint box has a paint pending, but not for the ants.
     f.Host.Pending = true;
@@ -241,7 +246,7 @@ TEST(MapEditorSelection, CutAndDeleteLeaveTheBackground) {
     }
     {
         TSelectFixture f;
-        f.Board.Board().Put(kChipsClipboardFormat, BlockOf(2, 2, 7000));
+        f.Board.Board().Put(kChipsClipboardFormat, BlockOf(2, 2, 5000));
         f.Ed.PasteChips();
         const TRect pasted = f.Ed.Selection;
         f.Ed.PopupMenu1Popup();
@@ -279,8 +284,8 @@ TEST(MapEditorSelection, DamagedBlocksPasteNothing) {
     };
     TBytes claims10{10, 0, 10, 0};
     TBytes huge{0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4};
-    TBytes zeroW = BlockOf(0, 3, 7000), zeroH = BlockOf(2, 0, 7000);
-    TBytes exact = BlockOf(2, 3, 7000), extra = BlockOf(2, 3, 7000, 3);
+    TBytes zeroW = BlockOf(0, 3, 5000), zeroH = BlockOf(2, 0, 5000);
+    TBytes exact = BlockOf(2, 3, 5000), extra = BlockOf(2, 3, 5000, 3);
     TBytes shortByOne = exact;
     shortByOne.pop_back();
     const Case cases[] = {
@@ -303,7 +308,7 @@ TEST(MapEditorSelection, DamagedBlocksPasteNothing) {
         EXPECT_EQ(f.Ed.UndoRing.Depth, c.Pasted ? 1 : 0);
         EXPECT_EQ(f.Map().Modified, c.Pasted);
         if (!c.Pasted) EXPECT_EQ(f.Tiles(), before);
-        else EXPECT_EQ(f.Lower(f.Ed.Selection.Left, f.Ed.Selection.Top + 2), 7000 + 4);
+        else EXPECT_EQ(f.Lower(f.Ed.Selection.Left, f.Ed.Selection.Top + 2), 5000 + 4);
     }
 }
 
