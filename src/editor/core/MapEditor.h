@@ -164,7 +164,9 @@ public:
     void SeedFill(TPoint cell);
 
     // The selection of tiles.
-    bool HasSelection() const { return Selection.Left != 0 || Selection.Top != 0 || Selection.Right != 0 || Selection.Bottom != 0; }
+    bool HasSelection() const {
+        return Selection.Left != 0 || Selection.Top != 0 || Selection.Right != 0 || Selection.Bottom != 0;
+    }
     void ClearSelection();
     void ShowSelection();
     void LiftSelection();

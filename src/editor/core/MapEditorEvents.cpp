@@ -149,7 +149,7 @@ void TMapEditor::PopupMenu2Popup() {
         MenuStates[size_t(item)] = {visible, enabled, isDefault};
     };
     set(TEditorMenuItem::EventNew, a <= 0, dialogs, a <= 0);
-    set(TEditorMenuItem::EventEdit, a > 0, dialogs && a < kStartPosFirst, a > 0);
+    set(TEditorMenuItem::EventEdit, a > 0, dialogs && a<kStartPosFirst, a> 0);
     set(TEditorMenuItem::EventCut, true, a > 0, false);
     set(TEditorMenuItem::EventCopy, true, a > 0, false);
     set(TEditorMenuItem::EventPaste, true, a <= 0 && TNoxEventManager::ClipboardHasCell(), false);

@@ -24,9 +24,7 @@ bool Contains(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right 
 
 } // namespace
 
-bool TMapEditor::InsideMap(int x, int y) const {
-    return Map && x >= 0 && y >= 0 && x < Map->Width && y < Map->Height;
-}
+bool TMapEditor::InsideMap(int x, int y) const { return Map && x >= 0 && y >= 0 && x < Map->Width && y < Map->Height; }
 
 void TMapEditor::RedrawCellRect(const TRect& cells) {
     if (cells.Width() <= 0 || cells.Height() <= 0) return;

@@ -120,10 +120,20 @@ TEST(MapEditorEventMode, DraggingStartPositionsAndEvents) {
     // press of the other button: nothing moves.
     using TStep = void (*)(TEventFixture&);
     const std::pair<const char*, TStep> refused[] = {
-        {"onto an event", [](TEventFixture& f) { f.Drag({2, 2}, {9, 3}); }},
-        {"onto the airship", [](TEventFixture& f) { f.Drag({2, 2}, {4, 4}); }},
-        {"outside the map", [](TEventFixture& f) { f.Drag({2, 2}, {25, 3}); }},
-        {"cancelled", [](TEventFixture& f) {
+        {"onto an event",
+         [](TEventFixture& f) {
+             f.Drag({2, 2}, {9, 3});
+         }},
+        {"onto the airship",
+         [](TEventFixture& f) {
+             f.Drag({2, 2}, {4, 4});
+         }},
+        {"outside the map",
+         [](TEventFixture& f) {
+             f.Drag({2, 2}, {25, 3});
+         }},
+        {"cancelled",
+         [](TEventFixture& f) {
              f.Press(2, 2);
              f.MoveTo(5, 5);
              f.Press(5, 5, TMouseButton::Right);
@@ -221,12 +231,9 @@ TEST(MapEditorMenus, EventMenuStates) {
         bool NewShown, EditEnabled, Occupied, PasteEnabled;
     };
     const Case cases[] = {
-        {"empty", {12, 12}, false, true, true, false, false},
-        {"empty, block", {12, 12}, true, true, true, false, true},
-        {"event", {7, 7}, false, false, true, true, false},
-        {"event, block", {7, 7}, true, false, true, true, false},
-        {"start", {2, 2}, false, false, false, true, false},
-        {"start, block", {2, 2}, true, false, false, true, false},
+        {"empty", {12, 12}, false, true, true, false, false}, {"empty, block", {12, 12}, true, true, true, false, true},
+        {"event", {7, 7}, false, false, true, true, false},   {"event, block", {7, 7}, true, false, true, true, false},
+        {"start", {2, 2}, false, false, false, true, false},  {"start, block", {2, 2}, true, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -241,8 +248,7 @@ TEST(MapEditorMenus, EventMenuStates) {
         EXPECT_EQ(e.Visible, !c.NewShown);
         EXPECT_EQ(e.Default, !c.NewShown);
         EXPECT_EQ(e.Enabled, c.EditEnabled);
-        for (I item : {I::EventCut, I::EventCopy, I::EventDelete})
-            EXPECT_EQ(f.Ed.MenuState(item).Enabled, c.Occupied);
+        for (I item : {I::EventCut, I::EventCopy, I::EventDelete}) EXPECT_EQ(f.Ed.MenuState(item).Enabled, c.Occupied);
         EXPECT_EQ(f.Ed.MenuState(I::EventPaste).Enabled, c.PasteEnabled);
         for (I item : {I::EventMoveEvent, I::SetPartyPosition, I::SetShipPosition})
             EXPECT_EQ(f.Ed.MenuState(item).Enabled, !c.Occupied);

@@ -320,7 +320,8 @@ TEST(MapEditorSelection, LifecycleClearsTheSelection) {
         {"Reload", [](TSelectFixture& f) { f.Ed.Reload(); }},
         {"Copy", [](TSelectFixture& f) { f.Ed.Menu_MapChips_CopyClick(); }},
         {"ClearChips", [](TSelectFixture& f) { f.Ed.ClearChips(); }},
-        {"Undo", [](TSelectFixture& f) {
+        {"Undo",
+         [](TSelectFixture& f) {
              f.MoveSelection(1, 0);
              f.Ed.Undo();
          }},
