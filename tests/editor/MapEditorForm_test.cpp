@@ -85,17 +85,17 @@ TEST(MapEditorForm, MenusHoldTheItemsByName) {
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(), Utf8(r.Text));
         EXPECT_TRUE(a->shortcut().isEmpty()); // the keys act through the key rules only
-        EXPECT_EQ(a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32),
-                  QPixmap::fromImage(w.Images.ImageListEx1.Image(r.Image))
-                      .toImage()
-                      .convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(
+            a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32),
+            QPixmap::fromImage(w.Images.ImageListEx1.Image(r.Image)).toImage().convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(a->parent()->objectName(), QString::fromUtf8(r.Menu));
     }
     QStringList names;
     for (QAction* a : w.Form->PopupMenu2->actions()) names << a->objectName();
-    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), std::string("Menu_Event_New Menu_Event_Edit Menu_Event_N1 Menu_Event_Cut Menu_Event_Copy "
-                               "Menu_Event_Paste Menu_Event_Delete Menu_Event_N2 Menu_Event_MoveEvent "
-                               "Menu_Event_N3 Menu_SetPartyPosition Menu_SetShipPosition"));
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(),
+              std::string("Menu_Event_New Menu_Event_Edit Menu_Event_N1 Menu_Event_Cut Menu_Event_Copy "
+                          "Menu_Event_Paste Menu_Event_Delete Menu_Event_N2 Menu_Event_MoveEvent "
+                          "Menu_Event_N3 Menu_SetPartyPosition Menu_SetShipPosition"));
     EXPECT_TRUE(w.Action("Menu_Event_N2")->isSeparator());
 
     // The popup handler runs before the menu shows.
