@@ -172,7 +172,7 @@ void TMapEditor::ScrollUpdate() {
 void TMapEditor::PaintBoxPaint() {
     TMapViewer::PaintBoxPaint();
     // A move dropped while this paint was pending is handled now.
-    if (Painting) RefreshMouseCursor();
+    if (Painting || MovingSelection) RefreshMouseCursor();
 }
 
 void TMapEditor::DrawCursor() {
