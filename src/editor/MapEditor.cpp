@@ -41,6 +41,9 @@ struct TMenuRow {
 };
 
 constexpr int kSeparator = -1;
+// The action's picture in the shared image list, set when the menu first shows
+// (the image list may be filled after the form was made).
+constexpr const char* kImageIndexProperty = "ImageIndex";
 
 constexpr TMenuRow kTileMenu[] = {
     {int(TEditorMenuItem::MapChipsCut), "Menu_MapChips_Cut", "剪切(&T)", "Ctrl+X", 34},
@@ -118,8 +121,7 @@ TFormMapEditor::TFormMapEditor(QWidget* owner)
             if (row.Shortcut) caption += QLatin1Char('\t') + QString::fromUtf8(row.Shortcut);
             QAction* action = menu->addAction(caption);
             action->setObjectName(QString::fromUtf8(row.Name));
-            if (const TImageListEx* images = SharedImageList(); images && row.Image < images->Count())
-                action->setIcon(QIcon(QPixmap::fromImage(images->Image(row.Image))));
+            action->setProperty(kImageIndexProperty, row.Image);
             MenuActions[size_t(row.Item)] = action;
             connect(action, &QAction::triggered, this, [this, item = TEditorMenuItem(row.Item)] {
                 Dispatch([this, item] { Editor().ClickMenuItem(item); });
@@ -179,9 +181,13 @@ void TFormMapEditor::SelectAreaMouseMove(QMouseEvent* event) { Editor().SelectAr
 void TFormMapEditor::SelectAreaMouseUp(QMouseEvent*) { Editor().SelectAreaMouseUp(); }
 
 void TFormMapEditor::ApplyMenuStates() {
+    const TImageListEx* images = SharedImageList();
     for (size_t i = 0; i < MenuActions.size(); ++i) {
         QAction* action = MenuActions[i];
         if (!action) continue;
+        const int image = action->property(kImageIndexProperty).toInt();
+        if (action->icon().isNull() && images && image >= 0 && image < images->Count())
+            action->setIcon(QIcon(QPixmap::fromImage(images->Image(image))));
         const TMenuItemState& state = Editor().MenuStates[i];
         action->setVisible(state.Visible);
         action->setEnabled(state.Enabled);

@@ -79,6 +79,11 @@ TEST(MapEditorForm, MenusHoldTheItemsByName) {
         {"PopupMenu2", "Menu_SetPartyPosition", "设定玩家初期位置(&S)", 57},
         {"PopupMenu2", "Menu_SetShipPosition", "设定交通工具初期位置(&H)", 58},
     };
+    w.Form->PopupMenu1->popup(QPoint(10, 10)); // the pictures come with the first showing
+    w.Form->PopupMenu2->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    w.Form->PopupMenu1->close();
+    w.Form->PopupMenu2->close();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
         QAction* a = w.Action(r.Name);
