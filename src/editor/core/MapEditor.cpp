@@ -85,7 +85,7 @@ void TMapEditor::ResetPenOffset() {
 
 void TMapEditor::Undo() {
     if (UndoRing.Depth == 0 || !Map) return;
-    TBusyCursor busy(Host());
+    THostBusyCursor busy(Host());
     UndoRing.Undo(*Map);
     ClearSelection();
     RedrawAll();
@@ -643,7 +643,7 @@ void TMapEditor::SeedFill(TPoint cell) {
     if (!Map || !Mask.HasImage() || PenEmpty()) return;
     const int w = Map->Width, h = Map->Height;
     if (cell.X < 0 || cell.Y < 0 || cell.X >= w || cell.Y >= h) return;
-    TBusyCursor busy(Host());
+    THostBusyCursor busy(Host());
     const bool lower = EditMode == emLower;
     auto keyOf = [&](const TNoxMapLayer& lowerLayer, const TNoxMapLayer& upperLayer, int x, int y) {
         return lower ? ChipKindOfTile(lowerLayer.GetTile(x, y)) : upperLayer.GetTile(x, y);
