@@ -3,6 +3,7 @@
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
 #include "database/EDPending.h"
+#include "database/EDVocabulary.h"
 #include "database/PageHost.h"
 
 #include "controls/FormBuilder.h"
@@ -54,7 +55,7 @@ std::vector<TPageRow>& Tabs() {
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
         {"地形",     "TFormEDGround",      10,   Pending("地形")},
         {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
-        {"信息用语", "TFormEDVocabulary",  12,   Pending("信息用语")},
+        {"信息用语", "TFormEDVocabulary",  12,   Make<TFormEDVocabulary>},
         {"系统",     "TFormEDSystem",      13,   Pending("系统")},
         {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
         {"命令事件", "TFormEDCommonEvent", 14,   Pending("命令事件")},

@@ -26,7 +26,10 @@ using zev::TFormDataBaseBase;
 
 class DataBaseWindow : public TDataBaseFixture {
 protected:
-    static int Pages(TFormDataBase& w) { return static_cast<int>(w.findChildren<TFormDataBaseBase*>().size()); }
+    // The pages in the window's page area (a page's own sub-pages not counted).
+    static int Pages(TFormDataBase& w) {
+        return static_cast<int>(w.Foundation->findChildren<TFormDataBaseBase*>(QString(), Qt::FindDirectChildrenOnly).size());
+    }
     static void Key(TFormDataBase& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QApplication::setActiveWindow(&w);
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
