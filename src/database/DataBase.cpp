@@ -2,6 +2,7 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
+#include "database/EDCommonEvent.h"
 #include "database/EDPending.h"
 #include "database/EDVocabulary.h"
 #include "database/PageHost.h"
@@ -58,7 +59,7 @@ std::vector<TPageRow>& Tabs() {
         {"信息用语", "TFormEDVocabulary",  12,   Make<TFormEDVocabulary>},
         {"系统",     "TFormEDSystem",      13,   Pending("系统")},
         {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
-        {"命令事件", "TFormEDCommonEvent", 14,   Pending("命令事件")},
+        {"命令事件", "TFormEDCommonEvent", 14,   Make<TFormEDCommonEvent>},
     };
     // clang-format on
     return tabs;

@@ -202,7 +202,8 @@ void TEntryListPage::ShowBinding(const TFieldBinding& binding, const TCatalogIte
         int index = -1;
         for (size_t i = 0; i < binding.Values.size(); ++i)
             if (binding.Values[i] == binding.GetInt(record)) index = static_cast<int>(i);
-        if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+        // A value no entry stands for leaves the selection as it is.
+        if (index >= 0 && combo->currentIndex() != index) combo->setCurrentIndex(index);
         break;
     }
     }
