@@ -118,13 +118,14 @@ TFormDataBase::TFormDataBase(QWidget* owner) : TFormNoxBase(owner), FImages(std:
 
     // All 17 tabs in one row, whole: the window is as wide as the row needs.
     TabControl->setUsesScrollButtons(false);
+    TabControl->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     TabControl->setElideMode(Qt::ElideNone);
     TabControl->setExpanding(false);
     const QSize tabs = TabControl->sizeHint();
     const int inner = std::max(kPageWidth, tabs.width());
     TabControl->setGeometry(kMargin, kMargin, inner, tabs.height());
     const int pageTop = kMargin + tabs.height();
-    Foundation->setGeometry(kMargin + (inner - kPageWidth) / 2, pageTop, kPageWidth, kPageHeight);
+    Foundation->setGeometry(kMargin, pageTop, kPageWidth, kPageHeight);
     const int buttonsTop = pageTop + kPageHeight + kMargin;
     MenuButtonMusic->move(kMargin, buttonsTop);
     int left = kMargin + inner;

@@ -15,7 +15,7 @@ class TNoxMap;
 class TNoxMapTree;
 
 // The fixed size of the area a page fills; every page lays out against it.
-inline constexpr int kPageWidth = 560;
+inline constexpr int kPageWidth = 800;
 inline constexpr int kPageHeight = 464;
 
 class TFormDataBaseBase : public TFormNoxBase {

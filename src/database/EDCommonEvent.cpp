@@ -49,11 +49,11 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
         {TKind::GroupBox,     "GroupBox2", "事件开始条件",  378,   4, 174,  48},
         {TKind::ComboBox,     "ComboBox1", "被呼叫时\n自动开始\n定期并列处理",
                                                               8,  20, 158,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3", "出现条件开关",  196,  56, 356,  48},
+        {TKind::GroupBox,     "GroupBox3", "出现条件开关",  196,  56, 596,  48},
         {TKind::CheckBox,     "CheckBox1", "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
-        {TKind::DashBox,      "DashBox1",  "",               30,  20, 318,  20, 0, &F::DashBox1Click, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 356, 348},
-        {TKind::ScriptList,   "ListBox1",  "",                8,  18, 340, 322, 0, nullptr, "GroupBox4"},
+        {TKind::DashBox,      "DashBox1",  "",               30,  20, 300,  20, 0, &F::DashBox1Click, "GroupBox3"},
+        {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 596, 348},
+        {TKind::ScriptList,   "ListBox1",  "",                8,  18, 580, 322, 0, nullptr, "GroupBox4"},
     });
     // clang-format on
     GroupBox3 = Component<QWidget>("GroupBox3");
