@@ -11,6 +11,7 @@ namespace zev {
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10310(QWidget* owner);
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10320(QWidget* owner);
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10330(QWidget* owner);
+std::unique_ptr<TFormEvCmdBase> NewEvCmd11330(QWidget* owner);
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11410(QWidget* owner);
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11510(QWidget* owner);
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11550(QWidget* owner);
@@ -34,7 +35,7 @@ const std::map<int, TMake>& Dialogs() {
     static const std::map<int, TMake> kDialogs = [] {
         const TEntry entries[] = {
             {10310, &NewEvCmd10310},        {10320, &NewEvCmd10320},        {10330, &NewEvCmd10330},
-            {10840, &New<TFormEvCmd10840>}, {11340, &New<TFormEvCmd11340>}, {11350, &New<TFormEvCmd11350>},
+            {10840, &New<TFormEvCmd10840>}, {11330, &NewEvCmd11330},        {11340, &New<TFormEvCmd11340>}, {11350, &New<TFormEvCmd11350>},
             {11410, &NewEvCmd11410},        {11510, &NewEvCmd11510},        {11530, &New<TFormEvCmd11530>},
             {11540, &New<TFormEvCmd11540>}, {11550, &NewEvCmd11550},        {11910, &New<TFormEvCmd11910>},
             {11950, &New<TFormEvCmd11950>}, {12210, &New<TFormEvCmd12210>}, {12220, &New<TFormEvCmd12220>},
