@@ -3,6 +3,7 @@
 #include "ZEV_RT/EditorUtils.h"
 #include "ZEV_RT/GR_ChipSet.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "controls/BoardImage.h"
 #include "controls/FormBuilder.h"
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
@@ -11,7 +12,6 @@
 #include "events/core/CharSetCells.h"
 #include "events/core/GraphicPickerRules.h"
 #include "platform/Cp936.h"
-#include "controls/BoardImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,10 +174,9 @@ bool TFormSelGraphic::eventFilter(QObject* watched, QEvent* event) {
 // --- Characters ---
 
 TFormSelChar::TFormSelChar(QWidget* owner) : TFormSelGraphic(owner, "设定角色步行图", "CharSet") {
-    BuildPicker("设定角色步行图",
-                {{TKind::ScrollFrame, "ScrollFrame1", "",
-                  FrameRect(kPreviewLeft, 8, kCharPreviewWidth, kCharPreviewHeight), 0,
-                  [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
+    BuildPicker("设定角色步行图", {{TKind::ScrollFrame, "ScrollFrame1", "",
+                                    FrameRect(kPreviewLeft, 8, kCharPreviewWidth, kCharPreviewHeight), 0,
+                                    [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
     ScrollFrame1 = SetUpPreview("ScrollFrame1");
     Sheet.SetSize(kCharSetWidth, kCharSetHeight);
     Sheet.Transparent = true;
@@ -198,9 +197,9 @@ void TFormSelChar::PreviewPressed(TScrollFrame*, int x, int y) {
 // --- Faces ---
 
 TFormSelFace::TFormSelFace(QWidget* owner) : TFormSelGraphic(owner, "设定角色脸谱", "FaceSet") {
-    BuildPicker("设定角色脸谱",
-                {{TKind::ScrollFrame, "ScrollFrame1", "", FrameRect(kPreviewLeft, 8, kFacePreviewSize, kFacePreviewSize),
-                  0, [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
+    BuildPicker("设定角色脸谱", {{TKind::ScrollFrame, "ScrollFrame1", "",
+                                  FrameRect(kPreviewLeft, 8, kFacePreviewSize, kFacePreviewSize), 0,
+                                  [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
     ScrollFrame1 = SetUpPreview("ScrollFrame1");
     Sheet.SetSize(kFaceSetSize, kFaceSetSize);
 }

@@ -14,9 +14,7 @@ inline constexpr int kCharCellWidth = 24, kCharCellHeight = 32;
 inline constexpr int kFaceSetSize = 192, kFaceSize = 48;
 
 // The top-left corner of character Index's 72 x 128 block in its set.
-constexpr TPoint CharBlockOrigin(int index) {
-    return {index % 4 * kCharBlockWidth, index / 4 * kCharBlockHeight};
-}
+constexpr TPoint CharBlockOrigin(int index) { return {index % 4 * kCharBlockWidth, index / 4 * kCharBlockHeight}; }
 // The 24 x 32 cell of a facing and a step pattern within a block whose corner is Origin.
 constexpr TRect CharCellRect(TPoint origin, int direction, int pattern) {
     const int left = origin.X + pattern * kCharCellWidth, top = origin.Y + direction * kCharCellHeight;
