@@ -36,8 +36,10 @@ void FillRect(TBitmap& b, int x, int y, int w, int h, uint8_t index) {
 
 void FillEllipse(TBitmap& b, const TCell& clip, double cx, double cy, double rx, double ry, uint8_t index) {
     if (rx <= 0 || ry <= 0) return;
-    const int y0 = std::max(int(std::floor(cy - ry)), clip.Y), y1 = std::min(int(std::ceil(cy + ry)), clip.Y + clip.H - 1);
-    const int x0 = std::max(int(std::floor(cx - rx)), clip.X), x1 = std::min(int(std::ceil(cx + rx)), clip.X + clip.W - 1);
+    const int y0 = std::max(int(std::floor(cy - ry)), clip.Y),
+              y1 = std::min(int(std::ceil(cy + ry)), clip.Y + clip.H - 1);
+    const int x0 = std::max(int(std::floor(cx - rx)), clip.X),
+              x1 = std::min(int(std::ceil(cx + rx)), clip.X + clip.W - 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;

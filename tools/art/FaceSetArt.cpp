@@ -51,7 +51,7 @@ void DrawFace(TBitmap& b, int ox, int oy, figure::THairStyle style, const figure
     const double cx = ox + 24, cy = oy + 22;
     const TCell cell{ox, oy, 48, 48};
     if (style == figure::hsLong) FillEllipse(b, cell, cx, cy + 4, 18, 18, ink.Hair); // hair behind the shoulders
-    FillEllipse(b, cell, cx, oy + 52, 21, 12, ink.Coat);                                // shoulders
+    FillEllipse(b, cell, cx, oy + 52, 21, 12, ink.Coat);                             // shoulders
     FillEllipse(b, cell, cx + 9, oy + 52, 10, 12, ink.CoatShade);
     FillRect(b, ox + 20, oy + 34, 8, 6, ink.SkinShade); // neck
     FillEllipse(b, cx, cy, 14, 15.5, ink.Skin);

@@ -43,7 +43,13 @@ const TLook& Look(int variant, int k) { return kLooks[std::clamp(variant, 0, 1)]
 
 TInk InkOf(int slot) {
     const uint8_t b = uint8_t(FigureBase(slot));
-    return {b, uint8_t(b + 1), uint8_t(b + 2), uint8_t(b + 3), uint8_t(b + 4), uint8_t(b + 5), uint8_t(b + 6),
+    return {b,
+            uint8_t(b + 1),
+            uint8_t(b + 2),
+            uint8_t(b + 3),
+            uint8_t(b + 4),
+            uint8_t(b + 5),
+            uint8_t(b + 6),
             uint8_t(b + 7)};
 }
 
