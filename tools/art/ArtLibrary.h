@@ -30,6 +30,18 @@ inline TBitmap BattlePicture() { return MakeTinyBattlePicture(); }
 // first one empty) whose empty parts are palette index 0.
 TBitmap ChipSetPicture();
 
+// A character set, 288 x 256: eight walkers of 72 x 128 (character K at column
+// K mod 4, row K div 4), each three step patterns (columns of 24: left foot,
+// standing, right foot) by four facings (rows of 32: up, right, down, left),
+// outlined, on the transparent index 0. Variant 0 draws travellers, 1 town folk.
+inline constexpr int kCharSetWidth = 288, kCharSetHeight = 256;
+TBitmap CharSetPicture(int variant);
+// A face set, 192 x 192: sixteen faces of 48 x 48 (face K at column K mod 4, row
+// K div 4): the walkers of variant 0 then variant 1, each with one of four
+// expressions, on the transparent index 0.
+inline constexpr int kFaceSetSize = 192;
+TBitmap FaceSetPicture();
+
 // The editor's menu and tool-bar pictures: 16 x 16 each, stacked from the top in
 // the order of the shared image list (index k at rows 16k .. 16k + 15); indexes
 // without a picture are blank. Palette index 0 (magenta) is the background and
