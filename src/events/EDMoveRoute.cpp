@@ -86,8 +86,7 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
                      {TKind::ButtonList, "ButtonList1", kCaptions.constData(), 220, 10, listWidth, listHeight, 0,
                       &F::ButtonList1ButtonClick},
                      {TKind::GroupBox, "GroupBox2", "操作目标", 220, 352, 190, 48},
-                     {TKind::ComboBox, "ComboBox1", kFixedTargets, 8, 18, 174, 20, 0, &F::ComboBox1Change,
-                      "GroupBox2"},
+                     {TKind::ComboBox, "ComboBox1", kFixedTargets, 8, 18, 174, 20, 0, &F::ComboBox1Change, "GroupBox2"},
                      {TKind::GroupBox, "GroupBox3", "移动频率", 416, 352, 195, 48},
                      {TKind::RadioButton, "RadioButton1", "1", 8, 20, 23, 18, 0, &F::RadioButtonClick, "GroupBox3"},
                      {TKind::RadioButton, "RadioButton2", "2", 31, 20, 23, 18, 0, &F::RadioButtonClick, "GroupBox3"},
@@ -114,7 +113,8 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
     CheckBox2 = Component<QCheckBox>("CheckBox2");
     ComboBox1 = Component<QComboBox>("ComboBox1");
     for (int i = 0; i < 8; ++i) {
-        RadioButtons[size_t(i)] = Component<QRadioButton>((QByteArray("RadioButton") + QByteArray::number(i + 1)).constData());
+        RadioButtons[size_t(i)] =
+            Component<QRadioButton>((QByteArray("RadioButton") + QByteArray::number(i + 1)).constData());
         RadioButtons[size_t(i)]->setProperty("Tag", i + 1);
     }
 
@@ -144,9 +144,8 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
         // The key on the list: the states are set first, and a disabled item does nothing.
         auto* shortcut = new QShortcut(item.Key, ListBox1);
         shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, action, h = item.Handler] {
-            Dispatch([this, action, h] { RunIfEnabled(action, h); });
-        });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, action, h = item.Handler] { Dispatch([this, action, h] { RunIfEnabled(action, h); }); });
     }
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {

@@ -55,10 +55,9 @@ uint32_t CounterForAnimationChange(int32_t oldType, int32_t newType, int32_t dir
     return counter;
 }
 
-TPreviewCell CharBlockOrigin(int32_t index) {
-    constexpr int64_t kSetWidth = 4 * kCharBlockWidth, kSetHeight = 2 * kCharBlockHeight;
-    return {Bounded(int64_t(index % 4) * kCharBlockWidth, kCharBlockWidth, kSetWidth),
-            Bounded(int64_t(index / 4) * kCharBlockHeight, kCharBlockHeight, kSetHeight)};
+TPreviewCell PreviewBlockOrigin(int32_t index) {
+    return {Bounded(int64_t(index % 4) * kCharBlockWidth, kCharBlockWidth, kCharSetWidth),
+            Bounded(int64_t(index / 4) * kCharBlockHeight, kCharBlockHeight, kCharSetHeight)};
 }
 
 } // namespace zev

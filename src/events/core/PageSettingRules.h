@@ -3,6 +3,8 @@
 // changes when the graphic switches between a character set and a tile, and the
 // animated preview (which cell of the character block is shown at a tick, and how
 // fast the ticks come).
+#include "events/core/CharSetCells.h"
+
 #include <cstdint>
 
 namespace zev {
@@ -35,7 +37,6 @@ struct TPreviewCell {
     int32_t X = 0;
     int32_t Y = 0;
 };
-constexpr int32_t kCharCellWidth = 24, kCharCellHeight = 32;
 TPreviewCell PreviewSourceCell(int32_t animationType, int32_t pattern, int32_t direction, uint32_t counter);
 // The preview timer's interval for a speed of 1..6 (type 5 has its own table); a
 // speed outside 1..6 keeps Current.
@@ -44,8 +45,9 @@ int32_t PreviewInterval(int32_t speed, int32_t animationType, int32_t current);
 // another type starts the spin at the shown direction; otherwise it stays.
 uint32_t CounterForAnimationChange(int32_t oldType, int32_t newType, int32_t direction, uint32_t counter);
 
-// The 72 x 128 block of character Index in a 288 x 256 character set.
-constexpr int32_t kCharBlockWidth = 72, kCharBlockHeight = 128;
-TPreviewCell CharBlockOrigin(int32_t index);
+// The corner of character Index's 72 x 128 block in its set, as CharBlockOrigin,
+// for any index a page may hold: one outside 0..7 gives a corner on or past the
+// set's edge (negative indexes a corner left of it), where loading finds nothing.
+TPreviewCell PreviewBlockOrigin(int32_t index);
 
 } // namespace zev

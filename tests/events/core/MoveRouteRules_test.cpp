@@ -161,8 +161,8 @@ TEST(MoveRouteRules, DamagedRouteLinesKeepTheCommandsBeforeTheDamage) {
 
 TEST(MoveRouteRules, ClipboardBlockOfOneCommand) {
     EXPECT_EQ(zevtest::ToHex(MakeMoveCommandBlock(SwitchCommand(mcSwitchOn, 12))), "02 00 00 00 20 0C");
-    for (const TNoxMoveRouteItem& c : {Command(0), Command(41), SwitchCommand(mcSwitchOff, 5000), Graphic(Cp("勇者"), 7),
-                                       Sound(std::string(130, 'x'), 0, 50, 100)}) {
+    for (const TNoxMoveRouteItem& c : {Command(0), Command(41), SwitchCommand(mcSwitchOff, 5000),
+                                       Graphic(Cp("勇者"), 7), Sound(std::string(130, 'x'), 0, 50, 100)}) {
         const auto back = ParseMoveCommandBlock(MakeMoveCommandBlock(c));
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(MakeMoveCommandBlock(*back), MakeMoveCommandBlock(c));

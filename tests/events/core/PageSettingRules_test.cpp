@@ -10,9 +10,7 @@ using namespace zev;
 namespace {
 
 TEST(PageSettingRules, TimersSplitAndChangeOnePart) {
-    const struct {
-        int32_t Stored, Minutes, Seconds;
-    } shown[] = {{0, 0, 0}, {59, 0, 59}, {90, 1, 30}, {5999, 99, 59}};
+    const struct { int32_t Stored, Minutes, Seconds; } shown[] = {{0, 0, 0}, {59, 0, 59}, {90, 1, 30}, {5999, 99, 59}};
     for (const auto& c : shown) {
         SCOPED_TRACE(c.Stored);
         EXPECT_EQ(SplitTimer(c.Stored).Minutes, c.Minutes);
@@ -30,9 +28,8 @@ TEST(PageSettingRules, GraphicSwitchSetsLayerAndAnimation) {
         bool OldChar, NewChar;
         uint8_t Layer, Animation, WantLayer, WantAnimation;
     } cases[] = {
-        {true, false, 0, 4, 0, 0}, {true, false, 1, 2, 0, 0},  {false, true, 0, 0, 1, 0},
-        {false, true, 2, 3, 2, 0}, {true, true, 1, 4, 1, 4},   {false, false, 1, 5, 1, 5},
-        {true, false, 2, 5, 2, 0},
+        {true, false, 0, 4, 0, 0}, {true, false, 1, 2, 0, 0},  {false, true, 0, 0, 1, 0}, {false, true, 2, 3, 2, 0},
+        {true, true, 1, 4, 1, 4},  {false, false, 1, 5, 1, 5}, {true, false, 2, 5, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.OldChar << c.NewChar << int(c.Layer) << int(c.Animation));
@@ -49,15 +46,27 @@ TEST(PageSettingRules, PreviewSourceCellFollowsTypeAndCounter) {
         int32_t X, Y;
     } cases[] = {
         // Standing types show the page's pattern and direction at every tick.
-        {0, 1, 2, 0, 24, 64}, {0, 2, 3, 3, 48, 96}, {2, 0, 1, 1, 0, 32}, {4, 2, 0, 2, 48, 0},
+        {0, 1, 2, 0, 24, 64},
+        {0, 2, 3, 3, 48, 96},
+        {2, 0, 1, 1, 0, 32},
+        {4, 2, 0, 2, 48, 0},
         // Types 1 and 3 step 24, 0, 24, 48.
-        {1, 2, 2, 0, 24, 64}, {1, 2, 2, 1, 0, 64}, {1, 2, 2, 2, 24, 64}, {1, 2, 2, 3, 48, 64},
-        {3, 0, 1, 5, 0, 32}, {3, 0, 1, 7, 48, 32},
+        {1, 2, 2, 0, 24, 64},
+        {1, 2, 2, 1, 0, 64},
+        {1, 2, 2, 2, 24, 64},
+        {1, 2, 2, 3, 48, 64},
+        {3, 0, 1, 5, 0, 32},
+        {3, 0, 1, 7, 48, 32},
         // Type 5 turns up, right, down, left and keeps the pattern.
-        {5, 2, 3, 0, 48, 0}, {5, 2, 3, 1, 48, 32}, {5, 2, 3, 2, 48, 64}, {5, 2, 3, 3, 48, 96},
+        {5, 2, 3, 0, 48, 0},
+        {5, 2, 3, 1, 48, 32},
+        {5, 2, 3, 2, 48, 64},
+        {5, 2, 3, 3, 48, 96},
         {5, 0, 0, 6, 0, 64},
         // Values from a damaged page select a cell outside the block, never overflow.
-        {0, 5, 7, 0, 72, 128}, {0, INT_MAX, 0, 0, 72, 0}, {0, INT_MIN, 0, 0, -24, 0},
+        {0, 5, 7, 0, 72, 128},
+        {0, INT_MAX, 0, 0, 72, 0},
+        {0, INT_MIN, 0, 0, -24, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Type << " " << c.Pattern << " " << c.Direction << " " << c.Counter);
@@ -90,12 +99,11 @@ TEST(PageSettingRules, SpinStartsAtTheShownDirection) {
 TEST(PageSettingRules, CharacterBlockOrigins) {
     const struct {
         int32_t Index, X, Y;
-    } cases[] = {{0, 0, 0},     {3, 216, 0},  {4, 0, 128},      {7, 216, 128},
-                 {9, 72, 256}, {-1, -72, 0}, {INT_MAX, 216, 256}};
+    } cases[] = {{0, 0, 0}, {3, 216, 0}, {4, 0, 128}, {7, 216, 128}, {9, 72, 256}, {-1, -72, 0}, {INT_MAX, 216, 256}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Index);
-        EXPECT_EQ(CharBlockOrigin(c.Index).X, c.X);
-        EXPECT_EQ(CharBlockOrigin(c.Index).Y, c.Y);
+        EXPECT_EQ(PreviewBlockOrigin(c.Index).X, c.X);
+        EXPECT_EQ(PreviewBlockOrigin(c.Index).Y, c.Y);
     }
 }
 
