@@ -1,5 +1,6 @@
 #include "events/EDMoveRoute.h"
 
+#include "events/SelChar.h"
 #include "events/SelSwitch.h"
 #include "events/core/MoveRouteRules.h"
 
@@ -11,11 +12,6 @@
 #include "platform/Exceptions.h"
 #include "platform/qt/Help.h"
 #include "platform/qt/QtText.h"
-
-#if __has_include("events/SelChar.h")
-#include "events/SelChar.h"
-#define ZEV_HAS_SEL_CHAR 1
-#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -253,7 +249,6 @@ bool TFormEDMoveRoute::AskOperand(TNoxMoveRouteItem& command) {
         return true;
     }
     case mcChangeGraphic: {
-#ifdef ZEV_HAS_SEL_CHAR
         TFormSelChar picker(this);
         CenterPickerOnOwner(picker, *this);
         picker.setWindowTitle(QStringLiteral("图片变更"));
@@ -267,9 +262,6 @@ bool TFormEDMoveRoute::AskOperand(TNoxMoveRouteItem& command) {
         command.CharName = GraphicName;
         command.CharIndex = GraphicIndex;
         return true;
-#else
-        return false;
-#endif
     }
     case mcPlaySound: {
         TFormSelSound picker(this);
