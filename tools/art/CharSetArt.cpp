@@ -11,9 +11,7 @@ namespace zev::art {
 namespace {
 
 using namespace draw;
-using figure::TInk;
-
-enum TFacing { fUp, fRight, fDown, fLeft };
+using namespace figure;
 
 // The head at (OX, OY) of a 24 x 32 frame facing Facing, with the hair of Style.
 void DrawHead(TBitmap& b, int ox, int oy, TFacing facing, figure::THairStyle style, const TInk& ink, int bob) {
@@ -98,7 +96,11 @@ void DrawBody(TBitmap& b, int ox, int oy, TFacing facing, int step, const TInk& 
     FillRect(b, ox + 17, top + 7 - lift, 2, 2, ink.Skin);
 }
 
-void DrawWalker(TBitmap& b, int ox, int oy, TFacing facing, int pattern, figure::THairStyle style, const TInk& ink) {
+} // namespace
+
+namespace figure {
+
+void DrawWalker(TBitmap& b, int ox, int oy, TFacing facing, int pattern, THairStyle style, const TInk& ink) {
     const bool mirrored = facing == fLeft;
     const TFacing drawn = mirrored ? fRight : facing;
     const int step = (mirrored ? 1 - pattern : pattern - 1), bob = pattern == 1 ? 0 : 1;
@@ -108,7 +110,7 @@ void DrawWalker(TBitmap& b, int ox, int oy, TFacing facing, int pattern, figure:
     if (mirrored) MirrorCell(b, ox, oy, 24, 32);
 }
 
-} // namespace
+} // namespace figure
 
 TBitmap CharSetPicture(int variant) {
     TBitmap b = Blank(kCharSetWidth, kCharSetHeight);
@@ -118,8 +120,8 @@ TBitmap CharSetPicture(int variant) {
         const figure::TInk ink = figure::InkOf(k);
         for (int facing = 0; facing < 4; ++facing)
             for (int pattern = 0; pattern < 3; ++pattern)
-                DrawWalker(b, cx + pattern * 24, cy + facing * 32, TFacing(facing), pattern,
-                           figure::Look(variant, k).Style, ink);
+                figure::DrawWalker(b, cx + pattern * 24, cy + facing * 32, figure::TFacing(facing), pattern,
+                                   figure::Look(variant, k).Style, ink);
     }
     return b;
 }

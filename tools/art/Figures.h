@@ -33,4 +33,9 @@ inline int FigureBase(int k) { return 16 + k * 8; }
 void SetFigurePalette(TBitmap& b, int variant);
 TInk InkOf(int slot);
 
+enum TFacing { fUp, fRight, fDown, fLeft };
+// One outlined 24 x 32 walking frame at (OX, OY) of step Pattern (0 left foot,
+// 1 standing, 2 right foot); the frame's pixels must be index 0 before.
+void DrawWalker(TBitmap& b, int ox, int oy, TFacing facing, int pattern, THairStyle style, const TInk& ink);
+
 } // namespace zev::art::figure
