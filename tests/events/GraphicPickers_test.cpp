@@ -72,7 +72,8 @@ std::string Selected(TFormSelGraphic& f) {
 void Choose(TFormSelGraphic& f, const char* line) {
     const auto items = f.IconListBox1->findItems(QString::fromUtf8(line), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << line;
-    QTest::mouseClick(f.IconListBox1->viewport(), Qt::LeftButton, {}, f.IconListBox1->visualItemRect(items[0]).center());
+    QTest::mouseClick(f.IconListBox1->viewport(), Qt::LeftButton, {},
+                      f.IconListBox1->visualItemRect(items[0]).center());
 }
 
 void Press(TScrollFrame* frame, int x, int y) {

@@ -12,17 +12,15 @@ using namespace zev;
 namespace {
 
 TEST(GraphicPickerRules, TheSelectionIsTheSeventhVisibleLine) {
-    const struct {
-        int Selection, Top;
-    } cases[] = {{-1, 0}, {0, 0}, {5, 0}, {6, 0}, {7, 1}, {20, 14}};
+    const struct { int Selection, Top; } cases[] = {{-1, 0}, {0, 0}, {5, 0}, {6, 0}, {7, 1}, {20, 14}};
     for (const auto& c : cases) EXPECT_EQ(PickerTopLine(c.Selection), c.Top) << c.Selection;
 }
 
 TEST(GraphicPickerRules, ATileNumberOutsideTheThreePagesBecomesTheFirstTile) {
     const struct {
         int Offset, Sound, Page;
-    } cases[] = {{0, 0, 0}, {47, 47, 0}, {48, 48, 1}, {100, 100, 2}, {143, 143, 2},
-                 {144, 0, 0}, {150, 0, 0}, {-3, 0, 0}, {-48, 0, 0}};
+    } cases[] = {{0, 0, 0},   {47, 47, 0}, {48, 48, 1}, {100, 100, 2}, {143, 143, 2},
+                 {144, 0, 0}, {150, 0, 0}, {-3, 0, 0},  {-48, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(SoundTileOffset(c.Offset), c.Sound) << c.Offset;
         EXPECT_EQ(TilePageOf(c.Offset), c.Page) << c.Offset;
@@ -40,10 +38,9 @@ TEST(GraphicPickerRules, APressChoosesTheCellUnderIt) {
     const struct {
         int X, Y, Char, Face, TilePage0, TilePage1;
     } cases[] = {
-        {0, 0, 0, 0, 0, 48},        {47, 63, 0, 4, 7, 55},     {48, 0, 1, 1, 1, 49},
-        {100, 70, 6, 6, 15, 63},    {191, 127, 7, 11, 23, 71}, {40, 70, 4, 4, 13, 61},
-        {191, 191, -1, 15, 35, 83}, {0, 255, -1, -1, 42, 90},  {192, 0, -1, -1, -1, -1},
-        {0, 256, -1, -1, -1, -1},   {-1, 5, -1, -1, -1, -1},
+        {0, 0, 0, 0, 0, 48},       {47, 63, 0, 4, 7, 55},    {48, 0, 1, 1, 1, 49},       {100, 70, 6, 6, 15, 63},
+        {191, 127, 7, 11, 23, 71}, {40, 70, 4, 4, 13, 61},   {191, 191, -1, 15, 35, 83}, {0, 255, -1, -1, 42, 90},
+        {192, 0, -1, -1, -1, -1},  {0, 256, -1, -1, -1, -1}, {-1, 5, -1, -1, -1, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CharPreviewHit(c.X, c.Y), c.Char) << c.X << "," << c.Y;

@@ -40,8 +40,7 @@ std::vector<TLine> Lines(const TNoxEventScriptList& list) {
 TNoxEventScriptList List(const std::vector<TLine>& lines, int32_t shift = 0) {
     TNoxEventScriptList list;
     for (const TLine& l : lines)
-        list.Add(std::make_unique<TNoxEventScriptLine>(
-            MakeLine(l.Code, l.Params, l.Text, l.Indent + shift)));
+        list.Add(std::make_unique<TNoxEventScriptLine>(MakeLine(l.Code, l.Params, l.Text, l.Indent + shift)));
     return list;
 }
 
@@ -66,7 +65,8 @@ TNoxEventScriptList WriteChoices(const TChoiceSet& choices, const TNoxEventScrip
 TEST(MessageCodec, MemoLinesBecomeOneMessageLineAndOneCompanionPerFurtherLine) {
     TNoxEventScriptList script;
     WriteMessage(script, Cp936({"早上好", "今天", "晴"}));
-    EXPECT_EQ(Lines(script), (std::vector<TLine>{{10110, 0, {}, "早上好"}, {20110, 0, {}, "今天"}, {20110, 0, {}, "晴"}}));
+    EXPECT_EQ(Lines(script),
+              (std::vector<TLine>{{10110, 0, {}, "早上好"}, {20110, 0, {}, "今天"}, {20110, 0, {}, "晴"}}));
     EXPECT_EQ(MessageMemoLines(script), Cp936({"早上好", "今天", "晴"}));
 
     WriteMessage(script, {});
@@ -75,11 +75,15 @@ TEST(MessageCodec, MemoLinesBecomeOneMessageLineAndOneCompanionPerFurtherLine) {
 }
 
 TEST(MessageCodec, AStoredMessageOpensWithItsFirstFourLines) {
-    const TNoxEventScriptList four = List({{10110, 2, {}, "一"}, {20110, 2, {}, "二"}, {20110, 2, {}, "三"},
-                                           {20110, 2, {}, "四"}});
+    const TNoxEventScriptList four =
+        List({{10110, 2, {}, "一"}, {20110, 2, {}, "二"}, {20110, 2, {}, "三"}, {20110, 2, {}, "四"}});
     EXPECT_EQ(MessageMemoLines(four), Cp936({"一", "二", "三", "四"}));
-    const TNoxEventScriptList six = List({{10110, 0, {}, "一"}, {20110, 0, {}, "二"}, {20110, 0, {}, "三"},
-                                          {20110, 0, {}, "四"}, {20110, 0, {}, "五"}, {20110, 0, {}, "六"}});
+    const TNoxEventScriptList six = List({{10110, 0, {}, "一"},
+                                          {20110, 0, {}, "二"},
+                                          {20110, 0, {}, "三"},
+                                          {20110, 0, {}, "四"},
+                                          {20110, 0, {}, "五"},
+                                          {20110, 0, {}, "六"}});
     EXPECT_EQ(MessageMemoLines(six), Cp936({"一", "二", "三", "四"}));
     // An empty first line followed by others keeps its place.
     const TNoxEventScriptList gap = List({{10110, 0, {}, ""}, {20110, 0, {}, "二"}});
@@ -94,7 +98,7 @@ TEST(ChoiceCodec, TheCountDropsOnlyTrailingEmptyChoices) {
         const char* Text;
     } cases[] = {
         {{"去", "留", "", "想想"}, 5, 4, "去/留//想想"}, {{"好", "", "", ""}, 3, 1, "好"},
-        {{"甲", "", "丙", ""}, 1, 3, "甲//丙"},           {{"", "", "", ""}, 0, 1, ""},
+        {{"甲", "", "丙", ""}, 1, 3, "甲//丙"},          {{"", "", "", ""}, 0, 1, ""},
         {{"确定", "取消", "", ""}, 2, 2, "确定/取消"},
     };
     for (const auto& c : cases) {
@@ -113,19 +117,18 @@ TEST(ChoiceCodec, ANewCommandWritesEveryHeadWithAnEmptyBody) {
     TChoiceSet choices;
     choices.Texts = {Utf8ToCp936("去"), Utf8ToCp936("留"), "", Utf8ToCp936("想想")};
     choices.Cancel = 5;
-    EXPECT_EQ(Lines(WriteChoices(choices, {})),
-              (std::vector<TLine>{{10140, 0, {5}, "去/留//想想"},
-                                  {20140, 0, {0}, "去"},
-                                  {10, 1, {}, ""},
-                                  {20140, 0, {1}, "留"},
-                                  {10, 1, {}, ""},
-                                  {20140, 0, {2}, ""},
-                                  {10, 1, {}, ""},
-                                  {20140, 0, {3}, "想想"},
-                                  {10, 1, {}, ""},
-                                  {20140, 0, {4}, ""},
-                                  {10, 1, {}, ""},
-                                  {20141, 0, {}, ""}}));
+    EXPECT_EQ(Lines(WriteChoices(choices, {})), (std::vector<TLine>{{10140, 0, {5}, "去/留//想想"},
+                                                                    {20140, 0, {0}, "去"},
+                                                                    {10, 1, {}, ""},
+                                                                    {20140, 0, {1}, "留"},
+                                                                    {10, 1, {}, ""},
+                                                                    {20140, 0, {2}, ""},
+                                                                    {10, 1, {}, ""},
+                                                                    {20140, 0, {3}, "想想"},
+                                                                    {10, 1, {}, ""},
+                                                                    {20140, 0, {4}, ""},
+                                                                    {10, 1, {}, ""},
+                                                                    {20141, 0, {}, ""}}));
     EXPECT_EQ(NewChoiceSet().Texts, (std::array<std::string, 4>{Utf8ToCp936("确定"), Utf8ToCp936("取消"), "", ""}));
     EXPECT_EQ(NewChoiceSet().Cancel, 2);
 }
@@ -133,9 +136,9 @@ TEST(ChoiceCodec, ANewCommandWritesEveryHeadWithAnEmptyBody) {
 TEST(ChoiceCodec, AReEditAtAnyIndentWritesTheSameBlockRelativeToItsHead) {
     // The texts come from the heads; the command line's own text is not read.
     const std::vector<TLine> block = {
-        {10140, 0, {5}, "旧/旧"}, {20140, 0, {0}, "去"},   {12210, 1, {}, ""},     {10, 2, {}, ""},
-        {22210, 1, {}, ""},       {10, 1, {}, ""},         {20140, 0, {1}, "留"},  {10, 1, {}, ""},
-        {20140, 0, {4}, ""},      {10110, 1, {}, "再见"},  {10, 1, {}, ""},        {20141, 0, {}, ""},
+        {10140, 0, {5}, "旧/旧"}, {20140, 0, {0}, "去"},  {12210, 1, {}, ""},    {10, 2, {}, ""},
+        {22210, 1, {}, ""},       {10, 1, {}, ""},        {20140, 0, {1}, "留"}, {10, 1, {}, ""},
+        {20140, 0, {4}, ""},      {10110, 1, {}, "再见"}, {10, 1, {}, ""},       {20141, 0, {}, ""},
     };
     for (int32_t indent : {0, 2, 5}) {
         const TNoxEventScriptList given = List(block, indent);
@@ -163,13 +166,12 @@ TEST(ChoiceCodec, DamagedHeadsAndLinesBeforeTheFirstHeadArePassedOver) {
     });
     const TChoiceSet choices = ReadChoiceSet(given);
     EXPECT_EQ(choices.Texts, (std::array<std::string, 4>{"a", "b", "", ""}));
-    EXPECT_EQ(Lines(WriteChoices(choices, given)),
-              (std::vector<TLine>{{10140, 0, {0}, "a/b"},
-                                  {20140, 0, {0}, "a"},
-                                  {10, 1, {}, ""},
-                                  {20140, 0, {1}, "b"},
-                                  {10110, 1, {}, "kept"},
-                                  {20141, 0, {}, ""}}));
+    EXPECT_EQ(Lines(WriteChoices(choices, given)), (std::vector<TLine>{{10140, 0, {0}, "a/b"},
+                                                                       {20140, 0, {0}, "a"},
+                                                                       {10, 1, {}, ""},
+                                                                       {20140, 0, {1}, "b"},
+                                                                       {10110, 1, {}, "kept"},
+                                                                       {20141, 0, {}, ""}}));
 }
 
 } // namespace
