@@ -2,6 +2,7 @@
 
 #include "events/EDMoveRoute.h"
 #include "events/EvCmdList.h"
+#include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
 #include "events/SelChar.h"
 #include "events/SelSwitch.h"
@@ -195,26 +196,7 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
     ScriptEdit->SetModified = [this] { SetModified(); };
     ScriptEdit->DatabaseChanged = [this] { DatabaseChanged(); };
     ScriptEdit->RunPalette = [this](bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
-        TFormEvCmdList palette(this);
-        PlaceDialogNearOwner(palette, *this, 352, 72);
-        palette.EventId = EventId;
-        palette.Event = Event;
-        palette.MapTree = MapTree;
-        palette.Map = Map;
-        bool ok = false;
-        if (edit) {
-            for (int i = 0; i < lines.Count(); ++i)
-                palette.Script.Add(std::make_unique<TNoxEventScriptLine>(lines.Lines(i)));
-            ok = palette.EditCommand();
-        } else {
-            ok = palette.ShowModal() == mrOk;
-        }
-        dbChanged = palette.DbChanged;
-        lines.Clear();
-        if (ok)
-            for (int i = 0; i < palette.Script.Count(); ++i)
-                lines.Add(std::make_unique<TNoxEventScriptLine>(palette.Script.Lines(i)));
-        return ok;
+        return RunMapPalette({this, 352, 72, EventId, Event, MapTree, Map}, edit, lines, dbChanged);
     };
 
     // Ctrl+Tab stays the window's: the tabs are a bare tab bar.
