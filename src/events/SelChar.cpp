@@ -44,7 +44,7 @@ QRect FrameRect(int left, int top, int clientWidth, int clientHeight) {
 }
 
 // The rows every picker has around its own preview rows.
-std::vector<TRowSpec> PickerRows(const char* caption, std::vector<TRowSpec> previewRows, TFormSelGraphic& form) {
+std::vector<TRowSpec> PickerRows(std::vector<TRowSpec> previewRows, TFormSelGraphic& form) {
     std::vector<TRowSpec> rows{
         {TKind::TabControl, "TabControl1", "", QRect(8, 8, kClientWidth - 16, kListHeight + 16), 0, nullptr, nullptr},
         {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, kListWidth, kListHeight), 0,
@@ -56,7 +56,6 @@ std::vector<TRowSpec> PickerRows(const char* caption, std::vector<TRowSpec> prev
                     cfDefault | cfModalOk, nullptr, nullptr});
     rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(kClientWidth - 83, buttonTop, 75, 25),
                     cfCancel | cfModalCancel, nullptr, nullptr});
-    (void)caption;
     return rows;
 }
 
@@ -78,19 +77,14 @@ void DrawCharacters(TCindralBoard& board, TCindralSheet& sheet, int direction, i
 
 // --- The shared base ---
 
-TFormSelGraphic::TFormSelGraphic(QWidget* owner, const char* caption, const char* folder)
-    : TFormNoxBase(owner), FFolder(folder) {
-    (void)caption;
-}
+TFormSelGraphic::TFormSelGraphic(QWidget* owner, const char* folder) : TFormNoxBase(owner), FFolder(folder) {}
 
 void TFormSelGraphic::BuildPicker(const char* caption, std::vector<TRowSpec> previewRows) {
-    BuildFormRows(*this, {caption, kClientWidth, kClientHeight}, PickerRows(caption, std::move(previewRows), *this));
+    BuildFormRows(*this, {caption, kClientWidth, kClientHeight}, PickerRows(std::move(previewRows), *this));
     IconListBox1 = Component<TIconListBox>("IconListBox1");
     ButtonOk = Component<QPushButton>("ButtonOk");
     ButtonCancel = Component<QPushButton>("ButtonCancel");
     IconListBox1->SetGlyph(PanoramaListGlyph());
-    IconListBox1->installEventFilter(this);
-    IconListBox1->viewport()->installEventFilter(this);
 }
 
 TScrollFrame* TFormSelGraphic::SetUpPreview(const char* name) {
@@ -154,12 +148,6 @@ void TFormSelGraphic::PaintBoard(TScrollFrame* frame, const TCindralBoard& board
 void TFormSelGraphic::Confirm() { ButtonOk->click(); }
 
 bool TFormSelGraphic::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the application's events, also before the list exists.
-    if (IconListBox1 && (watched == IconListBox1 || watched == IconListBox1->viewport()) &&
-        event->type() == QEvent::MouseButtonDblClick) {
-        Dispatch([this] { Confirm(); });
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonPress)
         for (TScrollFrame* frame : FFrames)
             if (watched == frame->viewport()) {
@@ -173,7 +161,7 @@ bool TFormSelGraphic::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Characters ---
 
-TFormSelChar::TFormSelChar(QWidget* owner) : TFormSelGraphic(owner, "设定角色步行图", "CharSet") {
+TFormSelChar::TFormSelChar(QWidget* owner) : TFormSelGraphic(owner, "CharSet") {
     BuildPicker("设定角色步行图", {{TKind::ScrollFrame, "ScrollFrame1", "",
                                     FrameRect(kPreviewLeft, 8, kCharPreviewWidth, kCharPreviewHeight), 0,
                                     [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
@@ -196,7 +184,7 @@ void TFormSelChar::PreviewPressed(TScrollFrame*, int x, int y) {
 
 // --- Faces ---
 
-TFormSelFace::TFormSelFace(QWidget* owner) : TFormSelGraphic(owner, "设定角色脸谱", "FaceSet") {
+TFormSelFace::TFormSelFace(QWidget* owner) : TFormSelGraphic(owner, "FaceSet") {
     BuildPicker("设定角色脸谱", {{TKind::ScrollFrame, "ScrollFrame1", "",
                                   FrameRect(kPreviewLeft, 8, kFacePreviewSize, kFacePreviewSize), 0,
                                   [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
@@ -220,7 +208,7 @@ void TFormSelFace::PreviewPressed(TScrollFrame*, int x, int y) {
 
 // --- Event graphics ---
 
-TFormSelEvChar::TFormSelEvChar(QWidget* owner) : TFormSelGraphic(owner, "动画图片", "CharSet") {
+TFormSelEvChar::TFormSelEvChar(QWidget* owner) : TFormSelGraphic(owner, "CharSet") {
     using std::function;
     const QRect pane(kPreviewLeft, 8, kClientWidth - 16 - kPreviewLeft - 8, kListHeight);
     const QRect charFrame = FrameRect(0, 0, kCharPreviewWidth, kCharPreviewHeight);
@@ -300,7 +288,8 @@ void TFormSelEvChar::RefreshPreview() {
     }
     FTileBoard.SetSize(kTilePreviewWidth, kTilePreviewHeight);
     const int page = TilePageOf(TileOffset);
-    if (ChipSetGraphic)
+    // A renderer without a chip set (the map names none the database has) draws nothing.
+    if (ChipSetGraphic && ChipSetGraphic->ChipSet())
         for (int row = 0; row < kTilesPerPage / kTilePageColumns; ++row)
             for (int column = 0; column < kTilePageColumns; ++column)
                 ChipSetGraphic->DrawTile(FTileBoard, column * 32, row * 32, 32, false,

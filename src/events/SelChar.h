@@ -45,7 +45,7 @@ public:
     void IconListBox1Click();
 
 protected:
-    TFormSelGraphic(QWidget* owner, const char* caption, const char* folder);
+    TFormSelGraphic(QWidget* owner, const char* folder);
     // Builds the form: the list, the given preview rows (their parent is
     // "TabControl1" or a row below it), OK and Cancel.
     void BuildPicker(const char* caption, std::vector<TRowSpec> previewRows);
@@ -62,8 +62,8 @@ protected:
     virtual void MaterialChosen() {}
     // Draws the preview on the board and repaints its frame.
     virtual void RefreshPreview() = 0;
-    // Makes a preview frame with its bars hidden, painting Board through Paint
-    // and choosing a cell on a press; a double click confirms.
+    // Sets up a preview frame made by the rows: bars hidden, a press goes to
+    // PreviewPressed, a double click confirms.
     TScrollFrame* SetUpPreview(const char* name);
 
     void showEvent(QShowEvent* event) override;
