@@ -35,8 +35,8 @@ TSampleProject::TSampleProject() {
     stream.SaveToFile(FFolder + "ZEV_RT.ndb.dat");
     FOldDataBase = zev::SetGlobalDataBase(&FDataBase);
 
-    for (const char* folder :
-         {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music", "ChipSet", "Panorama", "Backdrop"})
+    for (const char* folder : {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music", "ChipSet",
+                               "Panorama", "Backdrop", "CharSet", "FaceSet"})
         std::filesystem::create_directories(root / folder);
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "System" / "system.png").string());
     zev::SavePngFile(zev::art::BattleSystemGraphic(), (root / "System2" / "system2.png").string());
@@ -46,6 +46,9 @@ TSampleProject::TSampleProject() {
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "Picture" / "window.png").string());
     zev::SavePngFile(zev::art::PanoramaPicture(), (root / "Panorama" / "mountains.png").string());
     zev::SavePngFile(zev::art::BackdropPicture(), (root / "Backdrop" / "field.png").string());
+    zev::SavePngFile(zev::art::CharSetPicture(0), (root / "CharSet" / "travellers.png").string());
+    zev::SavePngFile(zev::art::CharSetPicture(1), (root / "CharSet" / "townsfolk.png").string());
+    zev::SavePngFile(zev::art::FaceSetPicture(), (root / "FaceSet" / "faces.png").string());
     WriteBytes(root / "Sound" / "hit.wav", zev::art::ToneWave(660, 200));
     WriteBytes(root / "Sound" / "chime.wav", zev::art::ToneWave(1320, 400));
     WriteBytes(root / "Music" / "theme.mid", zev::art::TuneMidi({60, 64, 67, 72, 67, 64, 60}, 0));
@@ -135,9 +138,13 @@ void TSampleProject::MakeMap() {
         item.X = e.X;
         item.Y = e.Y;
     }
-    FTree.StartPositions.SetMapId(0, 1);
-    FTree.StartPositions.SetX(0, 8);
-    FTree.StartPositions.SetY(0, 18);
+    // The party on the meadow, the two ships on the lake, the airship by the road.
+    const int starts[][2] = {{8, 18}, {4, 10}, {11, 4}, {20, 18}};
+    for (int kind = 0; kind < 4; ++kind) {
+        FTree.StartPositions.SetMapId(kind, 1);
+        FTree.StartPositions.SetX(kind, starts[kind][0]);
+        FTree.StartPositions.SetY(kind, starts[kind][1]);
+    }
     FMap.LoadChipGraphic();
 }
 

@@ -2,7 +2,8 @@
 // The sample project the screens open their windows on: a private temporary
 // folder with the first database written by the model (installed as the global
 // database and the open project), a few materials from the art library (among
-// them the panorama "mountains" and the backdrop "field"), four troops, and a map
+// them the panorama "mountains", the backdrop "field", the character sets
+// "travellers" and "townsfolk" and the face set "faces"), four troops, and a map
 // tree written to the project: the root; map 1 (40 x 30, painted with joined
 // shapes, two events, the party's start, the panorama, the backdrop and two
 // encounters) on chip set 1, the art library's chip set; its sub-map 2 "Cave"
