@@ -31,6 +31,8 @@ public:
     // Alt+F4 does nothing.
     void Action_AltF4Execute() {}
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -70,4 +70,7 @@ private:
 // The project base path with a trailing '/'.
 std::string ProjectBasePathDir();
 
+// Centres a dialog on its owner window (nothing without an owner).
+void CenterOnOwnerWindow(QWidget& dialog, QWidget* owner);
+
 } // namespace zev
