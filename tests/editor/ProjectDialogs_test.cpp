@@ -243,6 +243,9 @@ TEST_F(ProjectDialogs, DeleteAsksAndDeletesOnlyOnYes) {
     EXPECT_TRUE(fs::is_directory(Base / "Outside")) << "the link was removed, not followed";
     EXPECT_TRUE(fs::exists(Base / "Alpha"));
     EXPECT_EQ(Cwd(), Base.Path());
+    // Why the dialog names the folder in full: a relative path is never deleted.
+    DeleteFolder("Alpha");
+    EXPECT_TRUE(fs::exists(Base / "Alpha"));
 }
 
 TEST_F(ProjectDialogs, OpenRefillsOnlyForAnotherBasePath) {
