@@ -16,6 +16,7 @@
 #include "controls/ScreenCursors.h"
 #include "controls/SmartSplitter.h"
 #include "editor/ChipSelector.h"
+#include "editor/FindResult.h"
 #include "editor/MapEditor.h"
 #include "editor/MapTree.h"
 #include "editor/ProjectManager.h"
@@ -62,6 +63,9 @@ TFormNoxMain::TFormNoxMain(QWidget* parent) : TFormNoxBase(parent) {
     SetMainForm(this);
     BuildLayout();
     BuildActions();
+    // The menu bar's height is known once its menus are in.
+    MainMenu->resize(MainMenu->width(), MainMenu->sizeHint().height());
+    ToolBar1->move(0, MainMenu->height());
     FormCreate();
 }
 
@@ -87,6 +91,8 @@ void TFormNoxMain::BuildLayout() {
     Panel3 = Component<QWidget>("Panel3");
     Splitter1 = Component<TSmartSplitter>("Splitter1");
     Splitter1->SetMinSize(38);
+    // The left panel keeps its width when the window is resized.
+    Splitter1->SetAutoResize(false);
     Splitter2 = Component<TSmartSplitter>("Splitter2");
     Splitter2->SetMinSize(52);
     Splitter2->SetPercentage(50);
@@ -108,6 +114,7 @@ void TFormNoxMain::BuildLayout() {
         bar->setContentsMargins(0, 0, 0, 0);
         bar->layout()->setSpacing(0);
         bar->layout()->setContentsMargins(0, 0, 0, 0);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     ToolBar1->setGeometry(0, MainMenu->height(), 615, 26);
     Align(this, ToolBar1, TAlign::alTop);
@@ -318,6 +325,13 @@ void TFormNoxMain::FormDestroy() {
 
 void TFormNoxMain::SetFindResultForm(TFormFindResult* form) {
     FindResultForm = form;
+    if (form) {
+        // Each search sees the edited map's unsaved changes.
+        form->MapTree = MapTree;
+        form->FlushCurrentMap = [this] {
+            if (MapTreeForm) MapTreeForm->FlushCurrentMap();
+        };
+    }
     UpdateActions();
 }
 

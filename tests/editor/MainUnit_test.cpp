@@ -117,6 +117,12 @@ TEST_F(MainWindow, CreationAndDestructionKeepTheOptionsAndTheTemporaryFolder) {
     EXPECT_EQ(Form->width(), 800);
     EXPECT_GE(Form->height(), 573);
     EXPECT_EQ(Form->Panel1->width(), Form->ChipSelectorForm->width());
+    EXPECT_EQ(Form->minimumSize(), QSize(720, 573));
+    const int panelWidth = Form->Panel1->width();
+    Form->resize(1000, 700);
+    EXPECT_EQ(Form->Panel1->width(), panelWidth); // the left panel keeps its width
+    Form->resize(600, 400);
+    EXPECT_EQ(Form->size(), QSize(720, 573));
     EXPECT_EQ(Form->StatusPanels[0]->width(), 320);
     EXPECT_EQ(Form->StatusPanels[1]->width(), 144);
     Form->Action_GameFullScreenExecute();
@@ -314,6 +320,7 @@ TEST_F(MainWindow, F1OpensTheHelpContents) {
     QTest::keyClick(Form->MapEditorForm->PaintBox, Qt::Key_F1);
     QTest::keyClick(Form->MapTreeForm->TreeView1, Qt::Key_F1);
     EXPECT_EQ(help.Topics(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(HelpPage(0).endsWith(QStringLiteral("/index.html")));
 }
 
 TEST_F(MainWindow, DeactivationEndsThePaletteDrag) {
