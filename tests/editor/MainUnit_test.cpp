@@ -262,6 +262,24 @@ TEST_F(MainWindow, QueryCloseProjectWritesTheEditorStateWhateverTheAnswer) {
     EXPECT_EQ(ReadMapEditMode(ProjectFolder()), 0);
 }
 
+TEST_F(MainWindow, SavePromptOfPackAndTestPlay) {
+    Make();
+    OpenProject();
+    EXPECT_TRUE(Form->SaveMapsPrompt()); // nothing modified: nothing asked
+    EXPECT_TRUE(Boxes.Shown().empty());
+    Form->Map->Modified = true;
+    Boxes.Answer(IDNO);
+    EXPECT_FALSE(Form->SaveMapsPrompt());
+    ASSERT_EQ(Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Shown()[0].Text, "是否保存地图的编辑结果？");
+    EXPECT_EQ(Boxes.Shown()[0].Flags, unsigned(MB_YESNO | MB_ICONWARNING));
+    EXPECT_TRUE(Form->Map->Modified);
+    Boxes.Answer(IDYES);
+    EXPECT_TRUE(Form->SaveMapsPrompt());
+    EXPECT_FALSE(Form->MapTreeForm->IsModified());
+    EXPECT_FALSE(Form->Action_MapSave->isEnabled());
+}
+
 TEST_F(MainWindow, DataBaseCommandRunsAroundTheRunner) {
     SetDataBaseRunner({});
     Make();
