@@ -78,3 +78,25 @@ function(zev_fuzzer name source)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   endif()
 endfunction()
+
+# Embeds pictures that a generator program draws at build time as Qt resources of
+# TARGET. The .qrc file in the calling folder lists the file names; GENERATOR is run
+# with the output folder as its argument and must write every listed file there.
+#   zev_generated_resources(zev_editor EditorImages.qrc zev_editor_images /editor)
+function(zev_generated_resources target qrc generator prefix)
+  string(REPLACE "/" "_" _name "${target}${prefix}")
+  set(_out "${CMAKE_CURRENT_BINARY_DIR}/${_name}")
+  file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${qrc}" _lines REGEX "<file>")
+  set(_files "")
+  foreach(_line ${_lines})
+    string(REGEX REPLACE ".*<file>(.*)</file>.*" "\\1" _file "${_line}")
+    list(APPEND _files "${_out}/${_file}")
+  endforeach()
+  add_custom_command(OUTPUT ${_files}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${_out}"
+    COMMAND ${generator} "${_out}"
+    DEPENDS ${generator}
+    COMMENT "Drawing the pictures of ${qrc}"
+    VERBATIM)
+  qt_add_resources(${target} ${_name} PREFIX "${prefix}" BASE "${_out}" FILES ${_files})
+endfunction()

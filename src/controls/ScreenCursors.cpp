@@ -1,190 +1,52 @@
 #include "controls/ScreenCursors.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QPolygon>
+#include <QString>
 
-#include <cmath>
 #include <map>
 
 namespace zev {
 
 namespace {
 
-// Arrow directions of a cursor drawing.
-enum : unsigned {
-    kArrowN = 0x01,
-    kArrowS = 0x02,
-    kArrowW = 0x04,
-    kArrowE = 0x08,
-    kArrowNW = 0x10,
-    kArrowNE = 0x20,
-    kArrowSW = 0x40,
-    kArrowSE = 0x80,
-};
-
-// The drawing of a map cursor on its 32 x 32 image (black pen, white brush).
-using TCursorDrawing = void (*)(QPainter& p);
-
-struct TCursorArt {
+// A cursor of ours: its picture is the resource ":/cursors/<Name>.png", drawn by
+// zev_cursor_images (tools/art) at build time.
+struct TCursorEntry {
     int Id;
     const char* Name;
-    unsigned Arrows;
-    bool Ring;                        // a ring in the middle (scrolling possible, not moving); a dot otherwise
-    TCursorDrawing Drawing = nullptr; // a map cursor's own drawing instead of arrows
     int HotX = 16, HotY = 16;
 };
 
-// Small cross hairs at (X, Y): a white bar under a black one, so they show on any map.
-void CrossHair(QPainter& p, int x, int y) {
-    p.fillRect(x - 6, y - 1, 13, 3, Qt::white);
-    p.fillRect(x - 1, y - 6, 3, 13, Qt::white);
-    p.fillRect(x - 5, y, 11, 1, Qt::black);
-    p.fillRect(x, y - 5, 1, 11, Qt::black);
-}
-
-void DrawSelectCursor(QPainter& p) {
-    CrossHair(p, 16, 16);
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(5, 5, 22, 22);
-}
-
-void DrawZoomCursor(QPainter& p) {
-    p.setPen(QPen(Qt::black, 4));
-    p.drawLine(19, 19, 28, 28);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawEllipse(QPoint(12, 12), 8, 8);
-    p.drawLine(8, 12, 16, 12);
-    p.drawLine(12, 8, 12, 16);
-}
-
-void DrawFillCursor(QPainter& p) {
-    QPolygon bucket;
-    bucket << QPoint(6, 12) << QPoint(16, 4) << QPoint(26, 14) << QPoint(16, 24);
-    p.drawPolygon(bucket);
-    p.drawLine(6, 12, 16, 22);
-    QPolygon drop;
-    drop << QPoint(27, 20) << QPoint(25, 26) << QPoint(27, 29) << QPoint(29, 26);
-    p.setBrush(Qt::black);
-    p.drawPolygon(drop);
-}
-
-void DrawPenCursor(QPainter& p) {
-    QPolygon body;
-    body << QPoint(1, 30) << QPoint(4, 22) << QPoint(24, 2) << QPoint(29, 7) << QPoint(9, 27);
-    p.drawPolygon(body);
-    p.drawLine(4, 22, 9, 27);
-    p.setBrush(Qt::black);
-    QPolygon tip;
-    tip << QPoint(1, 30) << QPoint(2, 26) << QPoint(5, 29);
-    p.drawPolygon(tip);
-}
-
-void DrawSelectAreaCursor(QPainter& p) {
-    QPolygon cross;
-    cross << QPoint(16, 2) << QPoint(21, 8) << QPoint(18, 8) << QPoint(18, 14) << QPoint(24, 14) << QPoint(24, 11)
-          << QPoint(30, 16) << QPoint(24, 21) << QPoint(24, 18) << QPoint(18, 18) << QPoint(18, 24) << QPoint(21, 24)
-          << QPoint(16, 30) << QPoint(11, 24) << QPoint(14, 24) << QPoint(14, 18) << QPoint(8, 18) << QPoint(8, 21)
-          << QPoint(2, 16) << QPoint(8, 11) << QPoint(8, 14) << QPoint(14, 14) << QPoint(14, 8) << QPoint(11, 8);
-    p.drawPolygon(cross);
-}
-
-void DrawPickCursor(QPainter& p) {
-    QPolygon tube;
-    tube << QPoint(1, 30) << QPoint(3, 25) << QPoint(19, 9) << QPoint(22, 12) << QPoint(6, 28);
-    p.drawPolygon(tube);
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPoint(24, 7), 5, 5);
-    p.drawLine(17, 7, 24, 14);
-}
-
-void DrawSpareCursor(QPainter& p) {
-    CrossHair(p, 16, 16);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPoint(16, 16), 9, 9);
-}
-
-void DrawRectangleCursor(QPainter& p) {
-    CrossHair(p, 7, 7);
-    p.drawRect(13, 15, 16, 12);
-}
-
-void DrawEllipseCursor(QPainter& p) {
-    CrossHair(p, 7, 7);
-    p.drawEllipse(13, 14, 17, 14);
-}
-
-const TCursorArt kCursorArt[] = {
-    {crMapSelect, "CURSOR1", 0, false, DrawSelectCursor},
-    {crMapZoom, "CURSOR2", 0, false, DrawZoomCursor, 12, 12},
-    {crMapFill, "CURSOR3", 0, false, DrawFillCursor, 27, 29},
-    {crMapPen, "CURSOR4", 0, false, DrawPenCursor, 1, 30},
-    {crMapSelectArea, "CURSOR5", 0, false, DrawSelectAreaCursor},
-    {crMapPick, "CURSOR6", 0, false, DrawPickCursor, 1, 30},
-    {crMapSpare, "CURSOR7", 0, false, DrawSpareCursor},
-    {crMapRectangle, "CURSOR8", 0, false, DrawRectangleCursor, 7, 7},
-    {crMapEllipse, "CURSOR9", 0, false, DrawEllipseCursor, 7, 7},
-    {crWheelNSWE, "WHEEL_NSWE", kArrowN | kArrowS | kArrowW | kArrowE, true},
-    {crWheelNS, "WHEEL_NS", kArrowN | kArrowS, true},
-    {crWheelWE, "WHEEL_WE", kArrowW | kArrowE, true},
-    {crWheelN, "WHEEL_N", kArrowN, false},
-    {crWheelS, "WHEEL_S", kArrowS, false},
-    {crWheelW, "WHEEL_W", kArrowW, false},
-    {crWheelE, "WHEEL_E", kArrowE, false},
-    {crWheelNW, "WHEEL_NW", kArrowNW, false},
-    {crWheelNE, "WHEEL_NE", kArrowNE, false},
-    {crWheelSW, "WHEEL_SW", kArrowSW, false},
-    {crWheelSE, "WHEEL_SE", kArrowSE, false},
+// clang-format off
+const TCursorEntry kCursors[] = {
+    {crMapSelect, "CURSOR1"},
+    {crMapZoom, "CURSOR2", 12, 12},
+    {crMapFill, "CURSOR3", 27, 29},
+    {crMapPen, "CURSOR4", 1, 30},
+    {crMapSelectArea, "CURSOR5"},
+    {crMapPick, "CURSOR6", 1, 30},
+    {crMapSpare, "CURSOR7"},
+    {crMapRectangle, "CURSOR8", 7, 7},
+    {crMapEllipse, "CURSOR9", 7, 7},
+    {crWheelNSWE, "WHEEL_NSWE"},
+    {crWheelNS, "WHEEL_NS"},
+    {crWheelWE, "WHEEL_WE"},
+    {crWheelN, "WHEEL_N"},
+    {crWheelS, "WHEEL_S"},
+    {crWheelW, "WHEEL_W"},
+    {crWheelE, "WHEEL_E"},
+    {crWheelNW, "WHEEL_NW"},
+    {crWheelNE, "WHEEL_NE"},
+    {crWheelSW, "WHEEL_SW"},
+    {crWheelSE, "WHEEL_SE"},
 };
+// clang-format on
 
-constexpr int kCursorSize = 32;
-constexpr int kHotSpot = 16;
-
-const TCursorArt* ArtOf(int id) {
-    for (const auto& art : kCursorArt)
-        if (art.Id == id) return &art;
+const TCursorEntry* EntryOf(int id) {
+    for (const auto& entry : kCursors)
+        if (entry.Id == id) return &entry;
     return nullptr;
-}
-
-// One arrow head pointing away from the middle along (ux, uy).
-void DrawArrow(QPainter& p, double ux, double uy) {
-    const double len = std::hypot(ux, uy);
-    ux /= len;
-    uy /= len;
-    const double px = -uy, py = ux; // across the arrow
-    const QPointF c(kHotSpot, kHotSpot);
-    const QPointF tip = c + QPointF(ux, uy) * 13.0;
-    const QPointF base = c + QPointF(ux, uy) * 6.0;
-    QPolygonF head;
-    head << tip << base + QPointF(px, py) * 5.0 << base - QPointF(px, py) * 5.0;
-    p.drawPolygon(head);
-}
-
-QPixmap DrawCursor(const TCursorArt& art) {
-    QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    if (art.Drawing) {
-        art.Drawing(p);
-        p.end();
-        return QPixmap::fromImage(image);
-    }
-    const struct {
-        unsigned Bit;
-        double X, Y;
-    } dirs[] = {{kArrowN, 0, -1},   {kArrowS, 0, 1},   {kArrowW, -1, 0},  {kArrowE, 1, 0},
-                {kArrowNW, -1, -1}, {kArrowNE, 1, -1}, {kArrowSW, -1, 1}, {kArrowSE, 1, 1}};
-    for (const auto& d : dirs)
-        if (art.Arrows & d.Bit) DrawArrow(p, d.X, d.Y);
-    if (art.Ring) p.drawEllipse(QPoint(kHotSpot, kHotSpot), 3, 3);
-    else p.drawRect(kHotSpot - 2, kHotSpot - 2, 4, 4);
-    p.end();
-    return QPixmap::fromImage(image);
 }
 
 std::map<int, QCursor>& CursorCache() {
@@ -195,16 +57,20 @@ std::map<int, QCursor>& CursorCache() {
 } // namespace
 
 const char* CursorName(int id) {
-    const TCursorArt* art = ArtOf(id);
-    return art ? art->Name : nullptr;
+    const TCursorEntry* entry = EntryOf(id);
+    return entry ? entry->Name : nullptr;
 }
 
 QCursor ScreenCursor(int id) {
-    const TCursorArt* art = ArtOf(id);
-    if (!art) return QCursor(Qt::ArrowCursor);
+    const TCursorEntry* entry = EntryOf(id);
+    if (!entry) return QCursor(Qt::ArrowCursor);
     auto& cache = CursorCache();
     auto found = cache.find(id);
-    if (found == cache.end()) found = cache.emplace(id, QCursor(DrawCursor(*art), art->HotX, art->HotY)).first;
+    if (found == cache.end()) {
+        const QPixmap picture(QStringLiteral(":/cursors/") + QLatin1String(entry->Name) + QStringLiteral(".png"));
+        if (picture.isNull()) return QCursor(Qt::ArrowCursor); // resource missing: never a blank cursor
+        found = cache.emplace(id, QCursor(picture, entry->HotX, entry->HotY)).first;
+    }
     return found->second;
 }
 

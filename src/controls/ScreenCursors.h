@@ -1,8 +1,9 @@
 #pragma once
 // The program's own cursors, reached by their ids as the windows name them. Every
-// cursor is drawn by our code (32 x 32; the wheel cursors have their hot spot in the
-// middle, the map cursors where they point). An id without a
-// cursor of ours gives the arrow.
+// cursor is drawn by our code at build time (tools/art, zev_cursor_images) and kept
+// as a resource ":/cursors/<name>.png" (32 x 32; the wheel cursors have their hot
+// spot in the middle, the map cursors where they point). An id without a cursor of
+// ours gives the arrow.
 #include "controls/CursorIds.h"
 
 #include <QCursor>
