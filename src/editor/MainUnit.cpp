@@ -282,11 +282,6 @@ void TFormNoxMain::closeEvent(QCloseEvent* event) {
     else event->ignore();
 }
 
-void TFormNoxMain::keyPressEvent(QKeyEvent* event) {
-    // Escape does nothing: the window has no cancel button and does not close by it.
-    TFormNoxBase::keyPressEvent(event);
-}
-
 void TFormNoxMain::FormDestroy() {
     if (FDestroyed) return;
     FDestroyed = true;

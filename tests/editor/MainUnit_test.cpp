@@ -9,6 +9,7 @@
 #include "controls/OpaquePaint.h"
 #include "controls/SmartTree.h"
 #include "editor/ChipSelector.h"
+#include "editor/FindResult.h"
 #include "editor/MainActions.h"
 #include "editor/MainRunners.h"
 #include "editor/MainUnit.h"
@@ -181,6 +182,23 @@ TEST_F(MainWindow, SelectToolNeedsTheEventDialogPort) {
     EXPECT_EQ(Editor().Tool, etSelect);
     EXPECT_FALSE(Form->Action_MapToolPen->isChecked());
     SetEventDialogPort(old);
+}
+
+TEST_F(MainWindow, SearchCommandNeedsTheSearchWindow) {
+    Make();
+    OpenProject();
+    EXPECT_FALSE(Form->Action_ToolFind->isEnabled());
+    TFormFindResult find;
+    Form->SetFindResultForm(&find);
+    EXPECT_EQ(find.MapTree, Form->MapTree);
+    ASSERT_TRUE(Form->Action_ToolFind->isEnabled());
+    Form->Action_ToolFind->trigger();
+    EXPECT_TRUE(find.isVisible());
+    EXPECT_EQ(find.frameGeometry().topLeft(), Form->frameGeometry().topLeft() + QPoint(20, 20));
+    Form->SetFindResultForm(nullptr);
+    // Escape does not close the main window.
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Form->isVisible());
 }
 
 TEST_F(MainWindow, ModeActionsSetMarksPaletteAndStatus) {
