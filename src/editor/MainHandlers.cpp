@@ -4,6 +4,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/Action.h"
 #include "controls/TablePicker.h"
+#include "editor/AboutBox.h"
 #include "editor/ChipSelector.h"
 #include "editor/FindResult.h"
 #include "editor/MainRunners.h"
@@ -149,7 +150,7 @@ void TFormNoxMain::Action_GameShowTitleExecute() {
 
 void TFormNoxMain::Action_HelpContentsExecute() { ShowHelp(kHelpContentsTopic); }
 
-void TFormNoxMain::Action_HelpAboutExecute() {}
+void TFormNoxMain::Action_HelpAboutExecute() { ShowAboutBox(*this); }
 
 void TFormNoxMain::Action_MapToolUndoExecute() { MapEditorForm->Editor().Undo(); }
 

@@ -9,6 +9,7 @@
 #include "editor/MapEditor.h"
 #include "editor/MapTree.h"
 #include "editor/ProjectManager.h"
+#include "editor/Startup.h"
 #include "editor/core/EventDialogPort.h"
 #include "platform/qt/QtText.h"
 
@@ -169,6 +170,9 @@ void TFormNoxMain::Execute(TAction* action) {
 void TFormNoxMain::UpdateActions() {
     if (FDestroyed) return;
     ApplyActionImages();
+    // The search window the start-up makes after this window.
+    if (!FindResultForm)
+        if (TFormFindResult* search = FormFindResult()) SetFindResultForm(search);
     TMainActionState state;
     state.Open = ProjectManager && ProjectManager->IsOpen();
     state.Modified = MapTreeForm && MapTreeForm->IsModified();

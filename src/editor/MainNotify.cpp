@@ -13,23 +13,12 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowPlace.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusTipEvent>
-
-#include <new>
-#include <utility>
 
 namespace zev {
 
 namespace {
-
-constexpr const char* kOutOfMemory = "记忆空间不足";
-
-std::function<void()>& Terminator() {
-    static std::function<void()> gTerminate = [] { QCoreApplication::quit(); };
-    return gTerminate;
-}
 
 // No window holds the mouse grab, or the main window itself does.
 bool GrabAllowsHint(const QWidget& main) {
@@ -100,19 +89,7 @@ void TFormNoxMain::Zoomed() {
 
 // ------------------------------------------------------------------ application events
 
-void TFormNoxMain::ApplicationEventsException(const std::exception& error) {
-    if (dynamic_cast<const std::bad_alloc*>(&error)) {
-        ShowErrorBox(kOutOfMemory, MainForm());
-        if (Terminator()) Terminator()();
-        return;
-    }
-    ShowErrorBox(error.what(), MainForm());
-}
-
-std::function<void()> TFormNoxMain::SetTerminateHandler(std::function<void()> handler) {
-    if (!handler) handler = [] { QCoreApplication::quit(); };
-    return std::exchange(Terminator(), std::move(handler));
-}
+void TFormNoxMain::ApplicationEventsException(const std::exception& error) { HandleException(MainForm(), error); }
 
 void TFormNoxMain::ApplicationEventsDeactivate() {
     if (FDestroyed) return;

@@ -162,12 +162,10 @@ public:
     void UpdateActions();
 
     // --- Application events ---
-    // An exception that left a command or an event handler: out of memory shows
-    // "记忆空间不足" and ends the program; anything else shows its message.
+    // An exception that left a command: the program's one handler (HandleException:
+    // out of memory shows "记忆空间不足" and ends the program; anything else shows its
+    // message and the editor goes on).
     static void ApplicationEventsException(const std::exception& error);
-    // How the program is told to end after an out-of-memory error (the application's
-    // quit by default); answers the previous one. Tests watch it.
-    static std::function<void()> SetTerminateHandler(std::function<void()> handler);
     // The application lost the focus: drags of the editor and the palette end.
     void ApplicationEventsDeactivate();
     // The long part of a hint for the first status panel.

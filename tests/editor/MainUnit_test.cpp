@@ -8,6 +8,7 @@
 #include "controls/Action.h"
 #include "controls/OpaquePaint.h"
 #include "controls/SmartTree.h"
+#include "editor/AboutBox.h"
 #include "editor/ChipSelector.h"
 #include "editor/FindResult.h"
 #include "editor/MainActions.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -327,24 +329,30 @@ TEST_F(MainWindow, DataBaseCommandRunsAroundTheRunner) {
     EXPECT_EQ(treeSeen, Form->MapTree);
     EXPECT_EQ(mapSeen, Form->Map);
     EXPECT_EQ(Form->Map->ChipSet, 1); // the chip-set picture was reloaded
-    // A runner that fails: the box shows its message and the editor goes on.
-    SetDataBaseRunner([](QWidget&, TNoxMapTree*, TNoxMap*) { throw std::runtime_error("x"); });
-    Form->Action_ToolDataBase->trigger();
-    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"x"});
-    EXPECT_TRUE(Form->isVisible());
     SetDataBaseRunner({});
+    Form->UpdateActions();
+    EXPECT_FALSE(Form->Action_ToolDataBase->isEnabled());
 }
 
-TEST_F(MainWindow, ExceptionsShowTheirBoxAndOutOfMemoryEndsTheProgram) {
+TEST_F(MainWindow, ACommandThatFailsIsShownAndOutOfMemoryEndsTheProgram) {
     Make();
-    int quits = 0;
-    auto old = TFormNoxMain::SetTerminateHandler([&] { ++quits; });
-    TFormNoxMain::ApplicationEventsException(std::runtime_error("x"));
-    EXPECT_EQ(quits, 0);
-    TFormNoxMain::ApplicationEventsException(std::bad_alloc());
-    TFormNoxMain::SetTerminateHandler(old);
+    OpenProject();
+    // Runs the work in the application's loop; answers the status the loop ended with.
+    auto loopStatusAfter = [](const std::function<void()>& work) {
+        QTimer::singleShot(0, [work] {
+            work();
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
+        return QApplication::exec();
+    };
+    SetDataBaseRunner([](QWidget&, TNoxMapTree*, TNoxMap*) { throw std::runtime_error("x"); });
+    Form->UpdateActions();
+    EXPECT_EQ(loopStatusAfter([&] { Form->Action_ToolDataBase->trigger(); }), 0);
+    SetDataBaseRunner([](QWidget&, TNoxMapTree*, TNoxMap*) { throw std::bad_alloc(); });
+    EXPECT_EQ(loopStatusAfter([&] { Form->Action_ToolDataBase->trigger(); }), kOutOfMemoryExitCode);
+    SetDataBaseRunner({});
     EXPECT_EQ(Boxes.Texts(), (std::vector<std::string>{"x", "记忆空间不足"}));
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Form->isVisible());
 }
 
 TEST_F(MainWindow, F1OpensTheHelpContents) {
@@ -357,6 +365,17 @@ TEST_F(MainWindow, F1OpensTheHelpContents) {
     QTest::keyClick(Form->MapTreeForm->TreeView1, Qt::Key_F1);
     EXPECT_EQ(help.Topics(), (std::vector<int>{0, 0}));
     EXPECT_TRUE(HelpPage(0).endsWith(QStringLiteral("/index.html")));
+}
+
+TEST_F(MainWindow, AboutBoxIsModalOverTheMainWindow) {
+    Make();
+    zevtest::TModalScript script;
+    script.Then<TFormAboutBox>([&](TFormAboutBox& box) {
+        EXPECT_EQ(box.parentWidget(), Form.get());
+        return int(mrOk);
+    });
+    Form->Action_HelpAbout->trigger();
+    EXPECT_EQ(script.Pending(), 0u);
 }
 
 TEST_F(MainWindow, DeactivationEndsThePaletteDrag) {
