@@ -2,6 +2,15 @@
 # sources of its folder, its tests are one GoogleTest program made of all the tests of
 # the mirrored folder, and benchmarks and fuzz targets are one call each.
 
+# In the sanitizer build, the code under test is checked by both sanitizers, but the
+# tests', benchmarks' and tools' own sources only by AddressSanitizer: undefined-behaviour
+# checks in the expanded test macros doubled their compile time and check nothing of ours.
+function(zev_without_ubsan target)
+  if(ZEV_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 # zev_layer(<target> <folder> LINKS <libs...>): a static library of every .cpp and .c
 # file of <folder> (not its sub-folders), with src/ as its public include root, linking
 # <libs> publicly.
@@ -29,6 +38,7 @@ function(zev_tests name folder)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE ZEV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  zev_without_ubsan(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
@@ -41,6 +51,7 @@ function(zev_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(bench_${name} ${ARG_SOURCES})
+  zev_without_ubsan(bench_${name})
   target_link_libraries(bench_${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
 endfunction()
 

@@ -180,37 +180,36 @@ bool TNoxDataBase::LoadFromProject() {
     return LoadFromFile(ProjectDataBaseFile(ProjectFolder()));
 }
 
-bool TNoxDataBase::SaveToProject() {
-    bool result = true;
+TNoxDataBase::TSaveOutcome TNoxDataBase::SaveToProjectOutcome() {
+    TSaveOutcome outcome = TSaveOutcome::Saved;
     if (System.Edition < kOwnEdition) {
-        result = false;
-        if (ShowMessageBox(kConvertEditionQuestion, MB_YESNO | MB_ICONWARNING) == IDYES) {
-            result = true;
+        if (ShowMessageBox(kConvertEditionQuestion, MB_YESNO | MB_ICONWARNING) != IDYES) {
+            outcome = TSaveOutcome::Refused;
+        } else {
             for (const char* name : kNewEditionFolders) {
-                std::string folder = ProjectFolder() + name;
+                if (outcome != TSaveOutcome::Saved) break; // once a folder failed, later ones are not attempted
                 if (!FindExistingCaseInsensitive(ProjectFolder(), name, TEntryKind::Folder).empty()) continue;
-                if (!result) continue; // once a folder failed, later ones are not attempted
                 std::error_code ec;
-                result = fs::create_directory(folder, ec) && !ec;
+                if (!fs::create_directory(ProjectFolder() + name, ec) || ec) outcome = TSaveOutcome::Failed;
             }
             // The runtime of the new edition replaces the project's; a failed copy means the
             // project cannot run the converted database, so nothing is saved.
             try {
                 CopyFileAtomic(GetExeDir() + "ZEV_RT.exe.dat", ProjectFolder() + "ZEV_RT.exe");
             } catch (const Exception&) {
-                result = false;
+                outcome = TSaveOutcome::Failed;
             }
         }
     }
-    if (!result) {
+    if (outcome != TSaveOutcome::Saved) {
         ShowErrorBox(kDataBaseCreateFailed);
-        return false;
+        return outcome;
     }
     System.Edition = kOwnEdition;
     std::optional<TBusyCursor> busy;
     if (IsEditorMode()) busy.emplace();
     SaveToFile(ProjectDataBaseFile(ProjectFolder()));
-    return true;
+    return TSaveOutcome::Saved;
 }
 
 // ---------------------------------------------------------------- the global database

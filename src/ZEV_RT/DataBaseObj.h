@@ -86,9 +86,14 @@ public:
 
     // LoadFromFile of ProjectFolder + "ZEV_RT.ndb" (hourglass in the editor mode).
     bool LoadFromProject();
-    // The edition check and the save into the project folder; false when the user
-    // refused the conversion or it failed ("资料建立失败。" shown, nothing written).
-    bool SaveToProject();
+    // How a save into the project folder ended: written; refused (the user answered No
+    // to the conversion question); failed (a folder or the runtime copy could not be
+    // made). Refused and Failed show "资料建立失败。" and write nothing.
+    enum class TSaveOutcome { Saved, Refused, Failed };
+    // The edition check and the save into the project folder; a write error raises.
+    TSaveOutcome SaveToProjectOutcome();
+    // SaveToProjectOutcome() == Saved.
+    bool SaveToProject() { return SaveToProjectOutcome() == TSaveOutcome::Saved; }
 
     // The file name of the database in a project folder (found case-insensitively).
     static std::string ProjectDataBaseFile(const std::string& projectFolder);

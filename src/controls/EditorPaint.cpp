@@ -34,6 +34,7 @@ std::vector<int> DashRuns(Qt::PenStyle style) {
     case Qt::DotLine: return {3, 3};
     case Qt::DashDotLine: return {9, 6, 3, 6};
     case Qt::DashDotDotLine: return {9, 3, 3, 3, 3, 3};
+    case Qt::CustomDashLine: return {1, 1}; // the one-pixel dotted pen
     default: return {};
     }
 }

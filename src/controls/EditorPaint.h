@@ -23,9 +23,9 @@ void FillHatch(QPainter& painter, int x, int y);
 // along by the phase of Counter and Scale, so that calls with a growing counter
 // make them travel. Dashes are drawn in PenColour and the gaps in BrushColour;
 // the styles Qt::DashLine (18 on, 6 off), Qt::DotLine (3, 3), Qt::DashDotLine
-// (9, 6, 3, 6) and Qt::DashDotDotLine (9, 3, 3, 3, 3, 3) repeat within the phase
-// period of 96; Qt::SolidLine draws all in PenColour, Qt::NoPen nothing. Drawing
-// is clipped to Rect; the painter's clipping is as before afterwards.
+// (9, 6, 3, 6), Qt::DashDotDotLine (9, 3, 3, 3, 3, 3) and Qt::CustomDashLine
+// (1, 1: the one-pixel dotted pen) repeat within the phase period of 96; Qt::SolidLine draws all in PenColour,
+// Qt::NoPen nothing. Drawing is clipped to Rect; the painter's clipping is as before afterwards.
 void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& brushColour, const QColor& penColour,
                       Qt::PenStyle penStyle, const QRect& rect);
 

@@ -99,7 +99,7 @@ void TFormMapSetArea::AreaViewChange() {
 }
 
 void TFormMapSetArea::MenuButtonClick(int tag) {
-    TBusyCursor busy(AreaView->View().Host());
+    THostBusyCursor busy(AreaView->View().Host());
     AreaView->View().SetCellSize(kZoomCellSizes[tag - 1]);
     for (TMenuButton* button : MenuButtons) button->SetDown(button->property("Tag").toInt() == tag);
 }

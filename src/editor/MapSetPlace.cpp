@@ -200,7 +200,7 @@ void TFormMapSetPlace::ButtonOkClick() {
 }
 
 void TFormMapSetPlace::MenuButtonClick(int tag) {
-    TBusyCursor busy(PosSetter->Setter().Host());
+    THostBusyCursor busy(PosSetter->Setter().Host());
     PosSetter->Setter().SetCellSize(tag == 1 ? 32 : tag == 2 ? 16 : 8);
     for (TMenuButton* button : {MenuButton1, MenuButton2, MenuButton3})
         button->SetDown(button->property("Tag").toInt() == tag);

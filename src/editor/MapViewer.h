@@ -35,7 +35,7 @@ public:
 
     void MapFrameResize();
     void MapFrameChange();
-    void PaintBoxPaint();
+    virtual void PaintBoxPaint();
     void BackgroundPaint();
     void AutoScrollTimerTimer() { View().AutoScrollTimerTimer(); }
     void WheelMaster1Scrolled() { View().WheelMaster1Scrolled(); }

@@ -1,7 +1,7 @@
 #include "events/EvCmdList.h"
 
-#include "events/EvCmdPaletteTable.h"
 #include "events/EvCmdRegistry.h"
+#include "events/LastUsed.h"
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"
@@ -17,9 +17,14 @@ namespace zev {
 
 namespace {
 
-int gRememberedIndex = 0;
-
 constexpr int kTabs = 4;
+constexpr int kButtonWidth = 181;
+constexpr int kButtonHeight = 24;
+
+TLastUsedValue& MapPaletteIndex() {
+    static TLastUsedValue value(0);
+    return value;
+}
 
 // The captions of one tab's buttons, one per line.
 QString TabCaptions(int tab) {
@@ -31,13 +36,77 @@ QString TabCaptions(int tab) {
 
 } // namespace
 
-int TFormEvCmdList::RememberedIndex() { return gRememberedIndex; }
+TFormEvCmdPalette::TFormEvCmdPalette(QWidget* owner, std::span<const TEvCmdPaletteEntry> table, int buttonsPerPage,
+                                     TLastUsedValue& remembered)
+    : TFormNoxBase(owner), FTable(table), FButtonsPerPage(buttonsPerPage), FRemembered(remembered) {}
 
-void TFormEvCmdList::SetRememberedIndex(int index) {
-    gRememberedIndex = std::clamp(index, 0, int(EvCmdPaletteTable().size()) - 1);
+void TFormEvCmdPalette::SetButtonLists(std::vector<TButtonList*> lists) {
+    FLists = std::move(lists);
+    for (TButtonList* list : FLists) {
+        list->SetAutoSize(false);
+        list->SetButtonWidth(kButtonWidth);
+        list->SetButtonHeight(kButtonHeight);
+    }
+    for (const TEvCmdPaletteEntry& e : FTable)
+        FLists.at(size_t(e.Tab - 1))->SetButtonEnabled(e.Button - 1, HasEvCmdDialog(e.Code));
 }
 
-TFormEvCmdList::TFormEvCmdList(QWidget* owner) : TFormNoxBase(owner) {
+void TFormEvCmdPalette::showEvent(QShowEvent* event) {
+    TFormNoxBase::showEvent(event);
+    if (!event->spontaneous()) Dispatch([this] { FormShow(); });
+}
+
+void TFormEvCmdPalette::FormShow() {
+    const int index = std::clamp(FRemembered.Value, 0, int(FTable.size()) - 1);
+    const int page = index / FButtonsPerPage;
+    ShowPage(page);
+    TButtonList* list = FLists.at(size_t(page));
+    list->SetFocusIndex(index % FButtonsPerPage);
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormEvCmdPalette::ButtonListButtonClick() {
+    const int page = ShownPage();
+    const int index = page * FButtonsPerPage + FLists.at(size_t(page))->FocusIndex();
+    if (index < 0 || index >= int(FTable.size())) return;
+    // Remembered before the dialog opens, whatever its result.
+    FRemembered.Value = index;
+    if (RunDialog(FTable[size_t(index)].Code)) ModalResult = mrOk;
+}
+
+bool TFormEvCmdPalette::EditCommand() {
+    if (Script.Count() == 0) return false;
+    const int32_t code = Script.Lines(0).Code;
+    if (std::none_of(FTable.begin(), FTable.end(), [code](const TEvCmdPaletteEntry& e) { return e.Code == code; }))
+        return false;
+    return RunDialog(code);
+}
+
+bool TFormEvCmdPalette::RunDialog(int32_t code) {
+    std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, this);
+    if (!dialog) return false;
+    CenterPickerOnOwner(*dialog, *this);
+    dialog->Script = &Script;
+    PassContext(*dialog);
+    bool ok = false;
+    try {
+        ok = dialog->Execute();
+    } catch (...) {
+        DbChanged = DbChanged || dialog->DbChanged;
+        throw; // the dialog goes with the unique_ptr
+    }
+    DbChanged = DbChanged || dialog->DbChanged;
+    return ok;
+}
+
+int TFormEvCmdList::RememberedIndex() { return MapPaletteIndex().Value; }
+
+void TFormEvCmdList::SetRememberedIndex(int index) {
+    MapPaletteIndex().Value = std::clamp(index, 0, int(EvCmdPaletteTable().size()) - 1);
+}
+
+TFormEvCmdList::TFormEvCmdList(QWidget* owner)
+    : TFormEvCmdPalette(owner, EvCmdPaletteTable(), kPaletteButtonsPerTab, MapPaletteIndex()) {
     using F = TFormEvCmdList;
     const QByteArray captions[kTabs] = {TabCaptions(0).toUtf8(), TabCaptions(1).toUtf8(), TabCaptions(2).toUtf8(),
                                         TabCaptions(3).toUtf8()};
@@ -67,21 +136,13 @@ TFormEvCmdList::TFormEvCmdList(QWidget* owner) : TFormNoxBase(owner) {
         const QByteArray list = "ButtonList" + QByteArray::number(t + 1);
         TabSheets[size_t(t)] = Component<TTabControl>(sheet.constData());
         ButtonLists[size_t(t)] = Component<TButtonList>(list.constData());
-        ButtonLists[size_t(t)]->SetAutoSize(false);
-        ButtonLists[size_t(t)]->SetButtonWidth(181);
-        ButtonLists[size_t(t)]->SetButtonHeight(24);
     }
-    // A command without a dialog yet keeps its caption and opens nothing.
-    for (const TEvCmdPaletteEntry& e : EvCmdPaletteTable())
-        ButtonLists[size_t(e.Tab - 1)]->SetButtonEnabled(e.Button - 1, HasEvCmdDialog(e.Code));
+    SetButtonLists({ButtonLists.begin(), ButtonLists.end()});
 }
 
-void TFormEvCmdList::showEvent(QShowEvent* event) {
-    TFormNoxBase::showEvent(event);
-    if (!event->spontaneous()) Dispatch([this] { FormShow(); });
-}
+int TFormEvCmdList::ShownPage() const { return PageControl1->currentIndex(); }
 
-void TFormEvCmdList::ShowTab(int tab) {
+void TFormEvCmdList::ShowPage(int tab) {
     {
         TUpdating updating(*this);
         PageControl1->setCurrentIndex(tab);
@@ -89,55 +150,16 @@ void TFormEvCmdList::ShowTab(int tab) {
     for (int t = 0; t < kTabs; ++t) TabSheets[size_t(t)]->setVisible(t == tab);
 }
 
-void TFormEvCmdList::FormShow() {
-    const int tab = gRememberedIndex / kPaletteButtonsPerTab;
-    ShowTab(tab);
-    TButtonList* list = ButtonLists[size_t(tab)];
-    list->SetFocusIndex(gRememberedIndex % kPaletteButtonsPerTab);
-    list->setFocus(Qt::OtherFocusReason);
-}
-
 void TFormEvCmdList::PageControl1Change() {
-    ShowTab(PageControl1->currentIndex());
+    ShowPage(PageControl1->currentIndex());
     PageControl1->setFocus(Qt::TabFocusReason);
 }
 
-void TFormEvCmdList::ButtonListButtonClick() {
-    const int tab = PageControl1->currentIndex();
-    const int button = ButtonLists[size_t(tab)]->FocusIndex();
-    const int index = tab * kPaletteButtonsPerTab + button;
-    const auto table = EvCmdPaletteTable();
-    if (index < 0 || index >= int(table.size())) return;
-    // Remembered before the dialog opens, whatever its result.
-    gRememberedIndex = index;
-    if (RunDialog(table[size_t(index)].Code)) ModalResult = mrOk;
-}
-
-bool TFormEvCmdList::EditCommand() {
-    if (Script.Count() == 0) return false;
-    const int32_t code = Script.Lines(0).Code;
-    if (EvCmdPaletteIndex(code) < 0) return false;
-    return RunDialog(code);
-}
-
-bool TFormEvCmdList::RunDialog(int32_t code) {
-    std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, this);
-    if (!dialog) return false;
-    CenterPickerOnOwner(*dialog, *this);
-    dialog->Script = &Script;
-    dialog->EventId = EventId;
-    dialog->Event = Event;
-    dialog->MapTree = MapTree;
-    dialog->Map = Map;
-    bool ok = false;
-    try {
-        ok = dialog->Execute();
-    } catch (...) {
-        DbChanged = DbChanged || dialog->DbChanged;
-        throw; // the dialog goes with the unique_ptr
-    }
-    DbChanged = DbChanged || dialog->DbChanged;
-    return ok;
+void TFormEvCmdList::PassContext(TFormEvCmdBase& dialog) {
+    dialog.EventId = EventId;
+    dialog.Event = Event;
+    dialog.MapTree = MapTree;
+    dialog.Map = Map;
 }
 
 } // namespace zev

@@ -1,35 +1,36 @@
 #pragma once
-// The map event command palette "地图事件指令": 92 commands on four tabs of button
-// lists. A button runs its command's dialog; when the dialog is confirmed the palette
-// closes with OK and Script holds the command's lines. EditCommand re-edits the lines
-// in Script through their dialog without showing the palette.
+// The command palettes: pages of button lists, one button per command. A button runs
+// its command's dialog; when the dialog is confirmed the palette closes with OK and
+// Script holds the command's lines. EditCommand re-edits the lines in Script through
+// their dialog without showing the palette. The palettes differ only in their table
+// of commands, their pages, the button they remember and the context they hand to
+// the dialogs: TFormEvCmdPalette holds everything else.
 #include "controls/NoxBase.h"
+#include "events/EvCmdPaletteTable.h"
 
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 class QTabBar;
 
 namespace zev {
 
 class TButtonList;
+class TFormEvCmdBase;
+class TLastUsedValue;
 class TTabControl;
 
-class TFormEvCmdList : public TFormNoxBase {
+class TFormEvCmdPalette : public TFormNoxBase {
     Q_OBJECT
 public:
-    explicit TFormEvCmdList(QWidget* owner = nullptr);
-
     // Out after OK: the new command's lines, indents from 0. In for EditCommand: the
     // lines of the command to re-edit.
     TNoxEventScriptList Script;
-    int32_t EventId = 0;
-    TNoxEventItem* Event = nullptr;
-    TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;
     // Set when a dialog that ran reported changed switch or variable names or counts,
     // confirmed or not.
     bool DbChanged = false;
@@ -39,9 +40,48 @@ public:
     // opens nothing.
     bool EditCommand();
 
-    // The button under the focus of the shown tab runs its dialog.
+    // The button under the focus of the shown page runs its dialog.
     void ButtonListButtonClick();
+    // Shows the remembered button's page and focuses the button.
     void FormShow();
+
+protected:
+    // Table: the commands in button order (index = page x buttonsPerPage + button);
+    // remembered: the index the next palette opens on.
+    TFormEvCmdPalette(QWidget* owner, std::span<const TEvCmdPaletteEntry> table, int buttonsPerPage,
+                      TLastUsedValue& remembered);
+
+    // The button list of each page, once the form is built: 181 x 24 buttons, a command
+    // without a dialog yet keeps its caption and opens nothing.
+    void SetButtonLists(std::vector<TButtonList*> lists);
+    virtual int ShownPage() const { return 0; }
+    virtual void ShowPage(int) {}
+    // Hands the palette's context to a dialog (Script is handed by the palette).
+    virtual void PassContext(TFormEvCmdBase& dialog) = 0;
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Creates, places and runs the dialog of a code; false without a dialog.
+    bool RunDialog(int32_t code);
+
+    std::span<const TEvCmdPaletteEntry> FTable;
+    int FButtonsPerPage;
+    TLastUsedValue& FRemembered;
+    std::vector<TButtonList*> FLists;
+};
+
+// The map event command palette "地图事件指令": 92 commands on four tabs.
+class TFormEvCmdList : public TFormEvCmdPalette {
+    Q_OBJECT
+public:
+    explicit TFormEvCmdList(QWidget* owner = nullptr);
+
+    int32_t EventId = 0;
+    TNoxEventItem* Event = nullptr;
+    TNoxMapTree* MapTree = nullptr;
+    TNoxMap* Map = nullptr;
+
     void PageControl1Change();
 
     // The button the next palette opens on (tab x 30 + button), one for the run.
@@ -53,12 +93,9 @@ public:
     std::array<TButtonList*, 4> ButtonLists{};
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    // Creates, places and runs the dialog of a code; false without a dialog.
-    bool RunDialog(int32_t code);
-    void ShowTab(int tab);
+    int ShownPage() const override;
+    void ShowPage(int tab) override;
+    void PassContext(TFormEvCmdBase& dialog) override;
 };
 
 } // namespace zev

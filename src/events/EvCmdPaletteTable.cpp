@@ -98,11 +98,33 @@ constexpr TEvCmdPaletteEntry kPalette[] = {
     {3, 29, "游戏结束", 12420},
     {3, 30, "回到标题画面 ", 12510},
     {4, 1, "变更主角职业...", 1008},
-    {4, 2, "变更战斗指令...", 1009},};
+    {4, 2, "变更战斗指令...", 1009},
+};
 static_assert(std::size(kPalette) == 92);
+
+// Blanks are part of the labels, and uneven: " 文章的显示" but "选项的显示", and a
+// trailing one in " 中断事件处理 ". No label carries "...".
+constexpr TEvCmdPaletteEntry kBattlePalette[] = {
+    {1, 1, " 文章的显示", 10110},    {1, 2, " 脸部图形设定", 10130},    {1, 3, "选项的显示", 10140},
+    {1, 4, "处理数值输入", 10150},   {1, 5, " 开关的操作", 10210},      {1, 6, " 变量的操作", 10220},
+    {1, 7, "金钱的增减", 10310},     {1, 8, " 物品的增减", 10320},      {1, 9, " 队员的替换", 10330},
+    {1, 10, "等级的增减", 10420},    {1, 11, " 特殊技能的增减", 10440}, {1, 12, " 装备变更", 10450},
+    {1, 13, " HP的增减", 10460},     {1, 14, " MP的增减", 10470},       {1, 15, "状态变更", 10480},
+    {1, 16, " 全部恢复", 10490},     {1, 17, " 改变敌方 HP", 13110},    {1, 18, " 改变敌方 MP", 13120},
+    {1, 19, " 更改敌方状态", 13130}, {1, 20, " 更换敌方角色", 13150},   {1, 21, " 更换战斗背景", 13210},
+    {1, 22, "设定画面色调", 11030},  {1, 23, " 设定画面闪烁", 11040},   {1, 24, " 设定画面振动", 11050},
+    {1, 25, " 显示战斗动画", 13260}, {1, 26, "连续攻击", 1007},         {1, 27, "100% 逃脱", 1006},
+    {1, 28, " 等待", 11410},         {1, 29, " 背景音乐的演奏", 11510}, {1, 30, " 背景音乐淡出", 11520},
+    {1, 31, " 音效演奏", 11550},     {1, 32, " 条件分歧", 13310},       {1, 33, " 中断事件处理 ", 12310},
+    {1, 34, "呼叫公用事件", 1005},   {1, 35, " 注释", 12410},           {1, 36, " 游戏结束", 12420},
+    {1, 37, " 战斗结束", 13410},
+};
+static_assert(std::size(kBattlePalette) == kBattlePaletteButtons);
 } // namespace
 
 std::span<const TEvCmdPaletteEntry> EvCmdPaletteTable() { return kPalette; }
+
+std::span<const TEvCmdPaletteEntry> EvCmdBattlePaletteTable() { return kBattlePalette; }
 
 int EvCmdPaletteIndex(int32_t code) {
     for (const TEvCmdPaletteEntry& e : kPalette)

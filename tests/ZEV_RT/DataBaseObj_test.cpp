@@ -296,7 +296,7 @@ TEST_F(DataBaseProject, CurrentEditionSavesWithoutAQuestion) {
 TEST_F(DataBaseProject, RefusedConversionWritesNothing) {
     ASSERT_LT(Db.System.Edition, kOwnEdition);
     Boxes.Answer(IDNO);
-    EXPECT_FALSE(Db.SaveToProject());
+    EXPECT_EQ(Db.SaveToProjectOutcome(), TNoxDataBase::TSaveOutcome::Refused);
     ASSERT_EQ(Boxes.Shown().size(), 2u);
     EXPECT_EQ(Boxes.Shown()[0].Text, kConvertEditionQuestion);
     EXPECT_EQ(Boxes.Shown()[0].Flags, MB_YESNO | MB_ICONWARNING);
@@ -323,7 +323,7 @@ TEST_F(DataBaseProject, AFolderThatCannotBeMadeStopsTheConversion) {
     // A dangling link named Frame: it does not exist as a folder and cannot be created.
     fs::create_symlink(Project / "nowhere" / "x", Project / "Frame");
     Boxes.Answer(IDYES);
-    EXPECT_FALSE(Db.SaveToProject());
+    EXPECT_EQ(Db.SaveToProjectOutcome(), TNoxDataBase::TSaveOutcome::Failed);
     for (const char* f : {"Battle2", "BattleCharSet", "BattleWeapon"}) EXPECT_TRUE(Exists(f)) << f;
     EXPECT_FALSE(Exists("System2"));
     EXPECT_EQ(ReadText(Project / "ZEV_RT.exe"), "new runtime");
@@ -334,7 +334,7 @@ TEST_F(DataBaseProject, AFolderThatCannotBeMadeStopsTheConversion) {
 TEST_F(DataBaseProject, AFailedRuntimeCopyStopsTheConversion) {
     fs::remove(Editor / "ZEV_RT.exe.dat");
     Boxes.Answer(IDYES);
-    EXPECT_FALSE(Db.SaveToProject());
+    EXPECT_EQ(Db.SaveToProjectOutcome(), TNoxDataBase::TSaveOutcome::Failed);
     EXPECT_EQ(Boxes.Texts().back(), "资料建立失败。");
     EXPECT_FALSE(Exists("ZEV_RT.ndb"));
     EXPECT_LT(Db.System.Edition, kOwnEdition);

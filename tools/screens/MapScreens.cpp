@@ -10,10 +10,9 @@
 
 using zevscreens::TSampleProject;
 
-namespace {
+namespace zevscreens {
 
-// The form as the only child of a plain window of the size, shown and laid out.
-std::unique_ptr<QWidget> Embed(QWidget* form, int width, int height) {
+std::unique_ptr<QWidget> EmbedForm(QWidget* form, int width, int height) {
     auto host = std::make_unique<QWidget>();
     host->resize(width, height);
     form->setParent(host.get());
@@ -23,9 +22,15 @@ std::unique_ptr<QWidget> Embed(QWidget* form, int width, int height) {
     return host;
 }
 
+} // namespace zevscreens
+
+namespace {
+
+using zevscreens::EmbedForm;
+
 std::unique_ptr<QWidget> MapViewer(TSampleProject& project) {
     auto* form = new zev::TFormMapViewer;
-    auto host = Embed(form, 640, 480);
+    auto host = EmbedForm(form, 640, 480);
     form->View().MapTree = &project.Tree();
     form->View().Map = &project.Map();
     form->View().Reload();
@@ -34,7 +39,7 @@ std::unique_ptr<QWidget> MapViewer(TSampleProject& project) {
 
 std::unique_ptr<QWidget> MapEditor(TSampleProject& project) {
     auto* form = new zev::TFormMapEditor;
-    auto host = Embed(form, 640, 480);
+    auto host = EmbedForm(form, 640, 480);
     zev::TMapEditor& editor = form->Editor();
     editor.MapTree = &project.Tree();
     editor.Map = &project.Map();
@@ -52,7 +57,7 @@ std::unique_ptr<QWidget> MapEditor(TSampleProject& project) {
 
 std::unique_ptr<QWidget> ChipSelector(TSampleProject& project) {
     auto* form = new zev::TFormChipSelector;
-    auto host = Embed(form, 214, 480);
+    auto host = EmbedForm(form, 214, 480);
     zev::TChipSelector& palette = form->Palette();
     palette.Map = &project.Map();
     palette.SetMode(0);

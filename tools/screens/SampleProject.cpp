@@ -135,9 +135,13 @@ void TSampleProject::MakeMap() {
         item.X = e.X;
         item.Y = e.Y;
     }
-    FTree.StartPositions.SetMapId(0, 1);
-    FTree.StartPositions.SetX(0, 8);
-    FTree.StartPositions.SetY(0, 18);
+    // The party on the meadow, the two ships on the lake, the airship by the road.
+    const int starts[][2] = {{8, 18}, {4, 10}, {11, 4}, {20, 18}};
+    for (int kind = 0; kind < 4; ++kind) {
+        FTree.StartPositions.SetMapId(kind, 1);
+        FTree.StartPositions.SetX(kind, starts[kind][0]);
+        FTree.StartPositions.SetY(kind, starts[kind][1]);
+    }
     FMap.LoadChipGraphic();
 }
 

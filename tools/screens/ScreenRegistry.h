@@ -21,6 +21,10 @@ struct TScreen {
 
 std::vector<TScreen>& Screens();
 
+// The form as the only child of a plain window of the size, shown and laid out (for
+// the forms the editor embeds as children).
+std::unique_ptr<QWidget> EmbedForm(QWidget* form, int width, int height);
+
 struct TScreenRegistrar {
     TScreenRegistrar(const char* className, std::function<std::unique_ptr<QWidget>(TSampleProject&)> make) {
         Screens().push_back({className, std::move(make)});

@@ -7,6 +7,7 @@
 #include "editor/core/ChipSelector.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -26,7 +27,13 @@ constexpr TRect kNoCursor{-1, -1, -1, -1};
 
 } // namespace
 
-TMapEditor::TMapEditor(TViewHost& host, void* owner) : TMapViewer(host), EventManager(owner) {}
+TMapEditor::TMapEditor(TViewHost& host, void* owner) : TMapViewer(host), EventManager(owner) {
+    EventManager.OnChange = [this] { RebuildEvents(); };
+    Clock = [] {
+        using namespace std::chrono;
+        return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+}
 
 // ------------------------------------------------------------------ state
 
@@ -49,12 +56,12 @@ void TMapEditor::Reload() {
 
 void TMapEditor::SetEditMode(int mode) {
     if (mode == EditMode) return;
+    ClearSelection();
     EditMode = uint8_t(mode);
     BeforeCurrent = mode != emLower ? &BeforeUpper : &BeforeLower;
     if (mode == emEvent) {
         CursorRect = kNoCursor;
         CursorCell = {-1, -1};
-        ClearSelection();
     } else {
         RefreshMouseCursor();
     }
@@ -78,7 +85,7 @@ void TMapEditor::ResetPenOffset() {
 
 void TMapEditor::Undo() {
     if (UndoRing.Depth == 0 || !Map) return;
-    TBusyCursor busy(Host());
+    THostBusyCursor busy(Host());
     UndoRing.Undo(*Map);
     ClearSelection();
     RedrawAll();
@@ -165,7 +172,7 @@ void TMapEditor::ScrollUpdate() {
 void TMapEditor::PaintBoxPaint() {
     TMapViewer::PaintBoxPaint();
     // A move dropped while this paint was pending is handled now.
-    if (Painting) RefreshMouseCursor();
+    if (Painting || MovingSelection) RefreshMouseCursor();
 }
 
 void TMapEditor::DrawCursor() {
@@ -278,7 +285,7 @@ void TMapEditor::PaintBoxMouseDown(TMouseButton button, int x, int y, TShiftStat
         DrawCursor();
     } else if (Tool == etSelect) {
         ClearSelection();
-        PopupMenu1At(x, y);
+        if (Window) Window->PopupMenu(1);
     } else {
         Picking = true;
         SavedOffsetX = PenOffsetX;
@@ -399,6 +406,7 @@ void TMapEditor::DummyPaintBoxMouseDown(TMouseButton button, TShiftState shift) 
 void TMapEditor::CancelDrag() {
     if (!FCaptured && !Painting && !Picking) return;
     Release();
+    if (EventDragging) EventCancelDrag();
     if (Painting && Map) {
         Painting = false;
         EraseCursor();
@@ -635,7 +643,7 @@ void TMapEditor::SeedFill(TPoint cell) {
     if (!Map || !Mask.HasImage() || PenEmpty()) return;
     const int w = Map->Width, h = Map->Height;
     if (cell.X < 0 || cell.Y < 0 || cell.X >= w || cell.Y >= h) return;
-    TBusyCursor busy(Host());
+    THostBusyCursor busy(Host());
     const bool lower = EditMode == emLower;
     auto keyOf = [&](const TNoxMapLayer& lowerLayer, const TNoxMapLayer& upperLayer, int x, int y) {
         return lower ? ChipKindOfTile(lowerLayer.GetTile(x, y)) : upperLayer.GetTile(x, y);

@@ -82,12 +82,12 @@ public:
 };
 
 // Sets the busy cursor for the lifetime of the object, also when an exception leaves.
-class TBusyCursor {
+class THostBusyCursor {
 public:
-    explicit TBusyCursor(TViewHost& host) : FHost(host) { FHost.SetBusy(true); }
-    ~TBusyCursor() { FHost.SetBusy(false); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
+    explicit THostBusyCursor(TViewHost& host) : FHost(host) { FHost.SetBusy(true); }
+    ~THostBusyCursor() { FHost.SetBusy(false); }
+    THostBusyCursor(const THostBusyCursor&) = delete;
+    THostBusyCursor& operator=(const THostBusyCursor&) = delete;
 
 private:
     TViewHost& FHost;

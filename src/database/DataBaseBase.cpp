@@ -1,0 +1,56 @@
+#include "database/DataBaseBase.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace zev {
+
+TFormDataBaseBase::TFormDataBaseBase(QWidget* owner) : TFormNoxBase(owner) {}
+
+void TFormDataBaseBase::DataChanged() {
+    if (OnDataChanged) OnDataChanged(this);
+    UpdateView();
+}
+
+void TFormDataBaseBase::Embed(QWidget& parent) {
+    FEmbedded = true;
+    setParent(&parent, Qt::Widget);
+    // Two F1 shortcuts in one window are ambiguous and neither would fire.
+    ActionF1->setEnabled(false);
+    ActionF1->setShortcut(QKeySequence());
+    for (auto* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    setGeometry(0, 0, parent.width(), parent.height());
+    show();
+}
+
+void TFormDataBaseBase::Freeze() {
+    Updating = true;
+    OnDataChanged = nullptr;
+}
+
+void TFormDataBaseBase::showEvent(QShowEvent* event) {
+    TFormNoxBase::showEvent(event);
+    if (!event->spontaneous()) Dispatch([this] { FormShow(); });
+}
+
+void TFormDataBaseBase::keyPressEvent(QKeyEvent* event) {
+    if (FEmbedded) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->ignore(); // the window's OK and Cancel take them
+            return;
+        default:
+            break;
+        }
+    }
+    TFormNoxBase::keyPressEvent(event);
+}
+
+} // namespace zev

@@ -1,0 +1,25 @@
+#pragma once
+// What the database window remembers for the run of the editor and never stores:
+// the tab it showed last, the vocabulary page's sub-tab and, for every page with an
+// entry list, the list's first visible line and selection. One object, one field
+// each; tests start from a clean state with ResetDataBaseMemory().
+
+namespace zev {
+
+// The position of a page's entry list.
+struct TListMemory {
+    int TopIndex = 0;
+    int ItemIndex = 0;
+};
+
+struct TDataBaseMemory {
+    int Tab = 0;           // the window's tab
+    int VocabularyTab = 0; // the vocabulary page's sub-tab
+    TListMemory Attrib;
+    TListMemory CommonEvent;
+};
+
+TDataBaseMemory& DataBaseMemory();
+void ResetDataBaseMemory();
+
+} // namespace zev

@@ -1,0 +1,14 @@
+#pragma once
+// The attribute page: name, weapon or magic attribute, and the effect rates of the
+// five resistance ranks A to E. An entry-list page declared by its tables.
+#include "database/EntryListPage.h"
+
+namespace zev {
+
+class TFormEDAttrib : public TEntryListPage {
+    Q_OBJECT
+public:
+    explicit TFormEDAttrib(QWidget* owner = nullptr);
+};
+
+} // namespace zev

@@ -1,0 +1,117 @@
+#include "database/EDCommonEvent.h"
+
+#include "events/PaletteRun.h"
+#include "events/ScriptEdit.h"
+#include "events/SelSwitch.h"
+#include "events/core/ScriptClipboard.h"
+
+#include "controls/DashBox.h"
+#include "controls/EditorPaint.h"
+#include "controls/FormBuilder.h"
+#include "controls/ScriptList.h"
+#include "platform/qt/QtText.h"
+
+#include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_CommonEvent.h"
+
+#include <QCheckBox>
+
+namespace zev {
+
+namespace {
+
+using R = TNoxCommonEventItem;
+
+const TEntryListDecl kList{[]() -> TCatalog& { return DBCommonEvent(); },
+                           584,
+                           &DataBaseMemory().CommonEvent,
+                           {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
+                           "变更最大值"};
+
+std::vector<TFieldBinding> Bindings() {
+    return {bind::Name("OverEdit1", 20), bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
+            bind::Check<&R::SwitchUsed>("CheckBox1")};
+}
+
+constexpr int kTriggerCalled = 5;
+
+} // namespace
+
+TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
+    using F = TFormEDCommonEvent;
+    // clang-format off
+    BuildForm<F>(*this, {"命令事件", kPageWidth, kPageHeight}, {
+        // kind               name         caption          left top  w    h   flags handler
+        {TKind::SmartListBox, "DataList",  "",                8,   8, 180, 420},
+        {TKind::Button,       "ButtonMax", "",                8, 432, 180,  24},
+        {TKind::GroupBox,     "GroupBox1", "名称",          196,   4, 176,  48},
+        {TKind::Edit,         "OverEdit1", "",                8,  20, 160,  20, 0, nullptr, "GroupBox1"},
+        {TKind::GroupBox,     "GroupBox2", "事件开始条件",  378,   4, 174,  48},
+        {TKind::ComboBox,     "ComboBox1", "被呼叫时\n自动开始\n定期并列处理",
+                                                              8,  20, 158,  20, 0, nullptr, "GroupBox2"},
+        {TKind::GroupBox,     "GroupBox3", "出现条件开关",  196,  56, 596,  48},
+        {TKind::CheckBox,     "CheckBox1", "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
+        {TKind::DashBox,      "DashBox1",  "",               30,  20, 300,  20, 0, &F::DashBox1Click, "GroupBox3"},
+        {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 596, 348},
+        {TKind::ScriptList,   "ListBox1",  "",                8,  18, 580, 322, 0, nullptr, "GroupBox4"},
+    });
+    // clang-format on
+    GroupBox3 = Component<QWidget>("GroupBox3");
+    CheckBox1 = Component<QCheckBox>("CheckBox1");
+    DashBox1 = Component<TDashBox>("DashBox1");
+    ListBox1 = Component<TScriptListBox>("ListBox1");
+
+    // The script is edited as a map event's, with this page's settings: the palette
+    // owned by the database window at (288, 72), no event context, every change and
+    // every database change reported as DataChanged.
+    ScriptEdit = new TScriptEdit(*this, *ListBox1);
+    ScriptEdit->PasteFilter = MapEventPasteFilter();
+    ScriptEdit->LineText = [this](const TNoxEventScriptLine& line) { return Converter.LineText(line); };
+    ScriptEdit->SetModified = [this] { DataChanged(); };
+    ScriptEdit->DatabaseChanged = [this] { DataChanged(); };
+    ScriptEdit->RunPalette = [this](bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
+        return RunMapPalette({window(), 288, 72, 0, nullptr, MapTree, Map}, edit, lines, dbChanged);
+    };
+    Start();
+}
+
+void TFormEDCommonEvent::FormShow() {
+    Converter.MapTree = MapTree;
+    Converter.Map = Map;
+    ScriptEdit->ShowScript();
+}
+
+void TFormEDCommonEvent::UpdateView() {
+    auto* record = static_cast<TNoxCommonEventItem*>(Current());
+    if (!record) {
+        ScriptEdit->SetScript(nullptr);
+        return;
+    }
+    const TUpdating updating(*this);
+    const bool conditional = record->Trigger != kTriggerCalled;
+    EnableControls(conditional, {GroupBox3, CheckBox1});
+    EnableControls(conditional && record->SwitchUsed != 0, {DashBox1});
+    if (DashBox1->isEnabled()) {
+        const TNoxSwitchItem* item = DBSwitch().Find(record->SwitchId);
+        const QString caption = item ? FromCp936(item->Caption()) : QString();
+        if (DashBox1->Text() != caption) DashBox1->SetText(caption);
+    }
+    ScriptEdit->SetScript(&record->Script);
+    ScriptEdit->ShowScript();
+}
+
+void TFormEDCommonEvent::DashBox1Click() {
+    auto* record = static_cast<TNoxCommonEventItem*>(Current());
+    if (!record) return;
+    TFormSelSwitch picker(window());
+    PlaceDialogNearOwner(picker, *window(), 412, 48);
+    picker.SelectedId = record->SwitchId;
+    if (picker.ShowModal() == mrOk) {
+        record->SwitchId = picker.SelectedId;
+        DataChanged();
+    }
+    if (picker.DbChanged) DataChanged(); // names or the number of switches changed
+    UpdateView();
+}
+
+} // namespace zev

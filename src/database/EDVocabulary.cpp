@@ -1,0 +1,159 @@
+#include "database/EDVocabulary.h"
+
+#include "database/DataBaseMemory.h"
+#include "database/PageHost.h"
+#include "database/VocabularyTable.h"
+
+#include "controls/DialEdits.h"
+#include "controls/FormBuilder.h"
+#include "platform/qt/QtText.h"
+
+#include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Vocabulary.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+#include <string>
+
+namespace zev {
+
+namespace {
+
+constexpr int kTabHeight = 24;
+constexpr int kSubPageHeight = kPageHeight - kTabHeight;
+
+template <class TPage>
+TFormDataBaseBase* Make(QWidget* owner) {
+    return new TPage(owner);
+}
+
+const std::vector<TPageRow>& SubPages() {
+    static const std::vector<TPageRow> rows = {
+        {"战斗用语1", "TFormEDVocabPage1", 12, Make<TFormEDVocabPage1>},
+        {"战斗用语2", "TFormEDVocabPage2", 12, Make<TFormEDVocabPage2>},
+        {"商店用语3", "TFormEDVocabPage3", 12, Make<TFormEDVocabPage3>},
+        {"商店用语4", "TFormEDVocabPage4", 12, Make<TFormEDVocabPage4>},
+        {"其它用语5", "TFormEDVocabPage5", 12, Make<TFormEDVocabPage5>},
+    };
+    return rows;
+}
+
+std::string EditName(int field) {
+    char name[16];
+    std::snprintf(name, sizeof name, "OverEdit%.3d", field);
+    return name;
+}
+
+} // namespace
+
+TFormEDVocabPage::TFormEDVocabPage(QWidget* owner, int page) : TFormDataBaseBase(owner) {
+    // The rows are laid out group by group; the names and texts live as long as the
+    // builder needs them.
+    std::vector<std::string> names;
+    std::vector<TRowSpec> specs;
+    const auto& groups = VocabularyGroups();
+    std::vector<int> rowInGroup(groups.size(), 0);
+    names.reserve(VocabularyRows().size() * 3 + groups.size());
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const TVocabGroup& group = groups[g];
+        if (group.Page != page) continue;
+        int rows = 0;
+        for (const auto& row : VocabularyRows()) rows += row.Group == static_cast<int>(g);
+        names.push_back("GroupBox" + std::to_string(g));
+        specs.push_back({TKind::GroupBox, nullptr, group.Caption,
+                         QRect(group.Left, group.Top, group.Width, kVocabGroupTop + rows * kVocabRowHeight + 6), 0,
+                         {}, nullptr});
+    }
+    for (const auto& row : VocabularyRows()) {
+        if (row.Page != page) continue;
+        const TVocabGroup& group = groups[row.Group];
+        const int top = kVocabGroupTop + rowInGroup[row.Group]++ * kVocabRowHeight;
+        const std::string parent = "GroupBox" + std::to_string(row.Group);
+        int left = 8;
+        names.push_back("Label" + std::to_string(row.Field));
+        specs.push_back({TKind::Label, nullptr, row.Caption, QRect(left, top + 3, group.CaptionWidth, 14), 0, {},
+                         nullptr});
+        names.push_back(parent);
+        left += group.CaptionWidth;
+        if (group.PrefixWidth > 0) {
+            names.push_back("Prefix" + std::to_string(row.Field));
+            specs.push_back({TKind::Label, nullptr, row.Prefix, QRect(left, top + 3, group.PrefixWidth, 14), 0, {},
+                             nullptr});
+            names.push_back(parent);
+            left += group.PrefixWidth;
+        }
+        names.push_back(EditName(row.Field));
+        specs.push_back({TKind::Edit, nullptr, "", QRect(left, top, group.Width - left - 8, 20), 0, {}, nullptr});
+        names.push_back(parent);
+    }
+    // Point the specs at their names (the vector no longer grows).
+    size_t n = 0;
+    for (auto& spec : specs) {
+        spec.Name = names[n++].c_str();
+        if (spec.Kind != TKind::GroupBox) spec.Parent = names[n++].c_str();
+    }
+    BuildFormRows(*this, {"", kPageWidth, kSubPageHeight}, specs);
+
+    const TUpdating updating(*this);
+    for (const auto& row : VocabularyRows()) {
+        if (row.Page != page) continue;
+        auto* edit = Component<TOverEdit>(EditName(row.Field).c_str());
+        edit->setProperty("Tag", row.Field);
+        edit->SetMaxLength(row.MaxBytes);
+        if (const std::string* term = DBVocabulary().Term(row.Field)) edit->SetText(FromCp936(*term));
+        const int field = row.Field;
+        connect(edit, &QLineEdit::textChanged, this, [this, edit, field] { EditChange(*edit, field); });
+    }
+}
+
+void TFormEDVocabPage::EditChange(TOverEdit& edit, int field) {
+    if (Updating) return;
+    Dispatch([&] {
+        if (std::string* term = DBVocabulary().Term(field)) *term = ToCp936(edit.text());
+        DataChanged();
+    });
+}
+
+TFormEDVocabulary::TFormEDVocabulary(QWidget* owner) : TFormDataBaseBase(owner) {
+    QByteArray captions;
+    for (const auto& row : SubPages()) captions += QByteArray(row.Caption) + '\n';
+    captions.chop(1);
+    using F = TFormEDVocabulary;
+    BuildForm<F>(*this, {"信息用语", kPageWidth, kPageHeight},
+                 {
+                     {TKind::TabBar, "TabControl", captions.constData(), 0, 0, kPageWidth, kTabHeight - 2, 0,
+                      &F::TabControlChange},
+                     {TKind::Panel, "Foundation", "", 0, kTabHeight, kPageWidth, kSubPageHeight},
+                 });
+    TabControl = Component<QTabBar>("TabControl");
+    TabControl->setExpanding(false);
+    Foundation = Component<QWidget>("Foundation");
+    FHost = std::make_unique<TPageHost>(*this, *TabControl, *Foundation, SubPages());
+    FHost->OnCreated = [this](TFormDataBaseBase& page) {
+        page.OnDataChanged = [this](TFormDataBaseBase*) { DataChanged(); };
+    };
+}
+
+TFormEDVocabulary::~TFormEDVocabulary() {
+    if (FStarted) DataBaseMemory().VocabularyTab = TabControl->currentIndex();
+    FHost->ReleasePages();
+}
+
+TFormDataBaseBase* TFormEDVocabulary::Page() const { return FHost->Page(); }
+
+void TFormEDVocabulary::FormShow() {
+    if (FStarted) return;
+    // The first showing makes the remembered sub-page.
+    FStarted = true;
+    const int tab = DataBaseMemory().VocabularyTab;
+    {
+        const TUpdating quiet(*this);
+        TabControl->setCurrentIndex(tab >= 0 && tab < TabControl->count() ? tab : 0);
+    }
+    TabControlChange();
+}
+
+void TFormEDVocabulary::TabControlChange() { FHost->Change(); }
+
+} // namespace zev

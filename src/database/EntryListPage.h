@@ -1,0 +1,183 @@
+#pragma once
+// The entry-list page: a page that edits a list table is its tables written as
+// data. The declaration names the table, its clipboard format, the remembered
+// list position, the menu captions and the table-size button's caption; the field
+// bindings name each control, the record member it shows and its kind. From them
+// this base builds the list ("%.4d:%s" lines, position kept for the run), the
+// loading of the current entry, the edits writing back, the context menu (copy,
+// paste, clear, cut, multi-copy) and the table-size button. Pages add hooks
+// (AfterLoad, UpdateView, their own handlers) and never copy this.
+#include "database/DataBaseBase.h"
+#include "database/DataBaseMemory.h"
+
+#include "ZEV_RT/Catalog.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace zev {
+
+class TSmartListBox;
+
+struct TEntryListMenu {
+    const char* Copy;
+    const char* Paste;
+    const char* Clear;
+    const char* Cut;
+    const char* MultiCopy;
+};
+
+struct TEntryListDecl {
+    TCatalog& (*Table)();
+    int Format;            // the records' clipboard format
+    TListMemory* Memory;   // the list position kept for the run
+    TEntryListMenu Menu;
+    const char* MaxCaption; // the table-size button
+    // The line of an entry when it differs from "%.4d:%s" (empty: the default).
+    std::function<std::string(const TCatalogItem&)> ListCaption = {};
+};
+
+enum class TBindKind { Text, Dial, Radio, Check, Combo };
+
+// One control bound to one member of the record.
+struct TFieldBinding {
+    const char* Component;
+    TBindKind Kind;
+    int Limit = 0;           // Text: the byte limit
+    int Tag = 0;             // Radio: the value of this button
+    std::vector<int> Values; // Combo: the value of each entry
+    bool RedrawsLine = false; // the record's name: the list line follows it
+    std::function<int(const TCatalogItem&)> GetInt;
+    std::function<void(TCatalogItem&, int)> SetInt;
+    std::function<std::string(const TCatalogItem&)> GetText;
+    std::function<void(TCatalogItem&, const std::string&)> SetText;
+};
+
+namespace bind {
+
+template <class>
+struct TMemberOf;
+template <class C, class T>
+struct TMemberOf<T C::*> {
+    using Class = C;
+    using Type = T;
+};
+
+template <auto M>
+TFieldBinding IntBinding(const char* component, TBindKind kind) {
+    using C = typename TMemberOf<decltype(M)>::Class;
+    using T = typename TMemberOf<decltype(M)>::Type;
+    TFieldBinding b{component, kind};
+    b.GetInt = [](const TCatalogItem& r) { return static_cast<int>(static_cast<const C&>(r).*M); };
+    b.SetInt = [](TCatalogItem& r, int v) { static_cast<C&>(r).*M = static_cast<T>(v); };
+    return b;
+}
+
+// The record's name in a byte-limited edit; its list line follows it.
+inline TFieldBinding Name(const char* component, int limit) {
+    TFieldBinding b{component, TBindKind::Text, limit};
+    b.RedrawsLine = true;
+    b.GetText = [](const TCatalogItem& r) { return r.Name; };
+    b.SetText = [](TCatalogItem& r, const std::string& v) { r.Name = v; };
+    return b;
+}
+
+template <auto M>
+TFieldBinding Text(const char* component, int limit) {
+    using C = typename TMemberOf<decltype(M)>::Class;
+    TFieldBinding b{component, TBindKind::Text, limit};
+    b.GetText = [](const TCatalogItem& r) { return static_cast<const C&>(r).*M; };
+    b.SetText = [](TCatalogItem& r, const std::string& v) { static_cast<C&>(r).*M = v; };
+    return b;
+}
+
+// A dial edit; its limits come from the form's row.
+template <auto M>
+TFieldBinding Dial(const char* component) {
+    return IntBinding<M>(component, TBindKind::Dial);
+}
+
+// A radio button standing for one value.
+template <auto M>
+TFieldBinding Radio(const char* component, int tag) {
+    TFieldBinding b = IntBinding<M>(component, TBindKind::Radio);
+    b.Tag = tag;
+    return b;
+}
+
+template <auto M>
+TFieldBinding Check(const char* component) {
+    return IntBinding<M>(component, TBindKind::Check);
+}
+
+// A combo box whose entries stand for the values given, in order.
+template <auto M>
+TFieldBinding Combo(const char* component, std::initializer_list<int> values) {
+    TFieldBinding b = IntBinding<M>(component, TBindKind::Combo);
+    b.Values = values;
+    return b;
+}
+
+} // namespace bind
+
+class TEntryListPage : public TFormDataBaseBase {
+    Q_OBJECT
+public:
+    TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::vector<TFieldBinding> bindings);
+    ~TEntryListPage() override;
+
+    TSmartListBox* DataList = nullptr;
+    QMenu* DataListPopupMenu = nullptr;
+    QAction* Menu_DataCopy = nullptr;
+    QAction* Menu_DataPaste = nullptr;
+    QAction* Menu_DataClear = nullptr;
+    QAction* Menu_DataCut = nullptr;
+    QAction* Menu_DataMultiCopy = nullptr;
+
+    TCatalog& Table() const { return FDecl.Table(); }
+    // The current entry's index, -1 for none; the record at it.
+    int CurrentIndex() const { return FCurrent; }
+    TCatalogItem* Current() const;
+
+    void DataListClick();
+    // Forgets the current entry and runs the click: reloads after the table changed.
+    void Reselect();
+    void ButtonMaxClick();
+    void DataListPopupMenuPopup();
+    void Menu_DataCopyClick();
+    void Menu_DataPasteClick();
+    void Menu_DataClearClick();
+    void Menu_DataCutClick();
+    void Menu_DataMultiCopyClick();
+    void SelectPrevious() override;
+    void SelectNext() override;
+
+protected:
+    // Called by the page's constructor after BuildForm: wires the list, the table-size
+    // button ("ButtonMax") and the bound controls, fills the list, restores its
+    // position and loads the entry.
+    void Start();
+    // Sets the bound controls from the current record (under Updating; a control
+    // changes only when its value differs), then AfterLoad.
+    void LoadControls();
+    virtual void AfterLoad() {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BindControl(const TFieldBinding& binding);
+    void ShowBinding(const TFieldBinding& binding, const TCatalogItem& record);
+    void Edited(const TFieldBinding& binding, const std::function<void(TCatalogItem&)>& write);
+    void RedrawLine();
+
+    TEntryListDecl FDecl;
+    std::vector<TFieldBinding> FBindings;
+    int FCurrent = -1;
+};
+
+} // namespace zev

@@ -1,0 +1,37 @@
+#include "DataBaseFixture.h"
+
+#include "ZEV_RT/RuntimeData.h"
+#include "platform/Cp936.h"
+#include "ZEV_RT/ND_System.h"
+
+namespace zevtest {
+
+TDataBaseFixture::TDataBaseFixture() : OldDir(std::filesystem::current_path()) {
+    zev::ResetDataBaseMemory();
+    zev::SetProjectFolder(Project.Dir());
+    std::filesystem::current_path(Project.Dir());
+    Db().System.Edition = zev::kOwnEdition;
+    zev::DBAttrib().Reset(5);
+    const char* names[] = {"火", "水", "风", "土", "光"};
+    for (int id = 1; id <= 5; ++id) Attrib(id).Name = zev::Utf8ToCp936(names[id - 1]);
+    Save();
+}
+
+TDataBaseFixture::~TDataBaseFixture() {
+    Flush();
+    std::filesystem::current_path(OldDir);
+    zev::SetProjectFolder("");
+}
+
+Bytes TDataBaseFixture::SavedFile() const { return ReadFile(Project / "ZEV_RT.ndb"); }
+
+void TDataBaseFixture::Save() { Db().SaveToFile((Project / "ZEV_RT.ndb").string()); }
+
+void TDataBaseFixture::Run(const std::function<int(zev::TFormDataBase&)>& step) {
+    TModalScript script;
+    script.Then<zev::TFormDataBase>(step);
+    zev::RunDataBaseWindow(Owner, nullptr, nullptr);
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+} // namespace zevtest

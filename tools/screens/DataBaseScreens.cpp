@@ -1,0 +1,78 @@
+// The database window on each page class built so far, and on a tab still to come.
+#include "ScreenRegistry.h"
+
+#include "database/DataBase.h"
+#include "database/DataBaseMemory.h"
+
+#include "platform/Cp936.h"
+
+#include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_CommonEvent.h"
+
+using zev::TFormDataBase;
+using zevscreens::TSampleProject;
+
+namespace {
+
+// The window on a tab (and, for the vocabulary, on a sub-page).
+std::function<std::unique_ptr<QWidget>(TSampleProject&)> OnTab(int tab, int subTab = 0) {
+    return [tab, subTab](TSampleProject& project) -> std::unique_ptr<QWidget> {
+        zev::ResetDataBaseMemory();
+        zev::DataBaseMemory().Tab = tab;
+        zev::DataBaseMemory().VocabularyTab = subTab;
+        auto window = std::make_unique<TFormDataBase>();
+        window->MapTree = &project.Tree();
+        window->Map = &project.Map();
+        return window;
+    };
+}
+
+zev::TNoxEventScriptLine Line(int32_t code, int32_t indent, std::vector<int32_t> params, const char* text = "") {
+    zev::TNoxEventScriptLine line;
+    line.Code = code;
+    line.Indent = indent;
+    line.SetParamCount(static_cast<int32_t>(params.size()));
+    for (size_t i = 0; i < params.size(); ++i) line.SetParam(static_cast<int32_t>(i), params[i]);
+    line.Text = zev::Utf8ToCp936(text);
+    return line;
+}
+
+// A common event of a dozen varied lines.
+std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
+    auto& events = project.DataBase().CommonEvent;
+    if (events.Count() < 3) events.Reset(3);
+    auto& event = events[0];
+    event.Name = zev::Utf8ToCp936("每日的钟声");
+    event.Trigger = 4;
+    event.SwitchUsed = 1;
+    event.SwitchId = 1;
+    const zev::TNoxEventScriptLine lines[] = {
+        Line(12410, 0, {}, "整点时敲钟"),
+        Line(10110, 0, {}, "钟声响了。"),
+        Line(20110, 0, {}, "该回家了。"),
+        Line(10310, 0, {0, 0, 10}),
+        Line(11410, 0, {20}),
+        Line(12210, 0, {}),
+        Line(10110, 1, {}, "当——"),
+        Line(11410, 1, {10}),
+        Line(12220, 1, {}),
+        Line(10, 1, {}),
+        Line(22210, 0, {}),
+        Line(12310, 0, {}),
+        Line(0, 0, {}),
+    };
+    event.Script.Clear();
+    for (const auto& line : lines) event.Script.Add(std::make_unique<zev::TNoxEventScriptLine>(line));
+    return OnTab(16)(project);
+}
+
+} // namespace
+
+ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormEDAttrib, OnTab(6));
+ZEV_SCREEN(TFormEDCommonEvent, CommonEvent);
+ZEV_SCREEN(TFormEDVocabPage1, OnTab(13, 0));
+ZEV_SCREEN(TFormEDVocabPage2, OnTab(13, 1));
+ZEV_SCREEN(TFormEDVocabPage3, OnTab(13, 2));
+ZEV_SCREEN(TFormEDVocabPage4, OnTab(13, 3));
+ZEV_SCREEN(TFormEDVocabPage5, OnTab(13, 4));
