@@ -12,7 +12,8 @@ namespace zev {
 class TFormProcessWait : public TFormNoxBase {
     Q_OBJECT
 public:
-    // Centred on the owner when there is one.
+    // The caller centres it on the owner (CenterOnOwnerWindow), sets the caption and
+    // Process, runs it with ShowModal and frees it.
     explicit TFormProcessWait(QWidget* owner = nullptr);
 
     // The process waited for (not owned); none ends the wait at the first tick.

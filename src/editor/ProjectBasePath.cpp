@@ -38,7 +38,9 @@ void TFormProjectPathBase::FormShow() {
     {
         TBusyCursor busy;
         FolderView1->SetSelectedPath(Path);
-        if (QTreeWidgetItem* item = FolderView1->currentItem()) FolderView1->scrollToItem(item);
+        // Not at the bottom edge: the folders below the chosen one show too.
+        if (QTreeWidgetItem* item = FolderView1->currentItem())
+            FolderView1->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     }
     Edit1->SetText(Utf8(Path));
     ButtonOk->setEnabled(ChooserAccepts(FChooser, Path));

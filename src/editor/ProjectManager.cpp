@@ -46,9 +46,11 @@ void TProjectManager::CreateProject(const std::string& name, const std::string& 
     const std::string base = ProjectBasePathDir();
     FName = name;
     SetProjectFolder(base + name + "/");
-    bool success = true;
+    // Only one plain folder below the base path is a project: an empty name or "."
+    // would fill and then delete the base path itself.
+    bool success = IsSafeMaterialName(name);
     try {
-        if (OnCreate) OnCreate(*this, title, success);
+        if (success && OnCreate) OnCreate(*this, title, success);
         if (success) {
             OpenProject(name);
             success = FIsOpen; // an open that failed without raising is a failed creation too
@@ -58,8 +60,6 @@ void TProjectManager::CreateProject(const std::string& name, const std::string& 
     }
     if (success) return;
     SetCurrentDir(base);
-    // Only a plain folder name below the base path is deleted: an empty name or "."
-    // would name the base path itself.
     if (IsSafeMaterialName(name)) DeleteFolder(base + name);
     FName.clear();
     SetProjectFolder("");

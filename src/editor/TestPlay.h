@@ -21,8 +21,8 @@ inline constexpr const char* kTestPlayCaption = "测试游戏";
 inline constexpr const char* kTestPlayStartFailed = "游戏程序制作失败，无法执行游戏测试。";
 
 // What the runtime is started as: the program ProjectFolder + "ZEV_RT.exe" and
-// Arguments, or, when $ZEV_RT_LAUNCHER is set, its words (split as a command line)
-// in front of them.
+// Arguments, or, when $ZEV_RT_LAUNCHER is set, its words (split at blanks; double
+// quotes keep blanks in a word) in front of them.
 struct TRuntimeCommand {
     std::string Program;
     std::vector<std::string> Arguments;

@@ -28,6 +28,8 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 TSampleProject::TSampleProject() {
     FFolder = zev::MakeUniqueTempFolder("screens-");
     const std::filesystem::path root(FFolder);
+    // The settings the windows read and write stay with the sample, never the user's.
+    setenv("ZEV_REGISTRY_DIR", (FFolder + "registry").c_str(), 1);
 
     // The first database, as the model writes it.
     zev::TMemoryStream stream;
