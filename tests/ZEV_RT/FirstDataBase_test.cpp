@@ -72,8 +72,20 @@ TEST(FirstDataBase, ResetDatabaseWritesTheExpectedTemplate) {
 }
 
 #ifdef ZEV_FIRST_DATABASE_FILE
-TEST(FirstDataBase, TheBuiltTemplateHoldsTheExpectedBytes) {
-    Bytes file = ReadFile(ZEV_FIRST_DATABASE_FILE);
-    EXPECT_EQ(ToHex(file), ToHex(ExpectedTemplate()));
+// The built template is a reset database but for two names: its first chip set's
+// picture and its system graphic, the shared resource package's materials.
+TEST(FirstDataBase, TheBuiltTemplateIsAResetDatabaseNamingThePackagesMaterials) {
+    TBytes file = ReadFile(ZEV_FIRST_DATABASE_FILE);
+    TNoxDataBase db;
+    TMemoryStream in(file);
+    db.LoadFromStream(in);
+    ASSERT_EQ(db.ChipSet.Count(), 1);
+    EXPECT_EQ(db.ChipSet[0].ChipSetName, "Field");
+    EXPECT_EQ(db.System.SystemName, "Blue");
+    EXPECT_EQ(db.System.SaveCount, 1);
+
+    db.ChipSet[0].ChipSetName.clear();
+    db.System.SystemName.clear();
+    EXPECT_EQ(ToHex(SavedAsFresh(db)), ToHex(ExpectedTemplate()));
 }
 #endif

@@ -30,6 +30,46 @@ inline TBitmap BattlePicture() { return MakeTinyBattlePicture(); }
 // first one empty) whose empty parts are palette index 0.
 TBitmap ChipSetPicture();
 
+// A character set, 288 x 256: eight walkers of 72 x 128 (character K at column
+// K mod 4, row K div 4), each three step patterns (columns of 24: left foot,
+// standing, right foot) by four facings (rows of 32: up, right, down, left),
+// outlined, on the transparent index 0. Variant 0 draws travellers, 1 town folk.
+inline constexpr int kCharSetWidth = 288, kCharSetHeight = 256;
+TBitmap CharSetPicture(int variant);
+// A face set, 192 x 192: sixteen faces of 48 x 48 (face K at column K mod 4, row
+// K div 4): the walkers of variant 0 then variant 1, each with one of four
+// expressions, on the transparent index 0.
+inline constexpr int kFaceSetSize = 192;
+TBitmap FaceSetPicture();
+
+// A battle character set, 144 x 384: eight poses (rows of 48: waiting, right-hand
+// attack, left-hand attack, skill, fallen, hurt, ailing, guarding) of three 48 x 48
+// frames, drawn from walker Slot (0..7) of character set variant 0.
+inline constexpr int kBattleCharSetWidth = 144, kBattleCharSetHeight = 384;
+TBitmap BattleCharSetPicture(int slot);
+// A weapon sheet, 192 x 512: eight weapons (rows of 64) swung in three 64 x 64 frames.
+inline constexpr int kBattleWeaponWidth = 192, kBattleWeaponHeight = 512;
+TBitmap BattleWeaponPicture();
+// A monster, 120 x 96: a green jelly on the transparent index 0.
+inline constexpr int kMonsterWidth = 120, kMonsterHeight = 96;
+TBitmap MonsterPicture();
+
+// Pictures of the whole 320 x 240 game screen: a title (a castle at dusk under an
+// empty banner), a game-over picture (a grave stone), and a frame (a gilt border
+// of twelve pixels round a transparent inside).
+TBitmap TitlePicture();
+TBitmap GameOverPicture();
+TBitmap FramePicture();
+// A 160 x 120 shield with a star, on the transparent index 0.
+inline constexpr int kEmblemWidth = 160, kEmblemHeight = 120;
+TBitmap EmblemPicture();
+// The sample panorama at half size, 320 x 240: exactly under a 20 x 15 map.
+TBitmap SmallPanoramaPicture();
+
+// An AVI movie of Frames uncompressed 24-bit frames (Width a multiple of 4): a
+// ball bouncing over a moving floor.
+std::vector<uint8_t> BounceMovie(int width, int height, int frames, int framesPerSecond);
+
 // The editor's menu and tool-bar pictures: 16 x 16 each, stacked from the top in
 // the order of the shared image list (index k at rows 16k .. 16k + 15); indexes
 // without a picture are blank. Palette index 0 (magenta) is the background and

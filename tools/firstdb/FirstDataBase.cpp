@@ -1,8 +1,11 @@
 // Writes the first database of new projects (ZEV_RT.ndb.dat): a reset database saved
 // by the data model itself, so the template always matches the format the editor
-// writes. Usage: zev_firstdb <output file>
+// writes. Its first chip set and its system graphic name the shared resource
+// package's materials, so that a new project shows its tiles and windows at once.
+// Usage: zev_firstdb <output file>
 #include "ZEV_RT/DataBaseObj.h"
 #include "platform/Exceptions.h"
+#include "qrb/QrbPackage.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +17,8 @@ int main(int argc, char** argv) {
     }
     try {
         zev::TNoxDataBase db; // created reset
+        db.ChipSet[0].ChipSetName = zev::qrb::kChipSetName;
+        db.System.SystemName = zev::qrb::kSystemName;
         zev::TMemoryStream stream;
         db.SaveToStream(stream);
         stream.SaveToFile(argv[1]);

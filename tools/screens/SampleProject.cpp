@@ -5,7 +5,11 @@
 #include "ZEV_RT/MapAutoTile.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
+#include "editor/ProjectManager.h"
+#include "editor/core/ProjectContent.h"
+#include "editor/core/ProjectRules.h"
 #include "platform/Exceptions.h"
+#include "platform/Paths.h"
 #include "platform/Stream.h"
 #include "platform/TempDir.h"
 
@@ -26,21 +30,33 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 } // namespace
 
 TSampleProject::TSampleProject() {
-    FFolder = zev::MakeUniqueTempFolder("screens-");
-    const std::filesystem::path root(FFolder);
+    FBase = zev::MakeUniqueTempFolder("screens-");
     // The settings the windows read and write stay with the sample, never the user's.
-    setenv("ZEV_REGISTRY_DIR", (FFolder + "registry").c_str(), 1);
-
-    // The first database, as the model writes it.
-    zev::TMemoryStream stream;
-    FDataBase.SaveToStream(stream);
-    stream.SaveToFile(FFolder + "ZEV_RT.ndb.dat");
+    setenv("ZEV_REGISTRY_DIR", (FBase + "registry").c_str(), 1);
+    // The editor folder of the build: the templates and the resource package.
+    FOldProgramFolder = zev::SetProgramFolder(ZEV_EDITOR_FOLDER);
+    if (!zev::FileExists(zev::GetExeDir() + zev::kRuntimeTemplate) || zev::GetQrbPath().empty())
+        throw zev::Exception("the editor folder " + zev::GetExeDir() + " is not assembled (assemble-editor)");
     FOldDataBase = zev::SetGlobalDataBase(&FDataBase);
 
-    for (const char* folder :
-         {"System", "System2", "Battle", "Battle2", "Picture", "Sound", "Music", "ChipSet", "Panorama", "Backdrop"})
-        std::filesystem::create_directories(root / folder);
-    zev::SavePngFile(zev::art::SystemGraphic(), (root / "System" / "system.png").string());
+    // A new project, made as the editor makes one.
+    zev::SetProjectBasePath(FBase);
+    if (!zev::CreateProjectFolder(FBase + "Sample")) throw zev::Exception("cannot create " + FBase + "Sample");
+    zev::TProjectManager manager(nullptr);
+    manager.OnCreate = [this](zev::TProjectManager&, const std::string& title, bool& success) {
+        success = zev::CreateProjectContent(zev::ProjectFolder(), title, zev::GetExeDir(), FTree, FMap);
+    };
+    manager.OnOpen = [this](zev::TProjectManager&, bool& success) {
+        FDataBase.LoadFromProject();
+        FTree.LoadFromProject();
+        FMap.LoadFromProject(1);
+        success = true;
+    };
+    manager.CreateProject("Sample", "Sample");
+    FFolder = zev::ProjectFolder();
+    const std::filesystem::path root(FFolder);
+
+    // Then extended: materials of the project's own beside the package's.
     zev::SavePngFile(zev::art::BattleSystemGraphic(), (root / "System2" / "system2.png").string());
     zev::SavePngFile(zev::art::BattleAnimationPicture(96), (root / "Battle" / "burst.png").string());
     zev::SavePngFile(zev::art::BattleAnimationPicture(128), (root / "Battle2" / "burst.png").string());
@@ -53,16 +69,12 @@ TSampleProject::TSampleProject() {
     WriteBytes(root / "Music" / "theme.mid", zev::art::TuneMidi({60, 64, 67, 72, 67, 64, 60}, 0));
     WriteBytes(root / "Music" / "march.mid", zev::art::TuneMidi({55, 55, 60, 62, 64, 62, 60}, 56));
 
-    zev::DBSystem().SystemName = "system";
     zev::DBSystem().BattleSystemName = "system2";
-    zev::SavePngFile(zev::art::ChipSetPicture(), (root / "ChipSet" / "fields.png").string());
-    zev::DBChipSet().GetOrAdd(1).ChipSetName = "fields";
     const struct {
         int Id;
         const char* Name;
     } troops[] = {{1, "Slimes"}, {2, "Bats"}, {3, "Goblin band"}, {4, "Lake serpent"}};
     for (const auto& t : troops) zev::DBMonGroup().GetOrAdd(t.Id).Name = t.Name;
-    zev::SetProjectFolder(FFolder);
     MakeMap();
     MakeTree();
 }
@@ -99,10 +111,6 @@ void TSampleProject::MakeTree() {
 }
 
 void TSampleProject::MakeMap() {
-    FTree.AddMap(0, 0).Name = "Sample";
-    zev::TNoxMapTreeItem& item = FTree.AddMap(0, 1);
-    item.Name = "Map0001";
-    item.NodeType = zev::ntMap;
     FTree.CurrentMap = 1;
     FMap.Id = 1;
     FMap.ChipSet = 1;
@@ -148,9 +156,12 @@ void TSampleProject::MakeMap() {
 }
 
 TSampleProject::~TSampleProject() {
+    std::error_code ec;
+    std::filesystem::current_path(FBase, ec); // the manager left the project folder current
     zev::SetProjectFolder("");
     zev::SetGlobalDataBase(FOldDataBase);
-    zev::DeleteFolder(FFolder);
+    zev::SetProgramFolder(FOldProgramFolder);
+    zev::DeleteFolder(FBase);
 }
 
 } // namespace zevscreens

@@ -1,12 +1,14 @@
 #pragma once
-// The sample project the screens open their windows on: a private temporary
-// folder with the first database written by the model (installed as the global
-// database and the open project), a few materials from the art library (among
-// them the panorama "mountains" and the backdrop "field"), four troops, and a map
-// tree written to the project: the root; map 1 (40 x 30, painted with joined
-// shapes, two events, the party's start, the panorama, the backdrop and two
-// encounters) on chip set 1, the art library's chip set; its sub-map 2 "Cave"
-// (20 x 15); and its area 3 "Lakeshore".
+// The sample project the screens open their windows on, made as the editor makes
+// a new project: by the project manager from the templates and the resource
+// package of the build's editor folder, in a private temporary base path, with its
+// settings in a private registry store. Then extended: a few materials of its own
+// from the art library (among them the panorama "mountains" and the backdrop
+// "field"), four troops, and the map tree: the root "Sample"; map 1 "MAP0001"
+// (40 x 30, painted with joined shapes, two events, the party's start, the
+// panorama, the backdrop and two encounters) on chip set 1, the package's chip
+// set; its sub-map 2 "Cave" (20 x 15); and its area 3 "Lakeshore". The project is
+// open (its folder the current directory) and its database installed.
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
@@ -29,7 +31,9 @@ public:
     zev::TNoxMap& Map() { return FMap; }
 
 private:
+    std::string FBase; // the base path, with the project and the registry store
     std::string FFolder;
+    std::string FOldProgramFolder;
     zev::TNoxDataBase FDataBase;
     zev::TNoxDataBase* FOldDataBase;
     zev::TNoxMapTree FTree;
