@@ -1,18 +1,24 @@
-// Opening the event editor on an event of 10 pages of 1,000 lines each: from the
-// window's creation to the first page's script list filled.
+// Opening the event editor on an event of 10 pages of 1,000 lines each, every page
+// showing a character of a character set in the project: from the window's creation
+// to the first page's script list filled and its settings and preview shown.
 #include "events/EDEvent.h"
 
+#include "art/ArtLibrary.h"
 #include "controls/ScriptList.h"
 #include "platform/qt/ClassicLook.h"
 
+#include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/RuntimeData.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace zev;
 
@@ -53,7 +59,28 @@ void FillPage(TNoxEventPageItem& page) {
     page.Script.Add(std::make_unique<TNoxEventScriptLine>());
 }
 
+// A project folder of its own holding CharSet/walkers.png, removed at the end.
+class TCharSetProject {
+public:
+    TCharSetProject() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zev-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        FFolder = pattern;
+        std::filesystem::create_directories(FFolder / "CharSet");
+        SavePngFile(art::CharSetPicture(0), (FFolder / "CharSet" / "walkers.png").string());
+        SetProjectFolder(FFolder.string() + "/");
+    }
+    ~TCharSetProject() {
+        SetProjectFolder("");
+        std::filesystem::remove_all(FFolder);
+    }
+
+private:
+    std::filesystem::path FFolder;
+};
+
 void BM_OpenEventEditor(benchmark::State& state) {
+    TCharSetProject project;
     TScopedGlobalDataBase db;
     TNoxDataBase::ResetTable(db.DataBase().Variable, 100);
     TNoxDataBase::ResetTable(db.DataBase().Switch, 100);
@@ -62,7 +89,12 @@ void BM_OpenEventEditor(benchmark::State& state) {
     TNoxEventItem& ev = map.Events.GetOrAdd(1);
     ev.Name = "EV0001";
     ev.Pages.Reset(10);
-    for (int p = 0; p < 10; ++p) FillPage(ev.Pages[p]);
+    for (int p = 0; p < 10; ++p) {
+        FillPage(ev.Pages[p]);
+        ev.Pages[p].CharName = "walkers";
+        ev.Pages[p].CharIndex = p % 8;
+        ev.Pages[p].Condition.Flags = TNoxEventCondition::ecSwitchA | TNoxEventCondition::ecTimer1;
+    }
     for (auto _ : state) {
         TFormEDEvent window;
         window.MapTree = &tree;
@@ -71,19 +103,11 @@ void BM_OpenEventEditor(benchmark::State& state) {
         window.Event->Assign(ev);
         window.FormShow();
         if (window.ScriptList->Items().Count() != 1000) state.SkipWithError("first page not shown");
+        if (window.PreviewSheet.IsRectBlank(window.PreviewSheet.GetBounds()))
+            state.SkipWithError("character block not loaded");
         benchmark::DoNotOptimize(window.ScriptList->Items().Count());
     }
 }
 BENCHMARK(BM_OpenEventEditor)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    ApplyClassicLook(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

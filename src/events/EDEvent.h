@@ -9,23 +9,33 @@
 
 #include "events/core/EventScript.h"
 
+#include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabBar;
+class QTimer;
 
 namespace zev {
 
+class TDashBox;
+class TDialEdit;
 class TImageListEx;
+class TNoxChipSetGraphic;
 class TMenuButton;
 class TOverEdit;
 class TScriptEdit;
 class TScriptListBox;
+class TScrollFrame;
 
 class TFormEDEvent : public TFormNoxBase {
     Q_OBJECT
@@ -48,6 +58,13 @@ public:
     void RefreshPage();
     // The start conditions and settings of the current page.
     void ShowPageSettings();
+    void ShowConditions();
+    void ShowPageOptions();
+    // Loads the current page's character block into the preview sheet and repaints.
+    void LoadPreviewCharSet();
+    void UpdatePreviewTimer();
+    // The map's chip-set renderer when it has a chip set bound; null otherwise.
+    TNoxChipSetGraphic* PreviewChipSet() const;
     void UpdatePageButtons();
     void SetModified();
     // A picker under the window reported a database change.
@@ -68,6 +85,32 @@ public:
     void Action_ShiftCtrlTabExecute();
     void ButtonHelpClick();
 
+    // The page settings.
+    void CheckBoxAClick();
+    void DashBoxAAClick();
+    void DashBoxABClick();
+    void DashBoxACClick();
+    void DialEditACChange();
+    void ComboBoxACChange();
+    void ComboBoxADChange();
+    void ComboBoxAEChange();
+    void DialEditAF1Change();
+    void DialEditAF2Change();
+    void DialEditAG1Change();
+    void DialEditAG2Change();
+    void CheckBoxBClick();
+    void ButtonBClick();
+    void ScrollFrameBPaint();
+    void Timer1Timer();
+    void ComboBoxC1Change();
+    void ComboBoxC2Change();
+    void ButtonCClick();
+    void ComboBoxDChange();
+    void ComboBoxEChange();
+    void CheckBoxEClick();
+    void ComboBoxFChange();
+    void ComboBoxGChange();
+
     // Every end of the modal run goes through FormClose.
     void done(int result) override;
 
@@ -84,6 +127,38 @@ public:
     TScriptEdit* ScriptEdit;
     TEventScriptConverter Converter;
 
+    // CheckBoxAA .. CheckBoxAG: switch A, switch B, variable, item, actor, timer 1, timer 2.
+    std::array<QCheckBox*, 7> CheckBoxA{};
+    TDashBox* DashBoxAA;
+    TDashBox* DashBoxAB;
+    TDashBox* DashBoxAC;
+    TDialEdit* DialEditAC;
+    QComboBox* ComboBoxAC;
+    QComboBox* ComboBoxAD;
+    QComboBox* ComboBoxAE;
+    TDialEdit* DialEditAF1;
+    TDialEdit* DialEditAF2;
+    TDialEdit* DialEditAG1;
+    TDialEdit* DialEditAG2;
+    TScrollFrame* ScrollFrameB;
+    QPushButton* ButtonB;
+    QCheckBox* CheckBoxB;
+    QComboBox* ComboBoxC1;
+    QComboBox* ComboBoxC2;
+    QLabel* LabelC2;
+    QPushButton* ButtonC;
+    QComboBox* ComboBoxD;
+    QComboBox* ComboBoxE;
+    QCheckBox* CheckBoxE;
+    QComboBox* ComboBoxF;
+    QComboBox* ComboBoxG;
+    QTimer* Timer1;
+    // The preview: the current character's 72 x 128 block, the board it is drawn
+    // on and the frame counter (timer ticks).
+    TCindralSheet PreviewSheet;
+    TCindralBoard PreviewBoard;
+    uint32_t FrameCounter = 0;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +166,12 @@ protected:
 private:
     void ScriptListDblClick();
     void SelectTab(int tab);
+    // A condition's switch or variable picker on the id.
+    template <class TPicker>
+    void PickCondition(int32_t& id);
+    void FillNameCombos();
+    // Runs a change on the current page, then SetModified.
+    void ChangePage(const std::function<void(TNoxEventPageItem&)>& change);
     std::unique_ptr<TNoxEventItem> FEvent;
     std::unique_ptr<TImageListEx> FImages;
     bool FNameChanged = false;

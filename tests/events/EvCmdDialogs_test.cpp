@@ -71,7 +71,9 @@ TEST_F(EvCmdDialogs, EveryDeclaredDialogWritesTheCataloguesParameterCount) {
         TNoxEventScriptList lines;
         declared->Script = &lines;
         ASSERT_TRUE(declared->Execute()) << code;
-        ASSERT_EQ(lines.Count(), 1) << code;
+        // A block command adds its companions after its line.
+        if (FindEvCmd(code)->Block) ASSERT_GE(lines.Count(), 1) << code;
+        else ASSERT_EQ(lines.Count(), 1) << code;
         EXPECT_EQ(lines.Lines(0).ParamCount(), FindEvCmd(code)->ParamCount) << code;
     }
 }

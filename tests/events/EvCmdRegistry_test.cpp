@@ -30,7 +30,7 @@ TEST(EvCmdRegistry, EveryFactoryMakesTheClassOfItsCode) {
 }
 
 TEST(EvCmdRegistry, ACodeWithoutADialogMakesNothing) {
-    for (int code : {0, 10, 22210, 10110, 99999}) {
+    for (int code : {0, 10, 22210, 20110, 99999}) {
         EXPECT_FALSE(HasEvCmdDialog(code)) << code;
         EXPECT_EQ(CreateEvCmdDialog(code, nullptr), nullptr) << code;
         EXPECT_TRUE(EvCmdDialogClassName(code).isEmpty()) << code;
@@ -40,12 +40,12 @@ TEST(EvCmdRegistry, ACodeWithoutADialogMakesNothing) {
 TEST(EvCmdRegistry, ATestFactoryHoldsForItsScope) {
     int made = 0;
     {
-        TScopedEvCmdFactory factory(10110, [&made](QWidget* owner) {
+        TScopedEvCmdFactory factory(20110, [&made](QWidget* owner) {
             ++made;
-            return std::make_unique<TFormEvCmdBase>(owner, 10110);
+            return std::make_unique<TFormEvCmdBase>(owner, 20110);
         });
-        EXPECT_TRUE(HasEvCmdDialog(10110));
-        EXPECT_TRUE(CreateEvCmdDialog(10110, nullptr));
+        EXPECT_TRUE(HasEvCmdDialog(20110));
+        EXPECT_TRUE(CreateEvCmdDialog(20110, nullptr));
         {
             TScopedEvCmdFactory inner(10310, [](QWidget* owner) { return std::make_unique<TFormEvCmdBase>(owner); });
             EXPECT_STREQ(CreateEvCmdDialog(10310, nullptr)->metaObject()->className(), "zev::TFormEvCmdBase");
@@ -53,8 +53,8 @@ TEST(EvCmdRegistry, ATestFactoryHoldsForItsScope) {
         EXPECT_STREQ(CreateEvCmdDialog(10310, nullptr)->metaObject()->className(), "zev::TFormEvCmd10310");
     }
     EXPECT_EQ(made, 1);
-    EXPECT_FALSE(HasEvCmdDialog(10110));
-    EXPECT_EQ(CreateEvCmdDialog(10110, nullptr), nullptr);
+    EXPECT_FALSE(HasEvCmdDialog(20110));
+    EXPECT_EQ(CreateEvCmdDialog(20110, nullptr), nullptr);
 }
 
 TEST(EvCmdRegistry, EveryDialogWithAWindowHasAHelpPage) {

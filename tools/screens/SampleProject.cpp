@@ -64,6 +64,9 @@ TSampleProject::TSampleProject() {
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "Picture" / "window.png").string());
     zev::SavePngFile(zev::art::PanoramaPicture(), (root / "Panorama" / "mountains.png").string());
     zev::SavePngFile(zev::art::BackdropPicture(), (root / "Backdrop" / "field.png").string());
+    zev::SavePngFile(zev::art::CharSetPicture(0), (root / "CharSet" / "travellers.png").string());
+    zev::SavePngFile(zev::art::CharSetPicture(1), (root / "CharSet" / "townsfolk.png").string());
+    zev::SavePngFile(zev::art::FaceSetPicture(), (root / "FaceSet" / "faces.png").string());
     WriteBytes(root / "Sound" / "hit.wav", zev::art::ToneWave(660, 200));
     WriteBytes(root / "Sound" / "chime.wav", zev::art::ToneWave(1320, 400));
     WriteBytes(root / "Music" / "theme.mid", zev::art::TuneMidi({60, 64, 67, 72, 67, 64, 60}, 0));
