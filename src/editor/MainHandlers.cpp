@@ -49,7 +49,7 @@ void TFormNoxMain::Action_ProjectPackExecute() {
 void TFormNoxMain::Action_ExitExecute() { close(); }
 
 void TFormNoxMain::Action_MapSaveExecute() {
-    TBusyCursor busy(MapEditorForm->Editor().Host());
+    THostBusyCursor busy(MapEditorForm->Editor().Host());
     MapTreeForm->SaveAll();
     MapEditorForm->Editor().UndoRing.Depth = 0;
 }
@@ -67,7 +67,7 @@ void TFormNoxMain::Action_MapRevertExecute() {
 
 void TFormNoxMain::Action_MapModeExecute(int tag) {
     if (tag < 1 || tag > 3) return;
-    TBusyCursor busy(MapEditorForm->Editor().Host());
+    THostBusyCursor busy(MapEditorForm->Editor().Host());
     TMapEditor& editor = MapEditorForm->Editor();
     editor.SetEditMode(tag - 1);
     ChipSelectorForm->Palette().SetMode(editor.EditMode);
@@ -78,7 +78,7 @@ void TFormNoxMain::Action_MapModeExecute(int tag) {
 
 void TFormNoxMain::Action_MapScaleExecute(int tag) {
     if (tag < 1 || tag > 4) return;
-    TBusyCursor busy(MapEditorForm->Editor().Host());
+    THostBusyCursor busy(MapEditorForm->Editor().Host());
     MapEditorForm->Editor().SetCellSize(32 >> (tag - 1));
     CheckOnly(ScaleActions(), tag);
 }
