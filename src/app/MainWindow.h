@@ -1,5 +1,6 @@
 #pragma once
-// The main window the program creates.
+// The main window the program creates: TFormNoxMain, which shows itself and
+// opens the last project.
 #include <QWidget>
 
 #include <memory>

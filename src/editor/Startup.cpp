@@ -4,6 +4,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/NoxBase.h"
 #include "editor/DataModule1.h"
+#include "editor/MainUnit.h"
 #include "editor/Splash.h"
 #include "editor/StartupApplication.h"
 #include "platform/Application.h"
@@ -94,20 +95,26 @@ private:
 };
 
 // The hidden search window of the run, a child window of the main window placed
-// at its top-left corner plus (20, 20).
+// at its top-left corner plus (20, 20), handed to the editor's main window.
 class TRunSearchWindow {
 public:
-    explicit TRunSearchWindow(QWidget& mainWindow) : FWindow(&mainWindow) {
+    explicit TRunSearchWindow(QWidget& mainWindow)
+        : FWindow(&mainWindow), FMain(qobject_cast<TFormNoxMain*>(&mainWindow)) {
         const TWindowRect main = WindowRectOf(&mainWindow);
         MoveWindow(&FWindow, main.Left + 20, main.Top + 20);
         gFormFindResult = &FWindow;
+        if (FMain) FMain->SetFindResultForm(&FWindow);
     }
-    ~TRunSearchWindow() { gFormFindResult = nullptr; }
+    ~TRunSearchWindow() {
+        gFormFindResult = nullptr; // first: the main window looks it up again
+        if (FMain) FMain->SetFindResultForm(nullptr);
+    }
     TRunSearchWindow(const TRunSearchWindow&) = delete;
     TRunSearchWindow& operator=(const TRunSearchWindow&) = delete;
 
 private:
     TFormFindResult FWindow;
+    TFormNoxMain* FMain;
 };
 
 // Everything after the application object. Answers the exit status.

@@ -4,12 +4,18 @@
 #include "editor/Startup.h"
 
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Map.h"
+#include "ZEV_RT/RuntimeData.h"
+#include "controls/Action.h"
 #include "controls/NoxBase.h"
 #include "controls/SharedImages.h"
+#include "editor/MainUnit.h"
 #include "editor/Splash.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "sound/Sonavel.h"
+#include "sound/SoundTestSupport.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -18,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -219,6 +226,28 @@ TEST_F(StartupRun, AFailureWhileCreatingTheMainWindowIsShownAndEndsTheRun) {
     EXPECT_EQ(Steps.back(), S::MainWindow);
     EXPECT_EQ(FormSplash(), nullptr);
     EXPECT_FALSE(TInstanceLock(InstanceRuntimeFolder()).HeldElsewhere());
+}
+
+TEST_F(StartupRun, TheEditorsMainWindowGetsTheSearchWindowAndItsPictures) {
+    soundtest::TManualClock clock;
+    SetSoundEngineFactory([&] { return soundtest::MakeTestEngine(clock, std::make_shared<soundtest::TMidiLog>()); });
+    SetOpenedProjectFolder("");
+    Parts.MainWindow = [] { return std::make_unique<TFormNoxMain>(); };
+    Loop = [&](QWidget& window) {
+        auto& main = static_cast<TFormNoxMain&>(window);
+        EXPECT_TRUE(main.isVisible());
+        // The folder of the maps' working copies exists before any map is flushed.
+        EXPECT_TRUE(std::filesystem::is_directory(MapTempFolder()));
+        ASSERT_NE(FormFindResult(), nullptr);
+        EXPECT_EQ(main.FindResultForm, FormFindResult());
+        EXPECT_EQ(FormFindResult()->MapTree, main.MapTree);
+        // The data module came after the window: its pictures are on the actions now.
+        EXPECT_FALSE(main.Action_ProjectOpen->icon().isNull());
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Steps, kAllSteps);
+    EXPECT_TRUE(Boxes.Shown().empty());
+    SetSoundEngineFactory({});
 }
 
 TEST(StartupDisplay, ThePrimaryScreenIsDescribed) {
