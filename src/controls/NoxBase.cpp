@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <new>
+
 namespace zev {
 
 TFormNoxBase::TFormNoxBase(QWidget* parent) : QDialog(parent) {
@@ -48,7 +50,7 @@ void TFormNoxBase::Dispatch(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& e) {
         ModalResult = mrNone;
-        ShowExceptionBox(this, e);
+        HandleException(this, e);
         return;
     }
     if (ModalResult != mrNone) {
@@ -94,6 +96,16 @@ void TFormNoxBase::resizeEvent(QResizeEvent* event) {
 
 void ShowExceptionBox(QWidget* owner, const std::exception& error) {
     ShowMessageBoxPort({ApplicationTitle(), error.what(), MB_OK | MB_ICONERROR, owner});
+}
+
+void HandleException(QWidget* owner, const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) {
+        ShowMessageBoxPort({ApplicationTitle(), kOutOfMemoryText, MB_OK | MB_ICONERROR, owner});
+        // Every event loop of the program ends; the program ends after its main loop.
+        QCoreApplication::exit(kOutOfMemoryExitCode);
+        return;
+    }
+    ShowExceptionBox(owner, error);
 }
 
 } // namespace zev

@@ -63,8 +63,8 @@ public:
         return typed;
     }
 
-    // Runs an event handler of the form: an exception that leaves it is shown in an
-    // error box; then a modal result that the handler left closes the form.
+    // Runs an event handler of the form: an exception that leaves it goes to
+    // HandleException; then a modal result that the handler left closes the form.
     void Dispatch(const std::function<void()>& handler);
 
     // accept() ends a modal run with mrOk, reject() (also the window's close box)
@@ -99,6 +99,14 @@ private:
 // Shows the message of an exception that ended an operation in an error box
 // captioned with the application title.
 void ShowExceptionBox(QWidget* owner, const std::exception& error);
+
+// The program's one handler of an exception that ended an event or a handler:
+// out of memory shows "记忆空间不足" in an error box and ends the program (every
+// event loop is left with kOutOfMemoryExitCode); any other exception shows its
+// message (ShowExceptionBox) and the program goes on.
+void HandleException(QWidget* owner, const std::exception& error);
+inline constexpr const char* kOutOfMemoryText = "记忆空间不足";
+inline constexpr int kOutOfMemoryExitCode = 1;
 
 // The property a push button carries when Escape presses it.
 inline constexpr const char* kCancelButtonProperty = "zevCancel";

@@ -15,13 +15,17 @@ namespace zev {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& folder, const std::string& why) {
-    throw Exception("Cannot use the temporary folder \"" + folder + "\": " + why);
+    throw Exception("Cannot use the folder \"" + folder + "\": " + why);
 }
 
 } // namespace
 
 std::string PrivateTempDir(const std::string& base) {
-    const std::string folder = WithTrailingSlash(base) + "zevlumo-" + std::to_string(::geteuid());
+    return PrivateFolder(WithTrailingSlash(base) + "zevlumo-" + std::to_string(::geteuid()));
+}
+
+std::string PrivateFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Refuse(folder, std::strerror(errno));
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) Refuse(folder, std::strerror(errno));

@@ -16,6 +16,11 @@ std::string UserTempDir();
 // user planted could redirect what we write or delete there.
 std::string PrivateTempDir(const std::string& base);
 
+// A folder only this user may use, answered with a trailing '/': created with mode
+// 0700 when missing, accepted only when it is a real folder (not a link) owned by
+// this user, its mode narrowed to 0700. Raises Exception otherwise.
+std::string PrivateFolder(std::string folder);
+
 // A new, empty folder "<UserTempDir()><prefix>XXXXXX/" with a unique name drawn by
 // the system (mode 0700). Raises Exception when it cannot be made. The caller removes it.
 std::string MakeUniqueTempFolder(const std::string& prefix);

@@ -1,6 +1,6 @@
 // The test run: gives the run a private folder and points every setting store,
-// temporary folder and XDG folder at it, so that no test reads or writes the
-// user's home or the real registry store.
+// temporary folder and XDG folder (the runtime folder too) at it, so that no test
+// reads or writes the user's home or the real registry store.
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +39,9 @@ int RunZevTests(int argc, char** argv) {
     setenv("ZEV_WINDOWS_DIR", sub("windows").c_str(), 1);
     setenv("TMPDIR", sub("tmp").c_str(), 1);
     setenv("HOME", sub("home").c_str(), 1);
+    // The instance lock and the activation channel of the editor; private to the user.
+    fs::permissions(sub("runtime"), fs::perms::owner_all, fs::perm_options::replace);
+    setenv("XDG_RUNTIME_DIR", (gRunFolder / "runtime").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 

@@ -87,6 +87,11 @@ TBitmap TreeNodePicture(int nodeType);
 TBitmap PanoramaLineGlyph();
 TBitmap BackdropLineGlyph();
 
+// The splash picture, 512 x 256 (a tiled floor under a night sky, the program's
+// name), and the program icon, 32 x 32. Neither has a transparent colour.
+TBitmap SplashPicture();
+TBitmap ProgramIconPicture();
+
 // Sample materials: a 640 x 480 panorama (sky, sun, two mountain ranges, a lake)
 // and a 320 x 240 battle backdrop (sky, a forest line and a dirt field).
 TBitmap PanoramaPicture();

@@ -1,8 +1,9 @@
 // Writes the editor's pictures from the art library into a folder as PNG files:
 //   zev_editor_images <folder> [<sheet.png>]
-// ToolImages.png (the shared image list's strip), TreeNode0..2.png, PanoramaLine.png
-// and BackdropLine.png. With a second argument it also writes an enlarged sheet of
-// the tool pictures, eight a row on a grey grid, for looking at them.
+// ToolImages.png (the shared image list's strip), TreeNode0..2.png, PanoramaLine.png,
+// BackdropLine.png, Splash.png and ProgramIcon.png. With a second argument it also
+// writes an enlarged sheet of the tool pictures, eight a row on a grey grid, for
+// looking at them.
 #include "ZEV_RT/CindralPng.h"
 #include "art/ArtLibrary.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
             SavePngFile(art::TreeNodePicture(type), folder + "TreeNode" + std::to_string(type) + ".png");
         SavePngFile(art::PanoramaLineGlyph(), folder + "PanoramaLine.png");
         SavePngFile(art::BackdropLineGlyph(), folder + "BackdropLine.png");
+        SavePngFile(art::SplashPicture(), folder + "Splash.png");
+        SavePngFile(art::ProgramIconPicture(), folder + "ProgramIcon.png");
         if (argc > 2) SavePngFile(Sheet(strip), argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zev_editor_images: %s\n", e.what());

@@ -3,9 +3,10 @@
 // a new project: by the project manager from the templates and the resource
 // package of the build's editor folder, in a private temporary base path, with its
 // settings in a private registry store. Then extended: a few materials of its own
-// from the art library (among them the panorama "mountains", the backdrop "field",
-// the character sets "travellers" and "townsfolk" and the face set "faces"), four
-// troops, and the map tree: the root "Sample"; map 1 "MAP0001" (40 x 30, painted with joined shapes, two events, the party's start, the
+// from the art library (among them the panorama "mountains", the backdrop
+// "field", the character sets "travellers" and "townsfolk" and the face set
+// "faces"), four troops, and the map tree: the root "Sample"; map 1 "MAP0001"
+// (40 x 30, painted with joined shapes, two events, the party's start, the
 // panorama, the backdrop and two encounters) on chip set 1, the package's chip
 // set; its sub-map 2 "Cave" (20 x 15); and its area 3 "Lakeshore". The project is
 // open (its folder the current directory) and its database installed.

@@ -43,7 +43,11 @@ QString HelpFolder() {
 
 void SetHelpFolder(const QString& folder) { FolderOverride() = folder; }
 
-QString HelpPage(int topic) { return QDir(HelpFolder()).filePath(QStringLiteral("%1.html").arg(topic)); }
+QString HelpPage(int topic) {
+    // Topic 0 is the contents.
+    if (topic == 0) return QDir(HelpFolder()).filePath(QStringLiteral("index.html"));
+    return QDir(HelpFolder()).filePath(QStringLiteral("%1.html").arg(topic));
+}
 
 void OpenHelpTopic(int topic) {
     QString page = HelpPage(topic);

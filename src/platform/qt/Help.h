@@ -27,7 +27,7 @@ void OpenHelpTopic(int topic);
 // an empty path returns to that default.
 QString HelpFolder();
 void SetHelpFolder(const QString& folder);
-// The page of a topic in the help folder.
+// The page of a topic in the help folder; topic 0 is the contents, "index.html".
 QString HelpPage(int topic);
 
 } // namespace zev

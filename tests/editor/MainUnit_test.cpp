@@ -1,0 +1,391 @@
+// The main window: creation and destruction, the action states, the close query,
+// the status bar, the mode handlers, the database command around a stand-in runner,
+// the select tool behind the event dialog port and F1.
+#include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Map.h"
+#include "ZEV_RT/ND_MapTree.h"
+#include "ZEV_RT/RuntimeData.h"
+#include "controls/Action.h"
+#include "controls/OpaquePaint.h"
+#include "controls/SmartTree.h"
+#include "editor/AboutBox.h"
+#include "editor/ChipSelector.h"
+#include "editor/FindResult.h"
+#include "editor/MainActions.h"
+#include "editor/MainRunners.h"
+#include "editor/MainUnit.h"
+#include "editor/MapEditor.h"
+#include "editor/MapTree.h"
+#include "editor/ProjectManager.h"
+#include "editor/core/EventDialogPort.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform_qt/support/QtTestSupport.h"
+#include "sound/Sonavel.h"
+#include "sound/SoundTestSupport.h"
+#include "support/PlatformDoubles.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace zev;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeEventPort : public IEventDialogPort {
+public:
+    void RunEventEditor(TNoxMapTree*, TNoxMap*, int32_t, TNoxEventItem&, bool,
+                        const std::function<void(const TNoxEventItem&)>&) override {}
+    bool RunTeleport(TNoxEventScriptList&, int32_t, TNoxEventItem*, TNoxMapTree*, TNoxMap*) override { return false; }
+    std::optional<int> RunVehicleChoice() override { return std::nullopt; }
+};
+
+// A project base path, the editor's templates, the test sound engine and the boxes.
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() : Log(std::make_shared<soundtest::TMidiLog>()) {
+        fs::create_directories(Dir / "base");
+        fs::create_directories(Dir / "templates");
+        std::ofstream(Dir / "templates" / "ZEV_RT.exe.dat") << "#!/bin/sh\n";
+        TNoxDataBase db;
+        db.SaveToFile((Dir / "templates" / "ZEV_RT.ndb.dat").string());
+        SetProjectBasePath((Dir / "base").string());
+        SetOpenedProjectFolder("");
+        SetSoundEngineFactory([this] { return soundtest::MakeTestEngine(Clock, Log); });
+    }
+    ~MainWindow() override {
+        Form.reset();
+        SetSoundEngineFactory({});
+        fs::current_path(OldCwd);
+        SetProjectFolder(OldFolder);
+        SetOpenedProjectFolder("");
+    }
+    void Make() {
+        Form = std::make_unique<TFormNoxMain>();
+        SetApplicationPath((Dir / "templates").string() + "/");
+    }
+    // Creates and opens "Project1" with the title "Sample".
+    void OpenProject() {
+        fs::create_directory(Dir / "base" / "Project1");
+        Form->ProjectManager->CreateProject("Project1", "Sample");
+        ASSERT_TRUE(Form->ProjectManager->IsOpen());
+        Form->UpdateActions();
+    }
+    TMapEditor& Editor() { return Form->MapEditorForm->Editor(); }
+    std::vector<std::string> Enabled() const {
+        std::vector<std::string> names;
+        for (TAction* action : Form->Actions())
+            if (action->isEnabled()) names.push_back(action->objectName().toStdString());
+        return names;
+    }
+
+    zevtest::TTempFolder Dir;
+    fs::path OldCwd = fs::current_path();
+    std::string OldFolder = ProjectFolder();
+    TScopedApplicationTag Tag{0};
+    soundtest::TManualClock Clock;
+    std::shared_ptr<soundtest::TMidiLog> Log;
+    TMessageBoxResponder Boxes;
+    std::unique_ptr<TFormNoxMain> Form;
+};
+
+TEST_F(MainWindow, CreationAndDestructionKeepTheOptionsAndTheTemporaryFolder) {
+    {
+        TRegistry reg(TRegRoot::CurrentUser);
+        if (reg.OpenKey(kEditorRegistryKey, true)) {
+            reg.DeleteValue("FullScreenFlag");
+            reg.DeleteValue("ShowTitleFlag");
+        }
+    }
+    const fs::path temp = fs::path(MapTempFolder());
+    fs::create_directories(temp);
+    std::ofstream(temp / "stale.nmu") << "x";
+    Make();
+    EXPECT_EQ(ApplicationTag(), kEditorModeTag);
+    EXPECT_EQ(GlobalDataBase() != nullptr, true);
+    EXPECT_FALSE(fs::exists(temp / "stale.nmu"));
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_TRUE(Form->Action_GameFullScreen->isChecked());
+    EXPECT_FALSE(Form->Action_GameShowTitle->isChecked());
+    EXPECT_EQ(Form->width(), 800);
+    EXPECT_GE(Form->height(), 573);
+    EXPECT_EQ(Form->Panel1->width(), Form->ChipSelectorForm->width());
+    EXPECT_EQ(Form->minimumSize(), QSize(720, 573));
+    const int panelWidth = Form->Panel1->width();
+    Form->resize(1000, 700);
+    EXPECT_EQ(Form->Panel1->width(), panelWidth); // the left panel keeps its width
+    Form->resize(600, 400);
+    EXPECT_EQ(Form->size(), QSize(720, 573));
+    EXPECT_EQ(Form->StatusPanels[0]->width(), 320);
+    EXPECT_EQ(Form->StatusPanels[1]->width(), 144);
+    Form->Action_GameFullScreenExecute();
+    Form->Action_GameShowTitleExecute();
+    EXPECT_FALSE(Form->Action_GameFullScreen->isChecked());
+    EXPECT_TRUE(Form->Action_GameShowTitle->isChecked());
+    Form.reset();
+    EXPECT_FALSE(fs::exists(temp));
+    TRegistry reg(TRegRoot::CurrentUser);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kEditorRegistryKey));
+    EXPECT_EQ(reg.ReadString("FullScreenFlag"), "0");
+    EXPECT_EQ(reg.ReadString("ShowTitleFlag"), "1");
+}
+
+TEST_F(MainWindow, ActionStatesFollowTheProjectAndTheEditor) {
+    SetDataBaseRunner({});
+    Make();
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Enabled(),
+              (V{"Action_ProjectNew", "Action_ProjectOpen", "Action_Exit", "Action_HelpContents", "Action_HelpAbout"}));
+    OpenProject();
+    Form->UpdateActions();
+    // Open, unmodified, lower layer, pen tool: no runner, no search window, no port.
+    EXPECT_EQ(Enabled(),
+              (V{"Action_ProjectClose",   "Action_ProjectPack",    "Action_Exit",          "Action_MapModeLayer1",
+                 "Action_MapModeLayer2",  "Action_MapModeEvent",   "Action_MapScale1",     "Action_MapScale2",
+                 "Action_MapScale3",      "Action_MapScale4",      "Action_ToolMaterial",  "Action_ToolSelectMusic",
+                 "Action_GameTestPlay",   "Action_GameFullScreen", "Action_GameShowTitle", "Action_HelpContents",
+                 "Action_HelpAbout",      "Action_MapToolZoom",    "Action_MapToolPen",    "Action_MapToolRect",
+                 "Action_MapToolEllipse", "Action_MapToolSeedFill"}));
+    EXPECT_TRUE(Form->Action_MapToolPen->isChecked());
+    Form->Map->Modified = true;
+    Editor().UndoRing.Depth = 1;
+    Form->UpdateActions();
+    EXPECT_TRUE(Form->Action_MapSave->isEnabled());
+    EXPECT_TRUE(Form->Action_MapRevert->isEnabled());
+    EXPECT_TRUE(Form->Action_MapToolUndo->isEnabled());
+    Form->Action_MapModeEvent->trigger();
+    EXPECT_FALSE(Form->Action_MapToolUndo->isEnabled()); // event mode empties the undo ring
+    for (TAction* tool : {Form->Action_MapToolZoom, Form->Action_MapToolPen, Form->Action_MapToolSeedFill})
+        EXPECT_FALSE(tool->isEnabled());
+    Form->Map->Modified = false;
+}
+
+TEST_F(MainWindow, SelectToolNeedsTheEventDialogPort) {
+    Make();
+    OpenProject();
+    IEventDialogPort* old = SetEventDialogPort(nullptr);
+    Form->UpdateActions();
+    EXPECT_FALSE(Form->Action_MapToolSelect->isEnabled());
+    FakeEventPort port;
+    SetEventDialogPort(&port);
+    Form->UpdateActions();
+    EXPECT_TRUE(Form->Action_MapToolSelect->isEnabled());
+    Form->Action_MapToolSelect->trigger();
+    EXPECT_EQ(Editor().Tool, etSelect);
+    EXPECT_FALSE(Form->Action_MapToolPen->isChecked());
+    SetEventDialogPort(old);
+}
+
+TEST_F(MainWindow, SearchCommandNeedsTheSearchWindow) {
+    Make();
+    OpenProject();
+    EXPECT_FALSE(Form->Action_ToolFind->isEnabled());
+    TFormFindResult find;
+    Form->SetFindResultForm(&find);
+    EXPECT_EQ(find.MapTree, Form->MapTree);
+    ASSERT_TRUE(Form->Action_ToolFind->isEnabled());
+    Form->Action_ToolFind->trigger();
+    EXPECT_TRUE(find.isVisible());
+    EXPECT_EQ(find.frameGeometry().topLeft(), Form->frameGeometry().topLeft() + QPoint(20, 20));
+    Form->SetFindResultForm(nullptr);
+    // Escape does not close the main window.
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(MainWindow, ModeActionsSetMarksPaletteAndStatus) {
+    Make();
+    OpenProject();
+    Form->Action_MapModeLayer2->trigger();
+    EXPECT_EQ(Editor().EditMode, emUpper);
+    EXPECT_EQ(Form->ChipSelectorForm->Palette().Mode, emUpper);
+    EXPECT_EQ(Form->StatusPanels[1]->text(), QStringLiteral("上层元件编辑模式"));
+    EXPECT_TRUE(Form->Action_MapModeLayer2->isChecked());
+    EXPECT_FALSE(Form->Action_MapModeLayer1->isChecked());
+    // A right double click in the view toggles back to the lower layer.
+    Editor().PaintBoxRightDblClick();
+    EXPECT_EQ(Editor().EditMode, emLower);
+    EXPECT_TRUE(Form->Action_MapModeLayer1->isChecked());
+    EXPECT_EQ(Form->StatusPanels[1]->text(), QStringLiteral("下层元件编辑模式"));
+    // A zoom in the view marks the matching scale.
+    Editor().SetCellSize(8);
+    EXPECT_TRUE(Form->Action_MapScale3->isChecked());
+    EXPECT_FALSE(Form->Action_MapScale1->isChecked());
+}
+
+TEST_F(MainWindow, StatusNamesTheMapTheCellAndInEventModeWhatIsThere) {
+    Make();
+    OpenProject();
+    Editor().CursorCell = {5, 12};
+    Form->UpdateStatus();
+    EXPECT_EQ(Form->StatusPanels[2]->text(), QStringLiteral("MAP0001 (005,012)"));
+    Editor().CursorCell = {-1, -1};
+    Form->UpdateStatus();
+    EXPECT_EQ(Form->StatusPanels[2]->text(), QStringLiteral("MAP0001 "));
+    Form->MapTree->StartPositions.SetMapId(0, 1);
+    Form->MapTree->StartPositions.SetX(0, 5);
+    Form->MapTree->StartPositions.SetY(0, 12);
+    Form->Action_MapModeEvent->trigger();
+    Editor().CursorCell = {5, 12};
+    Form->UpdateStatus();
+    EXPECT_EQ(Form->StatusPanels[2]->text(), QStringLiteral("MAP0001 (005,012) 主角"));
+}
+
+TEST_F(MainWindow, QueryCloseProjectWritesTheEditorStateWhateverTheAnswer) {
+    Make();
+    EXPECT_TRUE(Form->QueryCloseProject()); // no project: nothing asked
+    EXPECT_TRUE(Boxes.Shown().empty());
+    OpenProject();
+    const std::string ini = ProjectIniFileName(ProjectFolder());
+    Form->Action_MapModeEvent->trigger();
+    Form->Action_MapScale4->trigger();
+    Form->Map->Modified = true;
+    Boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Form->QueryCloseProject());
+    ASSERT_EQ(Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Shown()[0].Text, "是否保存地图的编辑结果？");
+    EXPECT_EQ(Boxes.Shown()[0].Flags, unsigned(MB_YESNOCANCEL | MB_ICONWARNING));
+    EXPECT_EQ(ReadMapEditMode(ProjectFolder()), 2);
+    EXPECT_EQ(ReadMapEditZoom(ProjectFolder()), 3);
+    // Closing the window with Cancel keeps it open.
+    Boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->isVisible());
+    Form->Map->Modified = false;
+    Form->Action_MapModeLayer1->trigger();
+    Form->Action_MapScale1->trigger();
+    // Unmodified: the tree alone is written, with the expanded states of the view.
+    const fs::path nmt = fs::path(ProjectFolder()) / "ZEV_RT.nmt";
+    const auto before = fs::last_write_time(nmt);
+    QTreeWidgetItem* root = Form->MapTreeForm->FindNode(0);
+    ASSERT_NE(root, nullptr);
+    root->setExpanded(!root->isExpanded());
+    const bool expanded = root->isExpanded();
+    fs::last_write_time(nmt, before - std::chrono::seconds(10));
+    Boxes.ClearShown();
+    EXPECT_TRUE(Form->QueryCloseProject());
+    EXPECT_TRUE(Boxes.Shown().empty());
+    EXPECT_GT(fs::last_write_time(nmt), before - std::chrono::seconds(10));
+    TNoxMapTree tree;
+    tree.LoadFromProject();
+    EXPECT_EQ(tree.Find(0)->Expanded != 0, expanded);
+    EXPECT_EQ(ReadMapEditMode(ProjectFolder()), 0);
+}
+
+TEST_F(MainWindow, SavePromptOfPackAndTestPlay) {
+    Make();
+    OpenProject();
+    EXPECT_TRUE(Form->SaveMapsPrompt()); // nothing modified: nothing asked
+    EXPECT_TRUE(Boxes.Shown().empty());
+    Form->Map->Modified = true;
+    Boxes.Answer(IDNO);
+    EXPECT_FALSE(Form->SaveMapsPrompt());
+    ASSERT_EQ(Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Shown()[0].Text, "是否保存地图的编辑结果？");
+    EXPECT_EQ(Boxes.Shown()[0].Flags, unsigned(MB_YESNO | MB_ICONWARNING));
+    EXPECT_TRUE(Form->Map->Modified);
+    Boxes.Answer(IDYES);
+    EXPECT_TRUE(Form->SaveMapsPrompt());
+    EXPECT_FALSE(Form->MapTreeForm->IsModified());
+    EXPECT_FALSE(Form->Action_MapSave->isEnabled());
+}
+
+TEST_F(MainWindow, DataBaseCommandRunsAroundTheRunner) {
+    SetDataBaseRunner({});
+    Make();
+    OpenProject();
+    Form->UpdateActions();
+    EXPECT_FALSE(Form->Action_ToolDataBase->isEnabled());
+    EXPECT_EQ(Form->Action_ToolDataBase->shortcut(), QKeySequence(Qt::Key_F8));
+    bool ran = false, fullScreenSeen = true;
+    TNoxMapTree* treeSeen = nullptr;
+    TNoxMap* mapSeen = nullptr;
+    QWidget* ownerSeen = nullptr;
+    SetDataBaseRunner([&](QWidget& owner, TNoxMapTree* tree, TNoxMap* map) {
+        ran = true;
+        ownerSeen = &owner;
+        treeSeen = tree;
+        mapSeen = map;
+        fullScreenSeen = GetFullScreenFlag();
+        map->ChipSet = 999; // a chip set the table lacks: reloading the picture corrects it
+    });
+    Form->UpdateActions();
+    ASSERT_TRUE(Form->Action_ToolDataBase->isEnabled());
+    Form->FullScreen = false;
+    Form->Action_ToolDataBase->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(fullScreenSeen);
+    EXPECT_EQ(ownerSeen, Form.get());
+    EXPECT_EQ(treeSeen, Form->MapTree);
+    EXPECT_EQ(mapSeen, Form->Map);
+    EXPECT_EQ(Form->Map->ChipSet, 1); // the chip-set picture was reloaded
+    SetDataBaseRunner({});
+    Form->UpdateActions();
+    EXPECT_FALSE(Form->Action_ToolDataBase->isEnabled());
+}
+
+TEST_F(MainWindow, ACommandThatFailsIsShownAndOutOfMemoryEndsTheProgram) {
+    Make();
+    OpenProject();
+    // Runs the work in the application's loop; answers the status the loop ended with.
+    auto loopStatusAfter = [](const std::function<void()>& work) {
+        QTimer::singleShot(0, [work] {
+            work();
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
+        return QApplication::exec();
+    };
+    SetDataBaseRunner([](QWidget&, TNoxMapTree*, TNoxMap*) { throw std::runtime_error("x"); });
+    Form->UpdateActions();
+    EXPECT_EQ(loopStatusAfter([&] { Form->Action_ToolDataBase->trigger(); }), 0);
+    SetDataBaseRunner([](QWidget&, TNoxMapTree*, TNoxMap*) { throw std::bad_alloc(); });
+    EXPECT_EQ(loopStatusAfter([&] { Form->Action_ToolDataBase->trigger(); }), kOutOfMemoryExitCode);
+    SetDataBaseRunner({});
+    EXPECT_EQ(Boxes.Texts(), (std::vector<std::string>{"x", "记忆空间不足"}));
+    EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(MainWindow, F1OpensTheHelpContents) {
+    Make();
+    zevtest::THelpRecorder help;
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->MapEditorForm->PaintBox->setFocus();
+    QTest::keyClick(Form->MapEditorForm->PaintBox, Qt::Key_F1);
+    QTest::keyClick(Form->MapTreeForm->TreeView1, Qt::Key_F1);
+    EXPECT_EQ(help.Topics(), (std::vector<int>{0, 0}));
+    EXPECT_TRUE(HelpPage(0).endsWith(QStringLiteral("/index.html")));
+}
+
+TEST_F(MainWindow, AboutBoxIsModalOverTheMainWindow) {
+    Make();
+    zevtest::TModalScript script;
+    script.Then<TFormAboutBox>([&](TFormAboutBox& box) {
+        EXPECT_EQ(box.parentWidget(), Form.get());
+        return int(mrOk);
+    });
+    Form->Action_HelpAbout->trigger();
+    EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(MainWindow, DeactivationEndsThePaletteDrag) {
+    Make();
+    OpenProject();
+    TChipSelector& palette = Form->ChipSelectorForm->Palette();
+    palette.PaintBoxMouseDown(TMouseButton::Left, 8, 8);
+    ASSERT_TRUE(palette.Dragging);
+    Form->ApplicationEventsDeactivate();
+    EXPECT_FALSE(palette.Dragging);
+}
+
+} // namespace
