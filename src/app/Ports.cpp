@@ -1,12 +1,20 @@
 #include "app/Ports.h"
 
+#include "database/DataBase.h"
+#include "editor/MainRunners.h"
+#include "editor/ProjectDiskPath.h"
+#include "editor/ProjectPack.h"
+#include "events/EventDialogs.h"
+
 namespace zev::app {
 
 void InstallPorts() {
-    // TO BE FILLED WHEN THE IMPLEMENTATIONS LAND: the event dialog port
-    // (SetEventDialogPort, editor/core/EventDialogPort.h) with the events layer's
-    // implementation, and the database window runner of the main window. Until
-    // then the editor keeps the commands that need them disabled.
+    // The map editor's event editor, teleport dialog and vehicle choice.
+    InstallEventDialogPort();
+    // The main window's database command.
+    SetDataBaseRunner(&RunDataBaseWindow);
+    // The packer dialog's destination chooser.
+    SetDiskPathChooser(&ChooseDiskPath);
 }
 
 } // namespace zev::app
