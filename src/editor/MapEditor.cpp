@@ -43,7 +43,6 @@ struct TMenuRow {
 constexpr int kSeparator = -1;
 // The action's picture in the shared image list, set when the menu first shows
 // (the image list may be filled after the form was made).
-constexpr const char* kImageIndexProperty = "ImageIndex";
 
 constexpr TMenuRow kTileMenu[] = {
     {int(TEditorMenuItem::MapChipsCut), "Menu_MapChips_Cut", "剪切(&T)", "Ctrl+X", 34},
@@ -181,13 +180,10 @@ void TFormMapEditor::SelectAreaMouseMove(QMouseEvent* event) { Editor().SelectAr
 void TFormMapEditor::SelectAreaMouseUp(QMouseEvent*) { Editor().SelectAreaMouseUp(); }
 
 void TFormMapEditor::ApplyMenuStates() {
-    const TImageListEx* images = SharedImageList();
     for (size_t i = 0; i < MenuActions.size(); ++i) {
         QAction* action = MenuActions[i];
         if (!action) continue;
-        const int image = action->property(kImageIndexProperty).toInt();
-        if (action->icon().isNull() && images && image >= 0 && image < images->Count())
-            action->setIcon(QIcon(QPixmap::fromImage(images->Image(image))));
+        TakeSharedPicture(*action);
         const TMenuItemState& state = Editor().MenuStates[i];
         action->setVisible(state.Visible);
         action->setEnabled(state.Enabled);

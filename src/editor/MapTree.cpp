@@ -140,8 +140,8 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
             }
             QAction* action = menu->addAction(Utf8(row.Caption));
             action->setObjectName(QString::fromUtf8(row.Name));
-            if (const TImageListEx* images = SharedImageList(); images && row.Image < images->Count())
-                action->setIcon(QIcon(QPixmap::fromImage(images->Image(row.Image))));
+            action->setProperty(kImageIndexProperty, row.Image);
+            TakeSharedPicture(*action);
             if (row.Shortcut) {
                 action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
                 action->setShortcutContext(Qt::WidgetShortcut);
@@ -150,7 +150,10 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
                 connect(action, &QAction::triggered, this,
                         [this, command = row.Command] { Dispatch([&] { (this->*command)(); }); });
         }
-        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenuStates(); });
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            for (QAction* action : menu->actions()) TakeSharedPicture(*action);
+            UpdateMenuStates();
+        });
         return menu;
     };
     // clang-format off

@@ -7,6 +7,9 @@
 namespace zev {
 
 TSoundDevice::TSoundDevice(TMixer& mixer) : FMixer(mixer) {
+    // SDL would otherwise install its own SIGINT/SIGTERM handlers, and the editor
+    // would no longer end when asked to terminate.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw ESoundDeviceError(std::string("SDL audio: ") + SDL_GetError());
     SDL_AudioSpec want{};
     want.freq = int(mixer.Rate());

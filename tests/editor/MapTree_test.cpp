@@ -7,6 +7,8 @@
 #include "ZEV_RT/ND_MapTree.h"
 #include "controls/SmartTree.h"
 #include "editor/MapTreeRules.h"
+#include "controls/SharedImages.h"
+#include "editor/DataModule1.h"
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -389,3 +391,20 @@ TEST(FormMapTree, ClearTreeEmptiesTheViewAndUnloadsTheMap) {
     EXPECT_EQ(w.Disk.Map.Id, 0);
     EXPECT_EQ(w.Selects, selects + 1);
 }
+
+namespace {
+
+// The program makes the shared pictures after the main window and its tree: the
+// tree's menus take their pictures when they open.
+TEST(FormMapTree, MenusMadeBeforeTheSharedPicturesShowThemWhenTheyOpen) {
+    TTreeWindow w;
+    QAction* properties = w.Action(w.Form->PopupMenu2, "MapProperties");
+    ASSERT_NE(properties, nullptr);
+    ASSERT_EQ(SharedImageList(), nullptr);
+    EXPECT_TRUE(properties->icon().isNull());
+    TDataModule1 module;
+    emit w.Form->PopupMenu2->aboutToShow();
+    EXPECT_FALSE(properties->icon().isNull());
+}
+
+} // namespace

@@ -59,7 +59,7 @@ TEST(StartupProcess, ASecondEditorEndsWithStatusZeroAndNoBox) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    first.kill(); // the sound library keeps SIGTERM for itself
+    first.terminate(); // a termination request ends the editor (the sound library keeps no signal for itself)
     EXPECT_TRUE(first.waitForFinished(60000));
     // Neither showed a box.
     EXPECT_FALSE(fs::exists(sandbox / "boxes.log") && !ReadText(sandbox / "boxes.log").empty())
