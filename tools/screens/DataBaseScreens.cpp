@@ -23,6 +23,9 @@ std::function<std::unique_ptr<QWidget>(TSampleProject&)> OnTab(int tab, int subT
         auto window = std::make_unique<TFormDataBase>();
         window->MapTree = &project.Tree();
         window->Map = &project.Map();
+        // Closing reads the database back; the map then binds its chip set again, as
+        // the main window does after its database command.
+        QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
         return window;
     };
 }
