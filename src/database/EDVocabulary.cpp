@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <deque>
 #include <string>
 
 namespace zev {
@@ -48,52 +49,40 @@ std::string EditName(int field) {
 } // namespace
 
 TFormEDVocabPage::TFormEDVocabPage(QWidget* owner, int page) : TFormDataBaseBase(owner) {
-    // The rows are laid out group by group; the names and texts live as long as the
-    // builder needs them.
-    std::vector<std::string> names;
-    std::vector<TRowSpec> specs;
+    // The controls are laid out group by group. Their names live in a deque, whose
+    // strings never move, for as long as the builder reads them.
+    std::deque<std::string> names;
+    const auto name = [&names](std::string text) { return names.emplace_back(std::move(text)).c_str(); };
+    std::vector<TRowSpec> controls;
     const auto& groups = VocabularyGroups();
     std::vector<int> rowInGroup(groups.size(), 0);
-    names.reserve(VocabularyRows().size() * 3 + groups.size());
     for (size_t g = 0; g < groups.size(); ++g) {
         const TVocabGroup& group = groups[g];
         if (group.Page != page) continue;
         int rows = 0;
         for (const auto& row : VocabularyRows()) rows += row.Group == static_cast<int>(g);
-        names.push_back("GroupBox" + std::to_string(g));
-        specs.push_back({TKind::GroupBox, nullptr, group.Caption,
-                         QRect(group.Left, group.Top, group.Width, kVocabGroupTop + rows * kVocabRowHeight + 6), 0,
-                         {}, nullptr});
+        controls.push_back({TKind::GroupBox, name("GroupBox" + std::to_string(g)), group.Caption,
+                            QRect(group.Left, group.Top, group.Width, kVocabGroupTop + rows * kVocabRowHeight + 6), 0,
+                            {}, nullptr});
     }
     for (const auto& row : VocabularyRows()) {
         if (row.Page != page) continue;
         const TVocabGroup& group = groups[row.Group];
         const int top = kVocabGroupTop + rowInGroup[row.Group]++ * kVocabRowHeight;
-        const std::string parent = "GroupBox" + std::to_string(row.Group);
+        const char* parent = name("GroupBox" + std::to_string(row.Group));
         int left = 8;
-        names.push_back("Label" + std::to_string(row.Field));
-        specs.push_back({TKind::Label, nullptr, row.Caption, QRect(left, top + 3, group.CaptionWidth, 14), 0, {},
-                         nullptr});
-        names.push_back(parent);
+        controls.push_back({TKind::Label, name("Label" + std::to_string(row.Field)), row.Caption,
+                            QRect(left, top + 3, group.CaptionWidth, 14), 0, {}, parent});
         left += group.CaptionWidth;
         if (group.PrefixWidth > 0) {
-            names.push_back("Prefix" + std::to_string(row.Field));
-            specs.push_back({TKind::Label, nullptr, row.Prefix, QRect(left, top + 3, group.PrefixWidth, 14), 0, {},
-                             nullptr});
-            names.push_back(parent);
+            controls.push_back({TKind::Label, name("Prefix" + std::to_string(row.Field)), row.Prefix,
+                                QRect(left, top + 3, group.PrefixWidth, 14), 0, {}, parent});
             left += group.PrefixWidth;
         }
-        names.push_back(EditName(row.Field));
-        specs.push_back({TKind::Edit, nullptr, "", QRect(left, top, group.Width - left - 8, 20), 0, {}, nullptr});
-        names.push_back(parent);
+        controls.push_back({TKind::Edit, name(EditName(row.Field)), "", QRect(left, top, group.Width - left - 8, 20), 0,
+                            {}, parent});
     }
-    // Point the specs at their names (the vector no longer grows).
-    size_t n = 0;
-    for (auto& spec : specs) {
-        spec.Name = names[n++].c_str();
-        if (spec.Kind != TKind::GroupBox) spec.Parent = names[n++].c_str();
-    }
-    BuildFormRows(*this, {"", kPageWidth, kSubPageHeight}, specs);
+    BuildFormRows(*this, {"", kPageWidth, kSubPageHeight}, controls);
 
     const TUpdating updating(*this);
     for (const auto& row : VocabularyRows()) {
