@@ -11,15 +11,33 @@ function(zev_without_ubsan target)
   endif()
 endfunction()
 
-# zev_layer(<target> <folder> LINKS <libs...>): a static library of every .cpp and .c
-# file of <folder> (not its sub-folders), with src/ as its public include root, linking
-# <libs> publicly.
+# With ZEV_PCH, the targets named here get a precompiled header of the headers their
+# sources share (cmake/pch/): the parse of the Qt, GoogleTest and standard headers is
+# most of each compile. Kinds: Std, Qt, Test, QtTest. The build includes the header
+# before every C++ source of the target, so the sources' own includes stay complete
+# for the builds without it.
+function(zev_precompile target kind)
+  if(ZEV_PCH)
+    target_precompile_headers(${target} PRIVATE
+      "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h>")
+  endif()
+endfunction()
+
+# zev_layer(<target> <folder> [QT] LINKS <libs...>): a static library of every .cpp and
+# .c file of <folder> (not its sub-folders), with src/ as its public include root,
+# linking <libs> publicly. QT: a layer of windows (meta-object code generated).
 function(zev_layer target folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
   add_library(${target} STATIC ${_srcs})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  if(ARG_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    zev_precompile(${target} Qt)
+  else()
+    zev_precompile(${target} Std)
+  endif()
 endfunction()
 
 # zev_tests(<name> <folder> [MAIN <support lib>] LINKS <libs...>): one test program
@@ -39,6 +57,12 @@ function(zev_tests name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE ZEV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   zev_without_ubsan(${name})
+  if(ARG_MAIN STREQUAL "zev_testsupport_qt")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    zev_precompile(${name} QtTest)
+  else()
+    zev_precompile(${name} Test)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")

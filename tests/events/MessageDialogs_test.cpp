@@ -114,10 +114,10 @@ TEST_F(MessageDialogs, CtrlEnterConfirmsAndEscapeCancels) {
     for (const auto& [modifiers, key, result] :
          {std::tuple{Qt::ControlModifier, Qt::Key_Return, true}, std::tuple{Qt::NoModifier, Qt::Key_Escape, false}}) {
         TModalScript script;
-        script.Then([modifiers, key](QDialog& d) {
+        script.Then([mods = modifiers, pressed = key](QDialog& d) {
             auto* memo = Find<TFixedMemo>(d, "FixedMemo1");
             memo->SetText(QStringLiteral("你好"));
-            QTest::keyClick(memo, key, modifiers);
+            QTest::keyClick(memo, pressed, mods);
             EXPECT_EQ(memo->Text(), QStringLiteral("你好")); // nothing typed
             return d.result();
         });
