@@ -20,6 +20,10 @@ function(zev_precompile target kind)
   if(ZEV_PCH)
     target_precompile_headers(${target} PRIVATE
       "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h>")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      # No file times inside the header: the compiler cache can then serve a fresh clone.
+      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+    endif()
   endif()
 endfunction()
 

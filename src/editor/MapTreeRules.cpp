@@ -88,7 +88,7 @@ TDungeonTiles GeneratorSlotTiles(const TNoxMap& map) {
     return tiles;
 }
 
-TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, const TDungeonTiles& slots) {
+TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, const TDungeonTiles& slotTiles) {
     TGenerateRequests requests;
     TDungeonRequest base;
     base.Mode = map.GeneratorMode;
@@ -96,7 +96,7 @@ TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, 
     base.AnchorY = -1;
     base.Events = &map.Events;
     base.Tree = tree;
-    base.Tiles = slots;
+    base.Tiles = slotTiles;
     requests.Upper = base;
     requests.Upper.LayerMode = dlUpperLayer;
     requests.Lower = base;
@@ -112,14 +112,14 @@ TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, 
 bool GenerateMap(TNoxMap& map, const TNoxMapTree* tree, TChipSelector* palette) {
     if (!map.GeneratorUsed) return false;
     // The palette passes through the two pages the tiles come from (lower layer for
-    // slots 0..5, upper layer for 6..8) and gets its mode back; each switch announces
+    // slotTiles 0..5, upper layer for 6..8) and gets its mode back; each switch announces
     // the palette's selection, which refills the editor's pen.
     const int oldMode = palette ? palette->Mode : 0;
     if (palette) palette->SetMode(0);
-    const TDungeonTiles slots = GeneratorSlotTiles(map);
+    const TDungeonTiles slotTiles = GeneratorSlotTiles(map);
     if (palette) palette->SetMode(1);
     if (palette) palette->SetMode(oldMode);
-    const TGenerateRequests requests = GenerateRequests(map, tree, slots);
+    const TGenerateRequests requests = GenerateRequests(map, tree, slotTiles);
     GenerateDungeon(map.Upper, requests.Upper);
     GenerateDungeon(map.Lower, requests.Lower);
     map.Modified = true;

@@ -46,7 +46,7 @@ struct TGenerateRequests {
     TDungeonRequest Upper;
     TDungeonRequest Lower;
 };
-TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, const TDungeonTiles& slots);
+TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, const TDungeonTiles& slotTiles);
 
 // Regenerates the map when its builder is on: the palette (when given) shows the
 // lower-layer page, then the upper-layer page while the tiles are read and gets its
