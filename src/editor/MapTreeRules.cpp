@@ -112,7 +112,7 @@ TGenerateRequests GenerateRequests(const TNoxMap& map, const TNoxMapTree* tree, 
 bool GenerateMap(TNoxMap& map, const TNoxMapTree* tree, TChipSelector* palette) {
     if (!map.GeneratorUsed) return false;
     // The palette passes through the two pages the tiles come from (lower layer for
-    // slotTiles 0..5, upper layer for 6..8) and gets its mode back; each switch announces
+    // slots 0..5, upper layer for 6..8) and gets its mode back; each switch announces
     // the palette's selection, which refills the editor's pen.
     const int oldMode = palette ? palette->Mode : 0;
     if (palette) palette->SetMode(0);
