@@ -99,8 +99,11 @@ void TMarkListBox::ClickMark(int index, bool forward) {
     SyncMarks();
     if (index < 0 || index >= int(FMarks.size())) return;
     const int mark = FMarks[size_t(index)];
-    if (FMode == TMarkMode::mmCheck) SetMark(index, mark == 0 ? 1 : 0);
-    else SetMark(index, forward ? (mark + 1) % 5 : (mark + 4) % 5);
+    if (FMode == TMarkMode::mmCheck) {
+        SetMark(index, mark == 0 ? 1 : 0);
+    } else {
+        SetMark(index, forward ? (mark + 1) % 5 : (mark + 4) % 5);
+    }
     emit OnClickMark();
 }
 

@@ -419,8 +419,7 @@ void TScriptListBox::keyPressEvent(QKeyEvent* event) {
     }
     // Moves stay here (the window must not take the arrows); other keys go on to
     // the window (Enter and Escape press its buttons).
-    if (moved) event->accept();
-    else event->ignore();
+    event->setAccepted(moved);
     emit OnKeyDown(event->key(), event->modifiers());
 }
 

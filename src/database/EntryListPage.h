@@ -50,12 +50,12 @@ struct TFieldBinding {
     TBindKind Kind;
     int Limit = 0;           // Text: the byte limit
     int Tag = 0;             // Radio: the value of this button
-    std::vector<int> Values; // Combo: the value of each entry
+    std::vector<int> Values{}; // Combo: the value of each entry
     bool RedrawsLine = false; // the record's name: the list line follows it
-    std::function<int(const TCatalogItem&)> GetInt;
-    std::function<void(TCatalogItem&, int)> SetInt;
-    std::function<std::string(const TCatalogItem&)> GetText;
-    std::function<void(TCatalogItem&, const std::string&)> SetText;
+    std::function<int(const TCatalogItem&)> GetInt{};
+    std::function<void(TCatalogItem&, int)> SetInt{};
+    std::function<std::string(const TCatalogItem&)> GetText{};
+    std::function<void(TCatalogItem&, const std::string&)> SetText{};
 };
 
 namespace bind {

@@ -91,7 +91,7 @@ TEST_F(DataBaseWindow, TheTabIsRememberedAndOnlyOnePageLives) {
         w.TabControl->setCurrentIndex(9);
         return zev::mrCancel;
     });
-    Run([this](TFormDataBase& w) {
+    Run([](TFormDataBase& w) {
         EXPECT_EQ(w.TabControl->currentIndex(), 9);
         Flush();
         EXPECT_EQ(Pages(w), 1);
@@ -159,7 +159,7 @@ TEST_F(DataBaseWindow, AFactoryThatRaisesLeavesTheWindowOpen) {
 
 TEST_F(DataBaseWindow, ApplySavesAndCancelReloads) {
     zev::DataBaseMemory().Tab = 6;
-    Run([this](TFormDataBase& w) {
+    Run([](TFormDataBase& w) {
         auto* name = Find<zev::TOverEdit>(w, "OverEdit1");
         name->setFocus();
         name->selectAll();

@@ -121,7 +121,7 @@ TEST_F(AttribPage, TheOperationsTable) {
 }
 
 TEST_F(AttribPage, PasteWithoutABlockAndDamagedBlocksChangeNothing) {
-    OnPage([this](TFormDataBase& w, TFormEDAttrib& page) {
+    OnPage([](TFormDataBase& w, TFormEDAttrib& page) {
         const zev::TBytes bytes = Stored();
         Select(page, 1);
         page.DataListPopupMenuPopup();
@@ -217,7 +217,7 @@ TEST_F(AttribPage, FieldsLoadAndWrite) {
 }
 
 TEST_F(AttribPage, BrowsingWritesNothingAndThePositionIsRemembered) {
-    OnPage([this](TFormDataBase& w, TFormEDAttrib& page) {
+    OnPage([](TFormDataBase& w, TFormEDAttrib& page) {
         const zev::TBytes before = Stored();
         for (int row = 0; row < 5; ++row) Select(page, row);
         EXPECT_FALSE(w.ButtonApply->isEnabled());

@@ -204,7 +204,7 @@ TEST_F(CommonEventPage, PasteDropsBattleLinesAndDamagedBlocksPasteNothing) {
 }
 
 TEST_F(CommonEventPage, CopiedLinesPasteIntoTheEventEditorsFormat) {
-    OnPage([this](TFormDataBase&, TFormEDCommonEvent& page) {
+    OnPage([](TFormDataBase&, TFormEDCommonEvent& page) {
         Select(page, 1, 3);
         Key(page, Qt::Key_C, Qt::ControlModifier);
         const auto block = zev::Clipboard().Get(zev::kScriptClipboardFormat);

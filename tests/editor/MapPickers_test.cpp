@@ -31,7 +31,6 @@ namespace {
 
 constexpr uint16_t kBlack = 0;
 constexpr uint16_t kRed = Rgb565(31, 0, 0);
-constexpr uint16_t kGreen = Rgb565(0, 63, 0);
 constexpr uint16_t kWhite = Rgb565(31, 63, 31);
 
 // An 8-bit picture: red, with green from column Split on.

@@ -35,7 +35,7 @@ struct ProjectManagerTest : ::testing::Test, TProjectSurroundings {
     bool OpenSucceeds = true;
 
     ProjectManagerTest() {
-        Manager.OnCreate = [this](TProjectManager&, const std::string& title, bool& success) {
+        Manager.OnCreate = [](TProjectManager&, const std::string& title, bool& success) {
             success = CreateProjectContent(ProjectFolder(), title, GetExeDir());
         };
         Manager.OnOpen = [this](TProjectManager&, bool& success) {

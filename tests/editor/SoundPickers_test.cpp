@@ -375,7 +375,7 @@ TEST_F(Pickers, StopClosesTheMidiDeviceAndResetsNowPlaying) {
 TEST_F(Pickers, MusicPlayWithOffStops) {
     StartMusic("theme", 0, 100, 100, 50);
     TFormSelMusic form;
-    Run<TFormSelMusic>(form, [this](TFormSelMusic& f) {
+    Run<TFormSelMusic>(form, [](TFormSelMusic& f) {
         Choose(f, QStringLiteral("(OFF)"));
         f.ImageButton1->click();
         return ClickCancel(f);
@@ -417,7 +417,7 @@ TEST_F(Pickers, SlidersOfAPickerNotPlayingLeaveTheMusicAlone) {
     StartMusic("theme", 0, 80, 100, 50);
     TFormSelMusic form;
     Fill(form.Music, "march", 0, 40, 100, 50);
-    Run<TFormSelMusic>(form, [this](TFormSelMusic& f) {
+    Run<TFormSelMusic>(form, [](TFormSelMusic& f) {
         EXPECT_FALSE(f.Playing());
         f.SliderOf(TAudioField::Volume)->SetPosition(2);
         return ClickCancel(f);

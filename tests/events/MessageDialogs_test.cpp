@@ -345,7 +345,7 @@ TEST_F(FaceDialog, ThePickerSetsTheFaceItsCancelChangesNothingAndClearEmptiesIt)
 
     // "消除", and the values remembered from the last OK.
     TModalScript clear;
-    clear.Then([this](QDialog& d) {
+    clear.Then([](QDialog& d) {
         EXPECT_EQ(Find<QRadioButton>(d, "RadioButton1")->isChecked(), true);
         Find<QPushButton>(d, "Button2")->click();
         EXPECT_EQ(Shown(d).pixel(50, 50), QColor(Qt::black).rgb());
