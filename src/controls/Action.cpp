@@ -5,7 +5,7 @@ namespace zev {
 void TAction::SetImageIndex(int index) {
     if (index == FImageIndex) return;
     FImageIndex = index;
-    emit changed();
+    Q_EMIT changed();
 }
 
 } // namespace zev

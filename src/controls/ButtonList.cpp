@@ -144,8 +144,8 @@ void TButtonList::SetFocusIndex(int index) {
 }
 
 void TButtonList::Click() {
-    emit OnClick();
-    emit OnButtonClick(FFocus);
+    Q_EMIT OnClick();
+    Q_EMIT OnButtonClick(FFocus);
 }
 
 void TButtonList::CancelMode() {

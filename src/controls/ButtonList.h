@@ -60,7 +60,7 @@ public:
     void SetButtonEnabled(int index, bool enabled);
     void UpdateGrid();
 
-signals:
+Q_SIGNALS:
     void OnClick();
     void OnButtonClick(int index);
 

@@ -166,12 +166,12 @@ void TDashBox::mousePressEvent(QMouseEvent* event) {
 
 void TDashBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) emit OnClick();
+    if (event->button() == Qt::LeftButton) Q_EMIT OnClick();
 }
 
 void TDashBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && !FButton->Captured()) {
-        emit OnClick();
+        Q_EMIT OnClick();
         event->accept();
         return;
     }
@@ -184,7 +184,7 @@ void TDashBox::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TDashBox::ButtonClick() { emit OnClick(); }
+void TDashBox::ButtonClick() { Q_EMIT OnClick(); }
 
 void TDashBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);

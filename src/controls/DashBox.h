@@ -56,7 +56,7 @@ public:
     // The button's click: fires OnClick.
     void ButtonClick();
 
-signals:
+Q_SIGNALS:
     void OnClick();
 
 protected:

@@ -191,7 +191,7 @@ void TDialEdit::Normalise() {
 
 void TDialEdit::TextChanged() {
     if (text().size() >= FMaxLength) Normalise();
-    emit OnChange();
+    Q_EMIT OnChange();
 }
 
 void TDialEdit::SetEditRect() { setTextMargins(0, 0, kDialWidth + kArrowWidth + 2, 0); }

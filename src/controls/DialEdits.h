@@ -126,7 +126,7 @@ public:
     // Replaces the selection by the clipboard's text up to its first control character.
     void Paste() override;
 
-signals:
+Q_SIGNALS:
     void OnChange();
 
 protected:

@@ -90,12 +90,12 @@ void TFixedMemo::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
         (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
-        emit OnCtrlReturn();
+        Q_EMIT OnCtrlReturn();
         event->accept();
         return;
     }
     if (key == Qt::Key_Escape) {
-        emit OnCancel();
+        Q_EMIT OnCancel();
         event->accept();
         return;
     }

@@ -31,7 +31,7 @@ public:
     // The lines the memo shows, without a final empty line.
     QStringList ShownLines() const;
 
-signals:
+Q_SIGNALS:
     void OnCtrlReturn();
     void OnCancel();
 

@@ -115,7 +115,7 @@ TFolderView::TFolderView(QWidget* parent) : QTreeWidget(parent) {
         if (!PathOf(item).empty() && item->parent() && item->parent()->parent())
             item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     });
-    connect(this, &QTreeWidget::currentItemChanged, this, [this] { emit OnChange(); });
+    connect(this, &QTreeWidget::currentItemChanged, this, [this] { Q_EMIT OnChange(); });
     Rebuild();
 }
 
@@ -231,7 +231,7 @@ void TFolderView::SetSelectedPath(const std::string& path) {
 
 void TFolderView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        emit OnMouseDown(event->button(), event->position().toPoint());
+        Q_EMIT OnMouseDown(event->button(), event->position().toPoint());
         return;
     }
     QTreeWidget::mousePressEvent(event);

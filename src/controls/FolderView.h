@@ -62,7 +62,7 @@ public:
     static std::string PathOf(const QTreeWidgetItem* item);
     void Rebuild();
 
-signals:
+Q_SIGNALS:
     void OnChange();
     void OnMouseDown(Qt::MouseButton button, QPoint at);
 

@@ -13,7 +13,7 @@ public:
     int ItemIndex() const { return currentRow(); }
     void SetItemIndex(int index) { setCurrentRow(index); }
 
-signals:
+Q_SIGNALS:
     void OnClick();
 
 protected:
@@ -25,7 +25,7 @@ protected:
     void UserInput(F step) {
         const int before = currentRow();
         step();
-        if (currentRow() != before) emit OnClick();
+        if (currentRow() != before) Q_EMIT OnClick();
     }
 };
 

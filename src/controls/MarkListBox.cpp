@@ -104,7 +104,7 @@ void TMarkListBox::ClickMark(int index, bool forward) {
     } else {
         SetMark(index, forward ? (mark + 1) % 5 : (mark + 4) % 5);
     }
-    emit OnClickMark();
+    Q_EMIT OnClickMark();
 }
 
 void TMarkListBox::mousePressEvent(QMouseEvent* event) {

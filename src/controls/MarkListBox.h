@@ -32,7 +32,7 @@ public:
     // The mark cell of a line (the first 13 pixels of its rectangle, in the viewport).
     QRect MarkCell(int index) const;
 
-signals:
+Q_SIGNALS:
     void OnClickMark();
 
 protected:

@@ -170,7 +170,7 @@ void TMenuButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TMenuButton::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && FDown) emit OnDblClick();
+    if (event->button() == Qt::LeftButton && FDown) Q_EMIT OnDblClick();
 }
 
 void TMenuButton::Click() {
@@ -178,7 +178,7 @@ void TMenuButton::Click() {
         if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
         FMenu->popup(mapToGlobal(QPoint(0, height())));
     } else {
-        emit OnClick();
+        Q_EMIT OnClick();
         if (FAction) FAction->trigger();
     }
     update();

@@ -39,7 +39,7 @@ public:
     // The click: opens the drop-down menu, else OnClick (or the action).
     void Click();
 
-signals:
+Q_SIGNALS:
     void OnClick();
     void OnDblClick();
 

@@ -81,7 +81,7 @@ void TMobileHint::HideHint() {
 void TMobileHint::ApplicationStateChanged(Qt::ApplicationState state) {
     if (state == Qt::ApplicationActive) return;
     HideHint();
-    emit OnDeactivate();
+    Q_EMIT OnDeactivate();
 }
 
 } // namespace zev

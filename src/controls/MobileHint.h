@@ -41,7 +41,7 @@ public:
     bool DeactivationTakenOver() const { return bool(FDeactivate); }
     TMobileHintWindow* HintWindow() const { return FWindow; }
 
-signals:
+Q_SIGNALS:
     // The application was deactivated while the hint had the deactivation (the hint
     // is hidden by then).
     void OnDeactivate();

@@ -91,7 +91,7 @@ void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
 
 void TFormNoxBase::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    emit OnResize();
+    Q_EMIT OnResize();
 }
 
 void ShowExceptionBox(QWidget* owner, const std::exception& error) {

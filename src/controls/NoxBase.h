@@ -72,7 +72,7 @@ public:
     void accept() override { done(mrOk); }
     void reject() override { done(mrCancel); }
 
-signals:
+Q_SIGNALS:
     // Emitted at the end of the form's own resize handling; the splitters of the
     // form follow it in the order they were created.
     void OnResize();

@@ -27,12 +27,12 @@ void TOpaquePaintBox::SetColor(const QColor& color) {
 void TOpaquePaintBox::UpdateErase() { SetPaintBackground(*this, FColor, FOpaque); }
 
 void TOpaquePaintBox::paintEvent(QPaintEvent*) {
-    PaintThroughCanvas(*this, font(), FColor, FCanvas, [this] { emit OnPaint(); });
+    PaintThroughCanvas(*this, font(), FColor, FCanvas, [this] { Q_EMIT OnPaint(); });
 }
 
 void TOpaquePaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::RightButton) emit OnRightDblClick();
+    if (event->button() == Qt::RightButton) Q_EMIT OnRightDblClick();
 }
 
 } // namespace zev

@@ -22,7 +22,7 @@ public:
     // box's font and a brush of its colour.
     QPainter* Canvas() const { return FCanvas; }
 
-signals:
+Q_SIGNALS:
     void OnPaint();
     void OnRightDblClick();
 

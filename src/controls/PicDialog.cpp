@@ -143,7 +143,7 @@ void TCenterOpenDialog::FilterSelected() {
     TypeChange();
 }
 
-void TCenterOpenDialog::TypeChange() { emit OnTypeChange(); }
+void TCenterOpenDialog::TypeChange() { Q_EMIT OnTypeChange(); }
 
 TWindowRect TCenterOpenDialog::CenteredRect(TWindowRect dialog, const TWindowRect& owner,
                                             const TScreenMetrics& screen) {
@@ -242,7 +242,7 @@ void TOpenPictureDialogEx::showEvent(QShowEvent* event) {
     PicturePanel->setGeometry(StandardSize().width(), 4, kPanelWidth, kPanelHeight);
     PicturePanel->raise();
     FPicture = QImage();
-    emit OnShow();
+    Q_EMIT OnShow();
     TCenterOpenDialog::showEvent(event);
 }
 
@@ -261,7 +261,7 @@ void TOpenPictureDialogEx::SelectionChange(const QString& path) {
     if (FPicture.isNull()) PictureLabel->setText(caption);
     else PictureLabel->setText(caption + QStringLiteral(" (%1x%2)").arg(FPicture.width()).arg(FPicture.height()));
     PaintBox->update();
-    emit OnSelectionChange();
+    Q_EMIT OnSelectionChange();
 }
 
 void TOpenPictureDialogEx::PaintBoxPaint() {

@@ -45,7 +45,7 @@ public:
 
     void accept() override;
 
-signals:
+Q_SIGNALS:
     void OnTypeChange();
     void OnFolderChange();
 
@@ -103,7 +103,7 @@ public:
     static constexpr int kPanelWidth = 169;
     static constexpr int kPanelHeight = 200;
 
-signals:
+Q_SIGNALS:
     void OnSelectionChange();
     void OnShow();
 

@@ -351,7 +351,7 @@ void TScriptListBox::mousePressEvent(QMouseEvent* event) {
         FClickPending = true;
         FTimer.start();
     }
-    emit OnMouseDown(button, event->modifiers(), event->position().toPoint());
+    Q_EMIT OnMouseDown(button, event->modifiers(), event->position().toPoint());
 }
 
 void TScriptListBox::mouseMoveEvent(QMouseEvent* event) {
@@ -363,16 +363,16 @@ void TScriptListBox::mouseMoveEvent(QMouseEvent* event) {
 void TScriptListBox::mouseReleaseEvent(QMouseEvent* event) {
     CancelMode();
     if (event->button() == Qt::LeftButton && FClickPending && viewport()->rect().contains(event->position().toPoint()))
-        emit OnClick();
+        Q_EMIT OnClick();
     FClickPending = false;
-    emit OnMouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    Q_EMIT OnMouseUp(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TScriptListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (hasFocus()) CancelMode();
     FClickPending = false;
-    emit OnDblClick();
+    Q_EMIT OnDblClick();
 }
 
 void TScriptListBox::CancelMode() {
@@ -420,7 +420,7 @@ void TScriptListBox::keyPressEvent(QKeyEvent* event) {
     // Moves stay here (the window must not take the arrows); other keys go on to
     // the window (Enter and Escape press its buttons).
     event->setAccepted(moved);
-    emit OnKeyDown(event->key(), event->modifiers());
+    Q_EMIT OnKeyDown(event->key(), event->modifiers());
 }
 
 void TScriptListBox::InvalidateSelection() {

@@ -78,7 +78,7 @@ public:
     void ScrollTimer();
     bool ScrollTimerActive() const { return FTimer.isActive(); }
 
-signals:
+Q_SIGNALS:
     void OnClick();
     void OnDblClick();
     // Every key pressed, after the key's own move.

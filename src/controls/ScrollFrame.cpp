@@ -35,7 +35,7 @@ void TScrollFrameBar::Update() {
     if (FPosition < 0) FPosition = 0;
     if (!FFrame.HandleAllocated()) return;
     FFrame.ShowBar(FKind, *this);
-    emit FFrame.OnChange();
+    Q_EMIT FFrame.OnChange();
 }
 
 TScrollFrame::TScrollFrame(QWidget* parent) : QAbstractScrollArea(parent), FColor(SysColor(TSysColor::Window)) {
@@ -90,7 +90,7 @@ void TScrollFrame::BarAction(TScrollBarKind kind, int action) {
 bool TScrollFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == QtBar(TScrollBarKind::Horizontal) || watched == QtBar(TScrollBarKind::Vertical)))
-        emit OnChange();
+        Q_EMIT OnChange();
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
@@ -105,7 +105,7 @@ void TScrollFrame::ScrollMessage(TScrollBarKind kind, int code, int position) {
     case scTrack: bar.SetPosition(position); break;
     default: break; // top, bottom, end of scroll: the position stays
     }
-    emit OnChange();
+    Q_EMIT OnChange();
 }
 
 void TScrollFrame::ScrollBy(int dx, int dy) {
@@ -173,12 +173,12 @@ void TScrollFrame::SetColor(const QColor& color) {
 }
 
 void TScrollFrame::paintEvent(QPaintEvent*) {
-    PaintThroughCanvas(*viewport(), font(), FColor, FCanvas, [this] { emit OnPaint(); });
+    PaintThroughCanvas(*viewport(), font(), FColor, FCanvas, [this] { Q_EMIT OnPaint(); });
 }
 
 void TScrollFrame::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    emit OnResize();
+    Q_EMIT OnResize();
 }
 
 void TScrollFrame::showEvent(QShowEvent* event) {
@@ -188,7 +188,7 @@ void TScrollFrame::showEvent(QShowEvent* event) {
 
 void TScrollFrame::mouseDoubleClickEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) emit OnDblClick();
+    if (event->button() == Qt::LeftButton) Q_EMIT OnDblClick();
 }
 
 // The frame does not scroll by itself: wheel and keys go to the window.

@@ -102,7 +102,7 @@ public:
 
     QScrollBar* QtBar(TScrollBarKind kind) const;
 
-signals:
+Q_SIGNALS:
     void OnChange();
     void OnPaint();
     void OnResize();

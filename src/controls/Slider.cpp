@@ -55,7 +55,7 @@ void TSlider::SetPosition(int position) {
     update(ThumbRect());
     FPosition = position;
     update(ThumbRect());
-    emit OnChange();
+    Q_EMIT OnChange();
 }
 
 void TSlider::BlinkTimerTick() {

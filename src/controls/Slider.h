@@ -37,7 +37,7 @@ public:
     // The blink timer's tick: toggles the highlighted phase while focused.
     void BlinkTimerTick();
 
-signals:
+Q_SIGNALS:
     void OnChange();
 
 protected:

@@ -21,7 +21,7 @@ void TSmartListBox::mousePressEvent(QMouseEvent* event) {
     const int row = index.isValid() ? index.row() : -1; // below the last line: no line
     if (row != currentRow()) {
         setCurrentRow(row);
-        emit OnClick();
+        Q_EMIT OnClick();
     }
     FRightPress = true;
 }

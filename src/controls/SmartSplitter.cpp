@@ -138,7 +138,7 @@ void TSmartSplitter::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !FPressed) return;
     FPressed = false;
-    emit OnMoved();
+    Q_EMIT OnMoved();
 }
 
 } // namespace zev

@@ -51,7 +51,7 @@ public:
     // The owner form was resized.
     void FormResized();
 
-signals:
+Q_SIGNALS:
     void OnMoved();
 
 protected:

@@ -16,11 +16,11 @@ void TSmartTreeView::mousePressEvent(QMouseEvent* event) {
         // Only the generic mouse-down: the tree's own right-button handling does not run.
         if (node) setCurrentItem(node);
         event->accept();
-        emit OnMouseDown(event->button(), event->modifiers(), pos);
+        Q_EMIT OnMouseDown(event->button(), event->modifiers(), pos);
         return;
     }
     if (event->button() == Qt::LeftButton && node) setCurrentItem(node);
-    emit OnMouseDown(event->button(), event->modifiers(), pos);
+    Q_EMIT OnMouseDown(event->button(), event->modifiers(), pos);
     QTreeWidget::mousePressEvent(event);
 }
 
@@ -28,12 +28,12 @@ void TSmartTreeView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         event->accept();
-        emit OnMouseUp(event->button(), event->modifiers(), pos);
+        Q_EMIT OnMouseUp(event->button(), event->modifiers(), pos);
         RightClick(pos, event->globalPosition().toPoint());
         return;
     }
     QTreeWidget::mouseReleaseEvent(event);
-    emit OnMouseUp(event->button(), event->modifiers(), pos);
+    Q_EMIT OnMouseUp(event->button(), event->modifiers(), pos);
 }
 
 // The right click: on empty space nothing; on a node (selected first when
@@ -42,7 +42,7 @@ void TSmartTreeView::RightClick(QPoint pos, QPoint screenPos) {
     QTreeWidgetItem* node = itemAt(pos);
     if (!node) return;
     if (FRightClickSelect) setCurrentItem(node);
-    emit OnPopupSelect(node);
+    Q_EMIT OnPopupSelect(node);
     if (FPopupMenu) FPopupMenu->popup(screenPos);
 }
 

@@ -178,7 +178,7 @@ void TWheelMaster::Stop() {
         QGuiApplication::restoreOverrideCursor();
         FCursorSet = false;
     }
-    emit OnScrolled();
+    Q_EMIT OnScrolled();
 }
 
 } // namespace zev

@@ -69,7 +69,7 @@ public:
     static TPointerReader SetPointerReader(TPointerReader reader);
     static QPoint PointerPos();
 
-signals:
+Q_SIGNALS:
     void OnScrolled();
 
 private:

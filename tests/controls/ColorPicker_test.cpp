@@ -108,11 +108,11 @@ TEST(ColorPicker, BuilderRowMakesAPickerOfItsCaptionLines) {
     EXPECT_EQ(picker->count(), 3);
     EXPECT_EQ(picker->ItemColor(2), QColor(0, 0, 255));
     EXPECT_EQ(picker->geometry(), QRect(8, 8, 121, 20));
-    emit picker->activated(1); // the user chose an item
+    Q_EMIT picker->activated(1); // the user chose an item
     EXPECT_EQ(form.Changes, 1);
     {
         TUpdating updating(form);
-        emit picker->activated(2);
+        Q_EMIT picker->activated(2);
     }
     EXPECT_EQ(form.Changes, 1);
 }

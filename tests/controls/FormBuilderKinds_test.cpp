@@ -114,12 +114,12 @@ TEST(FormBuilderKinds, HandlersOnTheirEventsChangeHandlersQuietWhileUpdating) {
     slider->SetPosition(6);
     memo->SetText(QStringLiteral("loud"));
     folder->setCurrentItem(folder->topLevelItem(0));
-    emit Find<TButtonList>(form, "Buttons")->OnButtonClick(1);
-    emit Find<TMarkListBox>(form, "ListMarks")->OnClick();
-    emit Find<TSmartListBox>(form, "ListSmart")->OnClick();
-    emit Find<TIconListBox>(form, "ListIcons")->OnClick();
+    Q_EMIT Find<TButtonList>(form, "Buttons")->OnButtonClick(1);
+    Q_EMIT Find<TMarkListBox>(form, "ListMarks")->OnClick();
+    Q_EMIT Find<TSmartListBox>(form, "ListSmart")->OnClick();
+    Q_EMIT Find<TIconListBox>(form, "ListIcons")->OnClick();
     Find<TMenuButton>(form, "MenuNew")->Click();
-    emit Find<TSmartSplitter>(form, "Splitter")->OnMoved();
+    Q_EMIT Find<TSmartSplitter>(form, "Splitter")->OnMoved();
     for (const char* name : {"Buttons", "Slider", "Marks", "Smart", "Icons", "Memo", "Menu", "Folder", "Splitter"})
         EXPECT_GE(form.Calls[name], 1) << name;
     zevtest::TModalScript script;

@@ -25,7 +25,7 @@ class MobileHintTest : public testing::Test {
 protected:
     void SetUp() override { QGuiApplication::setOverrideCursor(TestCursor()); }
     void TearDown() override { QGuiApplication::restoreOverrideCursor(); }
-    static void Deactivate() { emit qApp->applicationStateChanged(Qt::ApplicationInactive); }
+    static void Deactivate() { Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive); }
 };
 
 TEST_F(MobileHintTest, ShownBelowTheCursorAtTheTextsOwnSize) {
@@ -61,7 +61,7 @@ TEST_F(MobileHintTest, ShowingTwiceMovesAndTakesOverTheDeactivationOnce) {
     EXPECT_EQ(order.size(), 3u);
     // Showing again takes it over again.
     hint.ShowHint(QPoint(10, 10), QStringLiteral("c"));
-    emit qApp->applicationStateChanged(Qt::ApplicationActive); // becoming active hides nothing
+    Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive); // becoming active hides nothing
     EXPECT_TRUE(hint.HintWindow()->isVisible());
     QObject::disconnect(before);
 }

@@ -106,7 +106,7 @@ TEST(FormBuilder, NestedPickerRunsThroughTheScript) {
         .Then<TFormSample>([](TFormSample& f) {
             f.DashFile->Button()->click();
             EXPECT_EQ(f.DashFile->Text(), QStringLiteral("b.png"));
-            emit f.DashFile->OnClick(); // picker cancelled: nothing changes
+            Q_EMIT f.DashFile->OnClick(); // picker cancelled: nothing changes
             EXPECT_EQ(f.FileName, QStringLiteral("b.png"));
             f.reject();
             return f.result();

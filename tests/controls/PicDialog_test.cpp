@@ -292,7 +292,7 @@ TEST(FileDialogs, TypeChangeOnlyWhenTheFilterIndexReallyChanged) {
         if (!combo) return int(QDialog::Rejected);
         QTest::keyClick(combo, Qt::Key_Down); // the user picks the second filter
         EXPECT_EQ(combo->currentIndex(), 1);
-        emit combo->textActivated(combo->currentText()); // picked again: no change
+        Q_EMIT combo->textActivated(combo->currentText()); // picked again: no change
         QTest::keyClick(combo, Qt::Key_Up);
         return int(QDialog::Rejected);
     });
@@ -319,20 +319,20 @@ TEST_F(PictureDialogTest, LabelAndPreviewFollowTheSelection) {
     QSignalSpy changed(&Dialog, &TOpenPictureDialogEx::OnSelectionChange);
     const QColor face = SysColor(TSysColor::BtnFace);
 
-    emit Dialog.currentChanged(Q(Folder / "big.png"));
+    Q_EMIT Dialog.currentChanged(Q(Folder / "big.png"));
     EXPECT_EQ(Label(), QStringLiteral("画像: (640x480)"));
     QImage look = Preview();
     EXPECT_EQ(look.pixelColor(0, 0), QColor(255, 0, 0));
     EXPECT_EQ(look.pixelColor(152, 114), QColor(255, 0, 0)); // 153 x 115 from the top-left
     EXPECT_EQ(look.pixelColor(76, 116), face);
 
-    emit Dialog.currentChanged(Q(Folder / "tall.xyz"));
+    Q_EMIT Dialog.currentChanged(Q(Folder / "tall.xyz"));
     EXPECT_EQ(Label(), QStringLiteral("画像: (200x190)"));
     look = Preview();
     EXPECT_EQ(look.pixelColor(147, 140), QColor(0, 0, 255)); // 148 x 141: nothing cut off
     EXPECT_EQ(look.pixelColor(149, 70), face);
 
-    emit Dialog.currentChanged(Q(Folder / "small.bmp"));
+    Q_EMIT Dialog.currentChanged(Q(Folder / "small.bmp"));
     EXPECT_EQ(Label(), QStringLiteral("画像: (20x10)"));
     look = Preview();
     EXPECT_EQ(look.pixelColor(66, 65), QColor(0, 255, 0)); // centred: 66..85 x 65..74
@@ -342,11 +342,11 @@ TEST_F(PictureDialogTest, LabelAndPreviewFollowTheSelection) {
 
     for (const char* name : {"notes.png", "missing.png", ""}) {
         SCOPED_TRACE(name);
-        emit Dialog.currentChanged(*name ? Q(Folder / name) : QString());
+        Q_EMIT Dialog.currentChanged(*name ? Q(Folder / name) : QString());
         EXPECT_EQ(Label(), QStringLiteral("画像:"));
         EXPECT_TRUE(Dialog.Picture().isNull());
     }
-    emit Dialog.currentChanged(Q(Folder.Path())); // a folder: no picture either
+    Q_EMIT Dialog.currentChanged(Q(Folder.Path())); // a folder: no picture either
     EXPECT_EQ(Label(), QStringLiteral("画像:"));
     EXPECT_EQ(changed.count(), 7);
 
@@ -360,7 +360,7 @@ TEST_F(PictureDialogTest, LabelAndPreviewFollowTheSelection) {
 }
 
 TEST_F(PictureDialogTest, ShowingEmptiesThePreview) {
-    emit Dialog.currentChanged(Q(Folder / "big.png"));
+    Q_EMIT Dialog.currentChanged(Q(Folder / "big.png"));
     ASSERT_FALSE(Dialog.Picture().isNull());
     QSignalSpy shown(&Dialog, &TOpenPictureDialogEx::OnShow);
     Dialog.show();

@@ -97,7 +97,7 @@ TEST_F(CommonEventPage, StartKindAndConditionSwitch) {
         EXPECT_TRUE(page.DashBox1->Text().isEmpty());
         // "自动开始" stores 3 and enables the check box; ticking it enables the switch.
         combo->setCurrentIndex(1);
-        emit combo->activated(1);
+        Q_EMIT combo->activated(1);
         EXPECT_EQ(Event(2).Trigger, 3);
         EXPECT_TRUE(page.CheckBox1->isEnabled());
         EXPECT_FALSE(page.DashBox1->isEnabled());
@@ -116,7 +116,7 @@ TEST_F(CommonEventPage, StartKindAndConditionSwitch) {
         EXPECT_EQ(page.DashBox1->Text(), QStringLiteral("0007:开门"));
         // "被呼叫时" again disables the group and keeps flag and switch.
         combo->setCurrentIndex(0);
-        emit combo->activated(0);
+        Q_EMIT combo->activated(0);
         EXPECT_EQ(Event(2).Trigger, 5);
         EXPECT_FALSE(page.CheckBox1->isEnabled());
         EXPECT_EQ(Event(2).SwitchUsed, 1);

@@ -403,7 +403,7 @@ TEST(FormMapTree, MenusMadeBeforeTheSharedPicturesShowThemWhenTheyOpen) {
     ASSERT_EQ(SharedImageList(), nullptr);
     EXPECT_TRUE(properties->icon().isNull());
     TDataModule1 module;
-    emit w.Form->PopupMenu2->aboutToShow();
+    Q_EMIT w.Form->PopupMenu2->aboutToShow();
     EXPECT_FALSE(properties->icon().isNull());
 }
 

@@ -70,14 +70,14 @@ int FolderIndex(const std::string& name) {
 // The user clicks a folder / a material of the lists.
 void ChooseFolder(TFormMaterialBase& form, const std::string& name) {
     form.IconListBox1->setCurrentRow(FolderIndex(name));
-    emit form.IconListBox1->OnClick();
+    Q_EMIT form.IconListBox1->OnClick();
 }
 
 void ChooseMaterial(TFormMaterialBase& form, const QString& text) {
     const auto found = form.IconListBox2->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
     form.IconListBox2->setCurrentItem(found.front());
-    emit form.IconListBox2->OnClick();
+    Q_EMIT form.IconListBox2->OnClick();
 }
 
 class MaterialManager : public ::testing::Test {

@@ -135,7 +135,7 @@ TEST_F(ProjectDialogs, OpenListsOnlyProjectsSortedWithTheirTitles) {
         // A double click on an item is OK.
         QTreeWidgetItem* beta = list.topLevelItem(1);
         list.setCurrentItem(beta);
-        emit list.itemDoubleClicked(beta, 1);
+        Q_EMIT list.itemDoubleClicked(beta, 1);
         return f.result();
     });
     ASSERT_EQ(form.ShowModal(), mrOk);

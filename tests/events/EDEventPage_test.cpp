@@ -66,7 +66,7 @@ protected:
     // The user chooses an entry of a combo.
     static void Choose(QComboBox* combo, int index) {
         combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        Q_EMIT combo->activated(index);
     }
     // Paints the preview now.
     void PaintPreview() { Window->ScrollFrameB->viewport()->grab(); }

@@ -122,7 +122,7 @@ TEST_F(EDMoveRouteTest, NewCommandWithOperandsOfSeveralKinds) {
             EXPECT_FALSE(editor.CheckBox2->isChecked());
             EXPECT_EQ(Rows(editor), std::vector<std::string>{"◇"});
             editor.ComboBox1->setCurrentIndex(4);
-            emit editor.ComboBox1->activated(4);
+            Q_EMIT editor.ComboBox1->activated(4);
             editor.RadioButtons[4]->click();
             editor.CheckBox1->click();
             editor.CheckBox2->click();
@@ -322,7 +322,7 @@ TEST_F(EDMoveRouteTest, TargetsOfTheCommand) {
         EXPECT_EQ(editor.Target, 10001);
         EXPECT_EQ(editor.ComboBox1->currentIndex(), 0);
         editor.ComboBox1->setCurrentIndex(6);
-        emit editor.ComboBox1->activated(6);
+        Q_EMIT editor.ComboBox1->activated(6);
         editor.RadioButtons[1]->click();
         return Ok(editor);
     }));
@@ -336,7 +336,7 @@ TEST_F(EDMoveRouteTest, TargetsOfTheCommand) {
         EXPECT_EQ(editor.ComboBox1->currentIndex(), 6);
         EXPECT_TRUE(editor.RadioButtons[1]->isChecked());
         editor.ComboBox1->setCurrentIndex(1);
-        emit editor.ComboBox1->activated(1);
+        Q_EMIT editor.ComboBox1->activated(1);
         return int(mrCancel);
     }));
     EXPECT_EQ(LastMoveRoute().Target.Value, 5);

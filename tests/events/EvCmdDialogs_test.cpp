@@ -187,7 +187,7 @@ TEST_F(EvCmdDialogs, TheChoiceNotTakenKeepsItsRememberedValueAndShowsItAgain) {
     script.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
         auto* combo = Find<QComboBox>(f, "ComboBox1");
         combo->setCurrentIndex(3);
-        emit combo->activated(3);
+        Q_EMIT combo->activated(3);
         auto* dial = Find<TDialEdit>(f, "DialEdit1");
         dial->setText(QStringLiteral("12"));
         return Ok(f);

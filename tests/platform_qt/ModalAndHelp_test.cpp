@@ -74,7 +74,7 @@ class TUrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> Urls;
-public slots:
+public Q_SLOTS:
     void Open(const QUrl& url) { Urls.push_back(url); }
 };
 
