@@ -81,7 +81,7 @@ public:
     int FlashRed = 0, FlashGreen = 0, FlashBlue = 0, FlashLevel = 0;
 
 private:
-    TCindralSheet* FSheet;
+    TCindralSheet* FSheet = nullptr;
 };
 
 class TCindralSheet {

@@ -125,7 +125,7 @@ public:
 
 private:
     TNoxDataBase FDataBase;
-    TNoxDataBase* FOld;
+    TNoxDataBase* FOld = nullptr;
 };
 
 // The 18 global tables of the installed database (it must be installed).

@@ -75,7 +75,7 @@ private:
     QRect ClientRect() const;
     void PlaceButton();
 
-    TDashButton* FButton;
+    TDashButton* FButton = nullptr;
     QString FText;
     bool FAutoSize = true;
     TBorderStyle FBorderStyle = TBorderStyle::Single;

@@ -19,7 +19,7 @@ public:
     // A value below the count asks "是否确定删除减少的部分数据？"; No keeps the dialog open.
     void ButtonOkClick();
 
-    TDialEdit* DialEdit1;
+    TDialEdit* DialEdit1 = nullptr;
 };
 
 } // namespace zev

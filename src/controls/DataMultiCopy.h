@@ -19,7 +19,7 @@ public:
     void UpdateControls();
     void ButtonOkClick();
 
-    TDialEdit* DialEdit1;
+    TDialEdit* DialEdit1 = nullptr;
 };
 
 } // namespace zev

@@ -87,7 +87,7 @@ private:
     TDialEdit& FEdit;
     bool FUp;
     bool FPressed = false;
-    QTimer* FTimer;
+    QTimer* FTimer = nullptr;
 };
 
 class TDialEdit : public TAutoSelectEdit {
@@ -148,9 +148,9 @@ private:
     int FDragStart = 0;
     int FLastGood = 0;
     int FMaxLength = 0;
-    TDialButton* FDial;
-    TSpinButton* FUp;
-    TSpinButton* FDown;
+    TDialButton* FDial = nullptr;
+    TSpinButton* FUp = nullptr;
+    TSpinButton* FDown = nullptr;
 };
 
 class TOverEdit : public TAutoSelectEdit {

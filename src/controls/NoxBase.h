@@ -34,8 +34,8 @@ class TFormNoxBase : public QDialog {
 public:
     explicit TFormNoxBase(QWidget* parent = nullptr);
 
-    QObject* ActionList0;
-    QAction* ActionF1;
+    QObject* ActionList0 = nullptr;
+    QAction* ActionF1 = nullptr;
     // F1: clicks the first component named "ButtonHelp" when it is enabled; a
     // component of that name that is not a push button raises EInvalidCast.
     void ActionF1Execute();

@@ -82,10 +82,10 @@ class TOpenPictureDialogEx : public TCenterOpenDialog {
 public:
     explicit TOpenPictureDialogEx(QWidget* owner = nullptr);
 
-    QFrame* PicturePanel;
-    QLabel* PictureLabel;
-    QFrame* PaintPanel;
-    TOpaquePaintBox* PaintBox;
+    QFrame* PicturePanel = nullptr;
+    QLabel* PictureLabel = nullptr;
+    QFrame* PaintPanel = nullptr;
+    TOpaquePaintBox* PaintBox = nullptr;
 
     // The filter the dialog starts with: all picture formats the editor reads, then
     // each on its own, from the picture-format table.

@@ -74,16 +74,16 @@ public:
     // The form's show: the page and entry of SelectedId.
     void FormShow();
 
-    QListWidget* GroupList;
-    TSmartListBox* DataList;
-    QLabel* Label1;
-    TOverEdit* OverEdit1;
-    QPushButton* ButtonOk;
+    QListWidget* GroupList = nullptr;
+    TSmartListBox* DataList = nullptr;
+    QLabel* Label1 = nullptr;
+    TOverEdit* OverEdit1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
     QPushButton* ButtonApply = nullptr; // editing pickers only
-    QMenu* DataListPopupMenu;
-    QAction* Menu_DataCopy;
-    QAction* Menu_DataPaste;
-    QAction* Menu_DataClear;
+    QMenu* DataListPopupMenu = nullptr;
+    QAction* Menu_DataCopy = nullptr;
+    QAction* Menu_DataPaste = nullptr;
+    QAction* Menu_DataClear = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

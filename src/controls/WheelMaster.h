@@ -77,7 +77,7 @@ private:
     void SetCursor(int id);
 
     QPointer<TWheelMasterWindow> FMarker;
-    QTimer* FTimer;
+    QTimer* FTimer = nullptr;
     QPointer<TScrollFrame> FFrame;
     QPoint FOrigin;
     bool FCursorSet = false; // our cursor is on the override stack, above the saved one

@@ -44,13 +44,13 @@ public:
     TNoxMapTree* MapTree = nullptr; // not owned
     TNoxMap* Map = nullptr;         // not owned
 
-    QTabBar* TabControl;
-    QWidget* Foundation;
-    QPushButton* ButtonOk;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonApply;
-    QPushButton* ButtonHelp;
-    TMenuButton* MenuButtonMusic;
+    QTabBar* TabControl = nullptr;
+    QWidget* Foundation = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    QPushButton* ButtonApply = nullptr;
+    QPushButton* ButtonHelp = nullptr;
+    TMenuButton* MenuButtonMusic = nullptr;
 
     TFormDataBaseBase* Page() const;
 

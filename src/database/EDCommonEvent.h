@@ -21,11 +21,11 @@ class TFormEDCommonEvent : public TEntryListPage {
 public:
     explicit TFormEDCommonEvent(QWidget* owner = nullptr);
 
-    QWidget* GroupBox3;
-    QCheckBox* CheckBox1;
-    TDashBox* DashBox1;
-    TScriptListBox* ListBox1;
-    TScriptEdit* ScriptEdit;
+    QWidget* GroupBox3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    TDashBox* DashBox1 = nullptr;
+    TScriptListBox* ListBox1 = nullptr;
+    TScriptEdit* ScriptEdit = nullptr;
     TEventScriptConverter Converter;
 
     void FormShow() override;

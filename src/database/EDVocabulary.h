@@ -43,8 +43,8 @@ public:
     explicit TFormEDVocabulary(QWidget* owner = nullptr);
     ~TFormEDVocabulary() override;
 
-    QTabBar* TabControl;
-    QWidget* Foundation;
+    QTabBar* TabControl = nullptr;
+    QWidget* Foundation = nullptr;
     TFormDataBaseBase* Page() const;
 
     void FormShow() override;

@@ -35,7 +35,7 @@ struct TEntryListMenu {
 struct TEntryListDecl {
     TCatalog& (*Table)();
     int Format;            // the records' clipboard format
-    TListMemory* Memory;   // the list position kept for the run
+    TListMemory* Memory = nullptr;   // the list position kept for the run
     TEntryListMenu Menu;
     const char* MaxCaption; // the table-size button
     // The line of an entry when it differs from "%.4d:%s" (empty: the default).

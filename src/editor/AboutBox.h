@@ -13,10 +13,10 @@ class TFormAboutBox : public TFormNoxBase {
 public:
     explicit TFormAboutBox(QWidget* owner = nullptr);
 
-    QLabel* ImageSplash;
-    QLabel* ImageIcon;
-    QLabel* Label1;
-    QPushButton* ButtonOk;
+    QLabel* ImageSplash = nullptr;
+    QLabel* ImageIcon = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
 
     // Copies the picture of the splash of the run (FormSplash) into ImageSplash.
     void FormCreate();

@@ -50,20 +50,20 @@ public:
     void Button1Click();
     void Button2Click();
 
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QRadioButton* RadioButton3;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    TDashBox* DashBox1;
-    TDashBox* DashBox2;
-    TOverEdit* Edit1;
-    QPushButton* Button1;
-    QTabWidget* PageControl1;
-    QListWidget* ListBox1;
-    QListWidget* ListBox2;
-    QListWidget* ListBox3;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    TDashBox* DashBox1 = nullptr;
+    TDashBox* DashBox2 = nullptr;
+    TOverEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
 
 protected:
     // Closing (the close box, Escape) only hides the window.

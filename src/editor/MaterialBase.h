@@ -36,9 +36,9 @@ public:
     explicit TFormMaterialBase(QWidget* owner = nullptr);
     ~TFormMaterialBase() override;
 
-    TOpenPictureDialogEx* ImportDialog;
-    TCenterOpenDialog* MediaDialog;
-    TCenterSaveDialog* ExportDialog;
+    TOpenPictureDialogEx* ImportDialog = nullptr;
+    TCenterOpenDialog* MediaDialog = nullptr;
+    TCenterSaveDialog* ExportDialog = nullptr;
     std::string Folder;     // the folder listed; empty until the first listing
     std::string FolderPath; // ProjectDir + Folder + "/"
     std::string ProjectDir; // the project's folder
@@ -60,16 +60,16 @@ public:
     // The folder of the folder list's selection (the first one without a selection).
     const TMaterialFolder& CurrentFolder() const;
 
-    TIconListBox* IconListBox1;
-    TIconListBox* IconListBox2;
-    TImageButton* ButtonImport;
-    TImageButton* ButtonExport;
-    TImageButton* ButtonDelete;
-    TFakeGroupBox* GroupBox1;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonHelp;
+    TIconListBox* IconListBox1 = nullptr;
+    TIconListBox* IconListBox2 = nullptr;
+    TImageButton* ButtonImport = nullptr;
+    TImageButton* ButtonExport = nullptr;
+    TImageButton* ButtonDelete = nullptr;
+    TFakeGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    QPushButton* ButtonHelp = nullptr;
     // The file list's glyphs: pictures, music, sounds, movies.
     QImage Image1, Image2, Image3, Image4;
 

@@ -48,13 +48,13 @@ public:
     // Draws Bitmap (8 bits) with the colour table Table, Zoom times enlarged, at (0, 0).
     static void DrawZoomed(QPainter& canvas, const TBitmap& bitmap, const QVector<QRgb>& table, int zoom);
 
-    TScrollFrame* ScrollFrame1;
-    TOpaquePaintBox* PaintBox1;
-    QPushButton* ButtonZoomIn;
-    QPushButton* ButtonZoomOut;
-    QPushButton* ButtonOk;
-    QTimer* Timer1;
-    TWheelMaster* WheelMaster1;
+    TScrollFrame* ScrollFrame1 = nullptr;
+    TOpaquePaintBox* PaintBox1 = nullptr;
+    QPushButton* ButtonZoomIn = nullptr;
+    QPushButton* ButtonZoomOut = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QTimer* Timer1 = nullptr;
+    TWheelMaster* WheelMaster1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

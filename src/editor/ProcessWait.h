@@ -20,9 +20,9 @@ public:
     QProcess* Process = nullptr;
     QProcess*& ProcessHandle() { return Process; }
 
-    QLabel* Panel1;
-    QTimer* Timer1;
-    QAction* Action_AltF4;
+    QLabel* Panel1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* Action_AltF4 = nullptr;
 
     // Every 50 ms: when the process has ended (or there is none) the main window is
     // raised and activated and the run ends with OK.

@@ -27,9 +27,9 @@ public:
     void Edit1Change();
     void ButtonOkClick();
 
-    TFolderView* FolderView1;
-    TOverEdit* Edit1;
-    QPushButton* ButtonOk;
+    TFolderView* FolderView1 = nullptr;
+    TOverEdit* Edit1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
 
     TFolderChooser Chooser() const { return FChooser; }
 

@@ -22,9 +22,9 @@ public:
     void DashBox1Click();
     void ButtonOkClick();
 
-    TOverEdit* OverEdit1;
-    TOverEdit* OverEdit2;
-    TDashBox* DashBox1;
+    TOverEdit* OverEdit1 = nullptr;
+    TOverEdit* OverEdit2 = nullptr;
+    TDashBox* DashBox1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

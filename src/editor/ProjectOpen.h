@@ -34,10 +34,10 @@ public:
     static std::string TitleOf(const QTreeWidgetItem* item);
 
     // Report view: folder name and title, whole rows, sorted by folder name.
-    QTreeWidget* ListView1;
-    TDashBox* DashBox1;
+    QTreeWidget* ListView1 = nullptr;
+    TDashBox* DashBox1 = nullptr;
     // The hidden picture strip the list's item picture comes from.
-    QLabel* Image1;
+    QLabel* Image1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

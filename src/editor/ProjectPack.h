@@ -26,10 +26,10 @@ public:
     void DashBox1Click();
     void ButtonStartClick();
 
-    QLabel* Label1;
-    TDashBox* DashBox1;
-    QCheckBox* CheckBox1;
-    TFileOperation* FileOperation1;
+    QLabel* Label1 = nullptr;
+    TDashBox* DashBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    TFileOperation* FileOperation1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -20,8 +20,8 @@ public:
     void FormShow();
     void ButtonOkClick();
 
-    TOverEdit* OverEdit1;
-    TOverEdit* OverEdit2;
+    TOverEdit* OverEdit1 = nullptr;
+    TOverEdit* OverEdit2 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

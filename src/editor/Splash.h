@@ -21,8 +21,8 @@ class TFormSplash : public QWidget {
 public:
     explicit TFormSplash(QWidget* parent = nullptr);
 
-    QLabel* ImageSplash;
-    QTimer* Timer1;
+    QLabel* ImageSplash = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // Closes (hides) the splash; the timer keeps running, and closing a hidden
     // splash again changes nothing.

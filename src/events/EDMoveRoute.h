@@ -101,18 +101,18 @@ public:
     void Menu_DataPasteClick();
     void Menu_DataDeleteClick();
 
-    QListWidget* ListBox1;
-    TButtonList* ButtonList1;
-    TButtonList* ButtonList2;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QComboBox* ComboBox1;
+    QListWidget* ListBox1 = nullptr;
+    TButtonList* ButtonList1 = nullptr;
+    TButtonList* ButtonList2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
     std::array<QRadioButton*, 8> RadioButtons{};
-    QMenu* PopupMenu1;
-    QAction* Menu_DataCut;
-    QAction* Menu_DataCopy;
-    QAction* Menu_DataPaste;
-    QAction* Menu_DataDelete;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Menu_DataCut = nullptr;
+    QAction* Menu_DataCopy = nullptr;
+    QAction* Menu_DataPaste = nullptr;
+    QAction* Menu_DataDelete = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -88,7 +88,7 @@ public:
     static int RememberedIndex();
     static void SetRememberedIndex(int index);
 
-    QTabBar* PageControl1;
+    QTabBar* PageControl1 = nullptr;
     std::array<TTabControl*, 4> TabSheets{};
     std::array<TButtonList*, 4> ButtonLists{};
 

@@ -19,8 +19,8 @@ public:
     static int RememberedIndex();
     static void SetRememberedIndex(int index);
 
-    TTabControl* TabSheet1;
-    TButtonList* ButtonList1;
+    TTabControl* TabSheet1 = nullptr;
+    TButtonList* ButtonList1 = nullptr;
 
 protected:
     void PassContext(TFormEvCmdBase& dialog) override;

@@ -16,7 +16,7 @@ class TNoxMap;
 class TNoxMapTree;
 
 struct TPaletteContext {
-    QWidget* Owner;
+    QWidget* Owner = nullptr;
     int Dx, Dy;
     int32_t EventId = 0;
     TNoxEventItem* Event = nullptr;

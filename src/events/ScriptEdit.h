@@ -65,14 +65,14 @@ public:
     // Opens the menu at a point of the screen after the rules ran.
     void PopupAt(QPoint global);
 
-    QMenu* PopupMenu1;
-    QAction* Menu_EventCommand_Insert;
-    QAction* Menu_EventCommand_Edit;
-    QAction* Menu_EventCommand_Cut;
-    QAction* Menu_EventCommand_Copy;
-    QAction* Menu_EventCommand_Paste;
-    QAction* Menu_EventCommand_Delete;
-    QAction* Menu_EventCommand_SelectAll;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Menu_EventCommand_Insert = nullptr;
+    QAction* Menu_EventCommand_Edit = nullptr;
+    QAction* Menu_EventCommand_Cut = nullptr;
+    QAction* Menu_EventCommand_Copy = nullptr;
+    QAction* Menu_EventCommand_Paste = nullptr;
+    QAction* Menu_EventCommand_Delete = nullptr;
+    QAction* Menu_EventCommand_SelectAll = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,8 +24,8 @@ public:
     std::string ProjectName;
     std::string GameTitle;
     int DiskNumber = 0;
-    TOpaquePaintBox* OpaquePaintBox1;
-    TFileOperation* FileOperation;
+    TOpaquePaintBox* OpaquePaintBox1 = nullptr;
+    TFileOperation* FileOperation = nullptr;
     // Set only when the install run succeeded.
     bool Success = false;
 

@@ -41,11 +41,11 @@ public:
     void DashBox1Click();
     void ButtonStartClick();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    TDashBox* DashBox1;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TDashBox* DashBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,9 +63,9 @@ public:
     void Edit1Change();
     void ButtonOkClick();
 
-    TFolderView* FolderView1;
-    TOverEdit* Edit1;
-    QPushButton* ButtonOk;
+    TFolderView* FolderView1 = nullptr;
+    TOverEdit* Edit1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

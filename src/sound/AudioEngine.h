@@ -49,7 +49,7 @@ public:
 
 private:
     TOptions FOptions;
-    IClock* FClock;
+    IClock* FClock = nullptr;
     TMixer FMixer;
     std::unique_ptr<TSoundDevice> FDevice;
 };

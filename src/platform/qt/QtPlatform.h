@@ -21,9 +21,9 @@ private:
     TQtMessageBoxPresenter FPresenter;
     TQtClipboard FClipboard;
     TQtCursorHook FCursor;
-    IMessageBoxPresenter* FOldPresenter;
-    IClipboard* FOldClipboard;
-    ICursorHook* FOldCursor;
+    IMessageBoxPresenter* FOldPresenter = nullptr;
+    IClipboard* FOldClipboard = nullptr;
+    ICursorHook* FOldCursor = nullptr;
 };
 
 } // namespace zev
