@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kFullTurn = 360, kHueStep = 10, kHalfTurn = 180;
 constexpr int kStripStep = 6;
-constexpr int kSmallBattleSource = 480, kLargeBattleSource = 640;
 
 // A mod N in 0..N-1, whatever the sign of A.
 int Wrap(int a, int n) {
@@ -27,13 +26,6 @@ int HueStripHueAt(int x) {
     // 10 degrees per 6 columns, falling to the right.
     const int column = Wrap(kHueStripWindow - x, kHueStripWindow);
     return column * kFullTurn / kHueStripWindow;
-}
-
-int CentredOffset(int client, int picture) { return (client - picture) / 2; }
-
-TBattlePreview BattlePreview(int tab) {
-    const int source = tab == 0 ? kSmallBattleSource : kLargeBattleSource;
-    return {Bounds(0, 0, source, source), Bounds(0, 0, source / 2, source / 2)};
 }
 
 } // namespace zev

@@ -1,8 +1,6 @@
 #pragma once
-// The plain rules of the battle-animation and monster pickers: the hue slider of
-// the monster picker and its hue strip, the centred monster preview and the
-// half-size battle-animation previews.
-#include "ZEV_RT/CindralSheet.h"
+// The plain rules of the monster picker's hue: the slider's position of a stored
+// hue, the hue of a position, and the hue strip that moves under the slider.
 
 namespace zev {
 
@@ -24,18 +22,5 @@ int HueStripLeft(int position);
 // centre column shows the hue of the slider's position (position 18: hue 0 at
 // column 216).
 int HueStripHueAt(int x);
-
-// The offset that centres a picture in a client area: (Client - Picture) div 2,
-// division toward zero, so a larger picture is cut evenly on both sides.
-int CentredOffset(int client, int picture);
-
-// The battle-animation previews: the part of the sheet shown and where it lands,
-// at half size. Tab 0 ("普通尺寸的图片"): the top-left 480 x 480 at 240 x 240; tab 1
-// ("大尺寸的图片"): the top-left 640 x 640 at 320 x 320.
-struct TBattlePreview {
-    TRect Source;
-    TRect Dest;
-};
-TBattlePreview BattlePreview(int tab);
 
 } // namespace zev

@@ -1,5 +1,4 @@
-// The monster picker's hue slider and strip, the centred preview and the battle
-// previews' rectangles.
+// The monster picker's hue slider and the hue strip under it.
 #include "events/core/MonsterHueRules.h"
 
 #include <gtest/gtest.h>
@@ -57,22 +56,6 @@ TEST(MonsterHueRules, TheStripWindowsCentreShowsThePositionsHue) {
         EXPECT_GE(HueStripHueAt(x), 0);
         EXPECT_LT(HueStripHueAt(x), 360);
     }
-}
-
-TEST(MonsterHueRules, APictureIsCentredAndALargerOneCutEvenly) {
-    const struct {
-        int Client, Picture, Offset;
-    } cases[] = {
-        {240, 100, 70}, {240, 101, 69}, {240, 240, 0}, {240, 300, -30}, {240, 301, -30}, {160, 163, -1}, {160, 0, 80},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CentredOffset(c.Client, c.Picture), c.Offset) << c.Picture;
-}
-
-TEST(MonsterHueRules, BattlePreviewsShowTheTopLeftAtHalfSize) {
-    EXPECT_EQ(BattlePreview(0).Source, Bounds(0, 0, 480, 480));
-    EXPECT_EQ(BattlePreview(0).Dest, Bounds(0, 0, 240, 240));
-    EXPECT_EQ(BattlePreview(1).Source, Bounds(0, 0, 640, 640));
-    EXPECT_EQ(BattlePreview(1).Dest, Bounds(0, 0, 320, 320));
 }
 
 } // namespace
