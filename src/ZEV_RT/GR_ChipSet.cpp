@@ -118,6 +118,7 @@ TNoxChipSetGraphic::TNoxChipSetGraphic() {
 }
 
 void TNoxChipSetGraphic::Clear() {
+    ++FVersion;
     FFileName.clear();
     FChipSet = nullptr;
     FSheet.Clear();
@@ -125,12 +126,14 @@ void TNoxChipSetGraphic::Clear() {
 }
 
 void TNoxChipSetGraphic::SetChipSet(const TNoxChipSetItem* item) {
+    if (item != FChipSet) ++FVersion;
     FChipSet = item;
     SetFileName(item ? item->ChipSetName : std::string());
 }
 
 void TNoxChipSetGraphic::SetFileName(const std::string& name) {
     if (name == FFileName) return;
+    ++FVersion;
     FFileName = name;
     FSheet.Clear();
     if (FDimSheet) FDimSheet->Clear();

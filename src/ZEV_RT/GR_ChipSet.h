@@ -75,6 +75,9 @@ public:
     TCindralSheet* DimSheet() { return FDimSheet.get(); }
     const TBlock& Block(int index) const { return FBlocks[size_t(index)]; }
     const TUpper& Upper(int index) const { return FUppers[size_t(index)]; }
+    // Counts the changes of what the renderer draws from (the picture or the bound
+    // record): a copy of drawn tiles is valid while this stays the same.
+    uint64_t Version() const { return FVersion; }
 
 protected:
     // Every drawing step ends here: one stretched copy of a sheet rectangle.
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<TCindralSheet> FDimSheet;
     std::array<TBlock, BlockCount> FBlocks{};
     std::array<TUpper, UpperCount> FUppers{};
+    uint64_t FVersion = 0;
 };
 
 } // namespace zev

@@ -25,8 +25,10 @@ void TTileCache::Draw(TNoxChipSetGraphic& chips, TCindralBoard& board, int x, in
         chips.DrawTile(board, x, y, size, dimmed, tile, 0);
         return;
     }
-    if (size != FSize) {
+    if (size != FSize || &chips != FSource || chips.Version() != FSourceVersion) {
         Clear();
+        FSource = &chips;
+        FSourceVersion = chips.Version();
         FSize = size;
         FSlots.assign(size_t(kLowerIds) * 2, 0);
     }
