@@ -10,6 +10,7 @@
 #include "events/SelBattle.h"
 #include "events/SelMonster.h"
 #include "events/core/MonsterHueRules.h"
+#include "SeededPicture.h"
 #include "platform_qt/support/QtTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -30,32 +31,9 @@ using namespace zev;
 
 namespace {
 
-// An 8-bit picture whose pixels tell their column and row apart; palette entry 0
-// (teal) differs from black, the other entries are saturated colours.
-TBitmap Picture(int width, int height, int seed) {
-    TBitmap bitmap(width, height, TPixelFormat::pf8bit);
-    bitmap.Palette.assign(256, TPaletteEntry{});
-    bitmap.Palette[0] = {0, 128, 128, 0};
-    for (int i = 1; i < 256; ++i)
-        bitmap.Palette[size_t(i)] = {uint8_t(i * 37), uint8_t(i * 11 + seed), uint8_t(255 - i), 0};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = uint8_t((x * 3 + y * 7 + seed) % 251);
-    return bitmap;
-}
-
-template <class TForm>
-int RunModally(TForm& form, std::function<int(TForm&)> step) {
-    zevtest::TModalScript script;
-    script.Then<TForm>(step);
-    const int result = form.ShowModal();
-    EXPECT_EQ(script.Pending(), 0u);
-    return result;
-}
-
-int ClickOk(TFormNoxBase& f) {
-    f.Component<QPushButton>("ButtonOk")->click();
-    return f.result();
-}
+using zevtest::ClickOk;
+using zevtest::RunModally;
+const auto Picture = zevtest::SeededPicture;
 
 std::string Selected(TIconListBox* list) {
     return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();

@@ -15,6 +15,7 @@
 #include "events/SelGameOver.h"
 #include "events/SelSystem.h"
 #include "events/SelTitle.h"
+#include "SeededPicture.h"
 #include "platform_qt/support/QtTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -33,32 +34,9 @@ using namespace zev;
 
 namespace {
 
-// An 8-bit picture whose pixels differ with Seed and from their neighbours; some
-// are index 0, whose colour (teal) differs from black.
-TBitmap Picture(int width, int height, int seed) {
-    TBitmap bitmap(width, height, TPixelFormat::pf8bit);
-    bitmap.Palette.assign(256, TPaletteEntry{});
-    bitmap.Palette[0] = {0, 128, 128, 0};
-    for (int i = 1; i < 256; ++i)
-        bitmap.Palette[size_t(i)] = {uint8_t(i * 37), uint8_t(i * 11 + seed), uint8_t(255 - i), 0};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = uint8_t((x * 3 + y * 7 + seed) % 251);
-    return bitmap;
-}
-
-template <class TForm>
-int RunModally(TForm& form, std::function<int(TForm&)> step) {
-    zevtest::TModalScript script;
-    script.Then<TForm>(step);
-    const int result = form.ShowModal();
-    EXPECT_EQ(script.Pending(), 0u);
-    return result;
-}
-
-int ClickOk(TFormNoxBase& f) {
-    f.Component<QPushButton>("ButtonOk")->click();
-    return f.result();
-}
+using zevtest::ClickOk;
+using zevtest::RunModally;
+const auto Picture = zevtest::SeededPicture;
 
 std::string Selected(TFormSelPictureBase& f) {
     return f.IconListBox1->currentItem() ? f.IconListBox1->currentItem()->text().toStdString() : std::string();
