@@ -35,6 +35,17 @@ QImage BoardImage(TCindralBoard& board) {
 
 } // namespace
 
+void FillMaterialList(TIconListBox& list, const std::vector<std::string>& entries) {
+    list.clear();
+    for (const std::string& entry : entries) list.addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+}
+
+void SelectMaterialLine(TIconListBox& list, int index, int topLine) {
+    list.SetItemIndex(index);
+    list.doItemsLayout();
+    list.verticalScrollBar()->setValue(topLine);
+}
+
 TFormSelPicture::TFormSelPicture(QWidget* owner, const TPicturePicker& picker) : TFormNoxBase(owner), FPicker(picker) {
     const int paneHeight = picker.ListHeight + 16;
     const int buttonTop = picker.ClientHeight - 35;
@@ -80,12 +91,9 @@ void TFormSelPicture::FormShow() {
     {
         // Filling and selecting are not the user's choices.
         TUpdating updating(*this);
-        IconListBox1->clear();
-        for (const std::string& entry : FEntries) IconListBox1->addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+        FillMaterialList(*IconListBox1, FEntries);
         const TListPick pick = PickListEntry(FEntries, PictureName);
-        IconListBox1->SetItemIndex(pick.Index);
-        IconListBox1->doItemsLayout();
-        IconListBox1->verticalScrollBar()->setValue(pick.TopIndex);
+        SelectMaterialLine(*IconListBox1, pick.Index, pick.TopIndex);
     }
     IconListBox1Click();
 }

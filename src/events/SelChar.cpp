@@ -9,6 +9,7 @@
 #include "controls/ScrollFrame.h"
 #include "editor/DataModule1.h"
 #include "editor/PickerRules.h"
+#include "editor/SelPicture.h"
 #include "events/core/CharSetCells.h"
 #include "events/core/GraphicPickerRules.h"
 #include "platform/Cp936.h"
@@ -114,12 +115,9 @@ void TFormSelGraphic::FormShow() {
     {
         // Filling and selecting are not the user's choices.
         TUpdating updating(*this);
-        IconListBox1->clear();
-        for (const std::string& entry : FEntries) IconListBox1->addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+        FillMaterialList(*IconListBox1, FEntries);
         const int index = FEntries.empty() ? -1 : InitialEntry();
-        IconListBox1->SetItemIndex(index);
-        IconListBox1->doItemsLayout();
-        IconListBox1->verticalScrollBar()->setValue(PickerTopLine(index));
+        SelectMaterialLine(*IconListBox1, index, PickerTopLine(index));
     }
     IconListBox1Click();
 }

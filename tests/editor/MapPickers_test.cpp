@@ -29,6 +29,9 @@ using namespace zev;
 
 namespace {
 
+using zevtest::ClickOk;
+using zevtest::RunModally;
+
 constexpr uint16_t kBlack = 0;
 constexpr uint16_t kRed = Rgb565(31, 0, 0);
 constexpr uint16_t kWhite = Rgb565(31, 63, 31);
@@ -40,20 +43,6 @@ TBitmap Picture(int width, int height, int split) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = x < split ? 1 : 2;
     return bitmap;
-}
-
-template <class TForm>
-int RunModally(TForm& form, std::function<int(TForm&)> step) {
-    zevtest::TModalScript script;
-    script.Then<TForm>(step);
-    const int result = form.ShowModal();
-    EXPECT_EQ(script.Pending(), 0u);
-    return result;
-}
-
-int ClickOk(TFormNoxBase& f) {
-    zevtest::Find<QPushButton>(f, "ButtonOk")->click();
-    return f.result();
 }
 
 class PicturePickers : public testing::Test {

@@ -23,6 +23,9 @@ using namespace zev;
 
 namespace {
 
+using zevtest::ClickOk;
+using zevtest::RunModally;
+
 // A palette whose entries differ, index 0 black.
 std::vector<TPaletteEntry> Palette() {
     std::vector<TPaletteEntry> palette(256);
@@ -49,20 +52,6 @@ TBitmap FaceSet() {
     for (int y = 0; y < 192; ++y)
         for (int x = 0; x < 192; ++x) bitmap.ScanLine(y)[x] = uint8_t(1 + (x + 7 * y) % 250);
     return bitmap;
-}
-
-template <class TForm>
-int RunModally(TForm& form, std::function<int(TForm&)> step) {
-    zevtest::TModalScript script;
-    script.Then<TForm>(step);
-    const int result = form.ShowModal();
-    EXPECT_EQ(script.Pending(), 0u);
-    return result;
-}
-
-int ClickOk(TFormNoxBase& f) {
-    zevtest::Find<QPushButton>(f, "ButtonOk")->click();
-    return f.result();
 }
 
 std::string Selected(TFormSelGraphic& f) {

@@ -5,9 +5,12 @@
 #include "platform/qt/RunModal.h"
 #include "support/PlatformDoubles.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QObject>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
@@ -61,6 +64,23 @@ private:
     std::vector<std::string> FRan;
     zev::TModalRunner FOld;
 };
+
+// Runs Form modally with one scripted step for it; answers the run's result. The
+// step must have run.
+template <class TForm>
+int RunModally(TForm& form, std::function<int(TForm&)> step) {
+    TModalScript script;
+    script.Then<TForm>(step);
+    const int result = form.ShowModal();
+    EXPECT_EQ(script.Pending(), 0u);
+    return result;
+}
+
+// Presses the dialog's "ButtonOk"; answers the dialog's result.
+inline int ClickOk(QDialog& form) {
+    Find<QAbstractButton>(form, "ButtonOk")->click();
+    return form.result();
+}
 
 // Records the help topics opened while it lives.
 class THelpRecorder {

@@ -1,0 +1,9 @@
+#include "events/SelChipSet.h"
+
+namespace zev {
+
+TFormSelChipSet::TFormSelChipSet(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelChipSet")) {
+    BuildPicker();
+}
+
+} // namespace zev

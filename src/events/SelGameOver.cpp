@@ -1,0 +1,9 @@
+#include "events/SelGameOver.h"
+
+namespace zev {
+
+TFormSelGameOver::TFormSelGameOver(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelGameOver")) {
+    BuildPicker();
+}
+
+} // namespace zev
