@@ -11,20 +11,48 @@ function(zev_without_ubsan target)
   endif()
 endfunction()
 
-# With ZEV_PCH, the targets named here get a precompiled header of the headers their
+# With ZEV_PCH, the targets named here use a precompiled header of the headers their
 # sources share (cmake/pch/): the parse of the Qt, GoogleTest and standard headers is
 # most of each compile. Kinds: Std, Qt, Test, QtTest. The build includes the header
 # before every C++ source of the target, so the sources' own includes stay complete
-# for the builds without it.
+# for the builds without it. One header is made per kind and target type (programs
+# and libraries differ in their position-independent code) by a small target of its
+# own, zev_pch_<kind>_<exe|lib>, and every target of that kind and type reuses it: the
+# compiler accepts a header made without the target's own definitions, never one made
+# with different values of them.
 function(zev_precompile target kind)
-  if(ZEV_PCH)
-    target_precompile_headers(${target} PRIVATE
-      "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h>")
+  if(NOT ZEV_PCH)
+    return()
+  endif()
+  get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "EXECUTABLE")
+    set(_maker zev_pch_${kind}_exe)
+  else()
+    set(_maker zev_pch_${kind}_lib)
+  endif()
+  if(NOT TARGET ${_maker})
+    if(_type STREQUAL "EXECUTABLE")
+      add_executable(${_maker} "${CMAKE_SOURCE_DIR}/cmake/pch/PchMain.cpp")
+    else()
+      add_library(${_maker} STATIC "${CMAKE_SOURCE_DIR}/cmake/pch/PchMain.cpp")
+    endif()
+    if(kind MATCHES "Qt")
+      target_link_libraries(${_maker} PRIVATE Qt6::Widgets Qt6::Network)
+    endif()
+    if(kind MATCHES "Test")
+      target_link_libraries(${_maker} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    if(kind STREQUAL "QtTest")
+      # The test library's headers without its definitions, which name each test folder.
+      target_include_directories(${_maker} PRIVATE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+    endif()
+    target_precompile_headers(${_maker} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h>")
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
       # No file times inside the header: the compiler cache can then serve a fresh clone.
-      target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+      target_compile_options(${_maker} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
     endif()
   endif()
+  target_precompile_headers(${target} REUSE_FROM ${_maker})
 endfunction()
 
 # zev_layer(<target> <folder> [QT] LINKS <libs...>): a static library of every .cpp and
@@ -67,9 +95,11 @@ function(zev_tests name folder)
   else()
     zev_precompile(${name} Test)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+  # One CTest test per program: the program runs all its tests in one process. A
+  # process per test cost more than the tests themselves (the sanitizers' and Qt's
+  # start-up); `<program> --gtest_filter=...` runs single tests.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 # zev_bench(<name> SOURCES <files...> LINKS <libs...>): the Google Benchmark program
