@@ -57,7 +57,9 @@ TEST(DataModule1, EveryCommandPictureIsThereAndTheDisabledListFollows) {
             for (int x = 0; x < 16; ++x) {
                 ASSERT_EQ(qAlpha(disabled.pixel(x, y)) != 0, qAlpha(normal.pixel(x, y)) != 0) << i;
                 const QRgb p = disabled.pixel(x, y);
-                if (qAlpha(p)) ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << i;
+                if (qAlpha(p)) {
+                    ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << i;
+                }
             }
     }
     // The embedded strip is the art library's.

@@ -134,7 +134,9 @@ TEST(MapEditorForm, SelectDragShowsSelectAreaAndTheAnts) {
     const auto at64 = w.Row(box->grab().toImage(), top.x() + 8, top.y(), 16);
     for (size_t i = 0; i < at0.size(); ++i) {
         EXPECT_TRUE(at0[i] == 0xFFFFFF || at0[i] == 0) << i;
-        if (i + 1 < at0.size()) EXPECT_NE(at0[i], at0[i + 1]) << i;
+        if (i + 1 < at0.size()) {
+            EXPECT_NE(at0[i], at0[i + 1]) << i;
+        }
         EXPECT_NE(at0[i], at64[i]) << i;
     }
     w.Now = 1024; // sixteen pixels: the same dots

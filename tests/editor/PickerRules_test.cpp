@@ -56,7 +56,9 @@ TEST(ChipPickerRules, HitsAndFrames) {
     for (const auto& c : cases) {
         const std::optional<TPoint> hit = ChipPickerHit(c.Slot, c.X, c.Y);
         ASSERT_EQ(hit.has_value(), c.Hit) << c.Slot << " " << c.X << "," << c.Y;
-        if (hit) EXPECT_EQ((std::pair{hit->X, hit->Y}), (std::pair{c.Column, c.Row})) << c.X << "," << c.Y;
+        if (hit) {
+            EXPECT_EQ((std::pair{hit->X, hit->Y}), (std::pair{c.Column, c.Row})) << c.X << "," << c.Y;
+        }
     }
     EXPECT_EQ(ChipPickerFrame(0, 2, 3), (TRect{64, 96, 96, 128}));
     EXPECT_EQ(ChipPickerFrame(6, 2, 3), (TRect{64, 96, 128, 160}));
