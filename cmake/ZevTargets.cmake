@@ -72,15 +72,20 @@ function(zev_layer target folder)
   endif()
 endfunction()
 
-# zev_tests(<name> <folder> [MAIN <support lib>] LINKS <libs...>): one test program
-# per layer. MAIN names the support library that brings the test main (default
-# zev_testsupport; window tests use one that creates the application object).
+# zev_tests(<name> <folder> [MAIN <support lib>] [EXCLUDE <files...>] LINKS <libs...>):
+# one test program per layer. MAIN names the support library that brings the test main
+# (default zev_testsupport; window tests use one that creates the application object).
+# EXCLUDE names sources of the folder that a fixture library of their own holds
+# (zev_test_fixture), for the programs of other folders to link.
 function(zev_tests name folder)
-  cmake_parse_arguments(ARG "" "MAIN" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LINKS;EXCLUDE" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN zev_testsupport)
   endif()
   file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp")
+  foreach(_excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM _srcs "${folder}/${_excluded}")
+  endforeach()
   if(NOT _srcs)
     return()
   endif()
@@ -100,6 +105,17 @@ function(zev_tests name folder)
   # start-up); `<program> --gtest_filter=...` runs single tests.
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# zev_test_fixture(<target> <sources...> LINKS <libs...>): a library of test fixtures
+# of the calling folder that test programs and tools of other folders link.
+function(zev_test_fixture target)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  add_library(${target} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  zev_without_ubsan(${target})
+  zev_precompile(${target} Std)
 endfunction()
 
 # zev_bench(<name> SOURCES <files...> LINKS <libs...>): the Google Benchmark program
