@@ -25,17 +25,10 @@ using namespace zevtest;
 
 namespace {
 
+constexpr auto Ok = &ClickOk;
+constexpr auto Cancel = &ClickCancel;
+
 using EvCmdDialogs = TEvCmdTest;
-
-int Ok(QDialog& d) {
-    Find<QPushButton>(d, "ButtonOk")->click();
-    return d.result();
-}
-
-int Cancel(QDialog& d) {
-    Find<QPushButton>(d, "ButtonCancel")->click();
-    return d.result();
-}
 
 // Chooses variable Id in the variable picker and confirms it.
 int PickVariable(TFormSelVariable& picker, int id) {

@@ -15,6 +15,8 @@ using namespace zevtest;
 
 namespace {
 
+constexpr auto Ok = &ClickOk;
+
 class EvCmdFlow : public TEvCmdTest {
 protected:
     // The label dialog of the code shows `shown`; it is set to `set` (0: unchanged) and
@@ -22,11 +24,6 @@ protected:
     void RunLabel(TModalScript& modal, int code, TNoxEventScriptList& lines, int shown, int set, bool ok,
                   bool confirmed);
 };
-
-int Ok(QDialog& d) {
-    Find<QPushButton>(d, "ButtonOk")->click();
-    return d.result();
-}
 
 void EvCmdFlow::RunLabel(TModalScript& modal, int code, TNoxEventScriptList& lines, int shown, int set, bool ok,
                          bool confirmed) {

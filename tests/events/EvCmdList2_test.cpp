@@ -157,30 +157,13 @@ TEST_F(EvCmdList2Test, TheEndOfBattleClosesThePaletteAtOnce) {
     EXPECT_EQ(TFormEvCmdList2::RememberedIndex(), 36);
 }
 
-// A dialog that reports a database change and cancels, or raises.
-class TFakeDialog : public TFormEvCmdBase {
-public:
-    TFakeDialog(QWidget* owner, bool raise, int& destroyed)
-        : TFormEvCmdBase(owner, 10150), FRaise(raise), FDestroyed(destroyed) {}
-    ~TFakeDialog() override { ++FDestroyed; }
-    bool Execute() override {
-        DbChanged = true;
-        if (FRaise) throw std::runtime_error("broken dialog");
-        return false;
-    }
-
-private:
-    bool FRaise;
-    int& FDestroyed;
-};
-
 TEST_F(EvCmdList2Test, ADialogsDatabaseChangeReachesThePaletteAndTheDialogIsAlwaysReleased) {
     for (bool raise : {false, true}) {
         SCOPED_TRACE(raise);
         int destroyed = 0;
         TScopedEvCmdFactory fake(10150, [&](QWidget* owner) {
             EXPECT_NE(owner, nullptr);
-            return std::make_unique<TFakeDialog>(owner, raise, destroyed);
+            return std::make_unique<zevtest::TFakeCommandDialog>(owner, 10150, raise, destroyed);
         });
         TFormEvCmdList2 palette;
         EXPECT_EQ(palette.ButtonList1->ButtonState(3), 0); // "处理数值输入" enabled by the factory

@@ -7,6 +7,7 @@
 
 #include "controls/ButtonList.h"
 #include "controls/TabControl.h"
+#include "EvCmdTestSupport.h"
 #include "platform_qt/support/QtTestSupport.h"
 
 #include <QPushButton>
@@ -180,22 +181,6 @@ TEST_F(EvCmdListTest, EditCommandRunsOnlyThePalettesOwnCommandsWithADialog) {
     EXPECT_TRUE(script.Ran().empty());
 }
 
-// A dialog that reports a database change and is cancelled, or raises.
-class TFakeDialog : public TFormEvCmdBase {
-public:
-    TFakeDialog(QWidget* owner, bool raise, int& destroyed) : TFormEvCmdBase(owner, 10110), FRaise(raise), FDestroyed(destroyed) {}
-    ~TFakeDialog() override { ++FDestroyed; }
-    bool Execute() override {
-        DbChanged = true;
-        if (FRaise) throw std::runtime_error("broken dialog");
-        return false;
-    }
-
-private:
-    bool FRaise;
-    int& FDestroyed;
-};
-
 TEST_F(EvCmdListTest, ADialogsDatabaseChangeReachesThePaletteAndTheDialogIsAlwaysFreed) {
     for (bool raise : {false, true}) {
         SCOPED_TRACE(raise);
@@ -204,7 +189,7 @@ TEST_F(EvCmdListTest, ADialogsDatabaseChangeReachesThePaletteAndTheDialogIsAlway
         TScopedEvCmdFactory fake(10110, [&](QWidget* owner) {
             ++made;
             EXPECT_NE(owner, nullptr);
-            return std::make_unique<TFakeDialog>(owner, raise, destroyed);
+            return std::make_unique<zevtest::TFakeCommandDialog>(owner, 10110, raise, destroyed);
         });
         TFormEvCmdList palette;
         EXPECT_EQ(palette.ButtonLists[0]->ButtonState(0), 0); // enabled by the factory

@@ -15,6 +15,9 @@ using namespace zevtest;
 
 namespace {
 
+constexpr auto Ok = &ClickOk;
+constexpr auto Cancel = &ClickCancel;
+
 class EvCmdRunners : public TEvCmdTest {
 protected:
     EvCmdRunners() : OldFolder(ProjectFolder()) {
@@ -29,16 +32,6 @@ protected:
     TTempFolder Folder;
     std::string OldFolder;
 };
-
-int Ok(QDialog& d) {
-    Find<QPushButton>(d, "ButtonOk")->click();
-    return d.result();
-}
-
-int Cancel(QDialog& d) {
-    Find<QPushButton>(d, "ButtonCancel")->click();
-    return d.result();
-}
 
 TEST_F(EvCmdRunners, TheSoundCommandRunsThePickerFromTheLineAndRemembersItsChoice) {
     const std::vector<TEvLine> given = {{11550, 2, {80, 120, 30}, "bell"}};

@@ -3,6 +3,7 @@
 // the remembered values reset around each test, script lines in compact form and a
 // run of a dialog through the registry and Execute.
 #include "ZEV_RT/DataBaseObj.h"
+#include "events/EvCmdBase.h"
 #include "events/EvCmdRegistry.h"
 #include "events/LastUsed.h"
 #include "platform/Application.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,24 @@ protected:
     // runs Execute; DbChanged tells what the dialog reported.
     bool Run(int code, zev::TNoxEventScriptList& lines);
     bool DbChanged = false;
+};
+
+// A command dialog for the palette tests: it reports a database change and is
+// cancelled, or raises; it counts its destruction.
+class TFakeCommandDialog : public zev::TFormEvCmdBase {
+public:
+    TFakeCommandDialog(QWidget* owner, int code, bool raise, int& destroyed)
+        : TFormEvCmdBase(owner, code), FRaise(raise), FDestroyed(destroyed) {}
+    ~TFakeCommandDialog() override { ++FDestroyed; }
+    bool Execute() override {
+        DbChanged = true;
+        if (FRaise) throw std::runtime_error("broken dialog");
+        return false;
+    }
+
+private:
+    bool FRaise;
+    int& FDestroyed;
 };
 
 } // namespace zevtest

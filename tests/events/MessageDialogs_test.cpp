@@ -32,17 +32,10 @@ using namespace zevtest;
 
 namespace {
 
+constexpr auto Ok = &ClickOk;
+constexpr auto Cancel = &ClickCancel;
+
 using MessageDialogs = TEvCmdTest;
-
-int Ok(QDialog& d) {
-    Find<QPushButton>(d, "ButtonOk")->click();
-    return d.result();
-}
-
-int Cancel(QDialog& d) {
-    Find<QPushButton>(d, "ButtonCancel")->click();
-    return d.result();
-}
 
 std::string Cp(const char* utf8) { return Utf8ToCp936(utf8); }
 

@@ -76,9 +76,13 @@ int RunModally(TForm& form, std::function<int(TForm&)> step) {
     return result;
 }
 
-// Presses the dialog's "ButtonOk"; answers the dialog's result.
+// Presses the dialog's "ButtonOk" or "ButtonCancel"; answers the dialog's result.
 inline int ClickOk(QDialog& form) {
     Find<QAbstractButton>(form, "ButtonOk")->click();
+    return form.result();
+}
+inline int ClickCancel(QDialog& form) {
+    Find<QAbstractButton>(form, "ButtonCancel")->click();
     return form.result();
 }
 
