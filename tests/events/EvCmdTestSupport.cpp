@@ -8,35 +8,6 @@ using namespace zev;
 
 namespace zevtest {
 
-std::ostream& operator<<(std::ostream& out, const TEvLine& l) {
-    out << "[" << l.Code << "@" << l.Indent;
-    for (int32_t p : l.Params) out << " " << p;
-    return out << (l.Text.empty() ? "" : " \"" + Cp936ToUtf8(l.Text) + "\"") << "]";
-}
-
-std::vector<TEvLine> Lines(const TNoxEventScriptList& list) {
-    std::vector<TEvLine> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        const TNoxEventScriptLine& l = list.Lines(i);
-        lines.push_back({l.Code, l.Indent, l.Params(), l.Text});
-    }
-    return lines;
-}
-
-TNoxEventScriptList Script(const std::vector<TEvLine>& lines) {
-    TNoxEventScriptList list;
-    for (const TEvLine& l : lines) {
-        auto line = std::make_unique<TNoxEventScriptLine>();
-        line->Code = l.Code;
-        line->Indent = l.Indent;
-        line->Text = l.Text;
-        line->SetParamCount(int32_t(l.Params.size()));
-        for (size_t i = 0; i < l.Params.size(); ++i) line->SetParam(int32_t(i), l.Params[i]);
-        list.Add(std::move(line));
-    }
-    return list;
-}
-
 std::vector<uint8_t> ScriptBytes(const TNoxEventScriptList& list) {
     TMemoryStream stream;
     list.SaveToStream(stream);

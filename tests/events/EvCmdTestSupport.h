@@ -2,6 +2,8 @@
 // What the command dialog tests share: a database with items, actors and variables,
 // the remembered values reset around each test, script lines in compact form and a
 // run of a dialog through the registry and Execute.
+#include "core/EventFixture.h"
+
 #include "ZEV_RT/DataBaseObj.h"
 #include "events/EvCmdBase.h"
 #include "events/EvCmdRegistry.h"
@@ -18,18 +20,6 @@
 
 namespace zevtest {
 
-// A line as the tests compare it.
-struct TEvLine {
-    int32_t Code;
-    int32_t Indent;
-    std::vector<int32_t> Params;
-    std::string Text; // code page 936
-    bool operator==(const TEvLine&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const TEvLine& line);
-
-std::vector<TEvLine> Lines(const zev::TNoxEventScriptList& list);
-zev::TNoxEventScriptList Script(const std::vector<TEvLine>& lines);
 // The byte form of a list, for "unchanged" checks.
 std::vector<uint8_t> ScriptBytes(const zev::TNoxEventScriptList& list);
 

@@ -11,46 +11,15 @@
 
 using namespace zev;
 using zevtest::MakeLine;
+using zevtest::Lines;
+using zevtest::Script;
+using zevtest::TEvLine;
 
 namespace {
 
-// A line as the tests compare it: code, indent, parameters, text.
-struct TLine {
-    int32_t Code;
-    int32_t Indent;
-    std::vector<int32_t> Params;
-    std::string Text;
-    bool operator==(const TLine&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const TLine& l) {
-    out << "[" << l.Code << "@" << l.Indent;
-    for (int32_t p : l.Params) out << " " << p;
-    return out << (l.Text.empty() ? "" : " \"" + l.Text + "\"") << "]";
-}
-
-std::vector<TLine> Lines(const TNoxEventScriptList& list) {
-    std::vector<TLine> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        const auto& l = list.Lines(i);
-        lines.push_back({l.Code, l.Indent, l.Params(), l.Text});
-    }
-    return lines;
-}
-
-TNoxEventScriptList List(const std::vector<TLine>& lines, int32_t shift = 0) {
-    TNoxEventScriptList list;
-    for (const TLine& l : lines) {
-        auto line = std::make_unique<TNoxEventScriptLine>(MakeLine(l.Code, l.Params, {}, l.Indent + shift));
-        line->Text = l.Text;
-        list.Add(std::move(line));
-    }
-    return list;
-}
-
 // What a dialog does on OK without changes: keep the bodies, write the same command
 // line at indent 0 and the block after it.
-std::vector<TLine> Rewrite(const TNoxEventScriptList& given) {
+std::vector<TEvLine> Rewrite(const TNoxEventScriptList& given) {
     TEvBlockBodies bodies;
     bodies.Read(given);
     TNoxEventScriptLine command = given.Lines(0);
@@ -63,25 +32,25 @@ std::vector<TLine> Rewrite(const TNoxEventScriptList& given) {
 
 // A body with a nested loop, at depth 1 below its head; marks where it goes in a shape.
 constexpr int32_t kBody = -1;
-const std::vector<TLine> kNested = {{12410, 1, {}, "x"}, {12210, 1, {}, ""}, {12410, 2, {}, "y"},
+const std::vector<TEvLine> kNested = {{12410, 1, {}, "x"}, {12210, 1, {}, ""}, {12410, 2, {}, "y"},
                                     {10, 2, {}, ""},     {22210, 1, {}, ""}, {10, 1, {}, ""}};
 
 struct TShape {
     const char* Name;
-    TLine Command;
-    std::vector<TLine> Rest; // companions at indent 0; kBody stands for a nested body
+    TEvLine Command;
+    std::vector<TEvLine> Rest; // companions at indent 0; kBody stands for a nested body
 };
 
-std::vector<TLine> Expand(const TShape& shape) {
-    std::vector<TLine> lines{shape.Command};
-    for (const TLine& l : shape.Rest) {
+std::vector<TEvLine> Expand(const TShape& shape) {
+    std::vector<TEvLine> lines{shape.Command};
+    for (const TEvLine& l : shape.Rest) {
         if (l.Code == kBody) lines.insert(lines.end(), kNested.begin(), kNested.end());
         else lines.push_back(l);
     }
     return lines;
 }
 
-const TLine B{kBody, 0, {}, ""};
+const TEvLine B{kBody, 0, {}, ""};
 
 const TShape kShapes[] = {
     {"choices",
@@ -107,9 +76,9 @@ const TShape kShapes[] = {
 
 TEST(EvBlockCodec, EveryShapeRoundTripsItsBodiesAtAnyIndent) {
     for (const TShape& shape : kShapes) {
-        const std::vector<TLine> expected = Expand(shape);
+        const std::vector<TEvLine> expected = Expand(shape);
         for (int32_t indent : {0, 2, 5})
-            EXPECT_EQ(Rewrite(List(expected, indent)), expected) << shape.Name << " at indent " << indent;
+            EXPECT_EQ(Rewrite(Script(expected, indent)), expected) << shape.Name << " at indent " << indent;
     }
 }
 
@@ -120,7 +89,7 @@ TEST(EvBlockCodec, AnEmptyBranchGetsOneEmptyLineBelowItsHead) {
     TNoxEventScriptLine command = MakeLine(12010, {0, 1, 0, 0, 0, 1});
     out.Add(std::make_unique<TNoxEventScriptLine>(command));
     none.Write(out, command);
-    EXPECT_EQ(Lines(out), (std::vector<TLine>{{12010, 0, {0, 1, 0, 0, 0, 1}, ""},
+    EXPECT_EQ(Lines(out), (std::vector<TEvLine>{{12010, 0, {0, 1, 0, 0, 0, 1}, ""},
                                               {10, 1, {}, ""},
                                               {22010, 0, {}, ""},
                                               {10, 1, {}, ""},
@@ -129,7 +98,7 @@ TEST(EvBlockCodec, AnEmptyBranchGetsOneEmptyLineBelowItsHead) {
 
 TEST(EvBlockCodec, ABranchTheNewLineNoLongerHasLosesItsBody) {
     TEvBlockBodies bodies;
-    bodies.Read(List({{12010, 3, {0, 1, 0, 0, 0, 1}, ""},
+    bodies.Read(Script({{12010, 3, {0, 1, 0, 0, 0, 1}, ""},
                       {12410, 4, {}, "then"},
                       {10, 4, {}, ""},
                       {22010, 3, {}, ""},
@@ -141,14 +110,14 @@ TEST(EvBlockCodec, ABranchTheNewLineNoLongerHasLosesItsBody) {
     out.Add(std::make_unique<TNoxEventScriptLine>(command));
     bodies.Write(out, command);
     EXPECT_EQ(Lines(out),
-              (std::vector<TLine>{
+              (std::vector<TEvLine>{
                   {12010, 0, {0, 1, 0, 0, 0, 0}, ""}, {12410, 1, {}, "then"}, {10, 1, {}, ""}, {22011, 0, {}, ""}}));
 }
 
 struct TDamage {
     const char* Name;
-    std::vector<TLine> Given;
-    std::vector<TLine> Written;
+    std::vector<TEvLine> Given;
+    std::vector<TEvLine> Written;
 };
 
 const TDamage kDamage[] = {
@@ -198,7 +167,7 @@ const TDamage kDamage[] = {
 };
 
 TEST(EvBlockCodec, DamagedBlocksDropTheLinesOfNoBranch) {
-    for (const TDamage& d : kDamage) EXPECT_EQ(Rewrite(List(d.Given)), d.Written) << d.Name;
+    for (const TDamage& d : kDamage) EXPECT_EQ(Rewrite(Script(d.Given)), d.Written) << d.Name;
 }
 
 } // namespace

@@ -19,6 +19,43 @@ TNoxEventScriptLine MakeLine(int32_t code, const std::vector<int32_t>& params, s
     return line;
 }
 
+std::ostream& operator<<(std::ostream& out, const TEvLine& l) {
+    out << "[" << l.Code << "@" << l.Indent;
+    for (int32_t p : l.Params) out << " " << p;
+    return out << (l.Text.empty() ? "" : " \"" + Utf8(l.Text) + "\"") << "]";
+}
+
+std::vector<TEvLine> Lines(const zev::TNoxEventScriptList& list) {
+    std::vector<TEvLine> lines;
+    for (int i = 0; i < list.Count(); ++i) {
+        const zev::TNoxEventScriptLine& l = list.Lines(i);
+        lines.push_back({l.Code, l.Indent, l.Params(), l.Text});
+    }
+    return lines;
+}
+
+zev::TNoxEventScriptList Script(const std::vector<TEvLine>& lines, int32_t shift) {
+    zev::TNoxEventScriptList list;
+    for (const TEvLine& l : lines) {
+        auto line = std::make_unique<zev::TNoxEventScriptLine>(MakeLine(l.Code, l.Params, {}, l.Indent + shift));
+        line->Text = l.Text;
+        list.Add(std::move(line));
+    }
+    return list;
+}
+
+std::vector<TEvLine> Utf8Lines(const zev::TNoxEventScriptList& list) {
+    std::vector<TEvLine> lines = Lines(list);
+    for (TEvLine& l : lines) l.Text = Utf8(l.Text);
+    return lines;
+}
+
+zev::TNoxEventScriptList Utf8Script(const std::vector<TEvLine>& lines, int32_t shift) {
+    std::vector<TEvLine> stored = lines;
+    for (TEvLine& l : stored) l.Text = Cp(l.Text);
+    return Script(stored, shift);
+}
+
 namespace {
 
 template <class TList>

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,23 @@ namespace zevtest {
 // UTF-8 -> code page 936 and back.
 std::string Cp(std::string_view utf8);
 std::string Utf8(std::string_view cp936);
+
+// A line as the tests compare it: code, indent, parameters, text (code page 936).
+struct TEvLine {
+    int32_t Code;
+    int32_t Indent;
+    std::vector<int32_t> Params;
+    std::string Text;
+    bool operator==(const TEvLine&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const TEvLine& line);
+
+// The lines of a list, and a list made of lines (each indent moved by Shift).
+std::vector<TEvLine> Lines(const zev::TNoxEventScriptList& list);
+zev::TNoxEventScriptList Script(const std::vector<TEvLine>& lines, int32_t shift = 0);
+// The same with the texts in UTF-8.
+std::vector<TEvLine> Utf8Lines(const zev::TNoxEventScriptList& list);
+zev::TNoxEventScriptList Utf8Script(const std::vector<TEvLine>& lines, int32_t shift = 0);
 
 // A script line; Text is given in UTF-8.
 zev::TNoxEventScriptLine MakeLine(int32_t code, const std::vector<int32_t>& params, std::string_view text = {},

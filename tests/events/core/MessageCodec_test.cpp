@@ -11,38 +11,11 @@
 
 using namespace zev;
 using zevtest::MakeLine;
+using zevtest::TEvLine;
+using zevtest::Utf8Lines;
+using zevtest::Utf8Script;
 
 namespace {
-
-struct TLine {
-    int32_t Code;
-    int32_t Indent;
-    std::vector<int32_t> Params;
-    std::string Text; // UTF-8
-    bool operator==(const TLine&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const TLine& l) {
-    out << "[" << l.Code << "@" << l.Indent;
-    for (int32_t p : l.Params) out << " " << p;
-    return out << (l.Text.empty() ? "" : " \"" + l.Text + "\"") << "]";
-}
-
-std::vector<TLine> Lines(const TNoxEventScriptList& list) {
-    std::vector<TLine> lines;
-    for (int i = 0; i < list.Count(); ++i) {
-        const auto& l = list.Lines(i);
-        lines.push_back({l.Code, l.Indent, l.Params(), Cp936ToUtf8(l.Text)});
-    }
-    return lines;
-}
-
-TNoxEventScriptList List(const std::vector<TLine>& lines, int32_t shift = 0) {
-    TNoxEventScriptList list;
-    for (const TLine& l : lines)
-        list.Add(std::make_unique<TNoxEventScriptLine>(MakeLine(l.Code, l.Params, l.Text, l.Indent + shift)));
-    return list;
-}
 
 std::vector<std::string> Cp936(std::initializer_list<const char*> texts) {
     std::vector<std::string> out;
@@ -65,20 +38,20 @@ TNoxEventScriptList WriteChoices(const TChoiceSet& choices, const TNoxEventScrip
 TEST(MessageCodec, MemoLinesBecomeOneMessageLineAndOneCompanionPerFurtherLine) {
     TNoxEventScriptList script;
     WriteMessage(script, Cp936({"早上好", "今天", "晴"}));
-    EXPECT_EQ(Lines(script),
-              (std::vector<TLine>{{10110, 0, {}, "早上好"}, {20110, 0, {}, "今天"}, {20110, 0, {}, "晴"}}));
+    EXPECT_EQ(Utf8Lines(script),
+              (std::vector<TEvLine>{{10110, 0, {}, "早上好"}, {20110, 0, {}, "今天"}, {20110, 0, {}, "晴"}}));
     EXPECT_EQ(MessageMemoLines(script), Cp936({"早上好", "今天", "晴"}));
 
     WriteMessage(script, {});
-    EXPECT_EQ(Lines(script), (std::vector<TLine>{{10110, 0, {}, ""}}));
+    EXPECT_EQ(Utf8Lines(script), (std::vector<TEvLine>{{10110, 0, {}, ""}}));
     EXPECT_TRUE(MessageMemoLines(script).empty());
 }
 
 TEST(MessageCodec, AStoredMessageOpensWithItsFirstFourLines) {
     const TNoxEventScriptList four =
-        List({{10110, 2, {}, "一"}, {20110, 2, {}, "二"}, {20110, 2, {}, "三"}, {20110, 2, {}, "四"}});
+        Utf8Script({{10110, 2, {}, "一"}, {20110, 2, {}, "二"}, {20110, 2, {}, "三"}, {20110, 2, {}, "四"}});
     EXPECT_EQ(MessageMemoLines(four), Cp936({"一", "二", "三", "四"}));
-    const TNoxEventScriptList six = List({{10110, 0, {}, "一"},
+    const TNoxEventScriptList six = Utf8Script({{10110, 0, {}, "一"},
                                           {20110, 0, {}, "二"},
                                           {20110, 0, {}, "三"},
                                           {20110, 0, {}, "四"},
@@ -86,7 +59,7 @@ TEST(MessageCodec, AStoredMessageOpensWithItsFirstFourLines) {
                                           {20110, 0, {}, "六"}});
     EXPECT_EQ(MessageMemoLines(six), Cp936({"一", "二", "三", "四"}));
     // An empty first line followed by others keeps its place.
-    const TNoxEventScriptList gap = List({{10110, 0, {}, ""}, {20110, 0, {}, "二"}});
+    const TNoxEventScriptList gap = Utf8Script({{10110, 0, {}, ""}, {20110, 0, {}, "二"}});
     EXPECT_EQ(MessageMemoLines(gap), Cp936({"", "二"}));
 }
 
@@ -117,7 +90,7 @@ TEST(ChoiceCodec, ANewCommandWritesEveryHeadWithAnEmptyBody) {
     TChoiceSet choices;
     choices.Texts = {Utf8ToCp936("去"), Utf8ToCp936("留"), "", Utf8ToCp936("想想")};
     choices.Cancel = 5;
-    EXPECT_EQ(Lines(WriteChoices(choices, {})), (std::vector<TLine>{{10140, 0, {5}, "去/留//想想"},
+    EXPECT_EQ(Utf8Lines(WriteChoices(choices, {})), (std::vector<TEvLine>{{10140, 0, {5}, "去/留//想想"},
                                                                     {20140, 0, {0}, "去"},
                                                                     {10, 1, {}, ""},
                                                                     {20140, 0, {1}, "留"},
@@ -135,24 +108,24 @@ TEST(ChoiceCodec, ANewCommandWritesEveryHeadWithAnEmptyBody) {
 
 TEST(ChoiceCodec, AReEditAtAnyIndentWritesTheSameBlockRelativeToItsHead) {
     // The texts come from the heads; the command line's own text is not read.
-    const std::vector<TLine> block = {
+    const std::vector<TEvLine> block = {
         {10140, 0, {5}, "旧/旧"}, {20140, 0, {0}, "去"},  {12210, 1, {}, ""},    {10, 2, {}, ""},
         {22210, 1, {}, ""},       {10, 1, {}, ""},        {20140, 0, {1}, "留"}, {10, 1, {}, ""},
         {20140, 0, {4}, ""},      {10110, 1, {}, "再见"}, {10, 1, {}, ""},       {20141, 0, {}, ""},
     };
     for (int32_t indent : {0, 2, 5}) {
-        const TNoxEventScriptList given = List(block, indent);
+        const TNoxEventScriptList given = Utf8Script(block, indent);
         const TChoiceSet choices = ReadChoiceSet(given);
         EXPECT_EQ(choices.Texts, (std::array<std::string, 4>{Utf8ToCp936("去"), Utf8ToCp936("留"), "", ""}));
         EXPECT_EQ(choices.Cancel, 5);
-        std::vector<TLine> expected = block;
+        std::vector<TEvLine> expected = block;
         expected[0].Text = "去/留";
-        EXPECT_EQ(Lines(WriteChoices(choices, given)), expected) << indent;
+        EXPECT_EQ(Utf8Lines(WriteChoices(choices, given)), expected) << indent;
     }
 }
 
 TEST(ChoiceCodec, DamagedHeadsAndLinesBeforeTheFirstHeadArePassedOver) {
-    const TNoxEventScriptList given = List({
+    const TNoxEventScriptList given = Utf8Script({
         {10140, 2, {0}, "a/b"},
         {10110, 3, {}, "stray"}, // before the first head
         {20140, 2, {0}, "a"},
@@ -166,7 +139,7 @@ TEST(ChoiceCodec, DamagedHeadsAndLinesBeforeTheFirstHeadArePassedOver) {
     });
     const TChoiceSet choices = ReadChoiceSet(given);
     EXPECT_EQ(choices.Texts, (std::array<std::string, 4>{"a", "b", "", ""}));
-    EXPECT_EQ(Lines(WriteChoices(choices, given)), (std::vector<TLine>{{10140, 0, {0}, "a/b"},
+    EXPECT_EQ(Utf8Lines(WriteChoices(choices, given)), (std::vector<TEvLine>{{10140, 0, {0}, "a/b"},
                                                                        {20140, 0, {0}, "a"},
                                                                        {10, 1, {}, ""},
                                                                        {20140, 0, {1}, "b"},
