@@ -1,5 +1,6 @@
 // Sample panorama and battle backdrop: smooth gradients and layered silhouettes
 // drawn row by row into 8-bit pictures.
+#include "art/ArtDraw.h"
 #include "art/ArtLibrary.h"
 
 #include <algorithm>
@@ -9,36 +10,11 @@ namespace zev::art {
 
 namespace {
 
-TBitmap Blank(int w, int h) {
-    TBitmap b(w, h, TPixelFormat::pf8bit);
-    b.Palette.assign(256, TPaletteEntry{});
-    return b;
-}
-
-void SetColour(TBitmap& b, int index, int r, int g, int blue) {
-    b.Palette[size_t(index)] = {uint8_t(std::clamp(r, 0, 255)), uint8_t(std::clamp(g, 0, 255)),
-                                uint8_t(std::clamp(blue, 0, 255)), 0};
-}
-
-// Count palette entries from First, blending from one colour to the other.
-void Ramp(TBitmap& b, int first, int count, const int from[3], const int to[3]) {
-    for (int i = 0; i < count; ++i)
-        SetColour(b, first + i, from[0] + (to[0] - from[0]) * i / (count - 1),
-                  from[1] + (to[1] - from[1]) * i / (count - 1), from[2] + (to[2] - from[2]) * i / (count - 1));
-}
-
-void Put(TBitmap& b, int x, int y, int index) {
-    if (x >= 0 && y >= 0 && x < b.Width() && y < b.Height()) b.ScanLine(y)[x] = uint8_t(index);
-}
-
-// A small fixed hash for the scattered details.
-unsigned Hash(unsigned x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    return x ^ (x >> 16);
-}
+using draw::Blank;
+using draw::Hash;
+using draw::Put;
+using draw::Ramp;
+using draw::SetColour;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The splash picture and the program icon: a night sky over a tiled floor that
 // runs to the horizon, a lantern of light, and the program's name in block
 // letters. Drawn row by row into 8-bit pictures.
+#include "art/ArtDraw.h"
 #include "art/ArtLibrary.h"
 
 #include <algorithm>
@@ -60,14 +61,7 @@ public:
     TBitmap Picture;
 };
 
-// A small fixed hash for the scattered stars.
-unsigned Hash(unsigned x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    return x ^ (x >> 16);
-}
+using draw::Hash;
 
 // Block letters of 5 x 7 cells; lower-case letters stand in the lower five rows.
 struct TLetter {
