@@ -6,6 +6,7 @@
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"
+#include "controls/ListMenu.h"
 #include "controls/TablePicker.h"
 #include "editor/SelSound.h"
 #include "platform/Clipboard.h"
@@ -129,20 +130,9 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
         {&Menu_DataPaste, "Menu_DataPaste", "粘贴", QKeySequence(Qt::CTRL | Qt::Key_V), &F::Menu_DataPasteClick},
         {&Menu_DataDelete, "Menu_DataDelete", "删除", QKeySequence(Qt::Key_Delete), &F::Menu_DataDeleteClick},
     };
-    for (const TItem& item : items) {
-        QAction* action = PopupMenu1->addAction(QString::fromUtf8(item.Caption));
-        action->setObjectName(item.Name);
-        action->setShortcut(item.Key);
-        action->setShortcutContext(Qt::WidgetShortcut); // the list's shortcuts below act for it
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, [this, h = item.Handler] { Dispatch([this, h] { (this->*h)(); }); });
-        *item.Field = action;
-        // The key on the list: the states are set first, and a disabled item does nothing.
-        auto* shortcut = new QShortcut(item.Key, ListBox1);
-        shortcut->setContext(Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, action, h = item.Handler] { Dispatch([this, action, h] { RunIfEnabled(action, h); }); });
-    }
+    for (const TItem& item : items)
+        *item.Field = AddListMenuItem(*this, *PopupMenu1, *ListBox1, item.Name, item.Caption, {item.Key},
+                                      [this] { PopupMenu1Popup(); }, [this, h = item.Handler] { (this->*h)(); });
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         Dispatch([this] { PopupMenu1Popup(); });
@@ -350,11 +340,6 @@ void TFormEDMoveRoute::PopupMenu1Popup() {
     Menu_DataCopy->setEnabled(onCommand);
     Menu_DataDelete->setEnabled(onCommand);
     Menu_DataPaste->setEnabled(Clipboard().Has(kMoveCommandClipboardFormat));
-}
-
-void TFormEDMoveRoute::RunIfEnabled(QAction* item, void (TFormEDMoveRoute::*handler)()) {
-    PopupMenu1Popup();
-    if (item->isEnabled()) (this->*handler)();
 }
 
 void TFormEDMoveRoute::Menu_DataCutClick() {

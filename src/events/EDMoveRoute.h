@@ -125,7 +125,6 @@ private:
     void DeleteCursorCommand();
     // Asks for the operand of a command code; false when the picker was cancelled.
     bool AskOperand(TNoxMoveRouteItem& command);
-    void RunIfEnabled(QAction* item, void (TFormEDMoveRoute::*handler)());
     bool FShown = false;
 };
 

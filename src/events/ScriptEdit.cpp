@@ -2,6 +2,7 @@
 
 #include "events/core/ScriptClipboard.h"
 
+#include "controls/ListMenu.h"
 #include "controls/NoxBase.h"
 #include "controls/ScriptList.h"
 #include "platform/WindowRect.h"
@@ -54,24 +55,12 @@ TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&
          QKeySequence(Qt::CTRL | Qt::Key_A), &TScriptEdit::Menu_EventCommand_SelectAllClick},
     };
     for (const TItem& item : items) {
-        QAction* action = PopupMenu1->addAction(QString::fromUtf8(item.Caption));
-        action->setObjectName(item.Name);
-        action->setShortcut(item.Key);
-        action->setShortcutContext(Qt::WidgetShortcut); // acts only while the menu is open
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, [this, h = item.Handler] { FWindow.Dispatch([this, h] { (this->*h)(); }); });
-        *item.Field = action;
-        if (item.Field == &Menu_EventCommand_Edit) PopupMenu1->addSeparator();
-        // The key on the list: the rules run first, and a disabled item does nothing.
+        // Enter on the number pad inserts as Return does.
         QList<QKeySequence> keys{item.Key};
         if (item.Field == &Menu_EventCommand_Insert) keys << QKeySequence(Qt::Key_Enter);
-        for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, &list);
-            shortcut->setContext(Qt::WidgetShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, action, h = item.Handler] {
-                FWindow.Dispatch([this, action, h] { RunIfEnabled(action, h); });
-            });
-        }
+        *item.Field = AddListMenuItem(FWindow, *PopupMenu1, list, item.Name, item.Caption, keys,
+                                      [this] { PopupMenu1Popup(); }, [this, h = item.Handler] { (this->*h)(); });
+        if (item.Field == &Menu_EventCommand_Edit) PopupMenu1->addSeparator();
     }
     PopupMenu1->setDefaultAction(Menu_EventCommand_Insert);
 
