@@ -20,6 +20,13 @@ void SetAlign(QWidget* widget, TAlign align) {
         if (TAlignLayout* layout = TAlignLayout::Of(parent)) layout->Realign();
 }
 
+void AlignIn(QWidget* container, QWidget* child, TAlign align) {
+    TAlignLayout* layout = TAlignLayout::Of(container);
+    if (!layout) layout = new TAlignLayout(container);
+    layout->addWidget(child);
+    SetAlign(child, align);
+}
+
 std::vector<QRect> AlignRects(const QRect& client, const std::vector<TAlign>& aligns, const std::vector<QRect>& rects,
                               const std::vector<bool>& visible) {
     std::vector<QRect> out = rects;

@@ -18,6 +18,8 @@ enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 // The alignment of a widget (kept as a property of the widget).
 TAlign AlignOf(const QWidget* widget);
 void SetAlign(QWidget* widget, TAlign align);
+// Puts Child into Container's align layout (made when missing) with the alignment.
+void AlignIn(QWidget* container, QWidget* child, TAlign align);
 
 // The rectangles the rule gives: one per widget, in their order, for a container
 // rectangle (unaligned and hidden widgets keep theirs).

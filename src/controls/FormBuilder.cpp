@@ -239,10 +239,7 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
         if (row.Flags & cfHidden) widget->setVisible(false);
         const TAlign align = AlignOfFlags(row.Flags);
         if (align != TAlign::alNone || qobject_cast<TSmartSplitter*>(widget)) {
-            TAlignLayout* layout = TAlignLayout::Of(parent);
-            if (!layout) layout = new TAlignLayout(parent);
-            layout->addWidget(widget);
-            SetAlign(widget, align != TAlign::alNone ? align : AlignOf(widget));
+            AlignIn(parent, widget, align != TAlign::alNone ? align : AlignOf(widget));
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             if (row.Flags & cfDefault) button->setDefault(true);

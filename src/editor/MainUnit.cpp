@@ -43,14 +43,6 @@ constexpr int kMinWidth = 720, kMinHeight = 573;
 constexpr int kStatusWidths[2] = {320, 144};
 constexpr int kActionTimerMs = 250;
 
-// Puts a widget into its container's align layout with the alignment.
-void Align(QWidget* container, QWidget* child, TAlign align) {
-    TAlignLayout* layout = TAlignLayout::Of(container);
-    if (!layout) layout = new TAlignLayout(container);
-    layout->addWidget(child);
-    SetAlign(child, align);
-}
-
 } // namespace
 
 TFormNoxMain::TFormNoxMain(QWidget* parent) : TFormNoxBase(parent) {
@@ -101,7 +93,7 @@ void TFormNoxMain::BuildLayout() {
     MainMenu->setObjectName("MainMenu");
     MainMenu->setNativeMenuBar(false);
     MainMenu->setGeometry(0, 0, 615, MainMenu->sizeHint().height());
-    Align(this, MainMenu, TAlign::alTop);
+    AlignIn(this, MainMenu, TAlign::alTop);
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName("ToolBar1");
@@ -117,9 +109,9 @@ void TFormNoxMain::BuildLayout() {
         bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     ToolBar1->setGeometry(0, MainMenu->height(), 615, 26);
-    Align(this, ToolBar1, TAlign::alTop);
+    AlignIn(this, ToolBar1, TAlign::alTop);
     ToolBar2->setGeometry(0, 0, 214, 26);
-    Align(Panel1, ToolBar2, TAlign::alTop);
+    AlignIn(Panel1, ToolBar2, TAlign::alTop);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
@@ -139,7 +131,7 @@ void TFormNoxMain::BuildLayout() {
         StatusPanels[size_t(i)] = panel;
     }
     StatusBar->setGeometry(0, 300, 615, StatusBar->sizeHint().height());
-    Align(this, StatusBar, TAlign::alBottom);
+    AlignIn(this, StatusBar, TAlign::alBottom);
 
     // Never seen: the battle-window preview reads its picture.
     Image3 = new QLabel(this);
@@ -191,7 +183,7 @@ void TFormNoxMain::FormCreate() {
     MapEditorForm = new TFormMapEditor(this);
     MapEditorForm->setObjectName("MapEditorForm");
     MapEditorForm->setGeometry(217, 50, 398, 250);
-    Align(this, MapEditorForm, TAlign::alClient);
+    AlignIn(this, MapEditorForm, TAlign::alClient);
     TMapEditor& editor = MapEditorForm->Editor();
     editor.MapTree = MapTree;
     editor.Map = Map;
@@ -204,14 +196,14 @@ void TFormNoxMain::FormCreate() {
     // 9. The palette.
     ChipSelectorForm = new TFormChipSelector(Panel3);
     ChipSelectorForm->setObjectName("ChipSelectorForm");
-    Align(Panel3, ChipSelectorForm, TAlign::alClient);
+    AlignIn(Panel3, ChipSelectorForm, TAlign::alClient);
     ChipSelectorForm->Palette().Map = Map;
     ChipSelectorForm->Palette().OnSelect = [this] { ChipPicked(); };
     ChipSelectorForm->show();
     // 10. The map tree view.
     MapTreeForm = new TFormMapTree(Panel2);
     MapTreeForm->setObjectName("MapTreeForm");
-    Align(Panel2, MapTreeForm, TAlign::alClient);
+    AlignIn(Panel2, MapTreeForm, TAlign::alClient);
     MapTreeForm->MapTree = MapTree;
     MapTreeForm->Map = Map;
     MapTreeForm->OwnerWindow = this;

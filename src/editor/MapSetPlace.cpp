@@ -19,18 +19,6 @@
 
 namespace zev {
 
-namespace {
-
-// Puts a window into a container's align layout with the alignment.
-void Align(QWidget* container, QWidget* child, TAlign align) {
-    TAlignLayout* layout = TAlignLayout::Of(container);
-    if (!layout) layout = new TAlignLayout(container);
-    layout->addWidget(child);
-    SetAlign(child, align);
-}
-
-} // namespace
-
 TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMap(std::make_unique<TNoxMap>()) {
     using F = TFormMapSetPlace;
     // clang-format off
@@ -78,11 +66,11 @@ TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMa
     ViewMap->Unload();
 
     PosSetter = new TFormMapPosSetter(this);
-    Align(this, PosSetter, TAlign::alClient);
+    AlignIn(this, PosSetter, TAlign::alClient);
     PosSetter->show();
     QWidget* panel4 = Component<QWidget>("Panel4");
     TreeForm = new TFormMapTree(panel4);
-    Align(panel4, TreeForm, TAlign::alClient);
+    AlignIn(panel4, TreeForm, TAlign::alClient);
     TreeForm->show();
 }
 
