@@ -1,5 +1,6 @@
 // The database window on each page class built so far, and on a tab still to come.
 #include "ScreenRegistry.h"
+#include "ScreenScript.h"
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
@@ -30,16 +31,6 @@ std::function<std::unique_ptr<QWidget>(TSampleProject&)> OnTab(int tab, int subT
     };
 }
 
-zev::TNoxEventScriptLine Line(int32_t code, int32_t indent, std::vector<int32_t> params, const char* text = "") {
-    zev::TNoxEventScriptLine line;
-    line.Code = code;
-    line.Indent = indent;
-    line.SetParamCount(static_cast<int32_t>(params.size()));
-    for (size_t i = 0; i < params.size(); ++i) line.SetParam(static_cast<int32_t>(i), params[i]);
-    line.Text = zev::Utf8ToCp936(text);
-    return line;
-}
-
 // A common event of a dozen varied lines.
 std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
     auto& events = project.DataBase().CommonEvent;
@@ -49,23 +40,21 @@ std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
     event.Trigger = 4;
     event.SwitchUsed = 1;
     event.SwitchId = 1;
-    const zev::TNoxEventScriptLine lines[] = {
-        Line(12410, 0, {}, "整点时敲钟"),
-        Line(10110, 0, {}, "钟声响了。"),
-        Line(20110, 0, {}, "该回家了。"),
-        Line(10310, 0, {0, 0, 10}),
-        Line(11410, 0, {20}),
-        Line(12210, 0, {}),
-        Line(10110, 1, {}, "当——"),
-        Line(11410, 1, {10}),
-        Line(12220, 1, {}),
-        Line(10, 1, {}),
-        Line(22210, 0, {}),
-        Line(12310, 0, {}),
-        Line(0, 0, {}),
-    };
-    event.Script.Clear();
-    for (const auto& line : lines) event.Script.Add(std::make_unique<zev::TNoxEventScriptLine>(line));
+    zevscreens::FillScript(event.Script, {
+        {12410, 0, {}, "整点时敲钟"},
+        {10110, 0, {}, "钟声响了。"},
+        {20110, 0, {}, "该回家了。"},
+        {10310, 0, {0, 0, 10}},
+        {11410, 0, {20}},
+        {12210, 0, {}},
+        {10110, 1, {}, "当——"},
+        {11410, 1, {10}},
+        {12220, 1, {}},
+        {10, 1, {}},
+        {22210, 0, {}},
+        {12310, 0, {}},
+        {0, 0, {}},
+    });
     return OnTab(16)(project);
 }
 

@@ -1,5 +1,6 @@
 // The command dialogs with windows, each opened on a line as a re-edit shows it.
 #include "ScreenRegistry.h"
+#include "ScreenScript.h"
 
 #include "events/EvCmdRegistry.h"
 #include "platform/qt/QtText.h"
@@ -25,18 +26,7 @@ std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<i
     Name(db.Item, {"药草", "解毒剂", "短剑", "皮盾"});
     Name(db.Player, {"阿明", "小红", "老王"});
     Name(db.Variable, {"金币数", "钥匙数", "步数"});
-    // The lines live as long as the tool: the dialog keeps a pointer to them.
-    static std::map<int, zev::TNoxEventScriptList> gScripts;
-    zev::TNoxEventScriptList& script = gScripts[code];
-    script.Clear();
-    auto line = std::make_unique<zev::TNoxEventScriptLine>();
-    line->Code = code;
-    line->SetParamCount(int32_t(params.size()));
-    for (size_t i = 0; i < params.size(); ++i) line->SetParam(int32_t(i), params[i]);
-    script.Add(std::move(line));
-    std::unique_ptr<zev::TFormEvCmdBase> dialog = zev::CreateEvCmdDialog(code, nullptr);
-    dialog->Script = &script;
-    return dialog;
+    return zevscreens::CommandDialog(code, {{code, 0, std::move(params)}});
 }
 
 } // namespace

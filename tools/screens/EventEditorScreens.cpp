@@ -1,6 +1,7 @@
 // The event editor on an event of three pages whose first page holds a dozen varied
 // commands, opened as the map editor opens it, and the map event command palette.
 #include "ScreenRegistry.h"
+#include "ScreenScript.h"
 
 #include "events/EditAt.h"
 
@@ -12,17 +13,10 @@ using zevscreens::TSampleProject;
 
 namespace {
 
-struct TLine {
-    int32_t Code;
-    int32_t Indent;
-    std::vector<int32_t> Params;
-    const char* Text = "";
-};
-
 std::unique_ptr<QWidget> EventEditor(TSampleProject& project) {
     zev::TNoxEventItem& guard = static_cast<zev::TNoxEventItem&>(*project.Map().Events.Find(2));
     guard.Pages.Reset(3);
-    const TLine lines[] = {
+    const std::vector<zevscreens::TScreenLine> lines = {
         {12410, 0, {}, "守门人的对话"},
         {10310, 0, {0, 0, 500}},
         {10320, 0, {0, 0, 1, 0, 2}},
@@ -39,17 +33,7 @@ std::unique_ptr<QWidget> EventEditor(TSampleProject& project) {
         {12320, 0, {}},
         {0, 0, {}},
     };
-    zev::TNoxEventScriptList& script = guard.Pages[0].Script;
-    script.Clear();
-    for (const TLine& l : lines) {
-        auto line = std::make_unique<zev::TNoxEventScriptLine>();
-        line->Code = l.Code;
-        line->Indent = l.Indent;
-        line->Text = zev::ToCp936(QString::fromUtf8(l.Text));
-        line->SetParamCount(int32_t(l.Params.size()));
-        for (size_t i = 0; i < l.Params.size(); ++i) line->SetParam(int32_t(i), l.Params[i]);
-        script.Add(std::move(line));
-    }
+    zevscreens::FillScript(guard.Pages[0].Script, lines);
     zevtest::TEditAtCall call;
     call.MapTree = &project.Tree();
     call.Map = &project.Map();

@@ -1,6 +1,7 @@
 // The event editor on a page whose settings are in use: switch A and timer 1 as
 // start conditions, a character graphic, a custom move route and a few commands.
 #include "ScreenRegistry.h"
+#include "ScreenScript.h"
 
 #include "events/EditAt.h"
 
@@ -28,25 +29,12 @@ std::unique_ptr<QWidget> EventPage(TSampleProject& project) {
     page.MoveSpeed = 4;
     const uint8_t route[] = {1, 1, 2, 14, 23, 3, 3, 0};
     page.MoveRoute.SetBytes(route, sizeof route);
-    const struct {
-        int32_t Code;
-        std::vector<int32_t> Params;
-        const char* Text;
-    } lines[] = {
-        {12410, {}, "宝箱里有药草。"},
-        {10310, {0, 0, 50}, ""},
-        {11410, {10}, ""},
-        {0, {}, ""},
-    };
-    page.Script.Clear();
-    for (const auto& l : lines) {
-        auto line = std::make_unique<zev::TNoxEventScriptLine>();
-        line->Code = l.Code;
-        line->Text = zev::ToCp936(QString::fromUtf8(l.Text));
-        line->SetParamCount(int32_t(l.Params.size()));
-        for (size_t i = 0; i < l.Params.size(); ++i) line->SetParam(int32_t(i), l.Params[i]);
-        page.Script.Add(std::move(line));
-    }
+    zevscreens::FillScript(page.Script, {
+        {12410, 0, {}, "宝箱里有药草。"},
+        {10310, 0, {0, 0, 50}, ""},
+        {11410, 0, {10}, ""},
+        {0, 0, {}, ""},
+    });
     zevtest::TEditAtCall call;
     call.MapTree = &project.Tree();
     call.Map = &project.Map();

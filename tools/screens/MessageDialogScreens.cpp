@@ -1,55 +1,25 @@
 // The message dialogs, each opened on the lines of a command as a re-edit shows them.
 #include "ScreenRegistry.h"
+#include "ScreenScript.h"
 
 #include "events/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
-#include <map>
-
 using zevscreens::TSampleProject;
 
-namespace {
-
-struct TLine {
-    int32_t Code;
-    int32_t Indent;
-    std::vector<int32_t> Params;
-    const char* Text; // UTF-8
-};
-
-// The dialog of a code opened on the given lines.
-std::unique_ptr<QWidget> Dialog(int code, const std::vector<TLine>& lines) {
-    // The lines live as long as the tool: the dialog keeps a pointer to them.
-    static std::map<int, zev::TNoxEventScriptList> gScripts;
-    zev::TNoxEventScriptList& script = gScripts[code];
-    script.Clear();
-    for (const TLine& l : lines) {
-        auto line = std::make_unique<zev::TNoxEventScriptLine>();
-        line->Code = l.Code;
-        line->Indent = l.Indent;
-        line->Text = zev::Utf8ToCp936(l.Text);
-        line->SetParamCount(int32_t(l.Params.size()));
-        for (size_t i = 0; i < l.Params.size(); ++i) line->SetParam(int32_t(i), l.Params[i]);
-        script.Add(std::move(line));
-    }
-    std::unique_ptr<zev::TFormEvCmdBase> dialog = zev::CreateEvCmdDialog(code, nullptr);
-    dialog->Script = &script;
-    return dialog;
-}
-
-} // namespace
+using zevscreens::CommandDialog;
 
 // Four lines, three of them long enough to cross the guide lines.
 ZEV_SCREEN(TFormEvCmd10110, [](TSampleProject&) {
-    return Dialog(10110, {{10110, 0, {}, "旅行者啊，欢迎来到湖边的小镇。这里的人们都很友善，"},
+    return CommandDialog(10110, {{10110, 0, {}, "旅行者啊，欢迎来到湖边的小镇。这里的人们都很友善，"},
                           {20110, 0, {}, "北边的山洞里住着一条老龙，没有人敢靠近。"},
                           {20110, 0, {}, "如果你愿意帮忙，"},
                           {20110, 0, {}, "请先到村长家里去听一听他的故事吧。好吗？"}});
 });
-ZEV_SCREEN(TFormEvCmd10120, [](TSampleProject&) { return Dialog(10120, {{10120, 0, {1, 0, 1, 1}, ""}}); });
-ZEV_SCREEN(TFormEvCmd10130, [](TSampleProject&) { return Dialog(10130, {{10130, 0, {5, 1, 0}, "faces"}}); });
+ZEV_SCREEN(TFormEvCmd10120, [](TSampleProject&) { return CommandDialog(10120, {{10120, 0, {1, 0, 1, 1}, ""}}); });
+ZEV_SCREEN(TFormEvCmd10130, [](TSampleProject&) { return CommandDialog(10130, {{10130, 0, {5, 1, 0}, "faces"}}); });
 ZEV_SCREEN(TFormEvCmd10140, [](TSampleProject&) {
-    return Dialog(10140, {{10140, 0, {5}, "去/留//想想"},
+    return CommandDialog(10140, {{10140, 0, {5}, "去/留//想想"},
                           {20140, 0, {0}, "去"},
                           {10, 1, {}, ""},
                           {20140, 0, {1}, "留"},
@@ -64,5 +34,5 @@ ZEV_SCREEN(TFormEvCmd10140, [](TSampleProject&) {
 });
 ZEV_SCREEN(TFormEvCmd10150, [](TSampleProject& p) {
     p.DataBase().Variable.GetOrAdd(2).Name = zev::Utf8ToCp936("输入的数值");
-    return Dialog(10150, {{10150, 0, {4, 2}, ""}});
+    return CommandDialog(10150, {{10150, 0, {4, 2}, ""}});
 });
