@@ -13,6 +13,17 @@ namespace zev {
 
 class TFormNoxBase;
 
+// A row of a table of such items: the member that keeps the item, its name, caption,
+// key and the handler of the owner class T.
+template <class T>
+struct TListMenuRow {
+    QAction** Field;
+    const char* Name;
+    const char* Caption;
+    QKeySequence Key;
+    void (T::*Handler)();
+};
+
 // Adds an item named Name to Menu, with the first of Keys shown beside it. Choosing
 // the item runs Handler. Each key also acts on List while it has the focus: Prepare
 // runs first (it sets the items' states, as opening the menu does), then Handler only

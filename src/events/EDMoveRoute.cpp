@@ -117,20 +117,13 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
 
     PopupMenu1 = new QMenu(ListBox1);
     PopupMenu1->setObjectName("PopupMenu1");
-    struct TItem {
-        QAction** Field;
-        const char* Name;
-        const char* Caption;
-        QKeySequence Key;
-        void (TFormEDMoveRoute::*Handler)();
-    };
-    const TItem items[] = {
+    const TListMenuRow<TFormEDMoveRoute> items[] = {
         {&Menu_DataCut, "Menu_DataCut", "剪切(&T)", QKeySequence(Qt::CTRL | Qt::Key_X), &F::Menu_DataCutClick},
         {&Menu_DataCopy, "Menu_DataCopy", "复制", QKeySequence(Qt::CTRL | Qt::Key_C), &F::Menu_DataCopyClick},
         {&Menu_DataPaste, "Menu_DataPaste", "粘贴", QKeySequence(Qt::CTRL | Qt::Key_V), &F::Menu_DataPasteClick},
         {&Menu_DataDelete, "Menu_DataDelete", "删除", QKeySequence(Qt::Key_Delete), &F::Menu_DataDeleteClick},
     };
-    for (const TItem& item : items)
+    for (const auto& item : items)
         *item.Field = AddListMenuItem(*this, *PopupMenu1, *ListBox1, item.Name, item.Caption, {item.Key},
                                       [this] { PopupMenu1Popup(); }, [this, h = item.Handler] { (this->*h)(); });
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);

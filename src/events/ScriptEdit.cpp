@@ -31,14 +31,7 @@ void PlaceDialogNearOwner(QWidget& dialog, QWidget& owner, int dx, int dy) {
 TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&window), FWindow(window), FList(list) {
     PopupMenu1 = new QMenu(&list);
     PopupMenu1->setObjectName("PopupMenu1");
-    struct TItem {
-        QAction** Field;
-        const char* Name;
-        const char* Caption;
-        QKeySequence Key;
-        void (TScriptEdit::*Handler)();
-    };
-    const TItem items[] = {
+    const TListMenuRow<TScriptEdit> items[] = {
         {&Menu_EventCommand_Insert, "Menu_EventCommand_Insert", "插入(&I)", QKeySequence(Qt::Key_Return),
          &TScriptEdit::Menu_EventCommand_InsertClick},
         {&Menu_EventCommand_Edit, "Menu_EventCommand_Edit", "编辑(&E)", QKeySequence(Qt::Key_Space),
@@ -54,7 +47,7 @@ TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&
         {&Menu_EventCommand_SelectAll, "Menu_EventCommand_SelectAll", "选择全部(&A)",
          QKeySequence(Qt::CTRL | Qt::Key_A), &TScriptEdit::Menu_EventCommand_SelectAllClick},
     };
-    for (const TItem& item : items) {
+    for (const auto& item : items) {
         // Enter on the number pad inserts as Return does.
         QList<QKeySequence> keys{item.Key};
         if (item.Field == &Menu_EventCommand_Insert) keys << QKeySequence(Qt::Key_Enter);
