@@ -1,9 +1,10 @@
 #pragma once
 // The command dialogs by code: the one place that knows which class edits which
 // command. The palettes ask it whether a code has a dialog and have it made; nothing
-// else creates command dialogs by code. The list is one function (EvCmdRegistry.cpp):
-// the layers are static libraries, so a dialog that registered itself from a static
-// object would be dropped by the linker when nothing else referred to its file.
+// else creates command dialogs by code. The list is EvCmdDialogs.def, one line per
+// dialog, expanded into the registry's table of factories: the layers are static
+// libraries, so a dialog that registered itself from a static object would be dropped
+// by the linker when nothing else referred to its file.
 #include "events/EvCmdBase.h"
 
 #include <QString>

@@ -3,11 +3,14 @@
 #include "EvCmdTestSupport.h"
 
 #include "events/EvCmdDecl.h"
+#include "events/EvCmdPaletteTable.h"
 #include "events/core/EvCmdCatalog.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 using namespace zev;
 using namespace zevtest;
@@ -27,6 +30,34 @@ TEST(EvCmdRegistry, EveryFactoryMakesTheClassOfItsCode) {
         EXPECT_EQ(dialog->Code(), code);
         EXPECT_NE(FindEvCmd(code), nullptr) << code;
     }
+}
+
+// The list of dialogs as written: each code once, ascending, and exactly the codes
+// the registry makes (a line listed twice would silently make one entry).
+TEST(EvCmdRegistry, TheListHoldsEachCodeOnceAndIsTheRegistrys) {
+    const std::vector<int> listed = {
+#define ZEV_EV_CMD_DIALOG(code) code,
+#include "events/EvCmdDialogs.def"
+#undef ZEV_EV_CMD_DIALOG
+    };
+    ASSERT_FALSE(listed.empty());
+    EXPECT_TRUE(std::adjacent_find(listed.begin(), listed.end(), std::greater_equal<int>()) == listed.end());
+    EXPECT_EQ(EvCmdDialogCodes(), listed);
+    for (int code : listed) {
+        const TEvCmdRow* row = FindEvCmd(code);
+        ASSERT_NE(row, nullptr) << code;
+        EXPECT_EQ(row->Kind, TEvCmdKind::Command) << code;
+    }
+}
+
+// The palettes place codes of the catalogue; the enabled ones are the list's.
+TEST(EvCmdRegistry, EveryPaletteButtonIsACommandOfTheCatalogue) {
+    for (auto table : {EvCmdPaletteTable(), EvCmdBattlePaletteTable()})
+        for (const TEvCmdPaletteEntry& e : table) {
+            const TEvCmdRow* row = FindEvCmd(e.Code);
+            ASSERT_NE(row, nullptr) << e.Code;
+            EXPECT_EQ(row->Kind, TEvCmdKind::Command) << e.Code;
+        }
 }
 
 TEST(EvCmdRegistry, ACodeWithoutADialogMakesNothing) {
