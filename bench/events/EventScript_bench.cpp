@@ -61,11 +61,11 @@ struct TWorld {
         for (int id = 1; id <= 100; ++id) Map.Events.GetOrAdd(id).Name = Utf8ToCp936("事件" + std::to_string(id));
         Edited.Id = 3;
         Edited.Name = Utf8ToCp936("新名字");
-        Conv.EventId = 3;
-        Conv.Event = &Edited;
-        Conv.MapTree = &MapTree;
-        Conv.Map = &Map;
-        Conv.Troop = &troop;
+        Conv.Context.EventId = 3;
+        Conv.Context.Event = &Edited;
+        Conv.Context.MapTree = &MapTree;
+        Conv.Context.Map = &Map;
+        Conv.Context.Troop = &troop;
 
         const auto rows = EvCmdRows();
         const std::string text = Utf8ToCp936("文章的一行 text");

@@ -41,11 +41,11 @@ struct TWorld {
         Map.Events.GetOrAdd(3).Name = "Guard";
         Map.Events.GetOrAdd(5);
         Edited.Id = 3;
-        OnMap.MapTree = &MapTree;
-        OnMap.Map = &Map;
-        OnMap.EventId = 3;
-        OnMap.Event = &Edited;
-        InTroop.Troop = &troop;
+        OnMap.Context.MapTree = &MapTree;
+        OnMap.Context.Map = &Map;
+        OnMap.Context.EventId = 3;
+        OnMap.Context.Event = &Edited;
+        InTroop.Context.Troop = &troop;
     }
 };
 

@@ -76,8 +76,8 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
 }
 
 void TFormEDCommonEvent::FormShow() {
-    Converter.MapTree = MapTree;
-    Converter.Map = Map;
+    Converter.Context.MapTree = MapTree;
+    Converter.Context.Map = Map;
     ScriptEdit->ShowScript();
 }
 

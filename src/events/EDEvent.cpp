@@ -53,6 +53,7 @@ constexpr int kTranslucentFadeLevel = 3; // opacity 165
 
 TFormEDEvent::TFormEDEvent(QWidget* owner)
     : TFormNoxBase(owner), Event(new TNoxEventItem), FEvent(Event), FImages(std::make_unique<TImageListEx>(14, 14)) {
+    Context.Event = Event;
     using F = TFormEDEvent;
     // clang-format off
     BuildForm<F>(*this, {"事件编辑器", 632, 538},
@@ -196,7 +197,7 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
     ScriptEdit->SetModified = [this] { SetModified(); };
     ScriptEdit->DatabaseChanged = [this] { DatabaseChanged(); };
     ScriptEdit->RunPalette = [this](bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
-        return RunMapPalette({this, 352, 72, EventId, Event, MapTree, Map}, edit, lines, dbChanged);
+        return RunMapPalette({this, 352, 72, Context}, edit, lines, dbChanged);
     };
 
     // Ctrl+Tab stays the window's: the tabs are a bare tab bar.
@@ -219,10 +220,7 @@ void TFormEDEvent::showEvent(QShowEvent* event) {
 }
 
 void TFormEDEvent::FormShow() {
-    Converter.EventId = EventId;
-    Converter.Event = Event;
-    Converter.MapTree = MapTree;
-    Converter.Map = Map;
+    Converter.Context = Context;
     {
         TUpdating updating(*this);
         OverEdit1->SetText(FromCp936(Event->Name));
@@ -232,7 +230,7 @@ void TFormEDEvent::FormShow() {
         TabControl->setCurrentIndex(0);
     }
     char id[16];
-    std::snprintf(id, sizeof id, " - ID:%.4d", EventId);
+    std::snprintf(id, sizeof id, " - ID:%.4d", Context.EventId);
     setWindowTitle(windowTitle() + QString::fromLatin1(id));
     RefreshPage();
     OverEdit1->setFocus(Qt::OtherFocusReason);
@@ -346,7 +344,8 @@ void TFormEDEvent::UpdatePreviewTimer() {
 }
 
 TNoxChipSetGraphic* TFormEDEvent::PreviewChipSet() const {
-    return Map && Map->ChipSetGraphic.ChipSet() ? &Map->ChipSetGraphic : nullptr;
+    TNoxMap* map = Context.Map;
+    return map && map->ChipSetGraphic.ChipSet() ? &map->ChipSetGraphic : nullptr;
 }
 
 void TFormEDEvent::ScrollFrameBPaint() {
@@ -525,7 +524,7 @@ void TFormEDEvent::ButtonBClick() {
     if (!page) return;
     TFormSelEvChar picker(this);
     PlaceDialogNearOwner(picker, *this, 24, 88);
-    picker.ChipSetGraphic = Map ? &Map->ChipSetGraphic : nullptr;
+    picker.ChipSetGraphic = Context.Map ? &Context.Map->ChipSetGraphic : nullptr;
     picker.FileName = page->CharName;
     if (page->CharName.empty()) picker.TileOffset = page->CharIndex;
     else picker.CharIndex = page->CharIndex;

@@ -7,6 +7,7 @@
 // reloads it.
 #include "controls/NoxBase.h"
 
+#include "events/core/EventContext.h"
 #include "events/core/EventScript.h"
 
 #include "ZEV_RT/CindralSheet.h"
@@ -43,11 +44,11 @@ public:
     explicit TFormEDEvent(QWidget* owner = nullptr);
     ~TFormEDEvent() override;
 
-    int32_t EventId = 0;
     // The working copy, owned by the window (one default page until the caller fills it).
     TNoxEventItem* const Event;
-    TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;
+    // The edited event's id, map tree and map; its Event is the working copy, and a
+    // caller that assigns the whole context keeps it so. Handed on to the palette.
+    TEventContext Context;
     // Called with the window by OK and Apply; empty: they only close or disable.
     std::function<void(TFormEDEvent&)> OnApply;
     bool DbChanged = false;

@@ -146,12 +146,12 @@ void TFormEDMoveRoute::FormShow() {
         TUpdating updating(*this);
         while (ComboBox1->count() > kFixedTargetCount) ComboBox1->removeItem(ComboBox1->count() - 1);
         for (int32_t t = kTargetHero; t <= kTargetThisEvent; ++t) Targets.push_back(t);
-        if (Map) {
-            for (int i = 0; i < Map->Events.Count(); ++i) {
-                const TNoxEventItem& ev = Map->Events[i];
+        if (const TNoxMap* map = Context.Map) {
+            for (int i = 0; i < map->Events.Count(); ++i) {
+                const TNoxEventItem& ev = map->Events[i];
                 if (ev.Id < 1 || ev.Id > 5000) continue;
                 Targets.push_back(ev.Id);
-                ComboBox1->addItem(FromCp936(ev.Id == EventId && Event ? Event->Name : ev.Name));
+                ComboBox1->addItem(FromCp936(ev.Id == Context.EventId && Context.Event ? Context.Event->Name : ev.Name));
             }
         }
         if (Target == 0) {

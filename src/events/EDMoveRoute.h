@@ -6,10 +6,8 @@
 // that the switch picker changed the switch names or their number.
 #include "controls/NoxBase.h"
 #include "events/LastUsed.h"
+#include "events/core/EventContext.h"
 
-#include "ZEV_RT/ND_Event.h"
-#include "ZEV_RT/ND_Map.h"
-#include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/ND_MoveRoute.h"
 
 #include <array>
@@ -69,10 +67,9 @@ public:
     int32_t Frequency = 0;
     std::string GraphicName; // code page 936
     int32_t GraphicIndex = 0;
-    int32_t EventId = 0;
-    TNoxEventItem* Event = nullptr;
-    TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;
+    // The target combo names the events of Context.Map, the edited one by its
+    // working copy's name.
+    TEventContext Context;
     bool DbChanged = false;
     // The target of each entry of the target combo (command mode).
     std::vector<int32_t> Targets;

@@ -61,27 +61,28 @@ int32_t Limit(int32_t value, int32_t count) { return std::max(0, std::min(value,
 
 bool PickPlace(TFormEvCmdDecl& dialog, bool fromLine) {
     auto& v = dialog.Values;
-    TScrollKeeper keeper(dialog.MapTree);
+    const TEventContext& context = dialog.Context;
+    TScrollKeeper keeper(context.MapTree);
     if (!fromLine) {
-        v[MapId] = dialog.Map ? dialog.Map->Id : 0;
-        const int32_t width = dialog.Map ? dialog.Map->Width : 1;
-        const int32_t height = dialog.Map ? dialog.Map->Height : 1;
+        v[MapId] = context.Map ? context.Map->Id : 0;
+        const int32_t width = context.Map ? context.Map->Width : 1;
+        const int32_t height = context.Map ? context.Map->Height : 1;
         v[CellX] = Limit(keeper.ScrollX() / kCellPixels + kViewCellsRight, width);
         v[CellY] = Limit(keeper.ScrollY() / kCellPixels + kViewCellsDown, height);
-        if (dialog.Event) {
-            v[CellX] = dialog.Event->X;
-            v[CellY] = dialog.Event->Y;
+        if (context.Event) {
+            v[CellX] = context.Event->X;
+            v[CellY] = context.Event->Y;
         }
         v[Facing] = 0;
     }
     TFormMapSetPlace picker(&dialog);
     CenterPickerOnOwner(picker, dialog);
     picker.setWindowTitle(dialog.windowTitle());
-    picker.MapTree = dialog.MapTree;
+    picker.MapTree = context.MapTree;
     picker.MapId = v[MapId];
-    picker.EditedMap = dialog.Map;
+    picker.EditedMap = context.Map;
     picker.Facing = v[Facing];
-    const bool known = v[MapId] >= 1 && dialog.MapTree && dialog.MapTree->Find(v[MapId]);
+    const bool known = v[MapId] >= 1 && context.MapTree && context.MapTree->Find(v[MapId]);
     picker.CellX = known ? v[CellX] : -1;
     picker.CellY = known ? v[CellY] : -1;
     picker.SetMapLocked(false);

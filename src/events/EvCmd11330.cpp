@@ -23,10 +23,7 @@ public:
         auto editor = std::make_unique<TFormEDMoveRoute>(this);
         CenterPickerOnOwner(*editor, *this);
         editor->setWindowTitle(windowTitle());
-        editor->EventId = EventId;
-        editor->Event = Event;
-        editor->MapTree = MapTree;
-        editor->Map = Map;
+        editor->Context = Context;
         editor->Route.Repeat = 0;
         editor->Route.Skip = 0;
         if (Script && Script->Count() > 0) {

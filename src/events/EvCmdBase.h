@@ -1,17 +1,16 @@
 #pragma once
 // The base of every event command dialog. A palette creates the dialog, hands it
 // the lines of the command being edited (Script: empty for a new command, else the
-// copied lines with their indents in the script) and the event's context, calls
+// copied lines with their indents in the script) and the event's Context, calls
 // Execute and reads back whether the lines were rewritten and whether a picker
 // changed the database (DbChanged). On OK the dialog leaves in Script the new lines
 // of the command at indent 0, bodies deeper; the caller inserts them at the
 // selected line's indent.
 #include "controls/NoxBase.h"
 
+#include "events/core/EventContext.h"
+
 #include "ZEV_RT/ND_Event.h"
-#include "ZEV_RT/ND_Map.h"
-#include "ZEV_RT/ND_MapTree.h"
-#include "ZEV_RT/ND_MonGroup.h"
 
 namespace zev {
 
@@ -26,12 +25,8 @@ public:
     bool DbChanged = false;
     // In: the lines of the command being edited; out on OK: the new lines. Not owned.
     TNoxEventScriptList* Script = nullptr;
-    // The edited map event (0 and null outside the map event editor).
-    int EventId = 0;
-    TNoxEventItem* Event = nullptr;
-    TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;            // the map open in the map editor; null in battle events
-    TNoxMonGroupItem* Troop = nullptr; // the troop whose battle events are edited
+    // The script's event, map and troop, as the palette hands them on.
+    TEventContext Context;
 
     int Code() const { return FCode; }
 

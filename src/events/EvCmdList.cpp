@@ -87,7 +87,7 @@ bool TFormEvCmdPalette::RunDialog(int32_t code) {
     if (!dialog) return false;
     CenterPickerOnOwner(*dialog, *this);
     dialog->Script = &Script;
-    PassContext(*dialog);
+    dialog->Context = Context;
     bool ok = false;
     try {
         ok = dialog->Execute();
@@ -153,13 +153,6 @@ void TFormEvCmdList::ShowPage(int tab) {
 void TFormEvCmdList::PageControl1Change() {
     ShowPage(PageControl1->currentIndex());
     PageControl1->setFocus(Qt::TabFocusReason);
-}
-
-void TFormEvCmdList::PassContext(TFormEvCmdBase& dialog) {
-    dialog.EventId = EventId;
-    dialog.Event = Event;
-    dialog.MapTree = MapTree;
-    dialog.Map = Map;
 }
 
 } // namespace zev

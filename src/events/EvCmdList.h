@@ -3,14 +3,13 @@
 // its command's dialog; when the dialog is confirmed the palette closes with OK and
 // Script holds the command's lines. EditCommand re-edits the lines in Script through
 // their dialog without showing the palette. The palettes differ only in their table
-// of commands, their pages, the button they remember and the context they hand to
-// the dialogs: TFormEvCmdPalette holds everything else.
+// of commands, their pages and the button they remember: TFormEvCmdPalette holds
+// everything else, the context it hands to every dialog included.
 #include "controls/NoxBase.h"
 #include "events/EvCmdPaletteTable.h"
+#include "events/core/EventContext.h"
 
 #include "ZEV_RT/ND_Event.h"
-#include "ZEV_RT/ND_Map.h"
-#include "ZEV_RT/ND_MapTree.h"
 
 #include <array>
 #include <span>
@@ -21,7 +20,6 @@ class QTabBar;
 namespace zev {
 
 class TButtonList;
-class TFormEvCmdBase;
 class TLastUsedValue;
 class TTabControl;
 
@@ -31,6 +29,8 @@ public:
     // Out after OK: the new command's lines, indents from 0. In for EditCommand: the
     // lines of the command to re-edit.
     TNoxEventScriptList Script;
+    // Handed to every dialog the palette runs.
+    TEventContext Context;
     // Set when a dialog that ran reported changed switch or variable names or counts,
     // confirmed or not.
     bool DbChanged = false;
@@ -56,8 +56,6 @@ protected:
     void SetButtonLists(std::vector<TButtonList*> lists);
     virtual int ShownPage() const { return 0; }
     virtual void ShowPage(int) {}
-    // Hands the palette's context to a dialog (Script is handed by the palette).
-    virtual void PassContext(TFormEvCmdBase& dialog) = 0;
 
     void showEvent(QShowEvent* event) override;
 
@@ -77,11 +75,6 @@ class TFormEvCmdList : public TFormEvCmdPalette {
 public:
     explicit TFormEvCmdList(QWidget* owner = nullptr);
 
-    int32_t EventId = 0;
-    TNoxEventItem* Event = nullptr;
-    TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;
-
     void PageControl1Change();
 
     // The button the next palette opens on (tab x 30 + button), one for the run.
@@ -95,7 +88,6 @@ public:
 protected:
     int ShownPage() const override;
     void ShowPage(int tab) override;
-    void PassContext(TFormEvCmdBase& dialog) override;
 };
 
 } // namespace zev

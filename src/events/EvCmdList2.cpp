@@ -1,6 +1,5 @@
 #include "events/EvCmdList2.h"
 
-#include "events/EvCmdBase.h"
 #include "events/LastUsed.h"
 
 #include "controls/ButtonList.h"
@@ -50,7 +49,5 @@ TFormEvCmdList2::TFormEvCmdList2(QWidget* owner)
     ButtonList1 = Component<TButtonList>("ButtonList1");
     SetButtonLists({ButtonList1});
 }
-
-void TFormEvCmdList2::PassContext(TFormEvCmdBase& dialog) { dialog.Troop = Troop; }
 
 } // namespace zev

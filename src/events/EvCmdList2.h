@@ -1,9 +1,8 @@
 #pragma once
 // The battle event command palette "战斗事件指令": the 37 commands a troop's battle
-// events may hold, on one page of two columns. Its dialogs see the troop and no map.
+// events may hold, on one page of two columns. Its dialogs see the troop
+// (Context.Troop) and no map.
 #include "events/EvCmdList.h"
-
-#include "ZEV_RT/ND_MonGroup.h"
 
 namespace zev {
 
@@ -12,18 +11,12 @@ class TFormEvCmdList2 : public TFormEvCmdPalette {
 public:
     explicit TFormEvCmdList2(QWidget* owner = nullptr);
 
-    // The troop whose battle events are edited (not owned).
-    TNoxMonGroupItem* Troop = nullptr;
-
     // The button the next battle palette opens on (0..36), one for the run.
     static int RememberedIndex();
     static void SetRememberedIndex(int index);
 
     TTabControl* TabSheet1 = nullptr;
     TButtonList* ButtonList1 = nullptr;
-
-protected:
-    void PassContext(TFormEvCmdBase& dialog) override;
 };
 
 } // namespace zev

@@ -30,9 +30,7 @@ void TEventDialogs::RunEventEditor(TNoxMapTree* mapTree, TNoxMap* map, int32_t e
         editor->OnApply = [onApply](TFormEDEvent& form) {
             if (onApply) onApply(*form.Event);
         };
-        editor->MapTree = mapTree;
-        editor->Map = map;
-        editor->EventId = eventId;
+        editor->Context = {eventId, editor->Event, mapTree, map};
         editor->Event->Assign(working);
         editor->Event->X = working.X;
         editor->Event->Y = working.Y;
@@ -48,10 +46,7 @@ bool TEventDialogs::RunTeleport(TNoxEventScriptList& script, int32_t eventId, TN
     if (!dialog) return false;
     CenterOnMainForm(*dialog);
     dialog->Script = &script;
-    dialog->EventId = eventId;
-    dialog->Event = event;
-    dialog->MapTree = mapTree;
-    dialog->Map = map;
+    dialog->Context = {eventId, event, mapTree, map};
     return dialog->Execute();
 }
 

@@ -3,29 +3,47 @@
 #include "events/EvCmdList.h"
 #include "events/ScriptEdit.h"
 
-#include <memory>
+#include <utility>
 
 namespace zev {
 
-bool RunMapPalette(const TPaletteContext& context, bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
-    TFormEvCmdList palette(context.Owner);
-    PlaceDialogNearOwner(palette, *context.Owner, context.Dx, context.Dy);
-    palette.EventId = context.EventId;
-    palette.Event = context.Event;
-    palette.MapTree = context.MapTree;
-    palette.Map = context.Map;
-    bool ok = false;
-    if (edit) {
-        for (int i = 0; i < lines.Count(); ++i) palette.Script.Add(std::make_unique<TNoxEventScriptLine>(lines.Lines(i)));
-        ok = palette.EditCommand();
-    } else {
-        ok = palette.ShowModal() == mrOk;
+namespace {
+
+// Lends the caller's lines to the palette for the run: they move in when they are
+// to be re-edited, and back out when the run ends, also when it raises. A run
+// that confirmed leaves the new lines; one that did not leaves the old ones (a
+// dialog writes its Script only on OK).
+class TLentLines {
+public:
+    TLentLines(TNoxEventScriptList& lines, TNoxEventScriptList& palette, bool edit)
+        : FLines(lines), FPalette(palette), FLent(edit) {
+        if (FLent) std::swap(FLines, FPalette);
     }
+    ~TLentLines() {
+        if (FLent) std::swap(FLines, FPalette);
+    }
+    TLentLines(const TLentLines&) = delete;
+    TLentLines& operator=(const TLentLines&) = delete;
+
+    // A new command confirmed: its lines go to the caller too.
+    void Confirmed() { FLent = true; }
+
+private:
+    TNoxEventScriptList& FLines;
+    TNoxEventScriptList& FPalette;
+    bool FLent;
+};
+
+} // namespace
+
+bool RunMapPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
+    TFormEvCmdList palette(run.Owner);
+    PlaceDialogNearOwner(palette, *run.Owner, run.Dx, run.Dy);
+    palette.Context = run.Context;
+    TLentLines lent(lines, palette.Script, edit);
+    const bool ok = edit ? palette.EditCommand() : palette.ShowModal() == mrOk;
     dbChanged = palette.DbChanged;
-    lines.Clear();
-    if (ok)
-        for (int i = 0; i < palette.Script.Count(); ++i)
-            lines.Add(std::make_unique<TNoxEventScriptLine>(palette.Script.Lines(i)));
+    if (ok) lent.Confirmed();
     return ok;
 }
 

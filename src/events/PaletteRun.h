@@ -1,29 +1,24 @@
 #pragma once
 // One run of the map command palette for a script editor: a new command (edit
 // false, lines empty) or the re-editing of the lines given. The palette is owned by
-// and placed at (dx, dy) from the owner window, with the context given. Answers
-// whether lines now hold the command to insert; dbChanged tells whether a picker
-// under the palette changed the database, whatever the answer.
-#include "ZEV_RT/ND_Event.h"
+// and placed at (dx, dy) from the owner window, and hands the event context given to
+// its dialogs. The palette works on the caller's lines: it answers whether they now
+// hold the command to insert; after a Cancel they are as they were. dbChanged tells
+// whether a picker under the palette changed the database, whatever the answer.
+#include "events/core/EventContext.h"
 
-#include <cstdint>
+#include "ZEV_RT/ND_Event.h"
 
 class QWidget;
 
 namespace zev {
 
-class TNoxMap;
-class TNoxMapTree;
-
 struct TPaletteContext {
     QWidget* Owner = nullptr;
     int Dx, Dy;
-    int32_t EventId = 0;
-    TNoxEventItem* Event = nullptr;
-    TNoxMapTree* MapTree = nullptr;
-    TNoxMap* Map = nullptr;
+    TEventContext Context;
 };
 
-bool RunMapPalette(const TPaletteContext& context, bool edit, TNoxEventScriptList& lines, bool& dbChanged);
+bool RunMapPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged);
 
 } // namespace zev

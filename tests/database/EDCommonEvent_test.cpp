@@ -150,8 +150,8 @@ TEST_F(CommonEventPage, InsertThroughThePaletteWithoutAnEventContext) {
         TModalScript modal;
         modal.Then<zev::TFormEvCmdList>([&w](zev::TFormEvCmdList& palette) {
             EXPECT_EQ(palette.parentWidget(), &w);
-            EXPECT_EQ(palette.EventId, 0);
-            EXPECT_EQ(palette.Event, nullptr);
+            EXPECT_EQ(palette.Context.EventId, 0);
+            EXPECT_EQ(palette.Context.Event, nullptr);
             const int index = zev::EvCmdPaletteIndex(11410);
             QTest::mouseClick(palette.PageControl1, Qt::LeftButton, {},
                               palette.PageControl1->tabRect(index / 30).center());

@@ -362,7 +362,7 @@ TEST_F(EDEventPageTest, AnimationAndSpeedSetTheTimer) {
     MapEvent().Pages.Reset(1);
     MapEvent().Pages[0].MoveSpeed = 0;
     Window = std::make_unique<TFormEDEvent>();
-    Window->Map = &World.Map;
+    Window->Context.Map = &World.Map;
     Window->Event->Assign(MapEvent());
     Window->show();
     EXPECT_EQ(Window->Timer1->interval(), 50);

@@ -297,7 +297,7 @@ TEST_F(EDEventSaveTest, OkStoresTheEventAndSaves) {
 
 TEST_F(EDEventSaveTest, ANewEventStartsWithApplyEnabled) {
     int result = Run(1, 2, [&](TFormEDEvent& w) {
-        EXPECT_EQ(w.EventId, 1);
+        EXPECT_EQ(w.Context.EventId, 1);
         EXPECT_EQ(w.OverEdit1->text().toStdString(), "EV0001");
         EXPECT_TRUE(w.ButtonApply->isEnabled());
         w.ButtonApply->click();

@@ -61,10 +61,7 @@ protected:
         if (nested) nested();
         std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(11330, &Owner);
         dialog->Script = &lines;
-        dialog->EventId = 3;
-        dialog->Event = &World.WorkingEvent;
-        dialog->MapTree = &World.MapTree;
-        dialog->Map = &World.Map;
+        dialog->Context = {3, &World.WorkingEvent, &World.MapTree, &World.Map};
         const bool ok = dialog->Execute();
         DbChanged = dialog->DbChanged;
         return ok;

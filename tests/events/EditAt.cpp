@@ -20,7 +20,7 @@ int32_t EventIdAt(const TNoxMap& map, int x, int y) {
 }
 
 void ApplyEdit(TFormEDEvent& window, TNoxMap& map, int x, int y) {
-    TNoxEventItem& ev = static_cast<TNoxEventItem&>(map.Events.GetOrAdd(window.EventId));
+    TNoxEventItem& ev = static_cast<TNoxEventItem&>(map.Events.GetOrAdd(window.Context.EventId));
     ev.Assign(*window.Event);
     ev.X = x;
     ev.Y = y;
@@ -36,9 +36,7 @@ std::unique_ptr<TFormEDEvent> PrepareEditAt(const TEditAtCall& call) {
     {
         TBusyCursor busy;
         window.OnApply = [map = call.Map, x = call.X, y = call.Y](TFormEDEvent& w) { ApplyEdit(w, *map, x, y); };
-        window.MapTree = call.MapTree;
-        window.Map = call.Map;
-        window.EventId = id;
+        window.Context = {id, window.Event, call.MapTree, call.Map};
         existing = static_cast<const TNoxEventItem*>(call.Map->Events.Find(id));
         if (existing) {
             window.Event->Assign(*existing);

@@ -65,10 +65,7 @@ protected:
         });
         std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(10810, nullptr);
         dialog->Script = &Script;
-        dialog->EventId = withEvent ? 7 : 0;
-        dialog->Event = withEvent ? &Event : nullptr;
-        dialog->MapTree = &World.MapTree;
-        dialog->Map = &World.Map;
+        dialog->Context = {withEvent ? 7 : 0, withEvent ? &Event : nullptr, &World.MapTree, &World.Map};
         const bool ok = dialog->Execute();
         EXPECT_FALSE(dialog->DbChanged);
         return ok;
@@ -138,8 +135,7 @@ TEST_F(EvCmd10810Test, TheViewPositionComesBackWhenThePickerRaises) {
     });
     std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(10810, nullptr);
     dialog->Script = &Script;
-    dialog->MapTree = &World.MapTree;
-    dialog->Map = &World.Map;
+    dialog->Context = {.MapTree = &World.MapTree, .Map = &World.Map};
     EXPECT_THROW(dialog->Execute(), std::runtime_error);
     EXPECT_EQ(std::make_pair(Node().ScrollX, Node().ScrollY), std::make_pair(64, 96));
     EXPECT_EQ(Script.Count(), 0);

@@ -87,17 +87,17 @@ TEST_F(EvCmdList2Test, EditCommandRunsOnlyBattleCommands) {
     EXPECT_TRUE(palette.EditCommand());
     EXPECT_EQ(Lines(palette.Script), (std::vector<TEvLine>{{13410, 0, {}, ""}}));
 
-    palette.Troop = &Troop;
+    palette.Context.Troop = &Troop;
     palette.Script = Script({{12410, 1, {}, "x"}});
     modal.Then([&](QDialog& d) {
         auto* dialog = dynamic_cast<TFormEvCmdBase*>(&d);
         EXPECT_STREQ(d.metaObject()->className(), "zev::TFormEvCmd12410");
         EXPECT_EQ(d.parentWidget(), &palette);
-        EXPECT_EQ(dialog->Troop, &Troop);
-        EXPECT_EQ(dialog->EventId, 0);
-        EXPECT_EQ(dialog->Event, nullptr);
-        EXPECT_EQ(dialog->MapTree, nullptr);
-        EXPECT_EQ(dialog->Map, nullptr);
+        EXPECT_EQ(dialog->Context.Troop, &Troop);
+        EXPECT_EQ(dialog->Context.EventId, 0);
+        EXPECT_EQ(dialog->Context.Event, nullptr);
+        EXPECT_EQ(dialog->Context.MapTree, nullptr);
+        EXPECT_EQ(dialog->Context.Map, nullptr);
         Find<TFixedMemo>(d, "FixedMemo1")->SetText(QStringLiteral("y"));
         Find<QPushButton>(d, "ButtonOk")->click();
         return d.result();

@@ -56,7 +56,7 @@ TEST_F(EventDialogsTest, TheEditorRunsForANewEventAndOkStoresIt) {
         EXPECT_EQ(w.Event->Name, "EV0001");
         EXPECT_EQ(w.Event->Pages.Find(1)->CharIndex, 6);
         EXPECT_EQ(std::make_pair(w.Event->X, w.Event->Y), std::make_pair(8, 2));
-        EXPECT_EQ(w.Map, &World.Map);
+        EXPECT_EQ(w.Context.Map, &World.Map);
         zevtest::Find<QPushButton>(w, "ButtonOk")->click();
         return w.result();
     });

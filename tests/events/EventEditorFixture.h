@@ -60,9 +60,7 @@ protected:
         lines.push_back(zev::TNoxEventScriptLine());
         SetScript(MapEvent().Pages[0].Script, lines);
         Window = std::make_unique<zev::TFormEDEvent>();
-        Window->MapTree = &World.MapTree;
-        Window->Map = &World.Map;
-        Window->EventId = 3;
+        Window->Context = {3, Window->Event, &World.MapTree, &World.Map};
         Window->Event->Assign(MapEvent());
         Window->show();
         QApplication::setActiveWindow(Window.get());

@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<QWidget> BattlePalette(TSampleProject& project) {
     auto palette = std::make_unique<zev::TFormEvCmdList2>();
-    palette->Troop = project.DataBase().MonGroup.Find(1);
+    palette->Context.Troop = project.DataBase().MonGroup.Find(1);
     return palette;
 }
 

@@ -45,8 +45,7 @@ std::unique_ptr<QWidget> EventEditor(TSampleProject& project) {
 
 std::unique_ptr<QWidget> Palette(TSampleProject& project) {
     auto palette = std::make_unique<zev::TFormEvCmdList>();
-    palette->MapTree = &project.Tree();
-    palette->Map = &project.Map();
+    palette->Context = {.MapTree = &project.Tree(), .Map = &project.Map()};
     return palette;
 }
 

@@ -21,8 +21,7 @@ std::unique_ptr<TNoxMoveRouteItem> Command(int32_t code) {
 std::unique_ptr<QWidget> CommandMode(TSampleProject& project) {
     auto editor = std::make_unique<TFormEDMoveRoute>();
     editor->setWindowTitle(QStringLiteral("指定事件动作"));
-    editor->MapTree = &project.Tree();
-    editor->Map = &project.Map();
+    editor->Context = {.MapTree = &project.Tree(), .Map = &project.Map()};
     editor->Target = 2;
     editor->Frequency = 5;
     editor->Route.Repeat = 0;

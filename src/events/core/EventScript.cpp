@@ -45,30 +45,31 @@ std::string TEventScriptConverter::BuildLineText(const TNoxEventScriptLine& line
 }
 
 std::string TEventScriptConverter::MapName(int32_t id) const {
-    if (id <= 0 || !MapTree) return "?";
-    const TNoxMapTreeItem* item = MapTree->Find(id);
+    if (id <= 0 || !Context.MapTree) return "?";
+    const TNoxMapTreeItem* item = Context.MapTree->Find(id);
     return item ? item->Name : "?";
 }
 
 std::string TEventScriptConverter::EventName(int32_t id) const {
     static const TWords kFixed(10001, {"主角", "小型船", "大型船", "飞行船", "这个事件"});
     if (id >= 10001 && id <= 10005) return kFixed.Of(id);
-    const TNoxEventItem* item = Map ? Map->Events.Find(id) : nullptr;
+    const TNoxEventItem* item = Context.Map ? Context.Map->Events.Find(id) : nullptr;
     if (!item) return "?";
-    if (id == EventId && Event) return Event->Name;
+    if (id == Context.EventId && Context.Event) return Context.Event->Name;
     return item->Name;
 }
 
 std::string TEventScriptConverter::EnemyName(int32_t index) const {
     std::string s;
     const int64_t number = int64_t(index) + 1;
-    if (!Troop || index >= Troop->Members.Count()) {
+    const TNoxMonGroupItem* troop = Context.Troop;
+    if (!troop || index >= troop->Members.Count()) {
         AppendDec(s, number);
         return s + ":?";
     }
     if (index < 0) return CP("全敌人群体");
     AppendDec(s, number);
-    const TNoxMonsterItem* enemy = DBMonster().Find(Troop->Members[index].MonsterId);
+    const TNoxMonsterItem* enemy = DBMonster().Find(troop->Members[index].MonsterId);
     return s + ":" + (enemy ? enemy->Name : std::string("?"));
 }
 

@@ -3,10 +3,9 @@
 // common events page and the troop battle events page show it: the indentation as
 // ideographic spaces, then the command's text (EvCmdCatalog.h gives the text of every
 // code). Every text is code page 936 bytes, exactly what TScriptListBox holds.
+#include "events/core/EventContext.h"
+
 #include "ZEV_RT/ND_Event.h"
-#include "ZEV_RT/ND_Map.h"
-#include "ZEV_RT/ND_MapTree.h"
-#include "ZEV_RT/ND_MonGroup.h"
 
 #include <cstdint>
 #include <string>
@@ -15,13 +14,11 @@ namespace zev {
 
 class TEventScriptConverter {
 public:
-    // The context the names come from; the converter owns none of it. A field its
-    // owner never sets stays 0 or null, and the names that need it answer "?".
-    int32_t EventId = 0;                     // the map event being edited, 0 for none
-    const TNoxEventItem* Event = nullptr;    // its working copy (current, unsaved name)
-    const TNoxMapTree* MapTree = nullptr;    // names maps
-    const TNoxMap* Map = nullptr;            // names map events
-    const TNoxMonGroupItem* Troop = nullptr; // names troop members
+    // The context the names come from, only read: the map tree names maps, the map
+    // its events (the edited one by its working copy's name), the troop its members.
+    // A field its owner never sets stays 0 or null, and the names that need it
+    // answer "?".
+    TEventContext Context;
 
     // Deepest indentation a line may have; a deeper one is damage, not a request to
     // build a text of gigabytes.

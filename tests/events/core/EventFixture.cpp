@@ -100,16 +100,16 @@ TEventWorld::TEventWorld() {
 }
 
 void TEventWorld::UseMap(TEventScriptConverter& conv) {
-    conv.MapTree = &MapTree;
-    conv.Map = &Map;
+    conv.Context.MapTree = &MapTree;
+    conv.Context.Map = &Map;
 }
 
 void TEventWorld::UseEditedEvent(TEventScriptConverter& conv) {
     UseMap(conv);
-    conv.EventId = 3;
-    conv.Event = &WorkingEvent;
+    conv.Context.EventId = 3;
+    conv.Context.Event = &WorkingEvent;
 }
 
-void TEventWorld::UseTroop(TEventScriptConverter& conv) { conv.Troop = &Troop(); }
+void TEventWorld::UseTroop(TEventScriptConverter& conv) { conv.Context.Troop = &Troop(); }
 
 } // namespace zevtest

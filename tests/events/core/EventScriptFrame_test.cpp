@@ -55,14 +55,14 @@ TEST_F(EventScriptFrame, EventNamesComeFromTheMapAndTheEditedCopy) {
     EXPECT_EQ(Text(10870, {5, 10002}), "◇交换事件的位置：宝箱,小型船");
     EXPECT_EQ(Text(10870, {10003, 10004}), "◇交换事件的位置：大型船,飞行船");
     // The edited id counts only for an event the map holds.
-    Conv.EventId = 7;
+    Conv.Context.EventId = 7;
     EXPECT_EQ(Text(10870, {7, 3}), "◇交换事件的位置：?,门卫");
     // Without the working copy the map's own name is shown.
-    Conv.EventId = 3;
-    Conv.Event = nullptr;
+    Conv.Context.EventId = 3;
+    Conv.Context.Event = nullptr;
     EXPECT_EQ(Text(10870, {3, 5}), "◇交换事件的位置：门卫,宝箱");
-    Conv.Map = nullptr;
-    Conv.Event = &World.WorkingEvent;
+    Conv.Context.Map = nullptr;
+    Conv.Context.Event = &World.WorkingEvent;
     EXPECT_EQ(Text(10870, {3, 5}), "◇交换事件的位置：?,?");
     EXPECT_EQ(Text(10870, {10005, 0}), "◇交换事件的位置：这个事件,?");
 }
