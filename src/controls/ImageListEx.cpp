@@ -24,9 +24,10 @@ int TImageListEx::AddMasked(const QImage& picture, QColor maskColor) {
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     const int pieces = std::max(1, source.width() / FWidth);
     for (int k = 0; k < pieces; ++k) {
+        // A missing picture cuts to a null image: only its own pixels are read.
         QImage image = source.copy(k * FWidth, 0, FWidth, FHeight);
-        for (int y = 0; y < FHeight; ++y)
-            for (int x = 0; x < FWidth; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
                 if ((image.pixel(x, y) & 0xFFFFFF) == (maskColor.rgb() & 0xFFFFFF)) image.setPixel(x, y, 0);
         FImages.push_back(image);
     }

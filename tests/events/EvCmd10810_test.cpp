@@ -8,6 +8,8 @@
 #include "core/EventFixture.h"
 #include "platform_qt/support/QtTestSupport.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -139,6 +141,39 @@ TEST_F(EvCmd10810Test, TheViewPositionComesBackWhenThePickerRaises) {
     EXPECT_THROW(dialog->Execute(), std::runtime_error);
     EXPECT_EQ(std::make_pair(Node().ScrollX, Node().ScrollY), std::make_pair(64, 96));
     EXPECT_EQ(Script.Count(), 0);
+}
+
+// Collects, for its scope, the Qt messages that speak of a picture.
+class TPictureWarnings {
+public:
+    TPictureWarnings() : FOld(qInstallMessageHandler(&Note)) { Seen().clear(); }
+    ~TPictureWarnings() { qInstallMessageHandler(FOld); }
+    TPictureWarnings(const TPictureWarnings&) = delete;
+    TPictureWarnings& operator=(const TPictureWarnings&) = delete;
+    static std::vector<std::string>& Seen() {
+        static std::vector<std::string> seen;
+        return seen;
+    }
+
+private:
+    static void Note(QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (text.contains(QLatin1String("QImage")) || text.contains(QLatin1String("QPixmap")))
+            Seen().push_back(text.toStdString());
+    }
+    QtMessageHandler FOld;
+};
+
+TEST_F(EvCmd10810Test, OpeningAndDrawingThePickerWarnsOfNoPicture) {
+    for (bool fromLine : {false, true}) {
+        SCOPED_TRACE(fromLine);
+        Script.Clear();
+        if (fromLine) SetLine({2, 7, 8, 3});
+        TPictureWarnings warnings;
+        TPickerSaw saw;
+        EXPECT_FALSE(Run(saw, mrCancel, false, [](TFormMapSetPlace& p) { EXPECT_FALSE(p.grab().isNull()); }));
+        EXPECT_EQ(saw.MapTree, &World.MapTree); // the picker did open
+        EXPECT_EQ(warnings.Seen(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(EvCmd10810Test, WithoutACurrentNodeTheViewCountsAsTheTopLeft) {
