@@ -11,8 +11,8 @@
 #include "core/EventFixture.h"
 #include "platform_qt/support/QtTestSupport.h"
 
+#include <QPushButton>
 #include <QTabBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ TEST_F(PaletteRunTest, ANewCommandComesFromTheButtonAndCancelLeavesTheLines) {
         p.PageControl1Change();
         TButtonList* list = p.ButtonLists[size_t(index / kPaletteButtonsPerTab)];
         list->SetFocusIndex(index % kPaletteButtonsPerTab);
-        p.ButtonListButtonClick();
+        p.Dispatch([&p] { p.ButtonListButtonClick(); }); // as the button list runs it
         return p.result();
     };
     {
