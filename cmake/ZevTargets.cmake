@@ -105,6 +105,19 @@ function(zev_tests name folder)
   # start-up); `<program> --gtest_filter=...` runs single tests.
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+  # A program of window tests runs a second time on the real X platform (xcb), against
+  # a virtual X server of its own: the same tests and assertions. A test that cannot
+  # hold there for a reason of the platform says so with ZEV_OFFSCREEN_ONLY.
+  if(ARG_MAIN STREQUAL "zev_testsupport_qt")
+    zev_add_xcb_test(${name}-xcb $<TARGET_FILE:${name}>)
+  endif()
+endfunction()
+
+# zev_add_xcb_test(<test name> <program> [arguments...]): the CTest test that runs the
+# program on Qt's xcb platform under a private virtual X server (tests/support/run-on-xvfb.sh).
+function(zev_add_xcb_test name)
+  add_test(NAME ${name} COMMAND "${CMAKE_SOURCE_DIR}/tests/support/run-on-xvfb.sh" ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS xcb)
 endfunction()
 
 # zev_test_fixture(<target> <sources...> LINKS <libs...>): a library of test fixtures

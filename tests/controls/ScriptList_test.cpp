@@ -311,6 +311,9 @@ TEST(ScriptListBox, ScrollTimerFollowsThePointer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.PointerY);
         TListFixture f(8, LongScript(40));
+        // Away from the screen's corner: a real display keeps the pointer on the
+        // screen, so a pointer above the list needs screen room above it.
+        f.List.move(100, 100);
         f.List.show();
         f.List.SetItemIndex(25);
         f.List.SetTopIndex(20);

@@ -1,5 +1,7 @@
 #include "platform_qt/support/QtTestSupport.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace zevtest {
@@ -35,6 +37,8 @@ int TModalScript::WrongClass(QDialog& dialog, const char* expected) {
     ADD_FAILURE() << "modal run of " << dialog.metaObject()->className() << " where " << expected << " was expected";
     return QDialog::Rejected;
 }
+
+bool OnOffscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 THelpRecorder::THelpRecorder() : FOld(zev::SetHelpHandler([this](int topic) { FTopics.push_back(topic); })) {}
 

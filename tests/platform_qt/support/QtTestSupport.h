@@ -86,6 +86,9 @@ inline int ClickCancel(QDialog& form) {
     return form.result();
 }
 
+// Whether the tests run on Qt's offscreen platform (not on a real X display).
+bool OnOffscreen();
+
 // Records the help topics opened while it lives.
 class THelpRecorder {
 public:
@@ -101,3 +104,12 @@ private:
 };
 
 } // namespace zevtest
+
+// Ends the test as skipped on a real display, naming the reason: for a test that
+// cannot hold there for a reason of the platform (no window manager to activate or
+// place windows, keyboard focus that follows the X server). Its assertions stay; they
+// run on the offscreen platform.
+#define ZEV_OFFSCREEN_ONLY(reason)                                                                                     \
+    do {                                                                                                               \
+        if (!zevtest::OnOffscreen()) GTEST_SKIP() << "offscreen only: " << (reason);                                  \
+    } while (0)
