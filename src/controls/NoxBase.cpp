@@ -64,7 +64,10 @@ bool TFormNoxBase::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget != this && !isAncestorOf(widget)) return false;
-    // The request counts only when the pointer rests over the control that raised it.
+    // A request from the keyboard (the menu key, Shift+F10) belongs to the focused
+    // control wherever the pointer rests: it always counts.
+    if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) return false;
+    // A request of the mouse counts only when the pointer rests over the control that raised it.
     // A request that a child left unhandled travels on to its parent, still raised
     // by the child: it counts while the pointer is over the parent or any of its
     // descendants (a scroll area's viewport, a dial edit's arrows, a label).

@@ -1,7 +1,8 @@
 #pragma once
 // The base form of the editor's windows. It gives every window two behaviours:
-// F1 presses the window's own button "ButtonHelp", and a context menu opens only
-// for the control under the mouse pointer. It also carries the conventions every
+// F1 presses the window's own button "ButtonHelp", and a context menu asked for
+// with the mouse opens only for the control under the pointer (one asked for from
+// the keyboard opens for the focused control). It also carries the conventions every
 // form follows: the Updating flag, the modal result, the modal run through
 // RunModal and the error box for a handler that fails.
 #include "platform/Exceptions.h"

@@ -173,7 +173,12 @@ void TTablePickerBase::RebuildGroups() {
     GroupList->setUpdatesEnabled(false);
     while (GroupList->count() > pages) delete GroupList->takeItem(GroupList->count() - 1);
     while (GroupList->count() < pages) AddLine(*GroupList, PageText(GroupList->count(), count));
-    if (pages > 0) GroupList->item(pages - 1)->setText(PageText(pages - 1, count));
+    // Any kept label may be stale (the last page of an old count ends short): every
+    // label that differs from its page's range is rewritten.
+    for (int page = 0; page < pages; ++page) {
+        const QString text = PageText(page, count);
+        if (GroupList->item(page)->text() != text) GroupList->item(page)->setText(text);
+    }
     GroupList->setUpdatesEnabled(true);
     if (pages > 0) GroupList->setCurrentRow(previous < 0 ? 0 : std::min(previous, pages - 1));
     RebuildPage();

@@ -53,7 +53,7 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
         {TKind::CheckBox,     "CheckBox1", "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
         {TKind::DashBox,      "DashBox1",  "",               30,  20, 300,  20, 0, &F::DashBox1Click, "GroupBox3"},
         {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 596, 348},
-        {TKind::ScriptList,   "ListBox1",  "",                8,  18, 580, 322, 0, nullptr, "GroupBox4"},
+        {TKind::ScriptList,   "ListBox1",  "",                8,  18, 580, 322, 0, &F::ListBox1DblClick, "GroupBox4"},
     });
     // clang-format on
     GroupBox3 = Component<QWidget>("GroupBox3");
@@ -99,6 +99,8 @@ void TFormEDCommonEvent::UpdateView() {
     ScriptEdit->SetScript(&record->Script);
     ScriptEdit->ShowScript();
 }
+
+void TFormEDCommonEvent::ListBox1DblClick() { ScriptEdit->ListDblClick(); }
 
 void TFormEDCommonEvent::DashBox1Click() {
     auto* record = static_cast<TNoxCommonEventItem*>(Current());

@@ -31,6 +31,8 @@ public:
     void FormShow() override;
     void UpdateView() override;
     void DashBox1Click();
+    // A double click in the script runs Insert, as in the event editor.
+    void ListBox1DblClick();
 };
 
 } // namespace zev

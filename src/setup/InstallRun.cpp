@@ -17,6 +17,32 @@ namespace zev::setup {
 
 std::string WorkFolder() { return GetTempDir() + "ZEV_TEMP/GameDisk"; }
 
+namespace {
+
+// The outermost folder on the way to Target that does not exist yet (empty when
+// every one exists): what the archiver makes for this run, and so the one folder a
+// failed run may remove again.
+std::string FirstMissingFolder(const std::string& target) {
+    fs::path path;
+    for (const fs::path& part : fs::path(target).lexically_normal()) {
+        if (part.empty()) continue;
+        path /= part;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(path, ec))) return path.string();
+    }
+    return {};
+}
+
+// Removes what a failed run made: the folder that was missing before, when it is a
+// real folder now (never a link, never followed into).
+void RemoveCreatedFolder(const std::string& created) {
+    if (created.empty()) return;
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(created, ec))) DeleteFolderTree(created);
+}
+
+} // namespace
+
 TInstallRun::TInstallRun(TSetupIni ini, TUnlhaEntry entry, void* window, TCopier copier)
     : FIni(std::move(ini)), FEntry(entry), FWindow(window), FCopier(std::move(copier)) {}
 
@@ -61,6 +87,7 @@ bool TInstallRun::Run(const TInstallChoice& choice) {
     DeleteFolder(work);
     std::error_code ec;
     fs::create_directories(work, ec);
+    const std::string created = FirstMissingFolder(target);
 
     bool success = false;
     try {
@@ -84,7 +111,11 @@ bool TInstallRun::Run(const TInstallChoice& choice) {
     }
     busy.reset();
     DeleteFolder(work);
-    if (!success) ShowErrorBox(kInstallInterrupted);
+    if (!success) {
+        // A partial game folder would look installed; what existed before stays.
+        RemoveCreatedFolder(created);
+        ShowErrorBox(kInstallInterrupted);
+    }
     return success;
 }
 

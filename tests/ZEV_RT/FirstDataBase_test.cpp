@@ -72,8 +72,9 @@ TEST(FirstDataBase, ResetDatabaseWritesTheExpectedTemplate) {
 }
 
 #ifdef ZEV_FIRST_DATABASE_FILE
-// The built template is a reset database but for two names: its first chip set's
-// picture and its system graphic, the shared resource package's materials.
+// The built template is a reset database but for three names: its first chip set's
+// name and picture and its system graphic, the shared resource package's materials
+// (a chip set without a name is a blank entry in the lists that offer it).
 TEST(FirstDataBase, TheBuiltTemplateIsAResetDatabaseNamingThePackagesMaterials) {
     TBytes file = ReadFile(ZEV_FIRST_DATABASE_FILE);
     TNoxDataBase db;
@@ -81,9 +82,11 @@ TEST(FirstDataBase, TheBuiltTemplateIsAResetDatabaseNamingThePackagesMaterials) 
     db.LoadFromStream(in);
     ASSERT_EQ(db.ChipSet.Count(), 1);
     EXPECT_EQ(db.ChipSet[0].ChipSetName, "Field");
+    EXPECT_EQ(db.ChipSet[0].Name, "Field");
     EXPECT_EQ(db.System.SystemName, "Blue");
     EXPECT_EQ(db.System.SaveCount, 1);
 
+    db.ChipSet[0].Name.clear();
     db.ChipSet[0].ChipSetName.clear();
     db.System.SystemName.clear();
     EXPECT_EQ(ToHex(SavedAsFresh(db)), ToHex(ExpectedTemplate()));

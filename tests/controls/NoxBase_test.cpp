@@ -203,37 +203,31 @@ public:
     }
 };
 
-TEST(NoxBase, ContextMenuOnlyForTheControlUnderThePointer) {
+TEST(NoxBase, MouseContextMenuOnlyForTheControlUnderThePointer) {
     TFormSample form;
     ASSERT_TRUE(zevtest::ShowActive(form));
     TMenuCounter editMenu(form.EditName);
     TMenuCounter dashMenu(form.DashFile);
-
-    // A right click over the edit opens its menu.
-    QPoint overEdit = form.EditName->mapToGlobal(QPoint(5, 5));
-    QCursor::setPos(overEdit);
-    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5), overEdit);
-    QApplication::sendEvent(form.EditName, &mouse);
-    EXPECT_EQ(editMenu.Requests, 1);
-
-    // From the keyboard while the pointer rests over the dash box: nothing.
-    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
-    QCursor::setPos(form.DashFile->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(form.EditName, &keyboard);
-    EXPECT_EQ(editMenu.Requests, 1);
-    EXPECT_EQ(dashMenu.Requests, 0);
-
-    // Pointer outside every window of the application: nothing.
-    QCursor::setPos(form.mapToGlobal(QPoint(-500, -500)));
-    QContextMenuEvent outside(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
-    QApplication::sendEvent(form.EditName, &outside);
-    EXPECT_EQ(editMenu.Requests, 1);
-
-    // Pointer back over the edit: the keyboard request is honoured.
-    QCursor::setPos(overEdit);
-    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5), overEdit);
-    QApplication::sendEvent(form.EditName, &again);
-    EXPECT_EQ(editMenu.Requests, 2);
+    const QPoint overEdit = form.EditName->mapToGlobal(QPoint(5, 5));
+    struct TCase {
+        const char* Name;
+        QPoint Pointer;
+        int EditRequests; // after the request
+    };
+    const TCase cases[] = {
+        {"pointer over the edit", overEdit, 1},
+        {"pointer over the dash box", form.DashFile->mapToGlobal(QPoint(5, 5)), 1},
+        {"pointer outside every window", form.mapToGlobal(QPoint(-500, -500)), 1},
+        {"pointer back over the edit", overEdit, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QCursor::setPos(c.Pointer);
+        QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(5, 5), overEdit);
+        QApplication::sendEvent(form.EditName, &mouse);
+        EXPECT_EQ(editMenu.Requests, c.EditRequests);
+        EXPECT_EQ(dashMenu.Requests, 0);
+    }
 
     // A right click over a dial edit's arrow: the arrow leaves the request to the
     // edit, and the pointer is over the edit's own area, so its menu opens.
@@ -244,15 +238,38 @@ TEST(NoxBase, ContextMenuOnlyForTheControlUnderThePointer) {
     QContextMenuEvent onArrow(QContextMenuEvent::Mouse, QPoint(3, 3), overArrow);
     QApplication::sendEvent(arrow, &onArrow);
     EXPECT_EQ(dialMenu.Requests, 1);
-    // From the keyboard in the edit while the pointer rests on the edit's arrow: the
-    // same area, the menu opens; over the dash box it does not.
-    QContextMenuEvent dialKeys(QContextMenuEvent::Keyboard, QPoint(5, 5), overArrow);
-    QApplication::sendEvent(form.DialCount, &dialKeys);
+    // Raised by the edit itself while the pointer rests on its arrow: the same area,
+    // the menu opens; over the dash box it does not.
+    QContextMenuEvent onEdit(QContextMenuEvent::Mouse, QPoint(5, 5), overArrow);
+    QApplication::sendEvent(form.DialCount, &onEdit);
     EXPECT_EQ(dialMenu.Requests, 2);
     QCursor::setPos(form.DashFile->mapToGlobal(QPoint(5, 5)));
-    QContextMenuEvent dialKeysOff(QContextMenuEvent::Keyboard, QPoint(5, 5), overArrow);
-    QApplication::sendEvent(form.DialCount, &dialKeysOff);
+    QContextMenuEvent offEdit(QContextMenuEvent::Mouse, QPoint(5, 5), overArrow);
+    QApplication::sendEvent(form.DialCount, &offEdit);
     EXPECT_EQ(dialMenu.Requests, 2);
+}
+
+// The menu key and Shift+F10 ask for the focused control's menu: the pointer may
+// rest anywhere, the request always counts.
+TEST(NoxBase, KeyboardContextMenuOpensWhereverThePointerRests) {
+    TFormSample form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    TMenuCounter editMenu(form.EditName);
+    TMenuCounter dialMenu(form.DialCount);
+    const QPoint pointers[] = {form.EditName->mapToGlobal(QPoint(5, 5)), form.DashFile->mapToGlobal(QPoint(5, 5)),
+                               form.mapToGlobal(QPoint(-500, -500))};
+    int expected = 0;
+    for (const QPoint& pointer : pointers) {
+        QCursor::setPos(pointer);
+        ++expected;
+        for (QWidget* control : {static_cast<QWidget*>(form.EditName), static_cast<QWidget*>(form.DialCount)}) {
+            const QPoint at = control->rect().center();
+            QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+            QApplication::sendEvent(control, &keyboard);
+        }
+        EXPECT_EQ(editMenu.Requests, expected) << pointer.x() << "," << pointer.y();
+        EXPECT_EQ(dialMenu.Requests, expected) << pointer.x() << "," << pointer.y();
+    }
 }
 
 } // namespace

@@ -144,35 +144,69 @@ TEST_F(CommonEventPage, ACancelledPickerThatRenamedSwitchesStillEnablesApply) {
     });
 }
 
+// The palette as the user works it after Insert: the command's tab, the command's
+// button by the keyboard, then OK in the command's dialog.
+void ExpectPaletteInserts(TModalScript& modal, TFormDataBase& w, int32_t code) {
+    modal.Then<zev::TFormEvCmdList>([&w, code](zev::TFormEvCmdList& palette) {
+        EXPECT_EQ(palette.parentWidget(), &w);
+        EXPECT_EQ(palette.Context.EventId, 0);
+        EXPECT_EQ(palette.Context.Event, nullptr);
+        const int index = zev::EvCmdPaletteIndex(code);
+        QTest::mouseClick(palette.PageControl1, Qt::LeftButton, {}, palette.PageControl1->tabRect(index / 30).center());
+        zev::TButtonList* list = palette.ButtonLists[size_t(index / 30)];
+        QApplication::setActiveWindow(&palette);
+        list->setFocus();
+        list->SetFocusIndex(index % 30);
+        QTest::keyClick(list, Qt::Key_Return);
+        return palette.result();
+    });
+    modal.Then([code](QDialog& d) {
+        EXPECT_EQ(std::string(d.metaObject()->className()), "zev::TFormEvCmd" + std::to_string(code));
+        Find<QPushButton>(d, "ButtonOk")->click();
+        return d.result();
+    });
+}
+
 TEST_F(CommonEventPage, InsertThroughThePaletteWithoutAnEventContext) {
     OnPage([this](TFormDataBase& w, TFormEDCommonEvent& page) {
         page.ListBox1->SetItemIndex(2); // the loop's body line, indent 1
         TModalScript modal;
-        modal.Then<zev::TFormEvCmdList>([&w](zev::TFormEvCmdList& palette) {
-            EXPECT_EQ(palette.parentWidget(), &w);
-            EXPECT_EQ(palette.Context.EventId, 0);
-            EXPECT_EQ(palette.Context.Event, nullptr);
-            const int index = zev::EvCmdPaletteIndex(11410);
-            QTest::mouseClick(palette.PageControl1, Qt::LeftButton, {},
-                              palette.PageControl1->tabRect(index / 30).center());
-            zev::TButtonList* list = palette.ButtonLists[size_t(index / 30)];
-            QApplication::setActiveWindow(&palette);
-            list->setFocus();
-            list->SetFocusIndex(index % 30);
-            QTest::keyClick(list, Qt::Key_Return);
-            return palette.result();
-        });
-        modal.Then([](QDialog& d) {
-            EXPECT_STREQ(d.metaObject()->className(), "zev::TFormEvCmd11410");
-            Find<QPushButton>(d, "ButtonOk")->click();
-            return d.result();
-        });
+        ExpectPaletteInserts(modal, w, 11410);
         Key(page, Qt::Key_Return);
         EXPECT_EQ(modal.Pending(), 0u);
         EXPECT_EQ(ShapeOf(Event(1).Script), (TShape{{12410, 0}, {12210, 0}, {11410, 1}, {10, 1}, {22210, 0}, {0, 0}}));
         EXPECT_EQ(page.ListBox1->Items().Count(), 6);
         EXPECT_TRUE(w.ButtonApply->isEnabled());
     });
+}
+
+// A double click on a line runs Insert before it, as Enter does and as in the event
+// editor; on the empty last line too.
+TEST_F(CommonEventPage, DoubleClickInsertsAsEnterDoes) {
+    struct TCase {
+        int Line;
+        TShape Expected;
+    };
+    const TCase cases[] = {
+        {2, {{12410, 0}, {12210, 0}, {11410, 1}, {10, 1}, {22210, 0}, {0, 0}}},
+        {4, {{12410, 0}, {12210, 0}, {10, 1}, {22210, 0}, {11410, 0}, {0, 0}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        SetLines(Event(1).Script, {Line(12410, 0), Line(12210), Line(10, 1), Line(22210), Line(0)});
+        Save();
+        OnPage([&](TFormDataBase& w, TFormEDCommonEvent& page) {
+            TModalScript modal;
+            ExpectPaletteInserts(modal, w, 11410);
+            const QPoint at = page.ListBox1->ItemRect(c.Line).center();
+            QTest::mouseClick(page.ListBox1->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(page.ListBox1->viewport(), Qt::LeftButton, {}, at);
+            EXPECT_EQ(modal.Pending(), 0u);
+            EXPECT_EQ(ShapeOf(Event(1).Script), c.Expected);
+            EXPECT_EQ(page.ListBox1->Items().Count(), 6);
+            EXPECT_TRUE(w.ButtonApply->isEnabled());
+        });
+    }
 }
 
 TEST_F(CommonEventPage, PasteDropsBattleLinesAndDamagedBlocksPasteNothing) {

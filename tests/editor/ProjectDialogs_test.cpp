@@ -55,6 +55,56 @@ TEST_F(ProjectDialogs, NewProjectRefusesNamesWithTheNineCharacters) {
     EXPECT_EQ(EntryNames(Base.Path()), std::vector<std::string>{"   "}) << "nothing made for a refused name";
 }
 
+// Names the system would take but the project list would lose: a leading dot hides
+// the folder, a NUL byte cuts the name short. Each is refused before anything is made.
+QString HiddenOrCutNames(int i) {
+    static const QString names[] = {QStringLiteral(".hidden"), QStringLiteral("."), QStringLiteral(".."),
+                                    QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), QString(QChar(0))};
+    return i < int(std::size(names)) ? names[i] : QString();
+}
+
+TEST_F(ProjectDialogs, NewProjectRefusesHiddenAndCutNamesBeforeMakingAnything) {
+    TModalScript script;
+    TFormProjectNew form;
+    int refused = 0;
+    script.Then<TFormProjectNew>([&](TFormProjectNew& f) {
+        for (; !HiddenOrCutNames(refused).isNull(); ++refused) {
+            f.OverEdit1->setText(HiddenOrCutNames(refused));
+            ClickOk(f);
+            EXPECT_TRUE(f.isVisible()) << refused;
+            EXPECT_EQ(EntryNames(Base.Path()), std::vector<std::string>{}) << "name " << refused;
+        }
+        Find<QPushButton>(f, "ButtonCancel")->click();
+        return f.result();
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>(refused, "无法使用此文件夹名称"));
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(ProjectDialogs, RenameRefusesHiddenAndCutNamesAndKeepsTheFolder) {
+    AddProject("Alpha", "Old");
+    TModalScript script;
+    TFormProjectRename form;
+    form.FolderName = "Alpha";
+    form.Title = "Old";
+    int refused = 0;
+    script.Then<TFormProjectRename>([&](TFormProjectRename& f) {
+        for (; !HiddenOrCutNames(refused).isNull(); ++refused) {
+            f.OverEdit1->setText(HiddenOrCutNames(refused));
+            ClickOk(f);
+            EXPECT_TRUE(f.isVisible()) << refused;
+            EXPECT_EQ(EntryNames(Base.Path()), std::vector<std::string>{"Alpha"}) << "name " << refused;
+        }
+        Find<QPushButton>(f, "ButtonCancel")->click();
+        return f.result();
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    // The rename dialog refuses every bad name with its own words.
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>(refused, "无法使用此工程文件夹名称"));
+    EXPECT_EQ(ReadGameTitle(Base.Dir() + "Alpha/"), "Old");
+}
+
 TEST_F(ProjectDialogs, NewProjectRefusesAnExistingFolderOrAMissingBasePath) {
     fs::create_directory(Base / "Taken");
     TModalScript script;

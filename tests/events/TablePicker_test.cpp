@@ -171,6 +171,45 @@ TEST_F(TablePicker, ShrinkingTheCountThenOkDeletesTheEntriesAbove) {
     EXPECT_EQ(id, 10); // the selection moved to the last entry left
 }
 
+// After a new maximum every page label names its page's range: the pages kept from
+// the old count are rewritten too, not only the last one.
+TEST_F(TablePicker, EveryPageLabelFollowsANewMaximum) {
+    struct TCase {
+        int From, To;
+        std::vector<std::string> Pages;
+    };
+    const TCase cases[] = {
+        {1, 50, {"[ 0001 - 0020 ]", "[ 0021 - 0040 ]", "[ 0041 - 0050 ]"}},
+        {25, 65, {"[ 0001 - 0020 ]", "[ 0021 - 0040 ]", "[ 0041 - 0060 ]", "[ 0061 - 0065 ]"}},
+        {45, 30, {"[ 0001 - 0020 ]", "[ 0021 - 0030 ]"}},
+        {20, 21, {"[ 0001 - 0020 ]", "[ 0021 - 0021 ]"}},
+        {7, 12, {"[ 0001 - 0012 ]"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.From) + " to " + std::to_string(c.To));
+        Fill(DBSwitch(), c.From);
+        if (c.To < c.From) Boxes.Answer(IDYES); // "是否确定删除减少的部分数据？"
+        zevtest::TModalScript script;
+        script
+            .Then<TFormSelSwitch>([&c](TFormSelSwitch& f) {
+                Find<QPushButton>(f, "ButtonMax")->click();
+                EXPECT_EQ(Lines(*f.GroupList), c.Pages);
+                Find<QPushButton>(f, "ButtonCancel")->click();
+                return f.result();
+            })
+            .Then<TFormDataMaxChange>([&c](TFormDataMaxChange& d) {
+                d.DialEdit1->SetValue(c.To);
+                Find<QPushButton>(d, "ButtonOk")->click();
+                return d.result();
+            });
+        QWidget owner;
+        int id = 1;
+        RunTablePicker<TFormSelSwitch>(owner, id);
+        EXPECT_EQ(script.Pending(), 0u);
+        Boxes.ClearShown();
+    }
+}
+
 TEST_F(TablePicker, AnEmptyTableShowsNothingAndCanGrow) {
     DBVariable().Clear();
     zevtest::TModalScript script;

@@ -105,6 +105,50 @@ TEST(Help, MissingPageSaysNoHelpIsInstalled) {
     EXPECT_TRUE(HelpFolder().endsWith(QLatin1String("/help")));
 }
 
+// A page that is there but that the desktop cannot open (no browser) gives an error
+// box naming the page; an opened page gives no box.
+TEST(Help, APageTheDesktopCannotOpenIsNamedInAnErrorBox) {
+    zevtest::TTempFolder folder;
+    SetHelpFolder(QString::fromStdString(folder.Path().string()));
+    zevtest::WriteText(folder / "index.html", "<html></html>");
+    zevtest::WriteText(folder / "7.html", "<html></html>");
+    SetApplicationTitle("ZevLumo");
+    struct TCase {
+        int Topic;
+        bool Opens;
+    };
+    for (const TCase c : {TCase{7, false}, TCase{0, false}, TCase{7, true}}) {
+        SCOPED_TRACE(c.Topic);
+        TMessageBoxResponder boxes;
+        QStringList asked;
+        SetHelpPageOpener([&](const QString& page) {
+            asked.push_back(page);
+            return c.Opens;
+        });
+        ShowHelp(c.Topic);
+        EXPECT_EQ(asked, QStringList{HelpPage(c.Topic)});
+        if (c.Opens) {
+            EXPECT_TRUE(boxes.Shown().empty());
+        } else {
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].Text, std::string(kCannotOpenHelpText) + "\n" + HelpPage(c.Topic).toStdString());
+            EXPECT_EQ(boxes.Shown()[0].Caption, "ZevLumo");
+            EXPECT_EQ(boxes.Shown()[0].Flags, MB_OK | MB_ICONERROR);
+        }
+    }
+    // The default opener is back: the desktop (here a test handler) takes the page.
+    SetHelpPageOpener({});
+    TMessageBoxResponder boxes;
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+    ShowHelp(7);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(catcher.Urls, QList<QUrl>{QUrl::fromLocalFile(HelpPage(7))});
+    EXPECT_TRUE(boxes.Shown().empty());
+    SetHelpFolder(QString());
+    SetApplicationTitle("");
+}
+
 } // namespace
 } // namespace zev
 

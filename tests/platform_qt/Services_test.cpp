@@ -1,4 +1,5 @@
-// Clipboard, busy cursor, text conversion, look and the platform installer.
+// Clipboard, busy cursor, text conversion, look, Qt's own texts and the platform
+// installer.
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"
 #include "platform/qt/ClassicLook.h"
@@ -8,11 +9,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFontInfo>
 #include <QMimeData>
 #include <QStyle>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zev {
 namespace {
@@ -95,6 +100,37 @@ TEST(QtPlatform, InstallsThePortsAndPutsTheOldOnesBack) {
     }
     Clipboard().Put(571, {8});
     EXPECT_TRUE(memory.Board().Has(571));
+}
+
+// Qt's own texts speak Chinese while the platform is in force (from the programs'
+// start-up on) and English again after it: the stock buttons, file dialogs and edit
+// menus follow the windows' language.
+TEST(QtPlatform, QtsOwnTextsAreChineseWhileThePlatformIsInForce) {
+    struct TStock {
+        const char* Context;
+        const char* Source;
+    };
+    const TStock stock[] = {{"QPlatformTheme", "Cancel"}, {"QPlatformTheme", "Save"}, {"QFileDialog", "Look in:"},
+                            {"QFileDialog", "File &name:"}, {"QLineEdit", "&Copy"}};
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    const auto isChinese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+    };
+    ASSERT_EQ(cancelText(), QStringLiteral("Cancel")) << "the tests run with Qt's own English texts";
+    {
+        TQtPlatform platform(*qApp);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+        EXPECT_EQ(cancelText(), QStringLiteral("取消"));
+        for (const TStock& s : stock)
+            EXPECT_TRUE(isChinese(QCoreApplication::translate(s.Context, s.Source)))
+                << s.Context << " " << s.Source << ": " << QCoreApplication::translate(s.Context, s.Source).toStdString();
+    }
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+    for (const TStock& s : stock)
+        EXPECT_EQ(QCoreApplication::translate(s.Context, s.Source), QString::fromUtf8(s.Source));
 }
 
 } // namespace

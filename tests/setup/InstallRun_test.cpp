@@ -148,6 +148,56 @@ TEST_F(TRunFixture, DamagedArchiveRegistersNothing) {
     ExpectWorkFolderGone();
 }
 
+// A failed extraction removes the folders this run made for the game and nothing
+// that was there before: an existing game folder keeps its files, the install root
+// and a linked folder on the way stay.
+TEST_F(TRunFixture, FailedExtractionRemovesOnlyTheFoldersItMade) {
+    TTempFolder elsewhere;
+    struct TCase {
+        const char* Name;
+        std::string Root;          // the install root chosen, under Root
+        std::string ExpectedGone;  // relative to Root, "" when nothing may go
+        std::string ExpectedStays; // relative to Root
+    };
+    const TCase cases[] = {
+        {"new game folder", Root.Dir(), "Quest", ""},
+        {"new install root", Root.Dir() + "Games/Old/", "Games", ""},
+        {"existing game folder", Root.Dir(), "", "Quest/mine.txt"},
+        {"root through a link", Root.Dir() + "link/", "link/Quest", "link"},
+    };
+    fs::create_symlink(elsewhere.Path(), Root / "link");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!c.ExpectedStays.empty() && c.ExpectedStays != "link") {
+            fs::create_directories((Root / c.ExpectedStays).parent_path());
+            WriteText(Root / c.ExpectedStays, "the user's own");
+        }
+        TDisk disk("Quest", "勇者之旅", 0);
+        Bytes archive = disk.Archive();
+        archive[archive.size() / 2] ^= 0x55; // inside the largest member's data
+        WriteFile(disk / "Quest.lzh", archive);
+        Boxes.ClearShown();
+        TInstallChoice choice = Choice(true, true);
+        choice.InstallRoot = c.Root;
+        EXPECT_FALSE(Run(disk, choice));
+        EXPECT_EQ(Boxes.Texts().back(), "安装已经中断。");
+        if (!c.ExpectedGone.empty()) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(Root / c.ExpectedGone)));
+            EXPECT_FALSE(fs::exists(elsewhere / "Quest"));
+        }
+        EXPECT_TRUE(fs::is_directory(Root.Path()));
+        if (c.ExpectedStays == "link") {
+            EXPECT_TRUE(fs::is_symlink(Root / "link"));
+            EXPECT_TRUE(fs::is_directory(elsewhere.Path()));
+        } else if (!c.ExpectedStays.empty()) {
+            EXPECT_EQ(ReadText(Root / c.ExpectedStays), "the user's own");
+        }
+        std::error_code ec;
+        fs::remove_all(Root / "Quest", ec);
+        ExpectWorkFolderGone();
+    }
+}
+
 TEST_F(TRunFixture, FailedOrAbortedCopyInterrupts) {
     for (TCopyOutcome outcome : {TCopyOutcome::Failed, TCopyOutcome::Aborted}) {
         TDisk disk("Quest", "勇者之旅", 0);

@@ -1,7 +1,9 @@
 // Writes the first database of new projects (ZEV_RT.ndb.dat): a reset database saved
 // by the data model itself, so the template always matches the format the editor
 // writes. Its first chip set and its system graphic name the shared resource
-// package's materials, so that a new project shows its tiles and windows at once.
+// package's materials, so that a new project shows its tiles and windows at once;
+// the chip set record bears its material's name, so that the lists that offer chip
+// sets show it by name.
 // Usage: zev_firstdb <output file>
 #include "ZEV_RT/DataBaseObj.h"
 #include "platform/Exceptions.h"
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     }
     try {
         zev::TNoxDataBase db; // created reset
+        db.ChipSet[0].Name = zev::qrb::kChipSetName;
         db.ChipSet[0].ChipSetName = zev::qrb::kChipSetName;
         db.System.SystemName = zev::qrb::kSystemName;
         zev::TMemoryStream stream;

@@ -27,7 +27,11 @@ std::string Lower(std::string s) {
 
 } // namespace
 
-bool IsAcceptedFolderName(const std::string& name) { return name.find_first_of("\\/:?*<>|\"") == std::string::npos; }
+bool IsAcceptedFolderName(const std::string& name) {
+    if (!name.empty() && name[0] == '.') return false;
+    if (name.find('\0') != std::string::npos) return false;
+    return name.find_first_of("\\/:?*<>|\"") == std::string::npos;
+}
 
 std::string ProposedProjectName(const std::string& basePath) {
     const std::string base = WithTrailingSlash(basePath);

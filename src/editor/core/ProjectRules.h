@@ -8,7 +8,9 @@
 
 namespace zev {
 
-// False when the name holds one of \ / : ? * < > | and the double quote.
+// False when the name holds one of \ / : ? * < > | and the double quote, when it
+// holds a NUL byte (the system would cut the name there and make another folder),
+// or when it begins with '.' (such a folder is hidden and never listed as a project).
 bool IsAcceptedFolderName(const std::string& name);
 
 // "Project" + n for the smallest n from 1 for which BasePath + name is no folder.

@@ -12,6 +12,7 @@
 namespace zev {
 
 const char* const kNoHelpInstalledText = "没有安装帮助文件。";
+const char* const kCannotOpenHelpText = "无法打开帮助页面。";
 
 namespace {
 THelpHandler& Handler() {
@@ -21,6 +22,17 @@ THelpHandler& Handler() {
 QString& FolderOverride() {
     static QString folder;
     return folder;
+}
+THelpPageOpener& Opener() {
+    static THelpPageOpener opener;
+    return opener;
+}
+bool OpenPage(const QString& page) {
+    if (Opener()) return Opener()(page);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+void ShowHelpBox(const std::string& text, unsigned flags) {
+    ShowMessageBoxPort({ApplicationTitle(), text, flags, static_cast<QWidget*>(QApplication::activeWindow())});
 }
 } // namespace
 
@@ -49,14 +61,23 @@ QString HelpPage(int topic) {
     return QDir(HelpFolder()).filePath(QStringLiteral("%1.html").arg(topic));
 }
 
+THelpPageOpener SetHelpPageOpener(THelpPageOpener opener) {
+    THelpPageOpener old = std::move(Opener());
+    Opener() = std::move(opener);
+    return old;
+}
+
 void OpenHelpTopic(int topic) {
-    QString page = HelpPage(topic);
-    if (QFileInfo(page).isFile()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    const QString page = HelpPage(topic);
+    if (!QFileInfo(page).isFile()) {
+        ShowHelpBox(kNoHelpInstalledText, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    ShowMessageBoxPort({ApplicationTitle(), kNoHelpInstalledText, MB_OK | MB_ICONINFORMATION,
-                        static_cast<QWidget*>(QApplication::activeWindow())});
+    // Without a browser the desktop refuses the page: say so, or F1 would do nothing
+    // visible.
+    if (!OpenPage(page))
+        ShowHelpBox(std::string(kCannotOpenHelpText) + "\n" + QDir::toNativeSeparators(page).toStdString(),
+                    MB_OK | MB_ICONERROR);
 }
 
 } // namespace zev

@@ -2,6 +2,10 @@
 
 #include "platform/MessageBoxScript.h"
 #include "platform/qt/ClassicLook.h"
+#include "platform/qt/QtTranslations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace zev {
 
@@ -11,9 +15,14 @@ TQtPlatform::TQtPlatform(QApplication& app)
           SetMessageBoxPresenter(MessageBoxScriptFromEnvironment() ? MessageBoxScriptFromEnvironment() : &FPresenter)),
       FOldClipboard(SetClipboard(&FClipboard)), FOldCursor(SetCursorHook(&FCursor)) {
     ApplyClassicLook(app);
+    FQtTexts = LoadQtTranslations();
 }
 
 TQtPlatform::~TQtPlatform() {
+    if (FQtTexts) {
+        QCoreApplication::removeTranslator(FQtTexts);
+        delete FQtTexts;
+    }
     SetCursorHook(FOldCursor);
     SetClipboard(FOldClipboard);
     SetMessageBoxPresenter(FOldPresenter);

@@ -1,12 +1,14 @@
 #pragma once
 // Puts the Qt half of the platform layer in force for a windowed program: the
-// classic look and font, and the Qt message boxes, clipboard and busy cursor
-// behind the platform ports. Created once, after the application object.
+// classic look and font, Qt's own texts in Chinese, and the Qt message boxes,
+// clipboard and busy cursor behind the platform ports. Created once, after the
+// application object, by the editor's start-up and by the installer.
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtCursorHook.h"
 #include "platform/qt/QtMessageBox.h"
 
 class QApplication;
+class QTranslator;
 
 namespace zev {
 
@@ -24,6 +26,7 @@ private:
     IMessageBoxPresenter* FOldPresenter = nullptr;
     IClipboard* FOldClipboard = nullptr;
     ICursorHook* FOldCursor = nullptr;
+    QTranslator* FQtTexts = nullptr;
 };
 
 } // namespace zev
