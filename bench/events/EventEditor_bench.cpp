@@ -97,9 +97,9 @@ void BM_OpenEventEditor(benchmark::State& state) {
     }
     for (auto _ : state) {
         TFormEDEvent window;
-        window.MapTree = &tree;
-        window.Map = &map;
-        window.EventId = 1;
+        window.Context.MapTree = &tree;
+        window.Context.Map = &map;
+        window.Context.EventId = 1;
         window.Event->Assign(ev);
         window.FormShow();
         if (window.ScriptList->Items().Count() != 1000) state.SkipWithError("first page not shown");
