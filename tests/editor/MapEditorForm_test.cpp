@@ -113,11 +113,11 @@ TEST(MapEditorForm, MenusHoldTheItemsByName) {
 }
 
 TEST(MapEditorForm, TilesThatNameNoTileDrawBlankWithoutABox) {
-    // A map file may hold ids no chip set draws. Row 0: such lower ids beside 3150,
+    // A map file may hold ids no chip set draws. Row 0: such lower ids beside 20000,
     // which has always drawn nothing; row 1: such upper ids over water beside 20000.
     TMessageBoxResponder boxes;
     TEditorWindow w;
-    const int lower[] = {3150, 9999, -1, -32768, 6000, 5144};
+    const int lower[] = {20000, 9999, -1, -32768, 6000, 5144};
     const int upper[] = {20000, 9999, -1, -32768, 6000, 5144};
     for (int i = 0; i < 6; ++i) {
         w.Project.Map.Lower.SetTile(i, 0, lower[i]);
