@@ -1,5 +1,6 @@
 #include "ZEV_RT/GR_ChipSet.h"
 
+#include "ZEV_RT/MapTileIds.h"
 #include "ZEV_RT/ND_ChipSet.h"
 
 #include "ZEV_RT/RuntimeData.h"
@@ -212,8 +213,11 @@ void TNoxChipSetGraphic::DrawQuadrants(TCindralSheet& sheet, TChipCell origin, i
 
 void TNoxChipSetGraphic::DrawTile(TCindralBoard& board, int x, int y, int size, bool dimmed, int tileId,
                                   int animCounter) {
-    ZEV_ASSERT(tileId >= 0);
     ZEV_ASSERT(FChipSet != nullptr);
+    // An id below the upper tiles that names no tile (a negative one, 3150..3999,
+    // 4600..4999, 5144..9999) can come from a damaged map file, which keeps it: it is
+    // drawn blank.
+    if (tileId < 10000 && !IsLowerLayerTile(tileId)) return;
     TCindralSheet& sheet = dimmed && FDimSheet && IsEditorMode() ? *FDimSheet : FSheet;
     const auto& origins = BlockOrigins();
 
@@ -229,17 +233,14 @@ void TNoxChipSetGraphic::DrawTile(TCindralBoard& board, int x, int y, int size, 
         for (TChipCell& cell : quads) cell.X += frame;
         DrawQuadrants(sheet, origins[size_t(kind)], x, y, size / 2, board, quads);
     } else if (tileId < 4000) {
-        if (tileId >= 3150) return; // no animated block of this id
         TChipCell origin = origins[size_t(3 + (tileId - 3000) / 50)];
         origin.Y += 2 * ((animCounter / 6) % 4);
         DrawCell16(sheet, origin, x, y, size, board);
     } else if (tileId < 5000) {
-        if (tileId >= 4600) return; // no autotile block of this id
         DrawQuadrants(sheet, origins[size_t(6 + (tileId - 4000) / 50)], x, y, size / 2, board,
                       AutoTileQuads(tileId % 50));
     } else if (tileId < 10000) {
         const int c = tileId - 5000 + 18;
-        ZEV_ASSERT(c < BlockCount);
         const TBlock& block = FBlocks[size_t(c)];
         if (block.Blank && FSheet.Transparent) return;
         DrawCell16(sheet, block.Origin, x, y, size, board);

@@ -64,8 +64,8 @@ public:
     // Opacity 255 - 30 x Level on both sheets.
     void SetFadeLevel(int level);
     // Draws TileId into the Size x Size square at (X, Y). Dimmed draws from the
-    // dimmed copy (editor mode only). Raises EAssertionFailed for a negative id, with
-    // no bound record, and for lower ids 5144..9999; ids 3150..3999, 4600..4999 and
+    // dimmed copy (editor mode only). Raises EAssertionFailed with no bound record.
+    // An id that names no tile (negative, 3150..3999, 4600..4999, 5144..9999) and ids
     // from 20000 on draw nothing.
     void DrawTile(TCindralBoard& board, int x, int y, int size, bool dimmed, int tileId, int animCounter);
 

@@ -1,5 +1,7 @@
 #include "ZEV_RT/ND_MapLayer.h"
 
+#include "ZEV_RT/MapTileIds.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -17,7 +19,47 @@ int Wrap(int value, int size) {
     return r < 0 ? r + size : r;
 }
 
+void PutWord(std::vector<uint8_t>& block, int value) {
+    block.push_back(uint8_t(value & 0xFF));
+    block.push_back(uint8_t((value >> 8) & 0xFF));
+}
+
+int GetWord(const std::vector<uint8_t>& block, size_t at) { return block[at] | (block[at + 1] << 8); }
+
 } // namespace
+
+std::vector<uint8_t> MakeChipsBlock(const TNoxMapLayer& lower, const TNoxMapLayer& upper, int width, int height) {
+    std::vector<uint8_t> block;
+    block.reserve(4 + size_t(4) * size_t(std::max(width, 0)) * size_t(std::max(height, 0)));
+    PutWord(block, width);
+    PutWord(block, height);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            PutWord(block, lower.GetTile(x, y));
+            PutWord(block, upper.GetTile(x, y));
+        }
+    return block;
+}
+
+bool ReadChipsBlock(const std::vector<uint8_t>& block, TNoxMapLayer& lower, TNoxMapLayer& upper) {
+    if (block.size() < 4) return false;
+    const int w = GetWord(block, 0), h = GetWord(block, 2);
+    const size_t end = 4 + size_t(4) * size_t(w) * size_t(h);
+    if (w < 1 || h < 1 || block.size() < end) return false;
+    for (size_t at = 4; at < end; at += 4)
+        if (!TileExistsOnLayer(int16_t(GetWord(block, at)), TTileLayer::Lower) ||
+            !TileExistsOnLayer(int16_t(GetWord(block, at + 2)), TTileLayer::Upper))
+            return false;
+    lower.SetSize(w, h);
+    upper.SetSize(w, h);
+    size_t at = 4;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y, at += 4) {
+            lower.SetTile(x, y, int16_t(GetWord(block, at)));
+            upper.SetTile(x, y, int16_t(GetWord(block, at + 2)));
+        }
+    return true;
+}
 
 void TNoxMapLayer::Reset() {
     SetSize(20, 15);

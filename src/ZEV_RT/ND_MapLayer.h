@@ -43,4 +43,14 @@ public:
     const void* TileBytes() const { return Tiles.data(); }
 };
 
+// The clipboard block of a rectangle of both layers (format 562): its width and height
+// as 16-bit little-endian words, then column by column, row by row, the lower and the
+// upper tile of each cell as 16-bit words. Cells are read from the two layers at
+// (0, 0) .. (Width - 1, Height - 1); a cell outside a layer gives -1.
+std::vector<uint8_t> MakeChipsBlock(const TNoxMapLayer& lower, const TNoxMapLayer& upper, int width, int height);
+// Reads a block into the two layers, resized to the block's size. False, changing
+// nothing, for a block without a cell, shorter than its cells (extra bytes are
+// ignored) or holding a tile that its layer cannot hold (TileExistsOnLayer).
+bool ReadChipsBlock(const std::vector<uint8_t>& block, TNoxMapLayer& lower, TNoxMapLayer& upper);
+
 } // namespace zev

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace zev {
@@ -114,8 +116,10 @@ void TFormMapSetPlace::FormShow() {
 
     if (MapTree->CurrentMap == MapId && CellX >= 0)
         if (TNoxMapTreeItem* node = MapTree->Find(MapTree->CurrentMap)) {
-            node->ScrollX = CellX * 32 - 160;
-            node->ScrollY = CellY * 32 - 120;
+            // The cell may come from a damaged line: computed in 64 bits and kept
+            // in the field's range.
+            node->ScrollX = static_cast<int32_t>(std::clamp<int64_t>(int64_t(CellX) * 32 - 160, INT32_MIN, INT32_MAX));
+            node->ScrollY = static_cast<int32_t>(std::clamp<int64_t>(int64_t(CellY) * 32 - 120, INT32_MIN, INT32_MAX));
         }
 
     TreeForm->SetSelectorMode(true);

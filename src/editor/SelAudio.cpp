@@ -14,6 +14,10 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace zev {
 
 namespace {
@@ -37,7 +41,10 @@ int32_t& AudioRefField(TNoxAudioRef& record, TAudioField field) {
     throw EAssertionFailed(__FILE__, __LINE__);
 }
 
-int AudioSliderPosition(const TAudioSlider& slider, int value) { return (value - slider.Offset) / slider.Scale; }
+int AudioSliderPosition(const TAudioSlider& slider, int value) {
+    // The value may come from a damaged line: computed in 64 bits and kept in range.
+    return static_cast<int>(std::clamp<int64_t>((int64_t(value) - slider.Offset) / slider.Scale, INT_MIN, INT_MAX));
+}
 
 TFormSelAudio::TFormSelAudio(QWidget* owner, const char* caption, const char* playCaption, const char* folder,
                              TExtensionTable extensions, std::vector<const TAudioSlider*> sliders,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -57,6 +58,21 @@ std::vector<std::string> FindNames(const std::string& folder, const std::string&
     return found;
 }
 
+// The path with every link and "." or ".." resolved; empty when it does not exist.
+std::string RealPath(const std::string& path) {
+    char* real = ::realpath(path.empty() ? "." : path.c_str(), nullptr);
+    if (!real) return {};
+    std::string out = real;
+    std::free(real);
+    return out;
+}
+
+// True when Path is Folder or lies below it (both real paths).
+bool PathWithin(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return false;
+    return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
+}
+
 std::vector<std::string> SplitName(const std::string& name) {
     std::vector<std::string> parts;
     std::string part;
@@ -77,6 +93,8 @@ std::vector<std::string> SplitName(const std::string& name) {
 void TPackCollector::Add(const TListEntry& entry) {
     const std::vector<std::string> parts = SplitName(entry.Name);
     if (parts.empty()) return;
+    FRoot = RealPath(entry.Base);
+    if (FRoot.empty()) return; // the folder is not there: nothing to find in it
     std::string folder = entry.Base, member;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         std::string sub;
@@ -91,6 +109,12 @@ void TPackCollector::Add(const TListEntry& entry) {
         folder = Join(folder.empty() ? "." : folder, sub);
         member = Join(member, sub);
     }
+    // A folder on the way that is a link out of the entry's folder: what it holds
+    // is left out under the name the entry gave.
+    if (parts.size() > 1 && !InsideRoot(RealPath(folder))) {
+        FLeftOut.push_back(member + "/" + parts.back());
+        return;
+    }
     std::vector<TAncestor> ancestors;
     for (const std::string& n : FindNames(folder, parts.back()))
         AddFound(Join(member, n), Join(folder.empty() ? "." : folder, n), ancestors);
@@ -98,20 +122,35 @@ void TPackCollector::Add(const TListEntry& entry) {
 
 void TPackCollector::AddFound(const std::string& member, const std::string& source, std::vector<TAncestor>& ancestors) {
     struct stat st {};
-    if (::stat(source.c_str(), &st) != 0) return; // vanished or a dangling link: nothing to take
+    if (::lstat(source.c_str(), &st) != 0) return; // vanished: nothing to take
+    std::string from = source;
+    const bool link = S_ISLNK(st.st_mode);
+    if (link) {
+        from = RealPath(source);
+        if (from.empty() || ::stat(from.c_str(), &st) != 0) return; // a dangling link
+        if (!InsideRoot(from)) {
+            FLeftOut.push_back(member);
+            return;
+        }
+    }
     if (S_ISREG(st.st_mode)) {
-        Put({member, source, false});
+        Put({member, from, false});
         return;
     }
     if (!S_ISDIR(st.st_mode)) return;
     for (const TAncestor& a : ancestors)
         if (a.Dev == st.st_dev && a.Ino == st.st_ino) return; // a link back up the tree
-    if (FStoreFolders) Put({member, source, true});
+    // A link to a folder that holds the link (the entry's folder, say) is a loop
+    // even when that folder is not one of the walked ones.
+    if (link && PathWithin(RealPath(source.substr(0, source.rfind('/') + 1)), from)) return;
+    if (FStoreFolders) Put({member, from, true});
     if (!FRecursive) return;
     ancestors.push_back({static_cast<unsigned long>(st.st_dev), static_cast<unsigned long>(st.st_ino)});
-    Walk(member, source, ancestors);
+    Walk(member, from, ancestors);
     ancestors.pop_back();
 }
+
+bool TPackCollector::InsideRoot(const std::string& real) const { return PathWithin(real, FRoot); }
 
 void TPackCollector::Walk(const std::string& member, const std::string& source, std::vector<TAncestor>& ancestors) {
     std::vector<std::string> names;

@@ -15,15 +15,25 @@ namespace zev::unlha {
 
 namespace {
 
+// A name on a line of its own: control characters (a line break in a file name)
+// become '?'.
+std::string OneLine(std::string name) {
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return name;
+}
+
 std::string RunAdd(const TUnlhaCommand& cmd) {
     TPackCollector collector(cmd.Recursive, cmd.StoreFolders);
     for (const std::string& list : cmd.ListFiles)
         for (const TListEntry& e : ReadListFile(list)) collector.Add(e);
     for (const std::string& name : cmd.Names) collector.Add({"", name});
     const TPackStats s = PackArchive(cmd.Archive, collector.Items());
-    return cmd.Archive + ": " + std::to_string(s.Files) + " files and " + std::to_string(s.Folders) +
-           " folders added, " + std::to_string(s.OriginalBytes) + " bytes packed into " +
-           std::to_string(s.ArchiveBytes);
+    std::string report = cmd.Archive + ": " + std::to_string(s.Files) + " files and " + std::to_string(s.Folders) +
+                         " folders added, " + std::to_string(s.OriginalBytes) + " bytes packed into " +
+                         std::to_string(s.ArchiveBytes);
+    for (const std::string& name : collector.LeftOut()) report += std::string("\n") + kLeftOutLine + OneLine(name);
+    return report;
 }
 
 std::string RunExtract(const TUnlhaCommand& cmd) {

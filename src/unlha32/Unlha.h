@@ -5,8 +5,13 @@
 
 namespace zev::unlha {
 
+// The start of a report line that names a member left out of an archive: a link
+// whose target lies outside the folder its entry was named from.
+inline constexpr const char* kLeftOutLine = "left out: ";
+
 // Runs one command line; answers UNLHA_OK or a failure code (TUnlhaCode), and in
-// message a one-line UTF-8 report. Never throws.
+// message a one-line UTF-8 report, followed for the a command by a line
+// kLeftOutLine + member path for each link left out. Never throws.
 int RunUnlha(const std::string& commandLine, std::string& message);
 
 // Copies message into out as NUL-terminated text cut to size - 1 bytes (never in

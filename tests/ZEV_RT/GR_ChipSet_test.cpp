@@ -2,6 +2,7 @@
 // kind drawn against the expected source squares, animation frames, the one-call
 // aligned squares, blank tiles, autotile links, loading and editor mode.
 #include "ZEV_RT/GR_ChipSet.h"
+#include "ZEV_RT/MapTileIds.h"
 
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/RuntimeData.h"
@@ -212,13 +213,32 @@ TEST(GR_ChipSet, IdsWithoutTilesAndConsistencyChecks) {
     blank.SetSize(16, 16);
     EXPECT_THROW(chips.DrawTile(board, 0, 0, 16, false, 5000, 0), EAssertionFailed); // no record
     chips.SetChipSet(&item);
-    for (int id : {3150, 3999, 4600, 4999, 20000, 65535}) {
-        chips.DrawTile(board, 0, 0, 16, false, id, 0);
-        EXPECT_TRUE(SameBoard(board, blank)) << id;
+    // Ids that name no tile, as a damaged map file may hold them, draw blank and
+    // raise nothing, on the plain and the dimmed sheet alike.
+    for (bool dimmed : {false, true})
+        for (int id : {3150, 3999, 4600, 4999, 20000, 65535, -1, -32768, 5144, 6000, 9999}) {
+            EXPECT_NO_THROW(chips.DrawTile(board, 0, 0, 16, dimmed, id, 0)) << id;
+            EXPECT_TRUE(SameBoard(board, blank)) << id << (dimmed ? " dimmed" : "");
+        }
+}
+
+TEST(GR_ChipSet, TileIdsThatExistOnEachLayer) {
+    struct Case {
+        int Tile;
+        bool Lower, Upper;
+    };
+    const Case cases[] = {
+        {-32768, false, false}, {-1, false, false},    {0, true, true},        {2999, true, true},
+        {3000, true, true},     {3149, true, true},    {3150, false, false},   {3999, false, false},
+        {4000, true, true},     {4599, true, true},    {4600, false, false},   {4999, false, false},
+        {5000, true, true},     {5143, true, true},    {5144, false, false},   {6000, false, false},
+        {9999, false, false},   {10000, false, true},  {10143, false, true},   {10144, false, false},
+        {19999, false, false},  {20000, false, false}, {32767, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TileExistsOnLayer(c.Tile, TTileLayer::Lower), c.Lower) << c.Tile;
+        EXPECT_EQ(TileExistsOnLayer(c.Tile, TTileLayer::Upper), c.Upper) << c.Tile;
     }
-    EXPECT_THROW(chips.DrawTile(board, 0, 0, 16, false, -1, 0), EAssertionFailed);
-    EXPECT_THROW(chips.DrawTile(board, 0, 0, 16, false, 5144, 0), EAssertionFailed);
-    EXPECT_THROW(chips.DrawTile(board, 0, 0, 16, false, 9999, 0), EAssertionFailed);
 }
 
 TEST(GR_ChipSet, AlignedSquaresAreOneCopy) {

@@ -478,3 +478,36 @@ TEST_F(MapFiles, LoadingBindsTheChipSetAndTheEventsCharacterSets) {
     read.FreeChipGraphic();
     EXPECT_EQ(read.ChipSetGraphic.ChipSet(), nullptr);
 }
+
+TEST_F(MapFiles, TilesThatNameNoTileAreKeptThroughLoadAndSave) {
+    // A damaged or foreign file may hold ids no chip set draws; the editor keeps
+    // them as they are, so a save writes back what was read.
+    const int16_t lower[] = {9999, -1, -32768, 6000, 5144, 3150};
+    const int16_t upper[] = {-1, 9999, 20000, 5144, 32767, 10144};
+    TNoxMap map;
+    for (int i = 0; i < 6; ++i) {
+        map.Lower.SetTile(i, 0, lower[i]);
+        map.Upper.SetTile(i, 1, upper[i]);
+    }
+    map.SaveToProject(7);
+    TNoxMap loaded;
+    loaded.LoadFromProject(7);
+    EXPECT_EQ(loaded.Lower.Tiles, map.Lower.Tiles);
+    EXPECT_EQ(loaded.Upper.Tiles, map.Upper.Tiles);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(loaded.Lower.GetTile(i, 0), lower[i]);
+        EXPECT_EQ(loaded.Upper.GetTile(i, 1), upper[i]);
+    }
+    const Bytes first = ReadFile(Project / "Map0007.nmu");
+    loaded.SaveToProject(7);
+    const Bytes second = ReadFile(Project / "Map0007.nmu");
+    TNoxMap again;
+    again.LoadFromProject(7);
+    EXPECT_EQ(again.Lower.Tiles, loaded.Lower.Tiles);
+    EXPECT_EQ(again.Upper.Tiles, loaded.Upper.Tiles);
+    // Saved with the first save's counter, the file is the first file byte for byte.
+    EXPECT_EQ(first.size(), second.size());
+    again.SaveCount = 0;
+    again.SaveToProject(8);
+    EXPECT_EQ(ReadFile(Project / "Map0008.nmu"), first);
+}

@@ -9,6 +9,7 @@
 #include "controls/ScrollFrame.h"
 #include "editor/core/EditorCoreTestSupport.h"
 #include "platform/qt/QtText.h"
+#include "support/PlatformDoubles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +110,32 @@ TEST(MapEditorForm, MenusHoldTheItemsByName) {
     EXPECT_FALSE(w.Action("Menu_MapChips_Cut")->isEnabled());
     EXPECT_TRUE(w.Action("Menu_MapChips_SelectAll")->isEnabled());
     w.Form->PopupMenu1->close();
+}
+
+TEST(MapEditorForm, TilesThatNameNoTileDrawBlankWithoutABox) {
+    // A map file may hold ids no chip set draws. Row 0: such lower ids beside 20000,
+    // which has always drawn nothing; row 1: such upper ids over water beside 20000.
+    TMessageBoxResponder boxes;
+    TEditorWindow w;
+    const int lower[] = {20000, 9999, -1, -32768, 6000, 5144};
+    const int upper[] = {20000, 9999, -1, -32768, 6000, 5144};
+    for (int i = 0; i < 6; ++i) {
+        w.Project.Map.Lower.SetTile(i, 0, lower[i]);
+        w.Project.Map.Upper.SetTile(i, 1, upper[i]);
+    }
+    for (int zoom : {32, 16, 4}) {
+        SCOPED_TRACE(zoom);
+        w.Ed.SetCellSize(zoom);
+        w.Ed.Reload();
+        QApplication::processEvents();
+        const QImage shot = w.Form->PaintBox->grab().toImage();
+        auto cell = [&](int col, int row) { return shot.copy(QRect(w.Corner(col, row), QSize(zoom, zoom))); };
+        for (int i = 1; i < 6; ++i) {
+            EXPECT_EQ(cell(i, 0), cell(0, 0)) << lower[i];
+            EXPECT_EQ(cell(i, 1), cell(0, 1)) << upper[i];
+        }
+    }
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front();
 }
 
 TEST(MapEditorForm, SelectDragShowsSelectAreaAndTheAnts) {

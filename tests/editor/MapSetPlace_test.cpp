@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 
 using namespace zev;
@@ -85,6 +87,33 @@ TEST(MapSetPlace, OpensOnTheGivenMapAndCell) {
     EXPECT_EQ(p.Form.MapId, 5);
     EXPECT_EQ(p.Form.Position(), (TPoint{10, 8}));
     EXPECT_EQ(p.Disk.Tree.CurrentMap, 1); // put back on hiding
+}
+
+TEST(MapSetPlace, CellsFromDamagedLinesScrollToTheEndsOfTheRange) {
+    // The map view's scroll is the cell's pixel less half the view, in 64 bits,
+    // kept within the stored field.
+    const struct {
+        int X, Y;
+        int32_t ScrollX, ScrollY;
+    } cases[] = {
+        {INT_MAX, INT_MAX, INT32_MAX, INT32_MAX},
+        {INT_MAX, INT_MIN, INT32_MAX, INT32_MIN},
+        {0, INT_MIN, -160, INT32_MIN},
+        {67108868, -1, 2147483616, -152}, // the product alone leaves the int range
+        {67108869, 67108869, INT32_MAX, INT32_MAX}, // just past the end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);
+        TPicker p;
+        p.Form.MapId = 5;
+        p.Form.SetPosition({c.X, c.Y});
+        p.Script.Then<TFormMapSetPlace>([&](TFormMapSetPlace&) {
+            EXPECT_EQ(p.Disk.Tree.Find(5)->ScrollX, c.ScrollX);
+            EXPECT_EQ(p.Disk.Tree.Find(5)->ScrollY, c.ScrollY);
+            return int(mrCancel);
+        });
+        EXPECT_EQ(p.Form.ShowModal(), mrCancel);
+    }
 }
 
 TEST(MapSetPlace, WithoutAMapTheAreasParentIsShownAndOkWaitsForACell) {

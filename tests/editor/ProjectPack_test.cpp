@@ -21,6 +21,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -324,6 +325,39 @@ TEST_F(TRealPack, DiskExtractsToTheProjectAndThePackage) {
     EXPECT_FALSE(fs::exists(out / "notes.txt"));
     EXPECT_FALSE(fs::exists(out / "Frame"));
     EXPECT_FALSE(TIniFile((Project / "ZEV_RT.ini").string()).ValueExists("ZEV_RT", "FullPackageFlag"));
+}
+
+TEST_F(TRealPack, LinksOutOfTheProjectAreLeftOutAndNamed) {
+    const fs::path outside = Base / "private";
+    WriteText(outside / "diary.txt", "private");
+    WriteText(Project / "CharSet/hero.png", "hero");
+    WriteText(Project / "ZEV_RT.exe", "game");
+    fs::create_symlink(outside / "diary.txt", Project / "CharSet/leak.png");
+    fs::create_symlink("hero.png", Project / "CharSet/twin.png");
+    fs::create_directory_symlink(".", Project / "Picture"); // the project itself
+
+    ASSERT_EQ(Pack(Dest.Dir(), false), mrOk);
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{std::string(kPackDone) + "\n\n" + kPackLeftOut +
+                                                      "\nCharSet/leak.png"});
+
+    TTempFolder out;
+    const std::string command = "x -+ \"" + (Dest / "Quest.lzh").string() + "\" \"" + out.Dir() + "\"";
+    ASSERT_EQ(UnlhaEntry()(nullptr, command.c_str(), nullptr, 0), 0);
+    EXPECT_FALSE(fs::exists(out / "CharSet/leak.png"));
+    EXPECT_EQ(ReadText(out / "CharSet/twin.png"), "hero");
+    EXPECT_EQ(ReadText(out / "ZEV_RT.exe"), "game");
+    // The link back to the project is not walked: no second copy of the project.
+    EXPECT_FALSE(fs::exists(out / "Picture/CharSet"));
+    // An independent reader lists the archive alike, when it is installed.
+    if (std::system("command -v lha >/dev/null 2>&1") == 0) {
+        const fs::path listing = Base / "listing.txt";
+        const std::string list = "lha l '" + (Dest / "Quest.lzh").string() + "' >'" + listing.string() + "'";
+        ASSERT_EQ(std::system(list.c_str()), 0);
+        const std::string text = ReadText(listing);
+        EXPECT_NE(text.find("twin.png"), std::string::npos) << text;
+        EXPECT_EQ(text.find("leak.png"), std::string::npos) << text;
+        EXPECT_EQ(text.find("diary"), std::string::npos) << text;
+    }
 }
 
 } // namespace

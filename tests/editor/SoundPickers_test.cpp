@@ -5,6 +5,7 @@
 #include "controls/IconListBox.h"
 #include "controls/ImageButton.h"
 #include "controls/Slider.h"
+#include "editor/AudioSliders.h"
 #include "editor/NowPlaying.h"
 #include "editor/SelMusic.h"
 #include "editor/SelSound.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <functional>
 
@@ -130,6 +133,10 @@ TEST_F(Pickers, SlidersShowTheRecordAndOnlyAMovedSliderWritesBack) {
         {5, 40, 0, {0, 0, 0}, 5, 40, 0}, // sliders that stay at 0 keep the exact values
         {100, 150, 100, {10, 10, 10}, 100, 150, 100},
         {250, 300, 73, {10, 10, 7}, 100, 150, 70}, // beyond the range: the slider's end
+        // The ends of the int range from damaged lines: the slider's ends, the values
+        // kept while no slider moves.
+        {INT_MIN, INT_MIN, INT_MIN, {0, 0, 0}, INT_MIN, INT_MIN, INT_MIN},
+        {INT_MAX, INT_MAX, INT_MAX, {10, 10, 10}, 100, 150, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Volume);
@@ -151,6 +158,21 @@ TEST_F(Pickers, SlidersShowTheRecordAndOnlyAMovedSliderWritesBack) {
         EXPECT_EQ(form.Sound.Tempo, c.Tempo2);
         EXPECT_EQ(form.Sound.Balance, c.Balance2);
     }
+}
+
+TEST(AudioSliders, PositionsOfExtremeValuesAreExactQuotients) {
+    // (value - Offset) div Scale, truncated toward zero, without overflow.
+    const struct {
+        const TAudioSlider* Slider;
+        int Value, Position;
+    } cases[] = {
+        {&kTempoSlider, INT_MIN, -214748369},  {&kTempoSlider, INT_MIN + 49, -214748364},
+        {&kTempoSlider, INT_MAX, 214748359},   {&kTempoSlider, 49, 0},
+        {&kTempoSlider, 40, -1},               {&kVolumeSlider, INT_MIN, -214748364},
+        {&kVolumeSlider, INT_MAX, 214748364},  {&kFadeInSlider, INT_MIN, -2147483},
+        {&kFadeInSlider, INT_MAX, 2147483},    {&kBalanceSlider, -9, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AudioSliderPosition(*c.Slider, c.Value), c.Position) << c.Value;
 }
 
 TEST_F(Pickers, TheFormsAndTheirSliderMapping) {

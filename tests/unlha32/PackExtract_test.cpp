@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -356,4 +357,75 @@ TEST(UnlhaCommands, AFailingSourceStopsThePackAndLeavesNoArchive) {
     }
     EXPECT_FALSE(fs::exists(t / "a.lzh"));
     EXPECT_FALSE(fs::exists(t / "a.lzh.tmp"));
+}
+
+TEST(UnlhaCommands, LinksStayInsideTheFolderTheyAreTakenFrom) {
+    TProjectFixture f;
+    const fs::path outside = f.Root / "private";
+    WriteText(outside / "secret.txt", "private");
+    WriteText(f.Project / "Music" / "Field.mid", "field");
+    // Out of the project: a file, a folder, and a whole material folder.
+    fs::create_symlink(outside / "secret.txt", f.Project / "CharSet" / "leak.png");
+    fs::create_directory_symlink(outside, f.Project / "CharSet" / "away");
+    fs::create_directory_symlink(outside, f.Project / "Movie");
+    // Out of the project through a relative link and into the package: the package
+    // is another folder of the list, but not the one this entry is taken from.
+    fs::create_symlink("../../QRB/Music/Town.mid", f.Project / "Music" / "borrowed.mid");
+    // Inside the project: taken as what they point at, under their own names.
+    fs::create_symlink("../ZEV_RT.ini", f.Project / "CharSet" / "same.png");
+    fs::create_directory_symlink("../Music", f.Project / "CharSet" / "tunes");
+    // Loops: back to the project and back to the folder itself; a dangling link.
+    fs::create_directory_symlink("..", f.Project / "Music" / "up");
+    fs::create_directory_symlink(".", f.Project / "Music" / "self");
+    fs::create_symlink("missing.png", f.Project / "CharSet" / "dangling.png");
+
+    std::string message;
+    const fs::path archive = f.Work / "Quest.lzh";
+    ASSERT_EQ(Unlha("a -+ -r2 -d \"" + archive.string() + "\" @" + f.ListFile().string(), &message), 0) << message;
+    const std::vector<std::string> paths = MemberPaths(archive);
+    for (const char* left : {"CharSet/leak.png", "CharSet/away/", "CharSet/away/secret.txt", "Movie/",
+                             "Music/borrowed.mid", "CharSet/dangling.png"})
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), left), 0) << left;
+    for (const std::string& p : paths) {
+        EXPECT_EQ(p.find("up/"), std::string::npos) << p;
+        EXPECT_EQ(p.find("self/"), std::string::npos) << p;
+    }
+    // Every member once.
+    std::vector<std::string> sorted = paths;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+
+    // The report names exactly the links out of their folder, one a line.
+    const std::string firstLine = message.substr(0, message.find('\n'));
+    std::vector<std::string> named;
+    for (size_t at = message.find('\n'); at != std::string::npos;) {
+        const size_t next = message.find('\n', at + 1);
+        named.push_back(message.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+        at = next;
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{std::string(kLeftOutLine) + "CharSet/away",
+                                               std::string(kLeftOutLine) + "CharSet/leak.png",
+                                               std::string(kLeftOutLine) + "CharSet/tunes/borrowed.mid",
+                                               std::string(kLeftOutLine) + "Movie",
+                                               std::string(kLeftOutLine) + "Music/borrowed.mid"}))
+        << message;
+    EXPECT_NE(firstLine.find("files and"), std::string::npos) << message;
+
+    const fs::path out = f.Root / "out";
+    ASSERT_EQ(Unlha("x -+ \"" + archive.string() + "\" \"" + out.string() + "/\""), 0);
+    EXPECT_EQ(ReadText(out / "CharSet/same.png"), ReadText(f.Project / "ZEV_RT.ini"));
+    EXPECT_EQ(ReadText(out / "CharSet/tunes/Field.mid"), "field");
+    EXPECT_EQ(ReadText(out / "Music/Field.mid"), "field");
+    EXPECT_FALSE(fs::is_symlink(out / "CharSet/same.png"));
+    EXPECT_FALSE(fs::exists(out / "CharSet/leak.png"));
+    EXPECT_FALSE(fs::exists(out / "Movie"));
+}
+
+TEST(UnlhaCommands, PlainTreesReportNothingLeftOut) {
+    TProjectFixture f;
+    std::string message;
+    const fs::path archive = f.Work / "Quest.lzh";
+    ASSERT_EQ(Unlha("a -+ -r2 -d \"" + archive.string() + "\" @" + f.ListFile().string(), &message), 0) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
 }

@@ -7,9 +7,12 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -40,6 +43,29 @@ std::string MaterialLines() {
 
 // The name of the open project's folder: its last component.
 std::string ProjectFolderName() { return fs::path(ProjectFolder()).parent_path().filename().string(); }
+
+// The names of the report's "left out" lines (the archiver's report: a first line,
+// then one line for each link it left out).
+std::vector<std::string> LeftOutNames(const char* report) {
+    static constexpr std::string_view kLeftOut = "left out: ";
+    std::vector<std::string> names;
+    std::string_view rest = report;
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        if (line.starts_with(kLeftOut)) names.emplace_back(line.substr(kLeftOut.size()));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return names;
+}
+
+std::string DoneMessage(const std::vector<std::string>& leftOut) {
+    std::string text = kPackDone;
+    if (leftOut.empty()) return text;
+    text += std::string("\n\n") + kPackLeftOut;
+    for (const std::string& name : leftOut) text += "\n" + name;
+    return text;
+}
 
 // Removes the project's FullPackageFlag when it goes out of scope.
 struct TFullPackageFlagReset {
@@ -81,13 +107,14 @@ bool TGameDiskPacker::Run(const std::string& destination, bool includeQrb) {
         if (!done) ShowErrorBox(kPackInterrupted, FWindow);
     };
     try {
+        FLeftOut.clear();
         SetIncludeQrbOption(includeQrb);
         DeleteFolder(work);
         fs::create_directories(work);
         done = Pack(AddBackslash(destination), includeQrb, work);
         if (done) {
             busy.reset();
-            ShowInfoBox(kPackDone, FWindow);
+            ShowInfoBox(DoneMessage(FLeftOut), FWindow);
         }
     } catch (...) {
         cleanUp();
@@ -102,7 +129,13 @@ bool TGameDiskPacker::RunArchiver(const std::string& archive, const std::string&
     TFullPackageFlagReset reset;
     SetFullPackageFlag(includeQrb);
     const std::string command = "a -+ -r2 -d \"" + archive + "\" @" + list;
-    return FEntry(FWindow, command.c_str(), nullptr, 0) == 0;
+    std::vector<char> report(size_t{1} << 16, '\0');
+    const bool packed = FEntry(FWindow, command.c_str(), report.data(), report.size()) == 0;
+    report.back() = '\0';
+    if (packed) FLeftOut = LeftOutNames(report.data());
+    // A report that filled the buffer may end in the middle of a name.
+    if (packed && !FLeftOut.empty() && std::strlen(report.data()) == report.size() - 1) FLeftOut.back() = "……";
+    return packed;
 }
 
 bool TGameDiskPacker::Pack(const std::string& destination, bool includeQrb, const std::string& work) {

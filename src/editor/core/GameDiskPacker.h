@@ -17,6 +17,9 @@ namespace zev {
 
 inline constexpr const char* kPackDone = "游戏生成文件已经制作完成。";
 inline constexpr const char* kPackInterrupted = "游戏生成文件已经中断制作。";
+// Follows kPackDone, with one name a line, when the archiver left out links whose
+// targets lie outside the project folder (or the package folder).
+inline constexpr const char* kPackLeftOut = "下列文件是指向项目文件夹以外的链接，没有放入游戏生成文件：";
 inline constexpr const char* kFloppyCount = "约需要 %d 片 1.44MB 软盘。";
 inline constexpr const char* kInsertFloppy = "请放入第 %d 片已格式化的软盘。";
 
@@ -55,8 +58,11 @@ public:
     // run and ends with kPackDone or kPackInterrupted; the work
     // folder and the project's FullPackageFlag are gone again in every case.
     // Answers whether the disk was made. An unexpected error raises after the
-    // clean-up and the interruption box.
+    // clean-up and the interruption box. The end box names the links the archiver
+    // left out (kPackLeftOut).
     bool Run(const std::string& destination, bool includeQrb);
+    // Member paths the last run's archiver left out: links leading out of their folder.
+    const std::vector<std::string>& LeftOut() const { return FLeftOut; }
 
 private:
     // The steps after the work folder exists; false when the packing was interrupted.
@@ -68,6 +74,7 @@ private:
     TUnlhaEntry FEntry;
     void* FWindow;
     TCopier FCopier;
+    std::vector<std::string> FLeftOut;
 };
 
 } // namespace zev

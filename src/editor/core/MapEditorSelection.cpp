@@ -1,5 +1,5 @@
 // The map editor's selection of tiles: the select tool's drag, the lifted block,
-// moving it, and its clipboard block (format 562).
+// moving it, and its clipboard block (format 562, MakeChipsBlock / ReadChipsBlock).
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/ND_Map.h"
 #include "editor/core/MapEditor.h"
@@ -12,13 +12,6 @@ namespace zev {
 namespace {
 
 constexpr TRect kNoSelection{0, 0, 0, 0};
-
-void PutUint16(TBytes& block, size_t at, int value) {
-    block[at] = uint8_t(value & 0xFF);
-    block[at + 1] = uint8_t((value >> 8) & 0xFF);
-}
-
-int GetUint16(const TBytes& block, size_t at) { return block[at] | (block[at + 1] << 8); }
 
 bool Contains(const TRect& r, int x, int y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
@@ -174,31 +167,16 @@ void TMapEditor::SelectAreaMouseUp() {
 
 void TMapEditor::CopyChips() {
     if (!HasSelection()) return;
-    const int w = Selection.Width(), h = Selection.Height();
-    TBytes block(size_t(4) * size_t(w) * size_t(h) + 4, 0);
-    PutUint16(block, 0, w);
-    PutUint16(block, 2, h);
-    size_t at = 4;
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) {
-            PutUint16(block, at, FloatLower.GetTile(x, y));
-            PutUint16(block, at + 2, FloatUpper.GetTile(x, y));
-            at += 4;
-        }
-    Clipboard().Put(kChipsClipboardFormat, block);
+    Clipboard().Put(kChipsClipboardFormat, MakeChipsBlock(FloatLower, FloatUpper, Selection.Width(), Selection.Height()));
 }
 
 void TMapEditor::PasteChips() {
     if (!Map) return;
+    // A block from the clipboard is checked before it is used (ReadChipsBlock): a block
+    // that fails pastes nothing.
     const std::optional<TBytes> got = Clipboard().Get(kChipsClipboardFormat);
-    // A block from the clipboard is checked before it is used: sizes of at least one
-    // cell, and all the cells present (extra bytes are ignored).
-    if (!got || got->size() < 4) return;
-    const TBytes& block = *got;
-    const int w = GetUint16(block, 0), h = GetUint16(block, 2);
-    if (w < 1 || h < 1 || block.size() < 4 + size_t(4) * size_t(w) * size_t(h)) return;
-    FloatLower.SetSize(w, h);
-    FloatUpper.SetSize(w, h);
+    if (!got || !ReadChipsBlock(*got, FloatLower, FloatUpper)) return;
+    const int w = FloatLower.Width, h = FloatLower.Height;
     const int left = (VisibleWidth() / 2 + ViewX) / CellSize - w / 2;
     const int top = (VisibleHeight() / 2 + ViewY) / CellSize - h / 2;
     if (Window && HasSelection()) Window->InvalidateAnts(AntsRect());
@@ -207,16 +185,11 @@ void TMapEditor::PasteChips() {
     BeforeUpper.Assign(Map->Upper);
     UndoRing.Push(*Map);
     Map->Modified = true;
-    size_t at = 4;
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y) {
-            const int lower = int16_t(GetUint16(block, at)), upper = int16_t(GetUint16(block, at + 2));
-            at += 4;
-            FloatLower.SetTile(x, y, lower);
-            FloatUpper.SetTile(x, y, upper);
             if (!InsideMap(left + x, top + y)) continue;
-            Map->Lower.SetTile(left + x, top + y, lower);
-            Map->Upper.SetTile(left + x, top + y, upper);
+            Map->Lower.SetTile(left + x, top + y, FloatLower.GetTile(x, y));
+            Map->Upper.SetTile(left + x, top + y, FloatUpper.GetTile(x, y));
         }
     RedrawCellRect(Selection);
     ShowSelection();

@@ -6,6 +6,9 @@
 // 4 x 4 faces of 48 x 48. Index i lies at column i mod 4, row i div 4.
 #include "ZEV_RT/CindralSheet.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace zev {
 
 inline constexpr int kCharSetWidth = 288, kCharSetHeight = 256;
@@ -20,7 +23,14 @@ constexpr TRect CharCellRect(TPoint origin, int direction, int pattern) {
     const int left = origin.X + pattern * kCharCellWidth, top = origin.Y + direction * kCharCellHeight;
     return {left, top, left + kCharCellWidth, top + kCharCellHeight};
 }
-// The top-left corner of face Index in its set.
-constexpr TPoint FaceOrigin(int index) { return {index % 4 * kFaceSize, index / 4 * kFaceSize}; }
+// The top-left corner of face Index in its set. Index may come from a damaged line:
+// the corner is computed in 64 bits and kept just outside the set, where it still
+// selects nothing.
+constexpr TPoint FaceOrigin(int index) {
+    auto bounded = [](int64_t position) {
+        return static_cast<int>(std::clamp<int64_t>(position, -kFaceSize, kFaceSetSize));
+    };
+    return {bounded(int64_t(index % 4) * kFaceSize), bounded(int64_t(index / 4) * kFaceSize)};
+}
 
 } // namespace zev

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace zev;
@@ -309,6 +310,44 @@ TEST(MapEditorSelection, DamagedBlocksPasteNothing) {
         EXPECT_EQ(f.Map().Modified, c.Pasted);
         if (!c.Pasted) EXPECT_EQ(f.Tiles(), before);
         else EXPECT_EQ(f.Lower(f.Ed.Selection.Left, f.Ed.Selection.Top + 2), 5000 + 4);
+    }
+}
+
+TEST(MapEditorSelection, BlocksWithTilesThatDoNotExistPasteNothing) {
+    // One cell of a good 2 x 3 block is replaced; the last cell, so that every cell
+    // before it was good and the paste must still be all or nothing.
+    struct Case {
+        int Lower, Upper;
+        bool Pasted;
+    };
+    const Case cases[] = {
+        {-1, 10000, false},    {-32768, 10000, false}, {6000, 10000, false}, {9999, 10000, false},
+        {5144, 10000, false},  {3150, 10000, false},   {4600, 10000, false}, {10000, 10000, false},
+        {5000, -1, false},     {5000, -32768, false},  {5000, 6000, false},  {5000, 9999, false},
+        {5000, 10144, false},  {5000, 20000, false},   {0, 10000, true},     {5143, 10143, true},
+        {4599, 3149, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Lower << " / " << c.Upper);
+        TSelectFixture f;
+        const auto before = f.Tiles();
+        TBytes block = BlockOf(2, 3, 5000);
+        const size_t last = block.size() - 4;
+        for (auto [at, tile] : {std::pair{last, c.Lower}, std::pair{last + 2, c.Upper}}) {
+            block[at] = uint8_t(tile);
+            block[at + 1] = uint8_t(tile >> 8);
+        }
+        f.Board.Board().Put(kChipsClipboardFormat, block);
+        f.Ed.PasteChips();
+        EXPECT_EQ(f.Ed.HasSelection(), c.Pasted);
+        EXPECT_EQ(f.Ed.UndoRing.Depth, c.Pasted ? 1 : 0);
+        EXPECT_EQ(f.Map().Modified, c.Pasted);
+        if (!c.Pasted) {
+            EXPECT_EQ(f.Tiles(), before);
+            continue;
+        }
+        EXPECT_EQ(f.Lower(f.Ed.Selection.Left + 1, f.Ed.Selection.Top + 2), c.Lower);
+        EXPECT_EQ(f.Upper(f.Ed.Selection.Left + 1, f.Ed.Selection.Top + 2), c.Upper);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <utility>
 
 using namespace zev;
@@ -68,6 +69,19 @@ TEST(CharSetCells, CharactersAndFacesLieByColumnAndRow) {
     EXPECT_EQ(CharCellRect({0, 0}, 3, 2), (TRect{48, 96, 72, 128}));
     EXPECT_EQ(At(FaceOrigin(5)), std::pair(48, 48));
     EXPECT_EQ(At(FaceOrigin(15)), std::pair(144, 144));
+}
+
+TEST(CharSetCells, AFaceIndexOutsideTheSetSelectsNothing) {
+    // Indexes from damaged lines, down to the ends of the int range: the face's square
+    // overlaps the set exactly for the sixteen faces it holds.
+    const int cases[] = {INT_MIN, INT_MIN + 1, INT_MIN + 3, -5, -4, -1, 0, 3, 12, 15, 16, 19, 100, INT_MAX - 3, INT_MAX};
+    for (int index : cases) {
+        const TPoint o = FaceOrigin(index);
+        const bool overlaps =
+            o.X < kFaceSetSize && o.X + kFaceSize > 0 && o.Y < kFaceSetSize && o.Y + kFaceSize > 0;
+        EXPECT_EQ(overlaps, index >= 0 && index < 16) << index << " at " << o.X << "," << o.Y;
+        if (overlaps) EXPECT_EQ(At(o), std::pair(index % 4 * kFaceSize, index / 4 * kFaceSize)) << index;
+    }
 }
 
 } // namespace
