@@ -35,7 +35,10 @@ void TTileCache::Draw(TNoxChipSetGraphic& chips, TCindralBoard& board, int x, in
     int32_t& slot = FSlots[size_t(tile) * 2 + (dimmed ? 1 : 0)];
     const size_t cell = size_t(size) * size_t(size);
     if (slot == 0) {
+        // The scratch starts blank: an id the chip set has no picture for (3150..3999,
+        // 4600..4999) draws nothing, and must show blank, not the previous tile.
         FScratch.SetSize(size, size);
+        for (int row = 0; row < size; ++row) std::memset(FScratch.ScanLine(row), 0, size_t(size) * 2);
         chips.DrawTile(FScratch, 0, 0, size, dimmed, tile, 0);
         slot = int32_t(FPixels.size()) + 1;
         FPixels.resize(FPixels.size() + cell);

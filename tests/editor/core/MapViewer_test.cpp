@@ -268,6 +268,32 @@ TEST(MapViewer, MiddleButtonStartsWheelScrollingAndItsReportFocusesTheFrame) {
     EXPECT_EQ(f.Host.Focus, 1);
 }
 
+// Ids between the lower tile ranges name no picture: each such cell shows blank at
+// every zoom, never the tile drawn before it.
+TEST(MapViewer, LowerIdsWithoutAPictureShowBlankNotThePreviousTile) {
+    TViewerFixture f(8, 2);
+    TNoxMap& map = f.Project.Map;
+    const int tiles[] = {5077, 3500, 4046, 4800, 1046, 3999, 5143, 4999};
+    for (int x = 0; x < 8; ++x) {
+        map.Lower.SetTile(x, 0, tiles[x]);
+        map.Lower.SetTile(x, 1, 5077);
+    }
+    f.View.Reload();
+    for (int size : {32, 16, 8, 4}) {
+        f.View.SetCellSize(size);
+        f.View.PaintBoxPaint();
+        f.View.RedrawAll();
+        for (int x = 0; x < 8; ++x) {
+            const bool named = tiles[x] != 3500 && tiles[x] != 4800 && tiles[x] != 3999 && tiles[x] != 4999;
+            bool blank = true;
+            for (int py = 0; py < size; ++py)
+                for (int px = 0; px < size; ++px)
+                    if (f.View.FrontBoard->ScanLine(py)[x * size + px] != 0) blank = false;
+            EXPECT_EQ(blank, !named) << size << ": tile " << tiles[x];
+        }
+    }
+}
+
 TEST(MapViewer, CachedLowerTilesMatchTheRenderersDrawing) {
     TViewerFixture f(40, 30);
     TNoxMap& map = f.Project.Map;
