@@ -178,7 +178,16 @@ void TScrollFrame::paintEvent(QPaintEvent*) {
 
 void TScrollFrame::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    FLastSize = size();
     Q_EMIT OnResize();
+}
+
+bool TScrollFrame::viewportEvent(QEvent* event) {
+    // A bar shown or hidden changes the client area, not the frame: that is a resize
+    // of the client too, so the pages follow the area the window really shows. (A
+    // resize of the frame itself reports once, from resizeEvent.)
+    if (event->type() == QEvent::Resize && size() == FLastSize) Q_EMIT OnResize();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void TScrollFrame::showEvent(QShowEvent* event) {

@@ -111,6 +111,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -134,6 +135,7 @@ private:
     bool FHandleAllocated = false;
     QColor FColor;
     QPainter* FCanvas = nullptr;
+    QSize FLastSize; // the frame's size at its last resize
 };
 
 } // namespace zev

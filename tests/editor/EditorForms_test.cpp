@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -152,4 +154,82 @@ TEST(EditorForms, ViewBarsFollowTheLayout) {
     // The bar moves the view.
     frame.VertScrollBar().SetPosition(10);
     EXPECT_EQ(view.ViewY, 10);
+}
+
+namespace {
+// A part of a scroll bar as its style lays it out for the bar's present numbers.
+QRect BarPart(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
+    option.upsideDown = bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft
+                                                            : bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+} // namespace
+
+TEST(EditorForms, ViewBarsOfAMapALittleLargerThanTheViewShowWhereTheViewIs) {
+    TEditorProject project(20, 15); // 640 x 480 at 1:1, in a view a little smaller each way
+    TEmbedded<TFormMapViewer> window(640, 480);
+    TMapViewer& view = window.Form->View();
+    view.MapTree = &project.Tree;
+    view.Map = &project.Map;
+    view.Reload();
+    QApplication::processEvents();
+    TScrollFrame& frame = *window.Form->MapFrame;
+    struct TCase {
+        TScrollBarKind Kind;
+        int TMapViewer::*Origin;
+        int Extent;
+    } cases[] = {{TScrollBarKind::Horizontal, &TMapViewer::ViewX, 640}, {TScrollBarKind::Vertical, &TMapViewer::ViewY, 480}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        QScrollBar& bar = *frame.QtBar(c.Kind);
+        const int page = c.Kind == TScrollBarKind::Horizontal ? frame.viewport()->width() : frame.viewport()->height();
+        ASSERT_LT(page, c.Extent);
+        ASSERT_GT(page, c.Extent - 64);
+        ASSERT_TRUE(bar.isEnabled());
+        auto clickArrow = [&](QStyle::SubControl arrow) {
+            const QPoint at = BarPart(bar, arrow).center();
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+        };
+        auto expectThumbAt = [&](bool start) {
+            const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
+            const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+            const bool horizontal = c.Kind == TScrollBarKind::Horizontal;
+            if (start) EXPECT_EQ(horizontal ? thumb.left() : thumb.top(), horizontal ? groove.left() : groove.top());
+            else EXPECT_EQ(horizontal ? thumb.right() : thumb.bottom(), horizontal ? groove.right() : groove.bottom());
+            // The thumb is as long, against the groove, as the view against the map.
+            const int thumbLength = horizontal ? thumb.width() : thumb.height();
+            const int grooveLength = horizontal ? groove.width() : groove.height();
+            EXPECT_NEAR(thumbLength, grooveLength * page / c.Extent, 2);
+        };
+        // The view at its first column or row: the bar at its start.
+        EXPECT_EQ(view.*c.Origin, 0);
+        EXPECT_EQ(bar.value(), bar.minimum());
+        expectThumbAt(true);
+        // The far arrow until the view stops: its last column or row shown, the bar at its end.
+        for (int i = 0; i < 8; ++i) clickArrow(QStyle::SC_ScrollBarAddLine);
+        EXPECT_EQ(view.*c.Origin, c.Extent - page);
+        EXPECT_EQ(bar.value(), bar.maximum());
+        EXPECT_EQ(bar.value(), view.*c.Origin);
+        expectThumbAt(false);
+        // One step back moves both the same way.
+        clickArrow(QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(view.*c.Origin, std::max(0, c.Extent - page - 16));
+        EXPECT_EQ(bar.value(), view.*c.Origin);
+        for (int i = 0; i < 8; ++i) clickArrow(QStyle::SC_ScrollBarSubLine);
+        EXPECT_EQ(view.*c.Origin, 0);
+        expectThumbAt(true);
+    }
 }

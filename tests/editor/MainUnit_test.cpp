@@ -28,6 +28,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -223,6 +226,115 @@ TEST_F(MainWindow, ModeActionsSetMarksPaletteAndStatus) {
     EXPECT_FALSE(Form->Action_MapScale1->isChecked());
 }
 
+// Qt's messages while it lives (the handler before it still gets them).
+class TQtMessages {
+public:
+    TQtMessages() {
+        Current() = this;
+        FOld = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            Current()->Texts.push_back(text.toStdString());
+            if (Current()->FOld) Current()->FOld(type, context, text);
+        });
+    }
+    ~TQtMessages() {
+        qInstallMessageHandler(FOld);
+        Current() = nullptr;
+    }
+    // The messages about painting: a nested paint, a painter left active.
+    std::vector<std::string> AboutPainting() const {
+        std::vector<std::string> found;
+        for (const std::string& text : Texts)
+            if (QString::fromStdString(text).contains(QStringLiteral("paint"), Qt::CaseInsensitive))
+                found.push_back(text);
+        return found;
+    }
+    std::vector<std::string> Texts;
+
+private:
+    static TQtMessages*& Current() {
+        static TQtMessages* current = nullptr;
+        return current;
+    }
+    QtMessageHandler FOld = nullptr;
+};
+
+// Drags with the left button over the shown map view through the window system, as
+// the pointer does: the pointer moves and the window gets press, moves and release.
+// Each step waits for the paints it asked for unless the stroke is fast.
+void DragOnView(QWidget& box, const std::vector<QPoint>& points, bool fast) {
+    QWindow* window = box.window()->windowHandle();
+    auto at = [&](QPoint p) {
+        QCursor::setPos(box.mapToGlobal(p));
+        return box.mapTo(box.window(), p);
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, at(points.front()));
+    QTest::qWait(20);
+    for (const QPoint& p : points) {
+        QTest::mouseMove(window, at(p));
+        if (!fast) QTest::qWait(20);
+    }
+    QTest::qWait(20);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(points.back()));
+    QTest::qWait(40);
+}
+
+TEST_F(MainWindow, DragStrokesOnTheShownViewPaintWithoutANestedPaint) {
+    Make();
+    OpenProject();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    FakeEventPort port; // the select tool needs it
+    IEventDialogPort* oldPort = SetEventDialogPort(&port);
+    Form->UpdateActions();
+    Form->Action_MapModeLayer1->trigger();
+    QWidget& box = *Form->MapEditorForm->PaintBox;
+    TMapEditor& editor = Editor();
+    auto centre = [&](int col, int row) {
+        return QPoint(col * editor.CellSize - editor.ViewX + editor.CellSize / 2,
+                      row * editor.CellSize - editor.ViewY + editor.CellSize / 2);
+    };
+    constexpr int kTile = 5007; // a single tile: it looks the same wherever it lies
+    ASSERT_NE(Form->Map->Lower.GetTile(1, 1), kTile);
+    struct TStroke {
+        TAction* Tool;
+        int Row;
+        bool Fast;
+        std::vector<TPoint> Painted; // cells that hold the tile afterwards
+    } strokes[] = {
+        {Form->Action_MapToolPen, 1, false, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {Form->Action_MapToolPen, 2, true, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        {Form->Action_MapToolRect, 3, false, {{1, 3}, {4, 3}, {1, 4}, {4, 4}}},
+        {Form->Action_MapToolEllipse, 5, true, {}},
+        {Form->Action_MapToolSelect, 7, false, {}},
+    };
+    TQtMessages messages;
+    for (const TStroke& stroke : strokes) {
+        SCOPED_TRACE(stroke.Tool->objectName().toStdString());
+        stroke.Tool->trigger();
+        editor.CurrentPen().Width = 1;
+        editor.CurrentPen().Height = 1;
+        editor.CurrentPen().SetChip(0, 0, kTile);
+        editor.ResetPenOffset();
+        std::vector<QPoint> points;
+        // Along the row with the pen; down to the next row as well with the area tools.
+        for (int col = 1; col <= 4; ++col) points.push_back(centre(col, stroke.Row));
+        if (stroke.Tool != Form->Action_MapToolPen) points.back() = centre(4, stroke.Row + 1);
+        DragOnView(box, points, stroke.Fast);
+        EXPECT_FALSE(editor.Painting);
+        for (const TPoint& cell : stroke.Painted) EXPECT_EQ(Form->Map->Lower.GetTile(cell.X, cell.Y), kTile) << cell.X << "," << cell.Y;
+        EXPECT_EQ(messages.AboutPainting(), std::vector<std::string>{});
+        // The status bar followed the pen to the last cell it crossed.
+        if (stroke.Tool == Form->Action_MapToolPen)
+            EXPECT_TRUE(Form->StatusPanels[2]->text().endsWith(QString::asprintf("(004,%.3d)", stroke.Row)))
+                << Form->StatusPanels[2]->text().toStdString();
+    }
+    // The select stroke ran from corner to corner (the nearest corners of its ends).
+    const TPoint from = editor.PixelToCorner(centre(1, 7).x(), centre(1, 7).y());
+    const TPoint to = editor.PixelToCorner(centre(4, 8).x(), centre(4, 8).y());
+    EXPECT_EQ(editor.Selection, (TRect{from.X, from.Y, to.X, to.Y}));
+    SetEventDialogPort(oldPort);
+}
+
 TEST_F(MainWindow, StatusNamesTheMapTheCellAndInEventModeWhatIsThere) {
     Make();
     OpenProject();
@@ -239,6 +351,52 @@ TEST_F(MainWindow, StatusNamesTheMapTheCellAndInEventModeWhatIsThere) {
     Editor().CursorCell = {5, 12};
     Form->UpdateStatus();
     EXPECT_EQ(Form->StatusPanels[2]->text(), QStringLiteral("MAP0001 (005,012) 主角"));
+}
+
+TEST_F(MainWindow, AMenuItemsHintLastsWhileItsMenuIsOpen) {
+    Make();
+    OpenProject();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    QLabel& hint = *Form->StatusPanels[0];
+    int checked = 0;
+    for (QAction* title : Form->MainMenu->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        SCOPED_TRACE(menu->title().toStdString());
+        Form->MainMenu->setActiveAction(title);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        // Down to the first item with a hint, as the keyboard goes.
+        QString tip;
+        for (int i = 0; i < menu->actions().size() && tip.isEmpty(); ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            if (QAction* at = menu->activeAction()) tip = at->statusTip();
+        }
+        if (tip.isEmpty()) {
+            menu->close();
+            continue;
+        }
+        EXPECT_EQ(hint.text(), tip);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        EXPECT_EQ(hint.text(), QString());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0); // the menus hold hints at all
+    // The map editor's menu is this window's too; a menu of no window of it leaves the hint.
+    struct TCase {
+        QMenu* Menu;
+        QString After;
+    };
+    QMenu foreign;
+    foreign.addAction(QStringLiteral("a"));
+    for (const TCase& c : {TCase{Form->MapEditorForm->PopupMenu1, QString()}, TCase{&foreign, QStringLiteral("x")}}) {
+        Form->ApplicationEventsHint(QStringLiteral("x"));
+        c.Menu->popup(Form->mapToGlobal(QPoint(300, 200)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Menu));
+        c.Menu->close();
+        EXPECT_EQ(hint.text(), c.After) << c.Menu->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindow, QueryCloseProjectWritesTheEditorStateWhateverTheAnswer) {
