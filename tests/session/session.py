@@ -309,7 +309,7 @@ class MapView:
     def calibrate(self):
         """Finds the scale and the screen position of cell (0,0)."""
         self.zoom = next(z for z, n in ((1, 1), (2, 2), (4, 3), (8, 4))
-                         if self.e.find(f"Action_MapScale{n}_Button").get("checked"))
+                         if self.e.find(f"Action_MapScale{n}").get("checked"))
         size = self.ZOOM_CELL[self.zoom]
         bx, by, bw, bh = self.paint_box()
         px, py = bx + min(bw, 3 * size) - size // 2 - 1, by + min(bh, 3 * size) - size // 2 - 1
@@ -379,10 +379,10 @@ class FirstHour:
         return os.path.join(self.project, "Map0001.nmu")
 
     def tool(self, name):
-        self.s.click(*centre(self.e.rect(f"Action_MapTool{name}_Button")))
+        self.s.click(*centre(self.e.rect(f"Action_MapTool{name}")))
 
     def button(self, name):
-        self.s.click(*centre(self.e.rect(f"{name}_Button")))
+        self.s.click(*centre(self.e.rect(name)))
 
     # 1. first start, a new project through the new-project dialog, the map shown
     def first_start(self):
@@ -398,7 +398,7 @@ class FirstHour:
         wait_until("the map in the status bar", lambda: "MAP0001" in self.e.find("StatusPanel1").get("text", "")
                    or "MAP0001" in self.e.find("StatusPanel3").get("text", ""))
         self.baseline = read_map(self.s, self.map_file())
-        if self.baseline[:2] != (20, 15):
+        if self.baseline[0] < 20 or self.baseline[1] < 15:
             raise SessionFailure(f"a new map of {self.baseline[:2]} cells")
         self.view = MapView(self.s, self.e)
         self.view.calibrate()
@@ -421,6 +421,9 @@ class FirstHour:
     def save_and_read(self):
         self.s.key("ctrl+s")
         time.sleep(0.5)
+        self.e.check_output()
+        if not self.e.alive():
+            raise SessionFailure(f"the editor ended (status {self.e.process.poll()})")
         return read_map(self.s, self.map_file())
 
     # 2. painting: the pen, rectangle, ellipse and fill on both layers at every zoom

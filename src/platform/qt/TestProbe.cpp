@@ -14,6 +14,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QToolBar>
 #include <QWidget>
 
 namespace zev {
@@ -47,7 +48,7 @@ QList<QWidget*> Named(const QList<QWidget*>& roots, const QString& name, bool ro
     return found;
 }
 
-// An action of that name shown in an open menu or on a visible tool button.
+// An action of that name shown in an open menu or on a visible tool bar.
 QJsonObject ActionAt(const QList<QWidget*>& roots, const QString& name) {
     for (QWidget* root : roots) {
         QList<QWidget*> scope = root->findChildren<QWidget*>();
@@ -56,12 +57,19 @@ QJsonObject ActionAt(const QList<QWidget*>& roots, const QString& name) {
             if (!w->isVisible()) continue;
             for (QAction* action : w->actions()) {
                 if (action->objectName() != name || !action->isVisible()) continue;
-                QRect r = GlobalRect(*w);
+                QRect r;
                 if (auto* menu = qobject_cast<QMenu*>(w)) {
                     const QRect item = menu->actionGeometry(action);
                     r = QRect(menu->mapToGlobal(item.topLeft()), item.size());
+                } else if (auto* bar = qobject_cast<QToolBar*>(w); bar && bar->widgetForAction(action)) {
+                    r = GlobalRect(*bar->widgetForAction(action));
+                } else {
+                    continue; // a window's shortcut: nothing to click
                 }
-                return {{K("rect"), RectJson(r)}, {K("enabled"), action->isEnabled()}, {K("text"), action->text()}};
+                return {{K("rect"), RectJson(r)},
+                        {K("enabled"), action->isEnabled()},
+                        {K("checked"), action->isChecked()},
+                        {K("text"), action->text()}};
             }
         }
     }
