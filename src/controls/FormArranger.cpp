@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/qt/WindowPlace.h"
 
+#include <QEvent>
 #include <QWidget>
 
 namespace zev {
@@ -18,11 +19,50 @@ QWidget* TFormArranger::Form() const {
 }
 
 namespace {
-std::string KeyOf(const QString& keyName) { return "Software\\" + keyName.toStdString(); }
-std::string ValueOf(const QWidget* form) { return form->objectName().toStdString() + "_Placement"; }
-
 // The frame margins of a window: what its frame adds to its client size.
 QSize FrameMargins(const QWidget* form) { return form->frameGeometry().size() - form->geometry().size(); }
+
+// Until the window manager has framed a window, its frame margins read 0. A size
+// applied before that is taken as the outer size and corrected here, once, when
+// the frame becomes known: the first move, resize or show that finds margins, as
+// long as nothing else has resized the window meanwhile.
+class TOuterSizeKeeper : public QObject {
+public:
+    TOuterSizeKeeper(QWidget* form, QSize outer) : QObject(form), FForm(form), FOuter(outer), FClient(form->size()) {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == FForm) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize: Check(); break;
+            default: break;
+            }
+        }
+        return false;
+    }
+
+private:
+    void Check() {
+        // Maximised or minimised: the normal size waits for the return.
+        if (FForm->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+        const QSize margins = FrameMargins(FForm);
+        const bool resizedByOthers = FForm->size() != FClient;
+        if (!resizedByOthers && margins.isNull()) return;
+        FForm->removeEventFilter(this);
+        deleteLater();
+        if (!resizedByOthers) FForm->resize(FOuter - margins);
+    }
+
+    QWidget* FForm;
+    QSize FOuter, FClient;
+};
+
+std::string KeyOf(const QString& keyName) { return "Software\\" + keyName.toStdString(); }
+std::string ValueOf(const QWidget* form) { return form->objectName().toStdString() + "_Placement"; }
 } // namespace
 
 void TFormArranger::Restore(bool keepShowState) {
@@ -36,10 +76,14 @@ void TFormArranger::Restore(bool keepShowState) {
     const auto placement = DecodeWindowPlacement(reg.ReadBinary(value));
     if (!placement || !IsApplicablePlacement(*placement)) return;
     const TWindowRect r = placement->NormalRect();
-    const QSize margins = FrameMargins(form);
     // Without KeepShowState the form keeps its own visibility and show state.
     if (keepShowState) form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    form->resize(r.Width - margins.width(), r.Height - margins.height());
+    // The stored size is the outer one: now when the frame is known, else now as the
+    // client size and again, less the frame, once the frame is known.
+    delete FSizeKeeper;
+    const QSize outer(r.Width, r.Height), margins = FrameMargins(form);
+    form->resize(outer - margins);
+    if (margins.isNull()) FSizeKeeper = new TOuterSizeKeeper(form, outer);
     MoveWindow(form, r.Left, r.Top);
     if (!keepShowState) return;
     if (placement->ShowCmd == kShowMaximized) form->setWindowState(form->windowState() | Qt::WindowMaximized);

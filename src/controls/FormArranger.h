@@ -4,6 +4,7 @@
 // 44-byte placement record). The main window is the only one whose placement is
 // kept; its KeyName is "Tessary\ZevKetta". A missing or damaged value is ignored.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace zev {
@@ -20,6 +21,8 @@ public:
 
 private:
     QWidget* Form() const;
+    // Corrects a size restored before the window had its frame (see Restore).
+    QPointer<QObject> FSizeKeeper;
 };
 
 } // namespace zev

@@ -10,10 +10,12 @@
 #include "editor/MapEditor.h"
 #include "editor/MapTree.h"
 #include "editor/core/ChipGlue.h"
+#include "platform/qt/MouseRefresh.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/WindowPlace.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QStatusTipEvent>
 
 namespace zev {
@@ -24,6 +26,13 @@ namespace {
 bool GrabAllowsHint(const QWidget& main) {
     const QWidget* grabber = QWidget::mouseGrabber();
     return !grabber || grabber->window() == &main;
+}
+
+// A menu opened from this window: from its menu bar, a child form or another menu of it.
+bool IsMenuOf(const QObject& object, const QWidget& main) {
+    const auto* menu = qobject_cast<const QMenu*>(&object);
+    const QWidget* owner = menu ? menu->parentWidget() : nullptr;
+    return owner && owner->window() == &main;
 }
 
 } // namespace
@@ -64,7 +73,8 @@ void TFormNoxMain::UpdateStatus() {
     if (editor.EditMode == emEvent)
         text += QLatin1Char(' ') + FromCp936(MapEditorForm->Editor().EventManager.NameAt(cell));
     StatusPanels[2]->setText(text);
-    StatusPanels[2]->repaint();
+    // At once, unless the move came from inside a paint of this window.
+    RepaintNow(StatusPanels[2]);
 }
 
 void TFormNoxMain::BrushPicked() {
@@ -119,6 +129,10 @@ bool TFormNoxMain::eventFilter(QObject* watched, QEvent* event) {
             // editor's cursor and the status coordinates go.
             if (watched != static_cast<QObject*>(static_cast<QWidget*>(MapEditorForm->PaintBox)))
                 MapEditorForm->Editor().HideCursor();
+            break;
+        case QEvent::Hide:
+            // A menu of this window closed: its item's hint goes with it.
+            if (IsMenuOf(*watched, *this)) ApplicationEventsHint({});
             break;
         default: break;
         }

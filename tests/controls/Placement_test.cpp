@@ -9,6 +9,7 @@
 #include "platform/qt/WindowPlace.h"
 
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,26 @@ TEST(FormArranger, SaveThenRestoreOnAnotherForm) {
     b.Form.setGeometry(0, 0, 100, 100);
     b.Arranger->Restore(false);
     EXPECT_EQ(b.Form.frameGeometry(), QRect(40, 50, 300, 200));
+}
+
+TEST(FormArranger, RestoredBeforeShowTheWindowKeepsItsOuterRectangleStartAfterStart) {
+    TWindowPlacement p;
+    p.SetNormalRect({40, 50, 300, 200});
+    const TBytes saved = EncodeWindowPlacement(p);
+    TArrangerFixture::Write(saved);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        TArrangerFixture f;
+        f.Form.resize(500, 400); // the form's own size, as made
+        f.Arranger->Restore(false);
+        f.Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.Form));
+        QTRY_COMPARE(f.Form.frameGeometry(), QRect(40, 50, 300, 200));
+        f.Arranger->Save();
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\Tessary\\ZevKetta"));
+        EXPECT_EQ(reg.ReadBinary("FormNoxMain_Placement"), saved);
+    }
 }
 
 TEST(FormArranger, MaximisedComesBackNormalUnlessTheShowStateIsKept) {
