@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -45,11 +46,17 @@ TEST(TestProbe, FindsWidgetsActionsAndRowsByName) {
     secondLabel->setObjectName(S("Label"));
     auto* hidden = new QPushButton(S("hidden"), &window);
     hidden->setObjectName(S("Hidden"));
+    auto* tabs = new QTabBar(&window);
+    tabs->setObjectName(S("Tabs"));
+    tabs->addTab(S("1"));
+    tabs->addTab(S("2"));
+    tabs->setCurrentIndex(1);
     auto* list = new QListWidget(&window);
     list->setObjectName(S("List"));
     list->addItems(QStringList{S("one"), S("two")});
     list->setCurrentRow(1);
-    for (QWidget* w : {first, second, static_cast<QWidget*>(hidden), static_cast<QWidget*>(list)}) layout->addWidget(w);
+    for (QWidget* w : {first, second, static_cast<QWidget*>(hidden), static_cast<QWidget*>(tabs), static_cast<QWidget*>(list)})
+        layout->addWidget(w);
     window.resize(300, 400);
     window.show();
     hidden->hide();
@@ -64,6 +71,7 @@ TEST(TestProbe, FindsWidgetsActionsAndRowsByName) {
         {"find Second/Label", secondLabel, "in second"},
         {"find Window/First/Label", firstLabel, "in first"},
         {"find Window", &window, "Probe"},
+        {"find Probe/First/Label", firstLabel, "in first"},
         {"find Hidden", nullptr, ""},
         {"find Second/Missing", nullptr, ""},
         {"find Missing/Label", nullptr, ""},
@@ -79,6 +87,21 @@ TEST(TestProbe, FindsWidgetsActionsAndRowsByName) {
         EXPECT_EQ(answer[S("rect")].toArray(), RectOf(*c.widget));
         EXPECT_EQ(answer[S("text")].toString(), QString::fromUtf8(c.text));
     }
+
+    // Lines a widget draws itself come from its "lines" property; other widgets name none.
+    secondLabel->setProperty("lines", QStringList{S("◆Line one"), S("◆")});
+    EXPECT_EQ(Ask("find Second/Label")[S("lines")].toArray(), (QJsonArray{S("◆Line one"), S("◆")}));
+    EXPECT_FALSE(Ask("find First/Label").contains(S("lines")));
+
+    // A tab bar answers the text and rectangle of each tab and the current one.
+    const QJsonObject bar = Ask("find Window/Tabs");
+    EXPECT_EQ(bar[S("value")].toInt(), 1);
+    ASSERT_EQ(bar[S("tabs")].toArray().size(), 2);
+    const QRect tab2 = tabs->tabRect(1);
+    const QPoint tab2Corner = tabs->mapToGlobal(tab2.topLeft());
+    const QJsonObject second1 = bar[S("tabs")].toArray()[1].toObject();
+    EXPECT_EQ(second1[S("text")].toString(), S("2"));
+    EXPECT_EQ(second1[S("rect")].toArray(), (QJsonArray{tab2Corner.x(), tab2Corner.y(), tab2.width(), tab2.height()}));
 
     const QJsonArray rows = Ask("items Window/List")[S("items")].toArray();
     ASSERT_EQ(rows.size(), 2);

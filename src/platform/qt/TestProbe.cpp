@@ -14,6 +14,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
 
@@ -36,12 +37,12 @@ QString TextOf(const QWidget& w) {
     return w.windowTitle();
 }
 
-// Visible widgets named `name`: the top-level windows themselves and their descendants.
+// Visible widgets named `name`: the top-level windows themselves (by name or title) and their descendants.
 QList<QWidget*> Named(const QList<QWidget*>& roots, const QString& name, bool rootsToo) {
     QList<QWidget*> found;
     for (QWidget* root : roots) {
         if (!root->isVisible()) continue;
-        if (rootsToo && root->objectName() == name) found.append(root);
+        if (rootsToo && (root->objectName() == name || root->windowTitle() == name)) found.append(root);
         for (QWidget* child : root->findChildren<QWidget*>(name))
             if (child->isVisible()) found.append(child);
     }
@@ -90,6 +91,18 @@ QJsonObject Find(const QString& path) {
                        {K("class"), QString::fromLatin1(w.metaObject()->className())}};
     if (auto* slider = qobject_cast<const QAbstractSlider*>(&w)) answer[K("value")] = slider->value();
     if (auto* button = qobject_cast<const QAbstractButton*>(&w)) answer[K("checked")] = button->isChecked();
+    if (auto* bar = qobject_cast<const QTabBar*>(&w)) {
+        QJsonArray tabs;
+        for (int i = 0; i < bar->count(); ++i)
+            tabs.append(QJsonObject{
+                {K("text"), bar->tabText(i)},
+                {K("rect"), RectJson({bar->mapToGlobal(bar->tabRect(i).topLeft()), bar->tabRect(i).size()})}});
+        answer[K("tabs")] = tabs;
+        answer[K("value")] = bar->currentIndex();
+    }
+    // A widget that shows lines of text of its own drawing names them in a "lines" property.
+    if (const QVariant lines = w.property("lines"); lines.canConvert<QStringList>())
+        answer[K("lines")] = QJsonArray::fromStringList(lines.toStringList());
     return answer;
 }
 

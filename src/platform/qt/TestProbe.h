@@ -6,9 +6,10 @@
 // variable is unset.
 //   windows        the visible top-level windows: name, class, title, rect, modal, active
 //   find A/B/C     the first visible widget named C inside one named B inside one named A
-//                  (object names; a name may also be an action's, in an open menu or on a
-//                  tool button): rect in screen coordinates, enabled, text, and value
-//                  or checked state
+//                  (object names; A may also be a window's title, C an action's in an
+//                  open menu or on a tool button): rect in screen coordinates, enabled,
+//                  text, and value or checked state; a tab bar also its tabs (text, rect), a
+//                  widget with a "lines" property the lines it shows
 //   items A/B      the rows of an item view (trees flattened, expanded rows only): text,
 //                  rect, selected
 #include <QObject>
