@@ -50,10 +50,11 @@ def wait_until(what, probe, timeout=ANSWER_TIMEOUT, interval=0.05):
 class XServer:
     """A private Xvfb; the display number is the one it picks itself."""
 
-    def __init__(self, run):
+    def __init__(self, run, number=None):
         read_fd, write_fd = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", *([f":{number}"] if number is not None else []), "-displayfd", str(write_fd),
+             "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=open(os.path.join(run, "xvfb.log"), "wb"))
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -120,6 +121,12 @@ class Editor:
         return json.loads(data)
 
     def find(self, path):
+        """The probe's answer for a widget path; its first name may be part of a window's title."""
+        first, _, rest = path.partition("/")
+        if rest:
+            title = next((w["title"] for w in self.windows() if first in w["title"]), None)
+            if title and "/" not in title:
+                path = f"{title}/{rest}"
         return self.ask("find " + path)
 
     def rect(self, path, timeout=ANSWER_TIMEOUT):
@@ -158,7 +165,7 @@ class Session:
         self.map_dump = args.map_dump
         self.editor_dir = os.path.join(self.run, "editor")
         shutil.copytree(args.editor, self.editor_dir, symlinks=True)
-        self.xserver = XServer(self.run)
+        self.xserver = XServer(self.run, args.display)
         home = os.path.join(self.run, "home")
         folders = {name: os.path.join(self.run, name) for name in
                    ("home", "runtime", "config", "data", "cache", "registry", "tmp")}
@@ -346,8 +353,9 @@ class MapView:
 
 
 def read_map(session, path):
-    """(width, height, events, lower rows, upper rows) as the data model reads the file."""
-    result = subprocess.run([session.map_dump, path], capture_output=True, text=True, timeout=30)
+    """(width, height, events, lower rows, upper rows) as the data model reads the file;
+    the rows hold the kinds of the tiles (a joining tile's shape follows its neighbours)."""
+    result = subprocess.run([session.map_dump, "--kinds", path], capture_output=True, text=True, timeout=30)
     if result.returncode != 0:
         raise SessionFailure(f"the map file {path} does not read back: {result.stderr.strip()}")
     lines = result.stdout.splitlines()
@@ -363,6 +371,13 @@ def differences(before, after):
 # ---------------------------------------------------------------- the steps
 
 SAVE_QUESTION = "是否保存地图的编辑结果？"
+EVENT_EDITOR_TITLE = "事件编辑器"
+PALETTE_TITLE = "地图事件指令"
+MESSAGE_TITLE = "显示文章"
+GOLD_TITLE = "增减金钱"
+WAIT_TITLE = "等待"
+DATABASE_TITLE = "资料库"
+MAP_DELETE_QUESTION = "是否确定删除？"
 LOWER, UPPER = 0, 1
 
 
@@ -419,7 +434,10 @@ class FirstHour:
             raise SessionFailure(f"the scale button of 1:{zoom} shows 1:{self.view.zoom}")
 
     def save_and_read(self):
-        self.s.key("ctrl+s")
+        # The tool button, not Ctrl+S: without a window manager no window may have the
+        # keyboard focus after a dialog closes.
+        if self.e.find("Action_MapSave").get("enabled"):
+            self.button("Action_MapSave")
         time.sleep(0.5)
         self.e.check_output()
         if not self.e.alive():
@@ -501,6 +519,180 @@ class FirstHour:
                 detail = ", ".join(f"{c}: {layers[layer][c[1]][c[0]]} (expected {expected[c[1]][c[0]]})"
                                    for c in sorted(wrong)[:8])
                 raise SessionFailure(f"the {name} layer differs in {len(wrong)} cells: {detail}")
+
+    # Event mode: a double click on a cell opens the event editor; the palette inserts a
+    # message, a gold change and a wait; OK; reopening the event shows the same lines.
+    def events(self):
+        s, e, v = self.s, self.e, self.view
+        # The event cursor follows clicks, not the mouse: the view is measured before.
+        v.calibrate()
+        self.button("Action_MapModeEvent")
+        cell = (4, 4)
+        events_before = read_map(s, self.map_file())[2]
+        s.click(*v.at(cell), double=True)
+        e.window(EVENT_EDITOR_TITLE)
+        script = "事件编辑器/ScriptList"
+        empty = e.find(script).get("lines")
+        if not empty or len(empty) != 1:
+            raise SessionFailure(f"a new event's script shows {empty}")
+        # The first command through a double click on the end line, the others through Return.
+        lx, ly, lw, _ = e.rect(script)
+        s.click(lx + lw // 2, ly + 8, double=True)
+        self.palette_command(0, 0, MESSAGE_TITLE)
+        s.type_text("Hello there")
+        self.button(f"{MESSAGE_TITLE}/ButtonOk")
+        e.no_window(MESSAGE_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(0, 8, GOLD_TITLE)
+        s.click(*centre(e.rect(f"{GOLD_TITLE}/DialEdit1")))
+        s.key("ctrl+a")
+        s.type_text("250")
+        self.button(f"{GOLD_TITLE}/ButtonOk")
+        e.no_window(GOLD_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(1, 29, WAIT_TITLE)
+        self.button(f"{WAIT_TITLE}/ButtonOk")
+        e.no_window(WAIT_TITLE)
+        e.no_window(PALETTE_TITLE)
+        lines = e.find(script).get("lines", [])
+        if (len(lines) != 4 or "Hello there" not in lines[0] or "250" not in lines[1] or lines[3] != empty[0]):
+            raise SessionFailure(f"the palette wrote the lines {lines}")
+        self.button(f"{EVENT_EDITOR_TITLE}/ButtonOk")
+        e.no_window(EVENT_EDITOR_TITLE)
+        after = self.save_and_read()
+        if after[2] != events_before + 1:
+            raise SessionFailure(f"{after[2]} events after OK, {events_before} before")
+        self.check_layers(after[3:])
+        s.click(*v.at(cell), double=True)
+        e.window(EVENT_EDITOR_TITLE)
+        again = wait_until("the reopened event's lines", lambda: e.find(script).get("lines"))
+        s.shot("event-reopened")
+        if again != lines:
+            raise SessionFailure(f"the reopened event shows {again}, it was saved with {lines}")
+        self.button(f"{EVENT_EDITOR_TITLE}/ButtonCancel")
+        e.no_window(EVENT_EDITOR_TITLE)
+        self.button("Action_MapModeLayer1")
+
+    # The database window (F8): every tab opened, an attribute's name and a vocabulary
+    # term edited, OK; reopened, both edits are shown.
+    def database(self):
+        s, e = self.s, self.e
+        s.key("F8")
+        e.window(DATABASE_TITLE)
+        tabs = e.find(f"{DATABASE_TITLE}/TabControl")["tabs"]
+        for index in range(len(tabs)):
+            self.database_tab(index)
+            e.check_output()
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "属性"))
+        self.replace_text(f"{DATABASE_TITLE}/OverEdit1", "Blaze")
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "信息用语"))
+        self.replace_text(f"{DATABASE_TITLE}/OverEdit038", "Fight on")
+        s.shot("database-edited")
+        self.button(f"{DATABASE_TITLE}/ButtonOk")
+        e.no_window(DATABASE_TITLE)
+        s.key("F8")
+        e.window(DATABASE_TITLE)
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "属性"))
+        name = e.find(f"{DATABASE_TITLE}/OverEdit1").get("text")
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "信息用语"))
+        term = e.find(f"{DATABASE_TITLE}/OverEdit038").get("text")
+        if (name, term) != ("Blaze", "Fight on"):
+            raise SessionFailure(f"the reopened database shows the attribute {name!r} and the term {term!r}")
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
+    def tab_index(self, path, text):
+        tabs = self.e.find(path).get("tabs", [])
+        return next(i for i, tab in enumerate(tabs) if tab["text"] == text)
+
+    def database_tab(self, index):
+        path = f"{DATABASE_TITLE}/TabControl"
+        self.s.click(*centre(self.e.find(path)["tabs"][index]["rect"]))
+        wait_until(f"the database's tab {index}", lambda: self.e.find(path).get("value") == index)
+
+    def replace_text(self, path, text):
+        self.s.click(*centre(self.e.rect(path)))
+        self.s.key("ctrl+a")
+        self.s.type_text(text)
+        wait_until(f"the text '{text}' in {path}", lambda: self.e.find(path).get("text") == text)
+
+    # The map tree: a new map under the root through its properties dialog, its
+    # properties renamed, copied and pasted, the copy deleted, the map dragged onto another.
+    def map_tree(self):
+        s, e = self.s, self.e
+        rows = self.tree_rows()
+        root, first = rows[0], self.tree_row("MAP0001")
+        self.tree_menu(root, "RootNewMap")
+        self.map_dialog("Cave")
+        cave = wait_until("the new map in the tree", lambda: self.tree_row("Cave"))
+        if cave["rect"][0] != first["rect"][0]:
+            raise SessionFailure(f"the new map under the root sits at {cave['rect']}, MAP0001 at {first['rect']}")
+        if not os.path.exists(os.path.join(self.project, "Map0002.nmu")):
+            raise SessionFailure("the new map has no file")
+        self.tree_menu(cave, "MapProperties")
+        self.map_dialog("Cave B")
+        cave = wait_until("the renamed map in the tree", lambda: self.tree_row("Cave B"))
+        self.tree_menu(cave, "MapCopy")
+        count = len(self.tree_rows())
+        self.tree_menu(self.tree_row("MAP0001"), "MapPaste")
+        wait_until("the pasted map in the tree", lambda: len(self.tree_rows()) == count + 1)
+        pasted = next(r for r in self.tree_rows()[1:] if r["text"] not in ("MAP0001", "Cave B"))
+        s.shot("map-tree-pasted")
+        self.tree_menu(pasted, "MapDelete")
+        wait_until("the deleted map gone from the tree", lambda: len(self.tree_rows()) == count)
+        cave, first = self.tree_row("Cave B"), self.tree_row("MAP0001")
+        (cx, cy), (fx, fy) = centre(cave["rect"]), centre(first["rect"])
+        s.drag([(cx, cy), (cx, cy + 4), (cx, cy + 12)] + [(fx, cy + (fy - cy) * i // 6) for i in range(1, 7)]
+               + [(fx, fy)], 0.08)
+        wait_until("the map dragged under MAP0001",
+                   lambda: self.tree_row("Cave B")["rect"][0] > self.tree_row("MAP0001")["rect"][0])
+        self.click_tree_row("MAP0001")
+        wait_until("MAP0001 shown again", lambda: "MAP0001" in e.find("StatusPanel3").get("text", ""))
+
+    def tree_rows(self):
+        return self.e.ask("items MapTreeForm/TreeView1").get("items", [])
+
+    def tree_row(self, text):
+        return next((r for r in self.tree_rows() if r["text"] == text), None)
+
+    def click_tree_row(self, text):
+        self.s.click(*centre(self.tree_row(text)["rect"]))
+
+    def tree_menu(self, row, action):
+        """Selects a row of the map tree and runs an entry of its context menu."""
+        self.s.click(*centre(row["rect"]))
+        self.s.click(*centre(row["rect"]), button=3)
+        self.button(action)
+
+    def map_dialog(self, name):
+        """Names the map in the open map properties dialog and presses OK."""
+        dialog = wait_until("the map properties dialog",
+                            lambda: next((w for w in self.e.windows() if w["modal"]), None))
+        self.replace_text(f"{dialog['title']}/OverEdit1", name)
+        self.button(f"{dialog['title']}/ButtonOk")
+        self.e.no_window(dialog["title"])
+
+    def insert_at_end(self, script):
+        """Puts the script list's cursor on its end line (a click below the lines) and
+        presses Return there: the list's Insert, not the window's default button."""
+        x, y, w, h = self.e.rect(script)
+        self.s.click(x + w // 2, y + h - 12)
+        self.s.key("Return")
+
+    def palette_command(self, tab, index, title):
+        """Clicks the index-th button of a tab of the command palette; its dialog opens."""
+        e = self.e
+        e.window(PALETTE_TITLE)
+        tabs = e.find(f"{PALETTE_TITLE}/PageControl1")
+        if tabs["value"] != tab:
+            self.s.click(*centre(tabs["tabs"][tab]["rect"]))
+        x, y, _, _ = e.rect(f"{PALETTE_TITLE}/ButtonList{tab + 1}")
+        # Fifteen rows of 181 x 24 buttons, column by column, inside a 2-pixel border.
+        column, row = divmod(index, 15)
+        self.s.click(x + 2 + column * 181 + 90, y + 2 + row * 24 + 12)
+        e.window(title)
 
     # Save, quit, restart: the map file read back holds exactly the painted tiles.
     def restart(self):
@@ -592,6 +784,7 @@ def main():
     parser.add_argument("--editor", required=True, help="the assembled editor folder")
     parser.add_argument("--map-dump", required=True, help="the program that prints a map file")
     parser.add_argument("--out", required=True, help="the folder for the screenshots and logs")
+    parser.add_argument("--display", type=int, help="the X display number to use (default: the first free one)")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "import"):
         if not shutil.which(tool):
@@ -603,7 +796,10 @@ def main():
     try:
         session.step("new-project", hour.first_start)
         session.step("painting", hour.painting)
+        session.step("events", hour.events)
+        session.step("map-tree", hour.map_tree, [MAP_DELETE_QUESTION])
         session.step("restart", hour.restart)
+        session.step("database", hour.database)
         session.step("second-start", hour.second_start)
         session.step("resize", hour.resize)
         session.step("close-unsaved-yes", lambda: hour.close_unsaved("Yes"), [SAVE_QUESTION])
