@@ -731,7 +731,8 @@ class FirstHour:
                 raise SessionFailure("Yes to the save question did not save the map")
             self.painted[UPPER][cell] = upper[cell[1]][cell[0]]
         self.check_layers(read_map(self.s, self.map_file())[3:])
-        self.s.answer_boxes()
+        # A run reads its answers when it starts: the next run answers the next close with No.
+        self.s.answer_boxes(*(["No"] if answer == "Yes" else []))
         self.e = self.s.start_editor("after-" + answer.lower())
         self.e.window(MAIN_TITLE, 20)
         wait_until("the reopened map in the status bar",
@@ -763,6 +764,8 @@ class FirstHour:
         self.view.calibrate()
 
     def quit(self):
+        # A click gives the window the keys: without a window manager a new run has no focus.
+        self.button("StatusPanel1")
         self.s.key("alt+F4")
         code = self.e.wait_end()
         if code != 0:
