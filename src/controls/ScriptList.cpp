@@ -127,6 +127,12 @@ void TScriptListBox::SetItems(const std::vector<std::string>& lines) {
     viewport()->update();
 }
 
+QStringList TScriptListBox::ShownLines() const {
+    QStringList lines;
+    for (const std::string& line : FItems.Lines()) lines.append(FromCp936(line));
+    return lines;
+}
+
 int TScriptListBox::Depth(int index) const {
     return index >= 0 && index < FItems.Count() ? ScriptLineDepth(FItems[index]) : 0;
 }

@@ -5,6 +5,7 @@
 // spaces, a command's first line (a head line) starts with "◇" after them, and a
 // line containing "◇注解：" is a comment, drawn in green.
 #include <QAbstractScrollArea>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -40,6 +41,8 @@ private:
 
 class TScriptListBox : public QAbstractScrollArea {
     Q_OBJECT
+    // The lines as shown, for tools that look at the window from outside.
+    Q_PROPERTY(QStringList lines READ ShownLines)
 public:
     explicit TScriptListBox(QWidget* parent = nullptr);
 
@@ -47,6 +50,7 @@ public:
     const TScriptLines& Items() const { return FItems; }
     // Copies the lines into the owned list, then repaints everything.
     void SetItems(const std::vector<std::string>& lines);
+    QStringList ShownLines() const;
 
     int ItemIndex() const { return FItemIndex; }
     // Moves the cursor (limited to the lines) and computes the block selection;

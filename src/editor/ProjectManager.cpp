@@ -108,7 +108,13 @@ void TProjectManager::NewProject() {
     CenterOnOwnerWindow(dialog, Owner);
     if (dialog.ShowModal() != mrOk) return;
     CreateProject(dialog.FolderName, dialog.Title);
-    if (GlobalDataBase()) DBSystem().Edition = kOwnEdition;
+    // The first database's template holds the earlier edition's value; the new
+    // project's file gets this edition's, so that a later run does not take the
+    // project for one the earlier editor made and ask to convert it.
+    if (TNoxDataBase* db = GlobalDataBase()) {
+        db->System.Edition = kOwnEdition;
+        db->SaveToFile(TNoxDataBase::ProjectDataBaseFile(ProjectFolder()));
+    }
 }
 
 void TProjectManager::OpenProjectDialog() {

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/InstanceActivation.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/TestProbe.h"
 #include "platform/qt/WindowPlace.h"
 
 #include <QEvent>
@@ -57,7 +58,9 @@ private:
 };
 
 // Ends the loop once the main window has closed (a close that the window refuses
-// leaves it open and the loop running) or was destroyed.
+// leaves it open and the loop running) or was destroyed. The window's close handler
+// may run a loop of its own (the save question) before it hides the window, so the
+// check is made again when the window hides, whatever ran in between.
 class TMainWindowWatch : public QObject {
 public:
     explicit TMainWindowWatch(QWidget& window) : FWindow(&window) {
@@ -66,7 +69,7 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == FWindow && event->type() == QEvent::Close)
+        if (watched == FWindow && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -160,6 +163,7 @@ int RunChecksAndWindows(const TStartupParts& parts) {
     std::unique_ptr<QWidget> mainWindow = parts.MainWindow();
     QWidget& main = *mainWindow;
     auto channel = std::make_unique<TActivationServer>(folder, [&main] { ActivateWindow(main); });
+    std::unique_ptr<TTestProbe> probe = TestProbeFromEnvironment();
 
     Report(parts, TStartupStep::DataModule);
     auto dataModule = std::make_unique<TDataModule1>();
@@ -173,6 +177,7 @@ int RunChecksAndWindows(const TStartupParts& parts) {
     // The windows go in the reverse order of their creation.
     search.reset();
     dataModule.reset();
+    probe.reset();
     channel.reset();
     mainWindow.reset();
     Report(parts, TStartupStep::Release);

@@ -219,6 +219,44 @@ TEST_F(ProjectManagerTest, NewProjectRunsTheDialogAndSetsTheEdition) {
     EXPECT_EQ(DBSystem().Edition, kOwnEdition);
 }
 
+// The first database's template holds the earlier edition's value. The new project's
+// file holds this edition's, with the template's content otherwise, so the project read
+// again in a later run is saved without the conversion question; the template stays.
+TEST_F(ProjectManagerTest, NewProjectWritesThisEditionIntoTheProjectsDataBaseFile) {
+    {
+        TNoxDataBase first;
+        ASSERT_EQ(first.System.Edition, kEarlierEdition);
+        first.System.TitleName = "Dawn";
+        first.SaveToFile((Editor / kDataBaseTemplate).string());
+    }
+    const Bytes templateBytes = ReadFile(Editor / kDataBaseTemplate);
+    TScopedGlobalDataBase db;
+    Manager.OnOpen = [](TProjectManager&, bool& success) { success = GlobalDataBase()->LoadFromProject(); };
+    TModalScript script;
+    script.Then<TFormProjectNew>([](TFormProjectNew& f) {
+        Find<QPushButton>(f, "ButtonOk")->click();
+        return f.result();
+    });
+    Manager.NewProject();
+    ASSERT_TRUE(Manager.IsOpen());
+    EXPECT_EQ(ReadFile(Editor / kDataBaseTemplate), templateBytes);
+
+    const std::string projectFile = TNoxDataBase::ProjectDataBaseFile(ProjectFolder());
+    TNoxDataBase expected;
+    expected.LoadFromFile((Editor / kDataBaseTemplate).string());
+    expected.System.Edition = kOwnEdition;
+    EXPECT_EQ(ReadFile(projectFile), expected.SaveToBytes());
+
+    // A later run: the database read from the project is saved without a question.
+    TNoxDataBase later;
+    later.LoadFromFile(projectFile);
+    EXPECT_EQ(later.System.Edition, kOwnEdition);
+    EXPECT_EQ(later.System.TitleName, "Dawn");
+    TMessageBoxResponder boxes;
+    EXPECT_EQ(later.SaveToProjectOutcome(), TNoxDataBase::TSaveOutcome::Saved);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(ProjectManagerTest, NewProjectCancelledChangesNothing) {
     TScopedGlobalDataBase db;
     TModalScript script;

@@ -18,6 +18,7 @@
 #include "sound/SoundTestSupport.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -272,6 +273,22 @@ protected:
     }
 };
 
+// A window whose close asks a question first: a loop of its own runs the queued
+// events before the answer, while the window is still shown, and then it closes.
+class TAskingWindow : public QWidget {
+public:
+    bool Asked = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QEventLoop question;
+        QTimer::singleShot(30, &question, &QEventLoop::quit);
+        question.exec();
+        Asked = true;
+        event->accept();
+    }
+};
+
 } // namespace
 
 TEST(StartupLoop, TheLoopEndsWhenTheMainWindowHasClosed) {
@@ -290,5 +307,19 @@ TEST(StartupLoop, TheLoopEndsWhenTheMainWindowHasClosed) {
     EXPECT_EQ(RunMessageLoop(window), 0);
     EXPECT_TRUE(ranAfterRefusal);
     EXPECT_EQ(window.Closes, 2);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(StartupLoop, TheLoopEndsWhenTheMainWindowClosesAfterAQuestion) {
+    TAskingWindow window;
+    window.show();
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    // A loop that is still running long after the close ends with another status.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    stuck.start(3000);
+    EXPECT_EQ(RunMessageLoop(window), 0);
+    EXPECT_TRUE(window.Asked);
     EXPECT_FALSE(window.isVisible());
 }

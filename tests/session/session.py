@@ -1,0 +1,829 @@
+#!/usr/bin/env python3
+"""A user's first hour with the editor, on a real X display.
+
+Starts the assembled editor folder's program under a private X server (Xvfb), with a
+private HOME, XDG folders, registry store, TMPDIR, message-box answer file and log, and
+drives it with real input events (xdotool). Coordinates come from the widgets: the
+editor answers requests on the socket of $ZEV_TEST_PROBE (the global rectangle of a
+named widget, the rows of an item view, the visible windows). Each step saves a
+screenshot in the output folder and checks its results; a crash, an X error, a
+painting warning of Qt, a step without an answer for 10 s or a message box the step
+did not expect fails the session.
+"""
+import argparse
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+ANSWER_TIMEOUT = 10.0
+MAIN_TITLE = "ZEV 灵构"
+NEW_PROJECT_TITLE = "建立新工程"
+SAVE_QUESTION_CAPTION = "ZEV 灵构 Lumo"
+# Lines of the editor's output that fail the session wherever they come.
+BAD_OUTPUT = re.compile(
+    r"XCB error|QBackingStore::endPaint|Recursive repaint|QPainter::begin|QWidget::repaint|"
+    r"AddressSanitizer|runtime error:|Assertion|received signal|Segmentation fault")
+
+
+class SessionFailure(Exception):
+    pass
+
+
+def wait_until(what, probe, timeout=ANSWER_TIMEOUT, interval=0.05):
+    """Polls probe() until it answers something true; fails after timeout seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise SessionFailure(f"no answer for {timeout:.0f} s: {what}")
+        time.sleep(interval)
+
+
+class XServer:
+    """A private Xvfb; the display number is the one it picks itself."""
+
+    def __init__(self, run, number=None):
+        read_fd, write_fd = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", *([f":{number}"] if number is not None else []), "-displayfd", str(write_fd),
+             "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=open(os.path.join(run, "xvfb.log"), "wb"))
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise SessionFailure("Xvfb did not start")
+        self.display = ":" + number
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Editor:
+    """One run of the editor program, its probe and its output."""
+
+    def __init__(self, session, name):
+        self.session = session
+        self.log_path = os.path.join(session.out, f"editor-{name}.log")
+        self.process = subprocess.Popen([os.path.join(session.editor_dir, "ZevLumo")], env=session.env,
+                                        stdout=open(self.log_path, "wb"), stderr=subprocess.STDOUT,
+                                        cwd=session.editor_dir)
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def output(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def check_output(self):
+        for line in self.output().splitlines():
+            if BAD_OUTPUT.search(line):
+                raise SessionFailure(f"the editor wrote: {line}")
+        code = self.process.poll()
+        if code is not None and code != 0:
+            raise SessionFailure(f"the editor ended with status {code}")
+
+    def ask(self, request):
+        """The probe's answer to one request (a dict)."""
+        def connect():
+            if not self.alive():
+                raise SessionFailure(f"the editor ended (status {self.process.poll()}) while asked: {request}")
+            s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                s.connect(self.session.probe_path)
+                return s
+            except OSError:
+                s.close()
+                return None
+        s = wait_until("the editor's probe", connect)
+        with s:
+            s.settimeout(ANSWER_TIMEOUT)
+            s.sendall(request.encode() + b"\n")
+            data = b""
+            try:
+                while not data.endswith(b"\n"):
+                    chunk = s.recv(65536)
+                    if not chunk:
+                        break
+                    data += chunk
+            except socket.timeout:
+                raise SessionFailure(f"no answer for {ANSWER_TIMEOUT:.0f} s: probe request {request}")
+        return json.loads(data)
+
+    def find(self, path):
+        """The probe's answer for a widget path; its first name may be part of a window's title."""
+        first, _, rest = path.partition("/")
+        if rest:
+            title = next((w["title"] for w in self.windows() if first in w["title"]), None)
+            if title and "/" not in title:
+                path = f"{title}/{rest}"
+        return self.ask("find " + path)
+
+    def rect(self, path, timeout=ANSWER_TIMEOUT):
+        return wait_until(f"a visible {path}", lambda: self.find(path).get("rect"), timeout)
+
+    def windows(self):
+        return self.ask("windows")["windows"]
+
+    def window(self, title, timeout=ANSWER_TIMEOUT):
+        def shown():
+            return next((w for w in self.windows() if title in w["title"]), None)
+        return wait_until(f"the window '{title}'", shown, timeout)
+
+    def no_window(self, title, timeout=ANSWER_TIMEOUT):
+        wait_until(f"the window '{title}' closed",
+                   lambda: not any(title in w["title"] for w in self.windows()), timeout)
+
+    def wait_end(self, timeout=ANSWER_TIMEOUT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise SessionFailure(f"the editor did not end within {timeout:.0f} s")
+
+    def kill(self):
+        if self.alive():
+            self.process.kill()
+            self.process.wait()
+
+
+class Session:
+    def __init__(self, args):
+        self.out = os.path.abspath(args.out)
+        shutil.rmtree(self.out, ignore_errors=True)
+        os.makedirs(self.out)
+        self.run = tempfile.mkdtemp(prefix="zev-session-")
+        self.map_dump = args.map_dump
+        self.editor_dir = os.path.join(self.run, "editor")
+        shutil.copytree(args.editor, self.editor_dir, symlinks=True)
+        self.xserver = XServer(self.run, args.display)
+        home = os.path.join(self.run, "home")
+        folders = {name: os.path.join(self.run, name) for name in
+                   ("home", "runtime", "config", "data", "cache", "registry", "tmp")}
+        for folder in folders.values():
+            os.makedirs(folder, mode=0o700)
+        self.probe_path = os.path.join(folders["runtime"], "probe")
+        self.box_script = os.path.join(self.run, "boxes.txt")
+        self.box_log = os.path.join(self.out, "messageboxes.log")
+        open(self.box_script, "w").close()
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home, "XDG_RUNTIME_DIR": folders["runtime"], "XDG_CONFIG_HOME": folders["config"],
+            "XDG_DATA_HOME": folders["data"], "XDG_CACHE_HOME": folders["cache"],
+            "ZEV_REGISTRY_DIR": folders["registry"], "TMPDIR": folders["tmp"],
+            "ZEV_MESSAGEBOX_SCRIPT": self.box_script, "ZEV_MESSAGEBOX_LOG": self.box_log,
+            "ZEV_TEST_PROBE": self.probe_path, "DISPLAY": self.xserver.display,
+            "QT_QPA_PLATFORM": "xcb", "SDL_AUDIODRIVER": "dummy", "LANG": "C.UTF-8",
+        }
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
+        self.editors = []
+        self.boxes_seen = 0
+        self.step_number = 0
+        self.step_name = ""
+
+    # ---------------------------------------------------------------- input and output
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=ANSWER_TIMEOUT)
+
+    def move(self, x, y):
+        self.xdotool("mousemove", int(x), int(y))
+        time.sleep(0.03)
+
+    def click(self, x, y, button=1, double=False):
+        self.move(x, y)
+        time.sleep(0.05)
+        if double:
+            self.xdotool("click", "--repeat", 2, "--delay", 80, button)
+        else:
+            self.xdotool("click", button)
+        time.sleep(0.15)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 60, *keys)
+        time.sleep(0.2)
+
+    def type_text(self, text):
+        self.xdotool("type", "--delay", 30, text)
+        time.sleep(0.1)
+
+    def drag(self, points, pause):
+        """Presses button 1 at the first point, moves through the others, releases."""
+        self.move(*points[0])
+        time.sleep(0.05)
+        self.xdotool("mousedown", 1)
+        time.sleep(0.05)
+        for x, y in points[1:]:
+            self.move(x, y)
+            time.sleep(pause)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.3)
+
+    def shot(self, name):
+        path = os.path.join(self.out, f"{self.step_number:02d}-{name}.png")
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True, timeout=30)
+
+    def new_boxes(self):
+        """The message boxes shown since the last call: (caption, text, answer)."""
+        if not os.path.exists(self.box_log):
+            return []
+        with open(self.box_log, encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+        boxes = [tuple(line.split("\t")) for line in lines[self.boxes_seen:]]
+        self.boxes_seen = len(lines)
+        return boxes
+
+    def answer_boxes(self, *answers):
+        """The answers the next run of the editor gives its boxes, in order."""
+        with open(self.box_script, "w") as f:
+            f.write("".join(a + "\n" for a in answers))
+
+    def step(self, name, action, expected_boxes=()):
+        self.step_number += 1
+        self.step_name = name
+        started = time.monotonic()
+        try:
+            action()
+        finally:
+            try:
+                self.shot(name)
+            except Exception as error:  # a screenshot that fails does not hide the step's fault
+                print(f"screenshot of {name} failed: {error}")
+        for editor in self.editors:
+            editor.check_output()
+        boxes = self.new_boxes()
+        texts = [b[1] for b in boxes if len(b) > 1]
+        if texts != list(expected_boxes):
+            raise SessionFailure(f"message boxes {texts}, expected {list(expected_boxes)}")
+        print(f"step {self.step_number:2d} {name}: ok ({time.monotonic() - started:.1f} s)", flush=True)
+
+    def start_editor(self, name):
+        editor = Editor(self, name)
+        self.editors.append(editor)
+        return editor
+
+    def stop(self):
+        for editor in self.editors:
+            editor.kill()
+        self.xserver.stop()
+        shutil.rmtree(self.run, ignore_errors=True)
+
+
+def centre(rect):
+    x, y, w, h = rect
+    return x + w // 2, y + h // 2
+
+
+# ---------------------------------------------------------------- the map and its file
+
+class MapView:
+    """Screen position of the cells of the edited map, calibrated from the status bar."""
+
+    ZOOM_CELL = {1: 32, 2: 16, 4: 8, 8: 4}
+
+    def __init__(self, session, editor):
+        self.s, self.e = session, editor
+        self.zoom = 1
+
+    def paint_box(self):
+        return self.e.rect("MapEditorForm/PaintBox")
+
+    def status_cell(self):
+        text = self.e.find("StatusPanel3").get("text", "")
+        m = re.search(r"\((\d+),(\d+)\)", text)
+        return (int(m.group(1)), int(m.group(2))) if m else None
+
+    def hover_cell(self, x, y):
+        self.s.move(x, y)
+
+        def read():
+            first = self.status_cell()
+            time.sleep(0.02)
+            return first if first is not None and first == self.status_cell() else None
+        return wait_until(f"the status cell at ({x},{y})", read)
+
+    def calibrate(self):
+        """Finds the scale and the screen position of cell (0,0)."""
+        self.zoom = next(z for z, n in ((1, 1), (2, 2), (4, 3), (8, 4))
+                         if self.e.find(f"Action_MapScale{n}").get("checked"))
+        size = self.ZOOM_CELL[self.zoom]
+        bx, by, bw, bh = self.paint_box()
+        px, py = bx + min(bw, 3 * size) - size // 2 - 1, by + min(bh, 3 * size) - size // 2 - 1
+        cx, cy = self.hover_cell(px, py)
+        # The leftmost pixel of the hovered cell's column, and the topmost of its row.
+        lo, hi = px - size + 1, px
+        while lo < hi:
+            mid = (lo + hi) // 2
+            if self.hover_cell(mid, py)[0] == cx:
+                hi = mid
+            else:
+                lo = mid + 1
+        left = lo
+        lo, hi = py - size + 1, py
+        while lo < hi:
+            mid = (lo + hi) // 2
+            if self.hover_cell(px, mid)[1] == cy:
+                hi = mid
+            else:
+                lo = mid + 1
+        self.origin = (left - cx * size, lo - cy * size)
+        self.size = size
+
+    def at(self, cell):
+        """The screen pixel at the centre of a cell."""
+        return (self.origin[0] + cell[0] * self.size + self.size // 2,
+                self.origin[1] + cell[1] * self.size + self.size // 2)
+
+    def visible_cells(self):
+        bx, by, bw, bh = self.paint_box()
+        first = ((bx - self.origin[0] + self.size - 1) // self.size, (by - self.origin[1] + self.size - 1) // self.size)
+        last = ((bx + bw - self.origin[0]) // self.size - 1, (by + bh - self.origin[1]) // self.size - 1)
+        return first, last
+
+
+def read_map(session, path):
+    """(width, height, events, lower rows, upper rows) as the data model reads the file;
+    the rows hold the kinds of the tiles (a joining tile's shape follows its neighbours)."""
+    result = subprocess.run([session.map_dump, "--kinds", path], capture_output=True, text=True, timeout=30)
+    if result.returncode != 0:
+        raise SessionFailure(f"the map file {path} does not read back: {result.stderr.strip()}")
+    lines = result.stdout.splitlines()
+    width, height, events = map(int, lines[0].split())
+    rows = [list(map(int, line.split())) for line in lines[1:]]
+    return width, height, events, rows[:height], rows[height:2 * height]
+
+
+def differences(before, after):
+    return {(x, y) for y, row in enumerate(after) for x, value in enumerate(row) if before[y][x] != value}
+
+
+# ---------------------------------------------------------------- the steps
+
+SAVE_QUESTION = "是否保存地图的编辑结果？"
+EVENT_EDITOR_TITLE = "事件编辑器"
+PALETTE_TITLE = "地图事件指令"
+MESSAGE_TITLE = "显示文章"
+GOLD_TITLE = "增减金钱"
+WAIT_TITLE = "等待"
+DATABASE_TITLE = "资料库"
+MAP_DELETE_QUESTION = "是否确定删除？"
+LOWER, UPPER = 0, 1
+
+
+class FirstHour:
+    def __init__(self, session):
+        self.s = session
+        self.e = None
+        self.view = None
+        self.project = os.path.join(session.editor_dir, "Project1")
+        self.painted = [{}, {}]   # expected tiles of the lower and the upper layer: cell -> tile
+        self.tiles = [None, None]  # the tile of each layer's chosen palette cell
+
+    def map_file(self):
+        return os.path.join(self.project, "Map0001.nmu")
+
+    def tool(self, name):
+        self.s.click(*centre(self.e.rect(f"Action_MapTool{name}")))
+
+    def button(self, name):
+        self.s.click(*centre(self.e.rect(name)))
+
+    # 1. first start, a new project through the new-project dialog, the map shown
+    def first_start(self):
+        # A run reads its answers once: the first run's only box is the map tree's delete question.
+        self.s.answer_boxes("Yes")
+        self.e = self.s.start_editor("first")
+        self.e.window(MAIN_TITLE, 20)
+        self.s.shot("started")
+        self.button("Action_ProjectNew")
+        dialog = self.e.window(NEW_PROJECT_TITLE)
+        assert dialog["modal"], dialog
+        self.s.click(*centre(self.e.rect("ButtonOk")))
+        self.e.no_window(NEW_PROJECT_TITLE)
+        wait_until("the new project's map file", lambda: os.path.exists(self.map_file()))
+        wait_until("the map in the status bar", lambda: "MAP0001" in self.e.find("StatusPanel1").get("text", "")
+                   or "MAP0001" in self.e.find("StatusPanel3").get("text", ""))
+        self.baseline = read_map(self.s, self.map_file())
+        if self.baseline[0] < 20 or self.baseline[1] < 15:
+            raise SessionFailure(f"a new map of {self.baseline[:2]} cells")
+        self.view = MapView(self.s, self.e)
+        self.view.calibrate()
+
+    def pick_palette(self, layer, column, row):
+        bx, by, _, _ = self.e.rect("ChipSelectorForm/PaintBox")
+        self.s.click(bx + column * 32 + 16, by + row * 32 + 16)
+
+    def paint(self, layer, cells):
+        for cell in cells:
+            self.painted[layer][cell] = self.tiles[layer]
+
+    def set_zoom(self, zoom):
+        self.button(f"Action_MapScale{ {1: 1, 2: 2, 4: 3, 8: 4}[zoom] }")
+        time.sleep(0.2)
+        self.view.calibrate()
+        if self.view.zoom != zoom:
+            raise SessionFailure(f"the scale button of 1:{zoom} shows 1:{self.view.zoom}")
+
+    def save_and_read(self):
+        # The tool button, not Ctrl+S: without a window manager no window may have the
+        # keyboard focus after a dialog closes.
+        if self.e.find("Action_MapSave").get("enabled"):
+            self.button("Action_MapSave")
+        time.sleep(0.5)
+        self.e.check_output()
+        if not self.e.alive():
+            raise SessionFailure(f"the editor ended (status {self.e.process.poll()})")
+        return read_map(self.s, self.map_file())
+
+    # 2. painting: the pen, rectangle, ellipse and fill on both layers at every zoom
+    def painting(self):
+        s, v = self.s, self.view
+        self.button("Action_MapModeLayer1")
+        self.pick_palette(LOWER, 2, 5)
+        self.tool("Pen")
+        v.calibrate()
+        s.click(*v.at((1, 1)))
+        layers = self.save_and_read()[3:]
+        changed = differences(self.baseline[3], layers[LOWER])
+        if (1, 1) not in changed:
+            raise SessionFailure("a click of the pen changed nothing on the lower layer")
+        self.tiles[LOWER] = layers[LOWER][1][1]
+        self.paint(LOWER, [(1, 1)])
+        self.check_layers(layers)
+        # Strokes along rows at each zoom: slow, then fast.
+        row = 2
+        for zoom in (1, 2, 4, 8):
+            self.set_zoom(zoom)
+            for pause in (0.04, 0.0):
+                cells = [(x, row) for x in range(2, 9)]
+                s.drag([v.at(c) for c in cells], pause)
+                self.paint(LOWER, cells)
+                row += 1
+        self.check_layers(self.save_and_read()[3:])
+        # A rectangle and an ellipse on the upper layer, a fill on the lower, at 1:2.
+        self.set_zoom(2)
+        self.button("Action_MapModeLayer2")
+        self.pick_palette(UPPER, 1, 1)
+        v.calibrate()
+        self.tool("Rect")
+        s.drag([v.at((10, 1)), v.at((12, 2)), v.at((13, 3))], 0.05)
+        up = self.save_and_read()[4]
+        self.tiles[UPPER] = up[1][10]
+        self.paint(UPPER, [(x, y) for x in range(10, 14) for y in range(1, 4)])
+        self.check_layers(self.save_and_read()[3:])
+        before = self.save_and_read()[4]
+        self.tool("Ellipse")
+        s.drag([v.at((10, 6)), v.at((13, 8)), v.at((16, 10))], 0.05)
+        up = self.save_and_read()[4]
+        drawn = differences(before, up)
+        box = {(x, y) for x in range(10, 17) for y in range(6, 11)}
+        if not drawn or not drawn <= box or not {(13, 6), (13, 10), (10, 8), (16, 8)} <= drawn:
+            raise SessionFailure(f"the ellipse in 10..16 x 6..10 drew {sorted(drawn)}")
+        for cell in drawn:
+            self.painted[UPPER][cell] = up[cell[1]][cell[0]]
+        # Undo takes a stroke back.
+        self.tool("Pen")
+        s.drag([v.at((x, 12)) for x in range(2, 8)], 0.02)
+        self.button("Action_MapToolUndo")
+        self.check_layers(self.save_and_read()[3:])
+        # The fill on the lower layer fills the region of the untouched tile around a cell.
+        self.button("Action_MapModeLayer1")
+        self.pick_palette(LOWER, 3, 5)
+        v.calibrate()
+        self.tool("SeedFill")
+        lower_before = self.save_and_read()[3]
+        s.click(*v.at((15, 13)))
+        lower = self.save_and_read()[3]
+        self.tiles[LOWER] = lower[13][15]
+        region = flood(lower_before, (15, 13))
+        self.paint(LOWER, region)
+        self.check_layers(self.save_and_read()[3:])
+
+    def check_layers(self, layers):
+        for layer, name in ((LOWER, "lower"), (UPPER, "upper")):
+            base = self.baseline[3 + layer]
+            expected = [list(r) for r in base]
+            for (x, y), tile in self.painted[layer].items():
+                expected[y][x] = tile
+            wrong = differences(expected, layers[layer])
+            if wrong:
+                detail = ", ".join(f"{c}: {layers[layer][c[1]][c[0]]} (expected {expected[c[1]][c[0]]})"
+                                   for c in sorted(wrong)[:8])
+                raise SessionFailure(f"the {name} layer differs in {len(wrong)} cells: {detail}")
+
+    # Event mode: a double click on a cell opens the event editor; the palette inserts a
+    # message, a gold change and a wait; OK; reopening the event shows the same lines.
+    def events(self):
+        s, e, v = self.s, self.e, self.view
+        # The event cursor follows clicks, not the mouse: the view is measured before.
+        v.calibrate()
+        self.button("Action_MapModeEvent")
+        cell = (4, 4)
+        events_before = read_map(s, self.map_file())[2]
+        s.click(*v.at(cell), double=True)
+        e.window(EVENT_EDITOR_TITLE)
+        script = "事件编辑器/ScriptList"
+        empty = e.find(script).get("lines")
+        if not empty or len(empty) != 1:
+            raise SessionFailure(f"a new event's script shows {empty}")
+        # The first command through a double click on the end line, the others through Return.
+        lx, ly, lw, _ = e.rect(script)
+        s.click(lx + lw // 2, ly + 8, double=True)
+        self.palette_command(0, 0, MESSAGE_TITLE)
+        s.type_text("Hello there")
+        self.button(f"{MESSAGE_TITLE}/ButtonOk")
+        e.no_window(MESSAGE_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(0, 8, GOLD_TITLE)
+        s.click(*centre(e.rect(f"{GOLD_TITLE}/DialEdit1")))
+        s.key("ctrl+a")
+        s.type_text("250")
+        self.button(f"{GOLD_TITLE}/ButtonOk")
+        e.no_window(GOLD_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(1, 29, WAIT_TITLE)
+        self.button(f"{WAIT_TITLE}/ButtonOk")
+        e.no_window(WAIT_TITLE)
+        e.no_window(PALETTE_TITLE)
+        lines = e.find(script).get("lines", [])
+        if (len(lines) != 4 or "Hello there" not in lines[0] or "250" not in lines[1] or lines[3] != empty[0]):
+            raise SessionFailure(f"the palette wrote the lines {lines}")
+        self.button(f"{EVENT_EDITOR_TITLE}/ButtonOk")
+        e.no_window(EVENT_EDITOR_TITLE)
+        after = self.save_and_read()
+        if after[2] != events_before + 1:
+            raise SessionFailure(f"{after[2]} events after OK, {events_before} before")
+        self.check_layers(after[3:])
+        s.click(*v.at(cell), double=True)
+        e.window(EVENT_EDITOR_TITLE)
+        again = wait_until("the reopened event's lines", lambda: e.find(script).get("lines"))
+        s.shot("event-reopened")
+        if again != lines:
+            raise SessionFailure(f"the reopened event shows {again}, it was saved with {lines}")
+        self.button(f"{EVENT_EDITOR_TITLE}/ButtonCancel")
+        e.no_window(EVENT_EDITOR_TITLE)
+        self.button("Action_MapModeLayer1")
+
+    # The database window (F8): every tab opened, an attribute's name and a vocabulary
+    # term edited, OK; reopened, both edits are shown.
+    def database(self):
+        s, e = self.s, self.e
+        self.button("Action_ToolDataBase")  # F8's action; no window may have the keys without a window manager
+        e.window(DATABASE_TITLE)
+        tabs = e.find(f"{DATABASE_TITLE}/TabControl")["tabs"]
+        for index in range(len(tabs)):
+            self.database_tab(index)
+            e.check_output()
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "属性"))
+        self.replace_text(f"{DATABASE_TITLE}/OverEdit1", "Blaze")
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "信息用语"))
+        self.replace_text(f"{DATABASE_TITLE}/OverEdit038", "Fight on")
+        s.shot("database-edited")
+        self.button(f"{DATABASE_TITLE}/ButtonOk")
+        e.no_window(DATABASE_TITLE)
+        self.button("Action_ToolDataBase")  # F8's action; no window may have the keys without a window manager
+        e.window(DATABASE_TITLE)
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "属性"))
+        name = e.find(f"{DATABASE_TITLE}/OverEdit1").get("text")
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "信息用语"))
+        term = e.find(f"{DATABASE_TITLE}/OverEdit038").get("text")
+        if (name, term) != ("Blaze", "Fight on"):
+            raise SessionFailure(f"the reopened database shows the attribute {name!r} and the term {term!r}")
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
+    def tab_index(self, path, text):
+        tabs = self.e.find(path).get("tabs", [])
+        return next(i for i, tab in enumerate(tabs) if tab["text"] == text)
+
+    def database_tab(self, index):
+        path = f"{DATABASE_TITLE}/TabControl"
+        self.s.click(*centre(self.e.find(path)["tabs"][index]["rect"]))
+        wait_until(f"the database's tab {index}", lambda: self.e.find(path).get("value") == index)
+
+    def replace_text(self, path, text):
+        self.s.click(*centre(self.e.rect(path)))
+        self.s.key("ctrl+a")
+        self.s.type_text(text)
+        wait_until(f"the text '{text}' in {path}", lambda: self.e.find(path).get("text") == text)
+
+    # The map tree: a new map under the root through its properties dialog, its
+    # properties renamed, copied and pasted, the copy deleted, the map dragged onto another.
+    def map_tree(self):
+        s, e = self.s, self.e
+        rows = self.tree_rows()
+        root, first = rows[0], self.tree_row("MAP0001")
+        self.tree_menu(root, "RootNewMap")
+        self.map_dialog("Cave")
+        cave = wait_until("the new map in the tree", lambda: self.tree_row("Cave"))
+        if cave["rect"][0] != first["rect"][0]:
+            raise SessionFailure(f"the new map under the root sits at {cave['rect']}, MAP0001 at {first['rect']}")
+        self.tree_menu(cave, "MapProperties")
+        self.map_dialog("Cave B")
+        cave = wait_until("the renamed map in the tree", lambda: self.tree_row("Cave B"))
+        self.tree_menu(cave, "MapCopy")
+        count = len(self.tree_rows())
+        self.tree_menu(self.tree_row("MAP0001"), "MapPaste")
+        wait_until("the pasted map in the tree", lambda: len(self.tree_rows()) == count + 1)
+        # The copy keeps the name and lands under MAP0001, one step further in.
+        pasted = next((r for r in self.tree_rows() if r["text"] == "Cave B" and r["rect"][0] > first["rect"][0]), None)
+        if not pasted:
+            raise SessionFailure(f"no copy of Cave B under MAP0001: {[r['text'] for r in self.tree_rows()]}")
+        s.shot("map-tree-pasted")
+        self.tree_menu(pasted, "MapDelete")
+        wait_until("the deleted map gone from the tree", lambda: len(self.tree_rows()) == count)
+        cave, first = self.tree_row("Cave B"), self.tree_row("MAP0001")
+        (cx, cy), (fx, fy) = centre(cave["rect"]), centre(first["rect"])
+        s.drag([(cx, cy), (cx, cy + 4), (cx, cy + 12)] + [(fx, cy + (fy - cy) * i // 6) for i in range(1, 7)]
+               + [(fx, fy)], 0.08)
+        wait_until("the map dragged under MAP0001",
+                   lambda: self.tree_row("Cave B")["rect"][0] > self.tree_row("MAP0001")["rect"][0])
+        self.click_tree_row("MAP0001")
+        wait_until("MAP0001 shown again", lambda: "MAP0001" in e.find("StatusPanel3").get("text", ""))
+
+    def tree_rows(self):
+        return self.e.ask("items MapTreeForm/TreeView1").get("items", [])
+
+    def tree_row(self, text):
+        return next((r for r in self.tree_rows() if r["text"] == text), None)
+
+    def click_tree_row(self, text):
+        self.s.click(*centre(self.tree_row(text)["rect"]))
+
+    def tree_menu(self, row, action):
+        """Selects a row of the map tree and runs an entry of its context menu."""
+        self.s.click(*centre(row["rect"]))
+        self.s.click(*centre(row["rect"]), button=3)
+        self.button(action)
+
+    def map_dialog(self, name):
+        """Names the map in the open map properties dialog and presses OK."""
+        dialog = wait_until("the map properties dialog",
+                            lambda: next((w for w in self.e.windows() if w["modal"]), None))
+        self.replace_text(f"{dialog['title']}/OverEdit1", name)
+        self.button(f"{dialog['title']}/ButtonOk")
+        self.e.no_window(dialog["title"])
+
+    def insert_at_end(self, script):
+        """Puts the script list's cursor on its end line (a click below the lines) and
+        presses Return there: the list's Insert, not the window's default button."""
+        x, y, w, h = self.e.rect(script)
+        self.s.click(x + w // 2, y + h - 12)
+        self.s.key("Return")
+
+    def palette_command(self, tab, index, title):
+        """Clicks the index-th button of a tab of the command palette; its dialog opens."""
+        e = self.e
+        e.window(PALETTE_TITLE)
+        tabs = e.find(f"{PALETTE_TITLE}/PageControl1")
+        if tabs["value"] != tab:
+            self.s.click(*centre(tabs["tabs"][tab]["rect"]))
+        x, y, _, _ = e.rect(f"{PALETTE_TITLE}/ButtonList{tab + 1}")
+        # Fifteen rows of 181 x 24 buttons, column by column, inside a 2-pixel border.
+        column, row = divmod(index, 15)
+        self.s.click(x + 2 + column * 181 + 90, y + 2 + row * 24 + 12)
+        e.window(title)
+
+    # Save, quit, restart: the map file read back holds exactly the painted tiles.
+    def restart(self):
+        self.s.key("ctrl+s")
+        self.s.key("alt+F4")
+        code = self.e.wait_end()
+        if code != 0:
+            raise SessionFailure(f"the editor ended with status {code}")
+        self.check_layers(read_map(self.s, self.map_file())[3:])
+        self.e = self.s.start_editor("second")
+        self.e.window(MAIN_TITLE, 20)
+        wait_until("the reopened map in the status bar",
+                   lambda: "MAP0001" in self.e.find("StatusPanel3").get("text", ""))
+        self.view = MapView(self.s, self.e)
+        self.view.calibrate()
+
+    # 3. closing with unsaved changes: the save question answered Yes, then No
+    def close_unsaved(self, answer):
+        self.button("Action_MapModeLayer2")
+        self.pick_palette(UPPER, 2, 2)
+        self.view.calibrate()
+        self.tool("Pen")
+        cell = (5, 12 if answer == "Yes" else 13)
+        self.s.click(*self.view.at(cell))
+        self.s.answer_boxes(answer)
+        self.s.key("alt+F4")
+        code = self.e.wait_end()
+        if code != 0:
+            raise SessionFailure(f"the editor ended with status {code}")
+        upper = read_map(self.s, self.map_file())[4]
+        if answer == "Yes":
+            if upper[cell[1]][cell[0]] == self.baseline[4][cell[1]][cell[0]]:
+                raise SessionFailure("Yes to the save question did not save the map")
+            self.painted[UPPER][cell] = upper[cell[1]][cell[0]]
+        self.check_layers(read_map(self.s, self.map_file())[3:])
+        # A run reads its answers when it starts: the next run answers the next close with No.
+        self.s.answer_boxes(*(["No"] if answer == "Yes" else []))
+        self.e = self.s.start_editor("after-" + answer.lower())
+        self.e.window(MAIN_TITLE, 20)
+        wait_until("the reopened map in the status bar",
+                   lambda: "MAP0001" in self.e.find("StatusPanel3").get("text", ""))
+        self.view = MapView(self.s, self.e)
+
+    # A second start while the first runs ends and brings the first forward.
+    def second_start(self):
+        second = self.s.start_editor("second-start")
+        code = second.wait_end()
+        if code != 0:
+            raise SessionFailure(f"the second start ended with status {code}")
+        mains = [w for w in self.e.windows() if MAIN_TITLE in w["title"]]
+        if len(mains) != 1 or not self.e.alive():
+            raise SessionFailure(f"after a second start: {mains}")
+
+    # 8. resize and maximise
+    def resize(self):
+        main = self.e.window(MAIN_TITLE)
+        x, y, w, h = main["rect"]
+        window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.e.process.pid),
+                                    "--name", MAIN_TITLE], env=self.s.env, capture_output=True,
+                                   text=True).stdout.split()[0]
+        self.s.xdotool("windowsize", window_id, w - 120, h - 90)
+        wait_until("the smaller window", lambda: self.e.window(MAIN_TITLE)["rect"][2] < w)
+        self.view.calibrate()
+        self.s.xdotool("windowsize", window_id, "100%", "100%")
+        wait_until("the window filling the screen", lambda: self.e.window(MAIN_TITLE)["rect"][2] > w)
+        self.view.calibrate()
+
+    def quit(self):
+        # A click gives the window the keys: without a window manager a new run has no focus.
+        self.button("StatusPanel1")
+        self.s.key("alt+F4")
+        code = self.e.wait_end()
+        if code != 0:
+            raise SessionFailure(f"the editor ended with status {code}")
+
+
+def flood(rows, start):
+    """The cells joined to start through sides, holding start's tile."""
+    tile = rows[start[1]][start[0]]
+    seen, todo = {start}, [start]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= n[0] < len(rows[0]) and 0 <= n[1] < len(rows) and n not in seen and rows[n[1]][n[0]] == tile:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--editor", required=True, help="the assembled editor folder")
+    parser.add_argument("--map-dump", required=True, help="the program that prints a map file")
+    parser.add_argument("--out", required=True, help="the folder for the screenshots and logs")
+    parser.add_argument("--display", type=int, help="the X display number to use (default: the first free one)")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "import"):
+        if not shutil.which(tool):
+            print(f"session: {tool} is missing (scripts/install-deps test installs it)")
+            return 1
+    started = time.monotonic()
+    session = Session(args)
+    hour = FirstHour(session)
+    try:
+        session.step("new-project", hour.first_start)
+        session.step("painting", hour.painting)
+        session.step("events", hour.events)
+        session.step("map-tree", hour.map_tree, [MAP_DELETE_QUESTION])
+        session.step("restart", hour.restart)
+        session.step("database", hour.database)
+        session.step("second-start", hour.second_start)
+        session.step("resize", hour.resize)
+        session.step("close-unsaved-yes", lambda: hour.close_unsaved("Yes"), [SAVE_QUESTION])
+        session.step("close-unsaved-no", lambda: hour.close_unsaved("No"), [SAVE_QUESTION])
+        session.step("quit", hour.quit)
+    except (SessionFailure, AssertionError) as failure:
+        print(f"session FAILED at step {session.step_number} {session.step_name}: {failure}")
+        print(f"screenshots and logs: {session.out}")
+        for editor in session.editors:
+            tail = editor.output().splitlines()[-20:]
+            if tail:
+                print(f"--- {os.path.basename(editor.log_path)}\n" + "\n".join(tail))
+        return 1
+    finally:
+        session.stop()
+    print(f"session: passed in {time.monotonic() - started:.0f} s; screenshots in {session.out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
