@@ -93,25 +93,20 @@ TFormDataBase::TFormDataBase(QWidget* owner) : TFormNoxBase(owner), FImages(std:
     BuildForm<F>(*this, {"资料库", kPageWidth + 2 * kMargin, kPageHeight},
                  {
                      // kind            name               caption              left top w  h  flags     handler
-                     {TKind::TabBar, "TabControl", captions.constData(), 0, 0, 10, 10, 0, &F::TabControlChange},
-                     {TKind::Panel, "Foundation", "", 0, 0, kPageWidth, kPageHeight},
-                     {TKind::MenuButton, "MenuButtonMusic", "", 0, 0, 24, 24, 0, &F::MenuButtonMusicClick},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 0, 0, kButtonWidth, kButtonHeight, cfDefault,
-                      &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 0, 0, kButtonWidth, kButtonHeight,
-                      cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonApply", "应用(&A)", 0, 0, kButtonWidth, kButtonHeight, cfDisabled,
-                      &F::ButtonApplyClick},
-                     {TKind::Button, "ButtonHelp", "帮助(&H)", 0, 0, kButtonWidth, kButtonHeight, 0,
-                      &F::ButtonHelpClick},
+                     {TKind::TabBar, Stored("TabControl", &F::TabControl), captions.constData(), 0, 0, 10, 10, 0,
+                      &F::TabControlChange},
+                     {TKind::Panel, Stored("Foundation", &F::Foundation), "", 0, 0, kPageWidth, kPageHeight},
+                     {TKind::MenuButton, Stored("MenuButtonMusic", &F::MenuButtonMusic), "", 0, 0, 24, 24, 0,
+                      &F::MenuButtonMusicClick},
+                     {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 0, 0, kButtonWidth, kButtonHeight,
+                      cfDefault, &F::ButtonOkClick},
+                     {TKind::Button, Stored("ButtonCancel", &F::ButtonCancel), "取消", 0, 0, kButtonWidth,
+                      kButtonHeight, cfCancel | cfModalCancel},
+                     {TKind::Button, Stored("ButtonApply", &F::ButtonApply), "应用(&A)", 0, 0, kButtonWidth,
+                      kButtonHeight, cfDisabled, &F::ButtonApplyClick},
+                     {TKind::Button, Stored("ButtonHelp", &F::ButtonHelp), "帮助(&H)", 0, 0, kButtonWidth,
+                      kButtonHeight, 0, &F::ButtonHelpClick},
                  });
-    TabControl = Component<QTabBar>("TabControl");
-    Foundation = Component<QWidget>("Foundation");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
-    ButtonApply = Component<QPushButton>("ButtonApply");
-    ButtonHelp = Component<QPushButton>("ButtonHelp");
-    MenuButtonMusic = Component<TMenuButton>("MenuButtonMusic");
     FImages->AddMasked(NoteGlyph(), QColor::fromRgba(kGlyphMask));
     MenuButtonMusic->SetImages(FImages.get());
     MenuButtonMusic->SetImageIndex(0);
