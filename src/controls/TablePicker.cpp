@@ -10,7 +10,6 @@
 #include "controls/SmartListBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/WindowPlace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -240,13 +239,7 @@ void TTablePickerBase::ButtonMaxClick() {
     TFormDataMaxChange dialog(this);
     dialog.Count = std::clamp(int(Names.size()), 1, int(kMaxTableCount));
     dialog.UpdateControls();
-    dialog.adjustSize();
-    const QRect of = frameGeometry();
-    const QSize size = dialog.frameGeometry().size();
-    const TWindowRect placed =
-        PlaceNearOwner({0, 0, size.width(), size.height()}, {of.left(), of.top(), of.width(), of.height()}, false, 14,
-                       218, ScreenMetricsOf(this));
-    dialog.move(placed.Left, placed.Top);
+    PlaceDialogNearOwner(dialog, *this, 14, 218);
     if (dialog.ShowModal() != mrOk) return;
     Names.resize(size_t(dialog.Count));
     RebuildGroups();
@@ -315,15 +308,6 @@ void TTablePickerBase::Action_F5Execute() {
     } else {
         PostKey(DataList, Qt::Key_Down);
     }
-}
-
-void CenterPickerOnOwner(QWidget& picker, QWidget& owner) {
-    picker.adjustSize();
-    const QRect of = owner.window()->frameGeometry();
-    const QSize size = picker.frameGeometry().size();
-    const TWindowRect placed = CenterOnOwner({0, 0, size.width(), size.height()},
-                                             {of.left(), of.top(), of.width(), of.height()}, ScreenMetricsOf(&owner));
-    picker.move(placed.Left, placed.Top);
 }
 
 } // namespace zev

@@ -10,11 +10,11 @@
 #include "controls/FormBuilder.h"
 #include "controls/ImageListEx.h"
 #include "controls/MenuButton.h"
+#include "controls/Placement.h"
 #include "editor/PickerGlyphs.h"
 #include "editor/SelMusic.h"
 #include "events/ScriptEdit.h"
 #include "platform/qt/Help.h"
-#include "platform/qt/WindowPlace.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/HelperUtils.h"
@@ -235,9 +235,7 @@ void TFormDataBase::done(int result) {
 
 void RunDataBaseWindow(QWidget& owner, TNoxMapTree* mapTree, TNoxMap* map) {
     auto window = std::make_unique<TFormDataBase>(&owner);
-    window->adjustSize();
-    const TWindowRect place = CenterOnOwner(WindowRectOf(window.get()), WindowRectOf(&owner), ScreenMetricsOf(&owner));
-    MoveWindow(window.get(), place.Left, place.Top);
+    CenterPickerOnOwner(*window, owner);
     window->MapTree = mapTree;
     window->Map = map;
     window->ShowModal();

@@ -1,5 +1,6 @@
 #include "database/EDCommonEvent.h"
 
+#include "controls/Placement.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
 #include "events/SelSwitch.h"

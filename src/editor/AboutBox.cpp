@@ -1,7 +1,7 @@
 #include "editor/AboutBox.h"
 
 #include "controls/FormBuilder.h"
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/Splash.h"
 #include "editor/Startup.h"
 

@@ -7,7 +7,7 @@
 #include "controls/IconListBox.h"
 #include "controls/ImageButton.h"
 #include "controls/PicDialog.h"
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/MaterialBase2.h"
 #include "editor/MaterialBaseGlyphs.h"
 #include "editor/PickerGlyphs.h"

@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/HelperUtils.h"
 #include "controls/FormBuilder.h"
+#include "controls/Placement.h"
 #include "editor/ProjectManager.h"
 #include "platform/BusyCursor.h"
 #include "platform/qt/QtText.h"

@@ -3,6 +3,7 @@
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/FormBuilder.h"
+#include "controls/Placement.h"
 #include "editor/ProjectBasePath.h"
 #include "editor/ProjectManager.h"
 #include "editor/ProjectRename.h"

@@ -6,14 +6,13 @@
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
 #include "editor/DataModule1.h"
+#include "editor/MaterialList.h"
 #include "editor/PickerRules.h"
-#include "platform/Cp936.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 
 namespace zev {
@@ -34,17 +33,6 @@ QImage BoardImage(TCindralBoard& board) {
 }
 
 } // namespace
-
-void FillMaterialList(TIconListBox& list, const std::vector<std::string>& entries) {
-    list.clear();
-    for (const std::string& entry : entries) list.addItem(QString::fromStdString(Cp936ToUtf8(entry)));
-}
-
-void SelectMaterialLine(TIconListBox& list, int index, int topLine) {
-    list.SetItemIndex(index);
-    list.doItemsLayout();
-    list.verticalScrollBar()->setValue(topLine);
-}
 
 TFormSelPicture::TFormSelPicture(QWidget* owner, const TPicturePicker& picker) : TFormNoxBase(owner), FPicker(picker) {
     const int paneHeight = picker.ListHeight + 16;

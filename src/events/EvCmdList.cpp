@@ -5,8 +5,8 @@
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"
+#include "controls/Placement.h"
 #include "controls/TabControl.h"
-#include "controls/TablePicker.h"
 
 #include <QShowEvent>
 #include <QTabBar>
