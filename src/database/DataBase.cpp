@@ -30,14 +30,11 @@ namespace zev {
 
 namespace {
 
-template <class TPage>
-TFormDataBaseBase* Make(QWidget* owner) {
-    return new TPage(owner);
-}
-
 // A tab whose page comes later shows the notice with its caption.
-std::function<TFormDataBaseBase*(QWidget*)> Pending(const char* caption) {
-    return [caption](QWidget* owner) -> TFormDataBaseBase* { return new TFormEDPending(owner, caption); };
+TPageFactory Pending(const char* caption) {
+    return [caption](QWidget* owner) -> std::unique_ptr<TFormDataBaseBase> {
+        return std::make_unique<TFormEDPending>(owner, caption);
+    };
 }
 
 std::vector<TPageRow>& Tabs() {
@@ -49,17 +46,17 @@ std::vector<TPageRow>& Tabs() {
         {"道具",     "TFormEDItem",        4,    Pending("道具")},
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
         {"敌人群体", "TFormEDMonGroup",    6,    Pending("敌人群体")},
-        {"属性",     "TFormEDAttrib",      7,    Make<TFormEDAttrib>},
+        {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    Pending("状态")},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
         {"地形",     "TFormEDGround",      10,   Pending("地形")},
         {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
-        {"信息用语", "TFormEDVocabulary",  12,   Make<TFormEDVocabulary>},
+        {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
         {"系统",     "TFormEDSystem",      13,   Pending("系统")},
         {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
-        {"命令事件", "TFormEDCommonEvent", 14,   Make<TFormEDCommonEvent>},
+        {"命令事件", "TFormEDCommonEvent", 14,   MakePage<TFormEDCommonEvent>},
     };
     // clang-format on
     return tabs;
@@ -81,7 +78,7 @@ constexpr int kButtonWidth = 75, kButtonHeight = 25, kButtonGap = 4;
 
 const std::vector<TPageRow>& DataBaseTabs() { return Tabs(); }
 
-TScopedPageFactory::TScopedPageFactory(int tab, std::function<TFormDataBaseBase*(QWidget* owner)> factory)
+TScopedPageFactory::TScopedPageFactory(int tab, TPageFactory factory)
     : FTab(tab), FOld(std::exchange(Tabs().at(tab).Factory, std::move(factory))) {}
 
 TScopedPageFactory::~TScopedPageFactory() { Tabs().at(FTab).Factory = std::move(FOld); }
