@@ -71,13 +71,13 @@ struct TBoundForm {
     }
 };
 
-// What a control shows, as one text.
-QString Shown(QWidget* w) {
+// What a control shows, as one text (UTF-8).
+std::string Shown(QWidget* w) {
     if (auto* radio = qobject_cast<QRadioButton*>(w)) return radio->isChecked() ? "on" : "off";
     if (auto* check = qobject_cast<QCheckBox*>(w)) return check->isChecked() ? "on" : "off";
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return QString::number(combo->currentIndex());
-    if (auto* box = qobject_cast<TDashBox*>(w)) return box->Text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return std::to_string(combo->currentIndex());
+    if (auto* box = qobject_cast<TDashBox*>(w)) return box->Text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
     return "?";
 }
 
@@ -122,7 +122,7 @@ TEST(FieldBinding, EachKindShowsItsValue) {
         TBoundForm f({{c.Binding, c.Control}});
         f.Values[0] = c.Value;
         f.Binder.ShowAll();
-        EXPECT_EQ(Shown(f.Binder.Control(0)), QString::fromUtf8(c.Shows));
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
         EXPECT_EQ(f.Values[0], c.After);
         EXPECT_TRUE(f.Reads.empty()); // showing is no change
     }
@@ -151,7 +151,7 @@ TEST(FieldBinding, EachKindReadsTheUsersChoice) {
          {TBindKind::Dial},
          TKind::DialEdit,
          0,
-         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText("6"); },
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("6")); },
          6},
         {"check on", {TBindKind::Check}, TKind::CheckBox, 0, toggle, 1},
         {"check off", {TBindKind::Check}, TKind::CheckBox, 5, toggle, 0},
@@ -261,7 +261,7 @@ TEST(FieldBinding, IdBoxRunsItsPickerAndTakesTheIdOnlyOnOk) {
         EXPECT_EQ(f.Values[0], c.After);
         EXPECT_EQ(read.Written, c.Answer.Ok);
         EXPECT_EQ(read.DbChanged, c.Answer.DbChanged);
-        EXPECT_EQ(Shown(f.Binder.Control(0)), QString::fromUtf8(c.Shows));
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
     }
 }
 
