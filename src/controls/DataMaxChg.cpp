@@ -8,15 +8,15 @@ namespace zev {
 
 TFormDataMaxChange::TFormDataMaxChange(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormDataMaxChange;
-    BuildForm<F>(*this, {"最大值变更", 185, 97},
-                 {
-                     // kind             name            caption         left top   w   h  flags handler
-                     {TKind::GroupBox, "GroupBox1", "数据最大值", 8, 6, 169, 50},
-                     {TKind::DialEdit, "DialEdit1", "1..5000", 12, 20, 145, 20, 0, nullptr, "GroupBox1"},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 14, 64, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消(&C)", 96, 64, 75, 25, cfCancel | cfModalCancel},
-                 });
-    DialEdit1 = Component<TDialEdit>("DialEdit1");
+    BuildForm<F>(
+        *this, {"最大值变更", 185, 97},
+        {
+            // kind             name            caption         left top   w   h  flags handler
+            {TKind::GroupBox, "GroupBox1", "数据最大值", 8, 6, 169, 50},
+            {TKind::DialEdit, Stored("DialEdit1", &F::DialEdit1), "1..5000", 12, 20, 145, 20, 0, nullptr, "GroupBox1"},
+            {TKind::Button, "ButtonOk", "确定(&O)", 14, 64, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+            {TKind::Button, "ButtonCancel", "取消(&C)", 96, 64, 75, 25, cfCancel | cfModalCancel},
+        });
 }
 
 void TFormDataMaxChange::UpdateControls() {

@@ -241,6 +241,7 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
         QWidget* widget = info.Create(parent);
         widget->setObjectName(Utf8(row.Name));
         widget->setGeometry(row.Geometry);
+        if (row.Store) row.Store(widget);
         info.SetCaption(widget, Utf8(row.Caption ? row.Caption : ""));
         if (row.Flags & cfChecked) SetChecked(widget, true);
         if (row.Flags & cfDisabled) widget->setEnabled(false);

@@ -9,8 +9,12 @@
 
 #include <QRect>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace zev {
@@ -88,6 +92,96 @@ enum : unsigned {
     cfAlignClient = 0x10000,
 };
 
+// A checked store of a made component into a field of type W*: the component
+// must be a W, else the build of the form raises EInvalidCast naming it, so a
+// row whose kind and field disagree fails the first time the form is made.
+template <class W>
+void StoreComponent(W*& field, QWidget* widget) {
+    static_assert(std::is_base_of_v<QObject, W>, "a component field points to a QObject");
+    W* typed = dynamic_cast<W*>(widget);
+    if (!typed) throw EInvalidCast(widget->objectName());
+    field = typed;
+}
+
+// The field of a form a row's component is stored into, for rows not tied to a
+// form's type (TRowSpec): `Into(ButtonOk)`.
+template <class W>
+std::function<void(QWidget*)> Into(W*& field) {
+    return [&field](QWidget* widget) { StoreComponent(field, widget); };
+}
+
+// A row's name with the place its component is stored into (see Stored).
+template <class W, class C>
+struct TStoredMember {
+    const char* Name;
+    W* C::*Member;
+};
+template <class TSlots, class C>
+struct TStoredSlot {
+    const char* Name;
+    TSlots C::*Member; // an array of component pointers
+    std::size_t Index;
+};
+struct TStoredLocal {
+    const char* Name;
+    std::function<void(QWidget*)> Store;
+};
+
+// A row names its component and, with Stored, where the builder stores it:
+//   Stored("ButtonOk", &F::ButtonOk)              a member of the form (or of a base)
+//   Stored("RadioButton2", &F::RadioButtons, 1)   an element of a member array
+//   Stored("GroupBox1", group)                    a local pointer of the constructor
+template <class W, class C>
+TStoredMember<W, C> Stored(const char* name, W* C::*member) {
+    return {name, member};
+}
+template <class W, class C, std::size_t N>
+TStoredSlot<W* [N], C> Stored(const char* name, W* (C::*member)[N], std::size_t index) {
+    return {name, member, index};
+} template <class W, class C, std::size_t N>
+TStoredSlot<std::array<W*, N>, C> Stored(const char* name, std::array<W*, N> C::*member, std::size_t index) {
+    return {name, member, index};
+}
+template <class W>
+TStoredLocal Stored(const char* name, W*& local) {
+    return {name, Into(local)};
+}
+
+// A row's name as the builder takes it: a plain name, or one made by Stored.
+template <class TForm>
+struct TRowName {
+    TRowName(const char* name) : Name(name) {} // NOLINT(google-explicit-constructor): rows name components plainly
+
+    template <class W, class C>
+    TRowName(TStoredMember<W, C> stored) // NOLINT(google-explicit-constructor)
+        : Name(stored.Name),
+          Store([member = stored.Member](TForm& form, QWidget* widget) { StoreComponent(form.*member, widget); }) {
+        static_assert(std::is_base_of_v<C, TForm>, "the member is one of the form's");
+    }
+
+    template <class TSlots, class C>
+    TRowName(TStoredSlot<TSlots, C> stored) // NOLINT(google-explicit-constructor)
+        : Name(stored.Name), Store([member = stored.Member, index = stored.Index](TForm& form, QWidget* widget) {
+              auto& slots = form.*member;
+              if (index >= std::size(slots)) throw EAssertionFailed(__FILE__, __LINE__);
+              StoreComponent(slots[index], widget);
+          }) {
+        static_assert(std::is_base_of_v<C, TForm>, "the member is one of the form's");
+    }
+
+    TRowName(TStoredLocal stored) // NOLINT(google-explicit-constructor)
+        : Name(stored.Name), Store([store = std::move(stored.Store)](TForm&, QWidget* widget) { store(widget); }) {}
+
+    const char* Name;
+    std::function<void(TForm&, QWidget*)> Store;
+
+    // The store for the rows without the form's type (TRowSpec::Store).
+    std::function<void(QWidget*)> StoreFor(TForm& form) const {
+        if (!Store) return {};
+        return [&form, s = Store](QWidget* widget) { s(form, widget); };
+    }
+};
+
 // One component. Caption is UTF-8: the text of labels, buttons, check boxes,
 // radio buttons and group boxes, the first text of edits and dash boxes, the
 // lines of combo and list boxes separated by '\n', and for dial edits the limits
@@ -97,7 +191,7 @@ enum : unsigned {
 template <class TForm>
 struct TControlRow {
     TKind Kind;
-    const char* Name;
+    TRowName<TForm> Name;
     const char* Caption;
     int Left, Top, Width, Height;
     unsigned Flags = 0;
@@ -121,6 +215,7 @@ struct TRowSpec {
     unsigned Flags;
     std::function<void()> Handler;
     const char* Parent;
+    std::function<void(QWidget*)> Store = {}; // stores the made component into a field of the form (Into)
 };
 
 void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<TRowSpec>& rows);
@@ -137,8 +232,8 @@ void BuildForm(TForm& form, const TFormHead& head, std::initializer_list<TContro
     for (const auto& r : rows) {
         std::function<void()> handler;
         if (r.Handler) handler = [&form, h = r.Handler] { (form.*h)(); };
-        specs.push_back({r.Kind, r.Name, r.Caption, QRect(r.Left, r.Top, r.Width, r.Height), r.Flags,
-                         std::move(handler), r.Parent});
+        specs.push_back({r.Kind, r.Name.Name, r.Caption, QRect(r.Left, r.Top, r.Width, r.Height), r.Flags,
+                         std::move(handler), r.Parent, r.Name.StoreFor(form)});
     }
     BuildFormRows(form, head, specs);
 }

@@ -18,6 +18,8 @@ namespace zev {
 class EInvalidCast : public Exception {
 public:
     EInvalidCast() : Exception("Invalid class typecast") {}
+    // The component of that name is not of the class its field holds.
+    explicit EInvalidCast(const QString& name) : Exception("Invalid class typecast: " + name.toStdString()) {}
 };
 
 // A component looked up by name is missing.

@@ -5,20 +5,18 @@
 #include "controls/BitmapImage.h"
 #include "controls/OpaquePaint.h"
 #include "controls/PictureFit.h"
+#include "controls/Placement.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/RunModal.h"
-#include "platform/qt/WindowPlace.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QToolTip>
 
 namespace zev {
@@ -27,16 +25,6 @@ namespace {
 
 constexpr int kStandardWidth = 560;
 constexpr int kStandardHeight = 380;
-
-// The work area of the widget's screen as the placement rules take it, and the
-// work area's top-left corner on the desktop.
-TScreenMetrics WorkAreaOf(const QWidget& widget, QPoint& origin) {
-    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-    if (screen) origin = screen->availableGeometry().topLeft();
-    return ScreenMetricsOf(&widget);
-}
-
-TWindowRect RectOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 
 // A panel with a raised inner and a lowered outer bevel of one pixel each.
 class TBevelPanel : public QFrame {
@@ -156,11 +144,7 @@ TWindowRect TCenterOpenDialog::CenteredRect(TWindowRect dialog, const TWindowRec
 void TCenterOpenDialog::CenterOnOwnerWindow() {
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (!owner) return;
-    QPoint origin;
-    const TScreenMetrics screen = WorkAreaOf(*owner, origin);
-    TWindowRect dialog = RectOf(frameGeometry().translated(-origin));
-    dialog = CenteredRect(dialog, RectOf(owner->frameGeometry().translated(-origin)), screen);
-    move(QPoint(dialog.Left, dialog.Top) + origin);
+    PlaceInWorkArea(*this, *owner, &CenteredRect);
 }
 
 void TCenterOpenDialog::showEvent(QShowEvent* event) {

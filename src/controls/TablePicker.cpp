@@ -10,7 +10,6 @@
 #include "controls/SmartListBox.h"
 #include "platform/BusyCursor.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/WindowPlace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,11 +57,11 @@ QIcon SharedIcon(int index) {
 TTablePickerBase::TTablePickerBase(QWidget* owner, TCatalog& table, const TTablePickerOptions& options)
     : TFormNoxBase(owner), FTable(table), FOptions(options) {
     using F = TTablePickerBase;
-    const auto row = [this](TKind kind, const char* name, const char* caption, QRect at, unsigned flags,
+    const auto row = [this](TKind kind, const TRowName<F>& name, const char* caption, QRect at, unsigned flags,
                             void (F::*handler)(), const char* parent) {
         std::function<void()> call;
         if (handler) call = [this, handler] { (this->*handler)(); };
-        return TRowSpec{kind, name, caption, at, flags, std::move(call), parent};
+        return TRowSpec{kind, name.Name, caption, at, flags, std::move(call), parent, name.StoreFor(*this)};
     };
     const bool edit = options.Editable;
     const int okLeft = edit ? 99 : 180; // without Apply, OK and Cancel sit at the right
@@ -71,32 +70,26 @@ TTablePickerBase::TTablePickerBase(QWidget* owner, TCatalog& table, const TTable
         //  kind                name            caption               geometry                       flags    handler               parent
         row(TKind::TabControl,   "TabControl1",  "",                   QRect(8, 8, 329, 314),         0,       nullptr,              nullptr),
         row(TKind::DeluxeLabel,  "DeluxeLabel1", options.TableCaption, QRect(8, 6, 313, 16),          0,       nullptr,              "TabControl1"),
-        row(TKind::ListBox,      "GroupList",    "",                   QRect(8, 26, 150, 244),        0,       &F::GroupListChange,  "TabControl1"),
-        row(TKind::SmartListBox, "DataList",     "",                   QRect(166, 26, 155, 244),      0,       &F::DataListClick,    "TabControl1"),
+        row(TKind::ListBox,      Stored("GroupList", &F::GroupList), "",                   QRect(8, 26, 150, 244),        0,       &F::GroupListChange,  "TabControl1"),
+        row(TKind::SmartListBox, Stored("DataList", &F::DataList), "",                   QRect(166, 26, 155, 244),      0,       &F::DataListClick,    "TabControl1"),
         row(TKind::GroupBox,     "GroupBox1",    "名称",               QRect(166, 268, 155, 42),      0,       nullptr,              "TabControl1"),
-        row(TKind::Label,        "Label1",       "0000:",              QRect(8, 19, 38, 14),          0,       nullptr,              "GroupBox1"),
-        row(TKind::Edit,         "OverEdit1",    "",                   QRect(46, 15, 101, 20),        0,       &F::OverEdit1Change,  "GroupBox1"),
+        row(TKind::Label,        Stored("Label1", &F::Label1), "0000:",              QRect(8, 19, 38, 14),          0,       nullptr,              "GroupBox1"),
+        row(TKind::Edit,         Stored("OverEdit1", &F::OverEdit1), "",                   QRect(46, 15, 101, 20),        0,       &F::OverEdit1Change,  "GroupBox1"),
     };
     if (edit)
         rows.push_back(
         row(TKind::Button,       "ButtonMax",    "变更最大值",         QRect(8, 278, 150, 25),        0,       &F::ButtonMaxClick,   "TabControl1"));
     rows.push_back(
-        row(TKind::Button,       "ButtonOk",     "确定(&O)",           QRect(okLeft, 328, 75, 25),    cfDefault | cfModalOk,   &F::ButtonOkClick, nullptr));
+        row(TKind::Button,       Stored("ButtonOk", &F::ButtonOk), "确定(&O)",           QRect(okLeft, 328, 75, 25),    cfDefault | cfModalOk,   &F::ButtonOkClick, nullptr));
     rows.push_back(
         row(TKind::Button,       "ButtonCancel", "取消",               QRect(okLeft + 81, 328, 75, 25), cfCancel | cfModalCancel, nullptr,       nullptr));
     if (edit)
         rows.push_back(
-        row(TKind::Button,       "ButtonApply",  "应用(&A)",           QRect(261, 328, 75, 25),       cfDisabled, &F::ButtonApplyClick, nullptr));
+        row(TKind::Button,       Stored("ButtonApply", &F::ButtonApply), "应用(&A)",           QRect(261, 328, 75, 25),       cfDisabled, &F::ButtonApplyClick, nullptr));
     // clang-format on
     BuildFormRows(*this, {options.Caption, 345, 361}, rows);
 
-    GroupList = Component<QListWidget>("GroupList");
-    DataList = Component<TSmartListBox>("DataList");
-    Label1 = Component<QLabel>("Label1");
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(20);
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    if (options.Editable) ButtonApply = Component<QPushButton>("ButtonApply");
     for (QListWidget* list : {GroupList, static_cast<QListWidget*>(DataList)}) {
         list->setUniformItemSizes(true);
         list->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -246,13 +239,7 @@ void TTablePickerBase::ButtonMaxClick() {
     TFormDataMaxChange dialog(this);
     dialog.Count = std::clamp(int(Names.size()), 1, int(kMaxTableCount));
     dialog.UpdateControls();
-    dialog.adjustSize();
-    const QRect of = frameGeometry();
-    const QSize size = dialog.frameGeometry().size();
-    const TWindowRect placed =
-        PlaceNearOwner({0, 0, size.width(), size.height()}, {of.left(), of.top(), of.width(), of.height()}, false, 14,
-                       218, ScreenMetricsOf(this));
-    dialog.move(placed.Left, placed.Top);
+    PlaceDialogNearOwner(dialog, *this, 14, 218);
     if (dialog.ShowModal() != mrOk) return;
     Names.resize(size_t(dialog.Count));
     RebuildGroups();
@@ -321,15 +308,6 @@ void TTablePickerBase::Action_F5Execute() {
     } else {
         PostKey(DataList, Qt::Key_Down);
     }
-}
-
-void CenterPickerOnOwner(QWidget& picker, QWidget& owner) {
-    picker.adjustSize();
-    const QRect of = owner.window()->frameGeometry();
-    const QSize size = picker.frameGeometry().size();
-    const TWindowRect placed = CenterOnOwner({0, 0, size.width(), size.height()},
-                                             {of.left(), of.top(), of.width(), of.height()}, ScreenMetricsOf(&owner));
-    picker.move(placed.Left, placed.Top);
 }
 
 } // namespace zev

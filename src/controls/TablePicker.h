@@ -8,6 +8,7 @@
 // gives the typed table to the forms of the two tables.
 #include "ZEV_RT/Catalog.h"
 #include "controls/NoxBase.h"
+#include "controls/Placement.h"
 
 #include <string>
 #include <vector>
@@ -108,7 +109,6 @@ public:
 
 // How a caller places the picker before the run: by default centred on its owner.
 using TPickerPlacement = void (*)(QWidget& picker, QWidget& owner);
-void CenterPickerOnOwner(QWidget& picker, QWidget& owner);
 
 // The callers' protocol in one call: the picker (of class TForm, owned by the
 // owner) is placed, shown at *id, and run; on OK *id becomes the chosen id.

@@ -10,11 +10,11 @@
 #include "controls/FormBuilder.h"
 #include "controls/ImageListEx.h"
 #include "controls/MenuButton.h"
+#include "controls/Placement.h"
 #include "editor/PickerGlyphs.h"
 #include "editor/SelMusic.h"
 #include "events/ScriptEdit.h"
 #include "platform/qt/Help.h"
-#include "platform/qt/WindowPlace.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/HelperUtils.h"
@@ -30,14 +30,11 @@ namespace zev {
 
 namespace {
 
-template <class TPage>
-TFormDataBaseBase* Make(QWidget* owner) {
-    return new TPage(owner);
-}
-
 // A tab whose page comes later shows the notice with its caption.
-std::function<TFormDataBaseBase*(QWidget*)> Pending(const char* caption) {
-    return [caption](QWidget* owner) -> TFormDataBaseBase* { return new TFormEDPending(owner, caption); };
+TPageFactory Pending(const char* caption) {
+    return [caption](QWidget* owner) -> std::unique_ptr<TFormDataBaseBase> {
+        return std::make_unique<TFormEDPending>(owner, caption);
+    };
 }
 
 std::vector<TPageRow>& Tabs() {
@@ -49,17 +46,17 @@ std::vector<TPageRow>& Tabs() {
         {"道具",     "TFormEDItem",        4,    Pending("道具")},
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
         {"敌人群体", "TFormEDMonGroup",    6,    Pending("敌人群体")},
-        {"属性",     "TFormEDAttrib",      7,    Make<TFormEDAttrib>},
+        {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    Pending("状态")},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
         {"地形",     "TFormEDGround",      10,   Pending("地形")},
         {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
-        {"信息用语", "TFormEDVocabulary",  12,   Make<TFormEDVocabulary>},
+        {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
         {"系统",     "TFormEDSystem",      13,   Pending("系统")},
         {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
-        {"命令事件", "TFormEDCommonEvent", 14,   Make<TFormEDCommonEvent>},
+        {"命令事件", "TFormEDCommonEvent", 14,   MakePage<TFormEDCommonEvent>},
     };
     // clang-format on
     return tabs;
@@ -81,7 +78,7 @@ constexpr int kButtonWidth = 75, kButtonHeight = 25, kButtonGap = 4;
 
 const std::vector<TPageRow>& DataBaseTabs() { return Tabs(); }
 
-TScopedPageFactory::TScopedPageFactory(int tab, std::function<TFormDataBaseBase*(QWidget* owner)> factory)
+TScopedPageFactory::TScopedPageFactory(int tab, TPageFactory factory)
     : FTab(tab), FOld(std::exchange(Tabs().at(tab).Factory, std::move(factory))) {}
 
 TScopedPageFactory::~TScopedPageFactory() { Tabs().at(FTab).Factory = std::move(FOld); }
@@ -93,25 +90,20 @@ TFormDataBase::TFormDataBase(QWidget* owner) : TFormNoxBase(owner), FImages(std:
     BuildForm<F>(*this, {"资料库", kPageWidth + 2 * kMargin, kPageHeight},
                  {
                      // kind            name               caption              left top w  h  flags     handler
-                     {TKind::TabBar, "TabControl", captions.constData(), 0, 0, 10, 10, 0, &F::TabControlChange},
-                     {TKind::Panel, "Foundation", "", 0, 0, kPageWidth, kPageHeight},
-                     {TKind::MenuButton, "MenuButtonMusic", "", 0, 0, 24, 24, 0, &F::MenuButtonMusicClick},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 0, 0, kButtonWidth, kButtonHeight, cfDefault,
-                      &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 0, 0, kButtonWidth, kButtonHeight,
-                      cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonApply", "应用(&A)", 0, 0, kButtonWidth, kButtonHeight, cfDisabled,
-                      &F::ButtonApplyClick},
-                     {TKind::Button, "ButtonHelp", "帮助(&H)", 0, 0, kButtonWidth, kButtonHeight, 0,
-                      &F::ButtonHelpClick},
+                     {TKind::TabBar, Stored("TabControl", &F::TabControl), captions.constData(), 0, 0, 10, 10, 0,
+                      &F::TabControlChange},
+                     {TKind::Panel, Stored("Foundation", &F::Foundation), "", 0, 0, kPageWidth, kPageHeight},
+                     {TKind::MenuButton, Stored("MenuButtonMusic", &F::MenuButtonMusic), "", 0, 0, 24, 24, 0,
+                      &F::MenuButtonMusicClick},
+                     {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 0, 0, kButtonWidth, kButtonHeight,
+                      cfDefault, &F::ButtonOkClick},
+                     {TKind::Button, Stored("ButtonCancel", &F::ButtonCancel), "取消", 0, 0, kButtonWidth,
+                      kButtonHeight, cfCancel | cfModalCancel},
+                     {TKind::Button, Stored("ButtonApply", &F::ButtonApply), "应用(&A)", 0, 0, kButtonWidth,
+                      kButtonHeight, cfDisabled, &F::ButtonApplyClick},
+                     {TKind::Button, Stored("ButtonHelp", &F::ButtonHelp), "帮助(&H)", 0, 0, kButtonWidth,
+                      kButtonHeight, 0, &F::ButtonHelpClick},
                  });
-    TabControl = Component<QTabBar>("TabControl");
-    Foundation = Component<QWidget>("Foundation");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
-    ButtonApply = Component<QPushButton>("ButtonApply");
-    ButtonHelp = Component<QPushButton>("ButtonHelp");
-    MenuButtonMusic = Component<TMenuButton>("MenuButtonMusic");
     FImages->AddMasked(NoteGlyph(), QColor::fromRgba(kGlyphMask));
     MenuButtonMusic->SetImages(FImages.get());
     MenuButtonMusic->SetImageIndex(0);
@@ -240,9 +232,7 @@ void TFormDataBase::done(int result) {
 
 void RunDataBaseWindow(QWidget& owner, TNoxMapTree* mapTree, TNoxMap* map) {
     auto window = std::make_unique<TFormDataBase>(&owner);
-    window->adjustSize();
-    const TWindowRect place = CenterOnOwner(WindowRectOf(window.get()), WindowRectOf(&owner), ScreenMetricsOf(&owner));
-    MoveWindow(window.get(), place.Left, place.Top);
+    CenterPickerOnOwner(*window, owner);
     window->MapTree = mapTree;
     window->Map = map;
     window->ShowModal();

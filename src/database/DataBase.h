@@ -5,6 +5,7 @@
 #include "controls/NoxBase.h"
 
 #include "database/DataBaseBase.h"
+#include "database/PageHost.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +18,6 @@ namespace zev {
 class TMenuButton;
 class TPageHost;
 class TImageListEx;
-struct TPageRow;
 
 // The 17 tabs in order: caption, page class, help topic, factory.
 const std::vector<TPageRow>& DataBaseTabs();
@@ -25,14 +25,14 @@ const std::vector<TPageRow>& DataBaseTabs();
 // For the length of a scope, the tab's page is made by another factory (tests).
 class TScopedPageFactory {
 public:
-    TScopedPageFactory(int tab, std::function<TFormDataBaseBase*(QWidget* owner)> factory);
+    TScopedPageFactory(int tab, TPageFactory factory);
     ~TScopedPageFactory();
     TScopedPageFactory(const TScopedPageFactory&) = delete;
     TScopedPageFactory& operator=(const TScopedPageFactory&) = delete;
 
 private:
     int FTab;
-    std::function<TFormDataBaseBase*(QWidget* owner)> FOld;
+    TPageFactory FOld;
 };
 
 class TFormDataBase : public TFormNoxBase {

@@ -1,5 +1,6 @@
 #include "database/EDCommonEvent.h"
 
+#include "controls/Placement.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
 #include "events/SelSwitch.h"
@@ -49,17 +50,13 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
         {TKind::GroupBox,     "GroupBox2", "事件开始条件",  378,   4, 174,  48},
         {TKind::ComboBox,     "ComboBox1", "被呼叫时\n自动开始\n定期并列处理",
                                                               8,  20, 158,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3", "出现条件开关",  196,  56, 596,  48},
-        {TKind::CheckBox,     "CheckBox1", "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
-        {TKind::DashBox,      "DashBox1",  "",               30,  20, 300,  20, 0, &F::DashBox1Click, "GroupBox3"},
+        {TKind::GroupBox,     Stored("GroupBox3", &F::GroupBox3), "出现条件开关",  196,  56, 596,  48},
+        {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1), "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
+        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1), "",               30,  20, 300,  20, 0, &F::DashBox1Click, "GroupBox3"},
         {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 596, 348},
-        {TKind::ScriptList,   "ListBox1",  "",                8,  18, 580, 322, 0, nullptr, "GroupBox4"},
+        {TKind::ScriptList,   Stored("ListBox1", &F::ListBox1), "",                8,  18, 580, 322, 0, nullptr, "GroupBox4"},
     });
     // clang-format on
-    GroupBox3 = Component<QWidget>("GroupBox3");
-    CheckBox1 = Component<QCheckBox>("CheckBox1");
-    DashBox1 = Component<TDashBox>("DashBox1");
-    ListBox1 = Component<TScriptListBox>("ListBox1");
 
     // The script is edited as a map event's, with this page's settings: the palette
     // owned by the database window at (288, 72), no event context, every change and

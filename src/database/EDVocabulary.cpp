@@ -24,18 +24,13 @@ namespace {
 constexpr int kTabHeight = 24;
 constexpr int kSubPageHeight = kPageHeight - kTabHeight;
 
-template <class TPage>
-TFormDataBaseBase* Make(QWidget* owner) {
-    return new TPage(owner);
-}
-
 const std::vector<TPageRow>& SubPages() {
     static const std::vector<TPageRow> rows = {
-        {"战斗用语1", "TFormEDVocabPage1", 12, Make<TFormEDVocabPage1>},
-        {"战斗用语2", "TFormEDVocabPage2", 12, Make<TFormEDVocabPage2>},
-        {"商店用语3", "TFormEDVocabPage3", 12, Make<TFormEDVocabPage3>},
-        {"商店用语4", "TFormEDVocabPage4", 12, Make<TFormEDVocabPage4>},
-        {"其它用语5", "TFormEDVocabPage5", 12, Make<TFormEDVocabPage5>},
+        {"战斗用语1", "TFormEDVocabPage1", 12, MakePage<TFormEDVocabPage1>},
+        {"战斗用语2", "TFormEDVocabPage2", 12, MakePage<TFormEDVocabPage2>},
+        {"商店用语3", "TFormEDVocabPage3", 12, MakePage<TFormEDVocabPage3>},
+        {"商店用语4", "TFormEDVocabPage4", 12, MakePage<TFormEDVocabPage4>},
+        {"其它用语5", "TFormEDVocabPage5", 12, MakePage<TFormEDVocabPage5>},
     };
     return rows;
 }

@@ -52,9 +52,11 @@ void TPageHost::Change() {
 void TPageHost::CreatePage() {
     const TPageRow* row = CurrentRow();
     if (!row) return;
-    TFormDataBaseBase* page = row->Factory(&FWindow);
+    std::unique_ptr<TFormDataBaseBase> made = row->Factory(&FWindow);
+    TFormDataBaseBase* page = made.get();
     FPage = page;
     page->Embed(FFoundation);
+    made.release(); // Foundation owns it now; ReleasePages deletes it
     if (OnCreated) OnCreated(*page);
 }
 

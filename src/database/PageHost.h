@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QTabBar;
@@ -16,13 +17,23 @@ namespace zev {
 
 class TFormDataBaseBase;
 
+// Makes a page with the given owner; the host takes it (as the command registry's
+// factories hand their dialogs to the caller).
+using TPageFactory = std::function<std::unique_ptr<TFormDataBaseBase>(QWidget* owner)>;
+
+// The factory of a page class.
+template <class TPage>
+std::unique_ptr<TFormDataBaseBase> MakePage(QWidget* owner) {
+    return std::make_unique<TPage>(owner);
+}
+
 // One tab: caption, page class name, help topic and the factory making the page
 // with the given owner.
 struct TPageRow {
     const char* Caption;
     const char* ClassName;
     int HelpTopic;
-    std::function<TFormDataBaseBase*(QWidget* owner)> Factory;
+    TPageFactory Factory;
 };
 
 class TPageHost {

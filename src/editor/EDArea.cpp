@@ -42,23 +42,22 @@ private:
 
 TFormEDArea::TFormEDArea(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormEDArea;
+    QWidget* group3 = nullptr;
     // clang-format off
     BuildForm<F>(*this, {"设定区域属性", 377, 241}, {
         // kind            name            caption     left top  w    h  flags                    handler              parent
         {TKind::GroupBox, "GroupBox1",    "名称",      187,   8, 182,  49},
-        {TKind::Edit,     "OverEdit1",    "",           10,  18, 162,  20, 0,                     &F::OverEdit1Change, "GroupBox1"},
+        {TKind::Edit,     Stored("OverEdit1", &F::OverEdit1), "",           10,  18, 162,  20, 0,                     &F::OverEdit1Change, "GroupBox1"},
         {TKind::GroupBox, "GroupBox2",    "地区位置",  187,  64, 182,  49},
-        {TKind::DashBox,  "DashBox1",     "",           10,  18, 162,  21, 0,                     &F::DashBox1Click,   "GroupBox2"},
-        {TKind::GroupBox, "GroupBox3",    "战斗遭遇",    8,   8, 171, 192},
+        {TKind::DashBox,  Stored("DashBox1", &F::DashBox1), "",           10,  18, 162,  21, 0,                     &F::DashBox1Click,   "GroupBox2"},
+        {TKind::GroupBox, Stored("GroupBox3", group3), "战斗遭遇",    8,   8, 171, 192},
         {TKind::Button,   "ButtonOk",     "确定(&O)",  134, 208,  75,  25, cfDefault | cfModalOk},
         {TKind::Button,   "ButtonCancel", "取消",      214, 208,  75,  25, cfCancel | cfModalCancel},
         {TKind::Button,   "ButtonHelp",   "帮助(&H)",  294, 208,  75,  25, 0,                     &F::ButtonHelpClick},
     });
     // clang-format on
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(kNameBytes);
-    DashBox1 = Component<TDashBox>("DashBox1");
-    ListView1 = new TEncounterList(Component<QWidget>("GroupBox3"), kEncounterDialogOffset);
+    ListView1 = new TEncounterList(group3, kEncounterDialogOffset);
     ListView1->setGeometry(8, 18, 155, 166);
     ListView1->Encounters = &Encounters;
     ListView1->MenuDelete->setText(QStringLiteral("删除(&D)"));

@@ -21,12 +21,11 @@ TFormEDMapEncount::TFormEDMapEncount(QWidget* owner) : TFormNoxBase(owner), Troo
     BuildForm<TFormEDMapEncount>(*this, {"战斗遭遇", 209, 97}, {
         // kind             name            caption     left top   w   h  flags
         {TKind::GroupBox, "GroupBox1",     "敌方群体",    8,   6, 193, 50},
-        {TKind::ComboBox, "ComboBox1",     "",           12,  20, 169, 20, 0, nullptr, "GroupBox1"},
+        {TKind::ComboBox, Stored("ComboBox1", &TFormEDMapEncount::ComboBox1), "",           12,  20, 169, 20, 0, nullptr, "GroupBox1"},
         {TKind::Button,   "ButtonOk",      "确定(&O)",   26,  64,  75, 25, cfDefault | cfModalOk},
         {TKind::Button,   "ButtonCancel",  "取消",      108,  64,  75, 25, cfCancel | cfModalCancel},
     });
     // clang-format on
-    ComboBox1 = Component<QComboBox>("ComboBox1");
     ComboBox1->setMaxVisibleItems(12);
 }
 

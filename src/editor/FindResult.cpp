@@ -20,39 +20,30 @@ namespace zev {
 
 TFormFindResult::TFormFindResult(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormFindResult;
+    QWidget* group3 = nullptr;
     // clang-format off
     BuildForm<F>(*this, {"搜索", 457, 536}, {
         // kind                name            caption              left top   w    h  flags  handler              parent
         {TKind::TabControl,  "TabControl1",   "",                    8,   8, 441, 488},
         {TKind::GroupBox,    "FakeGroupBox1", "搜索项目",             8,   8, 425, 100, 0, nullptr,               "TabControl1"},
-        {TKind::RadioButton, "RadioButton1",  "变量",                12,  20,  84,  20, 0, &F::RadioButton1Click, "FakeGroupBox1"},
-        {TKind::DashBox,     "DashBox1",      "",                  100,  20, 313,  20, 0, &F::DashBox1Click,     "FakeGroupBox1"},
-        {TKind::RadioButton, "RadioButton2",  "开关",                12,  46,  84,  20, 0, &F::RadioButton1Click, "FakeGroupBox1"},
-        {TKind::DashBox,     "DashBox2",      "",                  100,  46, 313,  20, 0, &F::DashBox2Click,     "FakeGroupBox1"},
-        {TKind::RadioButton, "RadioButton3",  "事件名称",            12,  72,  84,  20, 0, &F::RadioButton1Click, "FakeGroupBox1"},
-        {TKind::Edit,        "Edit1",         "",                  100,  72, 313,  20, 0, &F::Edit1Change,       "FakeGroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton1", &F::RadioButton1), "变量",                12,  20,  84,  20, 0, &F::RadioButton1Click, "FakeGroupBox1"},
+        {TKind::DashBox,     Stored("DashBox1", &F::DashBox1), "",                  100,  20, 313,  20, 0, &F::DashBox1Click,     "FakeGroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton2", &F::RadioButton2), "开关",                12,  46,  84,  20, 0, &F::RadioButton1Click, "FakeGroupBox1"},
+        {TKind::DashBox,     Stored("DashBox2", &F::DashBox2), "",                  100,  46, 313,  20, 0, &F::DashBox2Click,     "FakeGroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton3", &F::RadioButton3), "事件名称",            12,  72,  84,  20, 0, &F::RadioButton1Click, "FakeGroupBox1"},
+        {TKind::Edit,        Stored("Edit1", &F::Edit1), "",                  100,  72, 313,  20, 0, &F::Edit1Change,       "FakeGroupBox1"},
         {TKind::GroupBox,    "FakeGroupBox2", "搜索范围",             8, 114, 425,  48, 0, nullptr,               "TabControl1"},
-        {TKind::RadioButton, "RadioButton4",  "目前的地图",          12,  20, 110,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
-        {TKind::RadioButton, "RadioButton5",  "命令事件",           128,  20, 100,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
-        {TKind::RadioButton, "RadioButton6",  "所有地图+命令事件",  234,  20, 180,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
-        {TKind::Button,      "Button1",       "搜索",              358, 168,  75,  25, 0, &F::Button1Click,      "TabControl1"},
-        {TKind::GroupBox,    "FakeGroupBox3", "搜索结果",             8, 198, 425, 282, 0, nullptr,               "TabControl1"},
+        {TKind::RadioButton, Stored("RadioButton4", &F::RadioButton4), "目前的地图",          12,  20, 110,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
+        {TKind::RadioButton, Stored("RadioButton5", &F::RadioButton5), "命令事件",           128,  20, 100,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
+        {TKind::RadioButton, Stored("RadioButton6", &F::RadioButton6), "所有地图+命令事件",  234,  20, 180,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
+        {TKind::Button,      Stored("Button1", &F::Button1), "搜索",              358, 168,  75,  25, 0, &F::Button1Click,      "TabControl1"},
+        {TKind::GroupBox,    Stored("FakeGroupBox3", group3), "搜索结果",             8, 198, 425, 282, 0, nullptr,               "TabControl1"},
         {TKind::Button,      "Button2",       "关闭",              374, 503,  75,  25, 0, &F::Button2Click},
     });
     // clang-format on
-    RadioButton1 = Component<QRadioButton>("RadioButton1");
-    RadioButton2 = Component<QRadioButton>("RadioButton2");
-    RadioButton3 = Component<QRadioButton>("RadioButton3");
-    RadioButton4 = Component<QRadioButton>("RadioButton4");
-    RadioButton5 = Component<QRadioButton>("RadioButton5");
-    RadioButton6 = Component<QRadioButton>("RadioButton6");
-    DashBox1 = Component<TDashBox>("DashBox1");
-    DashBox2 = Component<TDashBox>("DashBox2");
-    Edit1 = Component<TOverEdit>("Edit1");
-    Button1 = Component<QPushButton>("Button1");
 
     // The result pages: a page control with one list per kind.
-    PageControl1 = new QTabWidget(Component<QWidget>("FakeGroupBox3"));
+    PageControl1 = new QTabWidget(group3);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(8, 18, 409, 256);
     QListWidget** lists[] = {&ListBox1, &ListBox2, &ListBox3};

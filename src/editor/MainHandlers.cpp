@@ -3,6 +3,7 @@
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/Action.h"
+#include "controls/Placement.h"
 #include "controls/TablePicker.h"
 #include "editor/AboutBox.h"
 #include "editor/ChipSelector.h"

@@ -68,24 +68,19 @@ void TFormNoxMain::BuildLayout() {
     // clang-format off
     BuildForm<F>(*this, {"", 615, 320}, {
         // kind                 name        caption left top   w    h   flags         handler  parent
-        {TKind::Panel,         "Panel1",    "",      0,  26, 214, 276, cfAlignLeft},
-        {TKind::SmartSplitter, "Splitter1", "",    214,  26,   3, 276, cfAlignLeft | cfDisabled},
-        {TKind::Panel,         "Panel3",    "",      0,  24, 214,  85, cfAlignClient, nullptr, "Panel1"},
-        {TKind::SmartSplitter, "Splitter2", "",      0, 109, 214,   3, cfAlignBottom, nullptr, "Panel1"},
-        {TKind::Panel,         "Panel2",    "",      0, 112, 214, 164, cfAlignBottom, nullptr, "Panel1"},
+        {TKind::Panel,         Stored("Panel1", &F::Panel1), "",      0,  26, 214, 276, cfAlignLeft},
+        {TKind::SmartSplitter, Stored("Splitter1", &F::Splitter1), "",    214,  26,   3, 276, cfAlignLeft | cfDisabled},
+        {TKind::Panel,         Stored("Panel3", &F::Panel3), "",      0,  24, 214,  85, cfAlignClient, nullptr, "Panel1"},
+        {TKind::SmartSplitter, Stored("Splitter2", &F::Splitter2), "",      0, 109, 214,   3, cfAlignBottom, nullptr, "Panel1"},
+        {TKind::Panel,         Stored("Panel2", &F::Panel2), "",      0, 112, 214, 164, cfAlignBottom, nullptr, "Panel1"},
     });
     // clang-format on
     // The window is sizeable, unlike the builder's dialogs.
     setMinimumSize(kMinWidth, kMinHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Panel1 = Component<QWidget>("Panel1");
-    Panel2 = Component<QWidget>("Panel2");
-    Panel3 = Component<QWidget>("Panel3");
-    Splitter1 = Component<TSmartSplitter>("Splitter1");
     Splitter1->SetMinSize(38);
     // The left panel keeps its width when the window is resized.
     Splitter1->SetAutoResize(false);
-    Splitter2 = Component<TSmartSplitter>("Splitter2");
     Splitter2->SetMinSize(52);
     Splitter2->SetPercentage(50);
 

@@ -47,11 +47,11 @@ TFormMapSetArea::TFormMapSetArea(QWidget* owner) : TFormNoxBase(owner) {
     BuildForm<F>(*this, {"设定区域", 660, 541}, {
         // kind              name            caption     left top  w    h  flags                   handler               parent
         {TKind::Panel,      "Panel1",       "",           0, 500, 660, 41, cfAlignBottom},
-        {TKind::MenuButton, "MenuButton1",  "",           8,   9,  23, 23, 0,                      &F::MenuButton1Click, "Panel1"},
-        {TKind::MenuButton, "MenuButton2",  "",          31,   9,  23, 23, 0,                      &F::MenuButton2Click, "Panel1"},
-        {TKind::MenuButton, "MenuButton3",  "",          54,   9,  23, 23, 0,                      &F::MenuButton3Click, "Panel1"},
-        {TKind::Label,      "Label1",       "",          88,   9, 185, 23, 0,                      nullptr,              "Panel1"},
-        {TKind::Button,     "ButtonOk",     "确定(&O)",  496,   8,  75, 25, cfDefault | cfModalOk,  &F::ButtonOkClick,    "Panel1"},
+        {TKind::MenuButton, Stored("MenuButton1", &F::MenuButtons, 0), "",           8,   9,  23, 23, 0,                      &F::MenuButton1Click, "Panel1"},
+        {TKind::MenuButton, Stored("MenuButton2", &F::MenuButtons, 1), "",          31,   9,  23, 23, 0,                      &F::MenuButton2Click, "Panel1"},
+        {TKind::MenuButton, Stored("MenuButton3", &F::MenuButtons, 2), "",          54,   9,  23, 23, 0,                      &F::MenuButton3Click, "Panel1"},
+        {TKind::Label,      Stored("Label1", &F::Label1), "",          88,   9, 185, 23, 0,                      nullptr,              "Panel1"},
+        {TKind::Button,     Stored("ButtonOk", &F::ButtonOk), "确定(&O)",  496,   8,  75, 25, cfDefault | cfModalOk,  &F::ButtonOkClick,    "Panel1"},
         {TKind::Button,     "ButtonCancel", "取消",      577,   8,  75, 25, cfCancel | cfModalCancel, nullptr,           "Panel1"},
     });
     // clang-format on
@@ -60,19 +60,16 @@ TFormMapSetArea::TFormMapSetArea(QWidget* owner) : TFormNoxBase(owner) {
     SetAlign(AreaView, TAlign::alClient);
     TAlignLayout::Of(this)->addWidget(AreaView);
     for (int i = 0; i < 3; ++i) {
-        TMenuButton* button = Component<TMenuButton>(QStringLiteral("MenuButton%1").arg(i + 1).toUtf8().constData());
+        TMenuButton* button = MenuButtons[i];
         button->setProperty("Tag", i + 1);
         button->SetFlat(true);
         if (TImageListEx* images = SharedImageList()) button->SetImages(images);
         button->SetImageIndex(kFirstZoomImage + i);
-        MenuButtons[i] = button;
     }
     MenuButtons[1]->SetDown(true);
-    Label1 = Component<QLabel>("Label1");
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     Label1->setIndent(4);
-    ButtonOk = Component<QPushButton>("ButtonOk");
     AreaView->Maker().OnChange = [this] { AreaViewChange(); };
 }
 

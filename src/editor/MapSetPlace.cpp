@@ -21,34 +21,31 @@ namespace zev {
 
 TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMap(std::make_unique<TNoxMap>()) {
     using F = TFormMapSetPlace;
+    QWidget* panel4 = nullptr; // the tree's pane
     // clang-format off
     BuildForm<F>(*this, {"移动场所", 556, 301}, {
         // kind               name             caption           left top   w    h  flags                 handler                parent
         {TKind::Panel,        "Panel1",        "",                 0, 226, 556,  75, cfAlignBottom},
-        {TKind::Panel,        "Panel4",        "",                 0,   0, 214, 226, cfAlignLeft},
+        {TKind::Panel,        Stored("Panel4", panel4), "",                 0,   0, 214, 226, cfAlignLeft},
         {TKind::Panel,        "Panel5",        "",               214,   0,   2, 226, cfAlignLeft},
         {TKind::Panel,        "Panel2",        "",                 0,   0, 262,  75, 0,                    nullptr,               "Panel1"},
-        {TKind::Label,        "Label1",        "",                 8,  12, 250,  16, 0,                    nullptr,               "Panel2"},
+        {TKind::Label,        Stored("Label1", &F::Label1), "",                 8,  12, 250,  16, 0,                    nullptr,               "Panel2"},
         {TKind::SpeedDivider, "SpeedDivider1", "",                 8,  38,   6,  24, 0,                    nullptr,               "Panel2"},
-        {TKind::MenuButton,   "MenuButton1",   "",                16,  38,  24,  24, 0,                    &F::MenuButton1Click,  "Panel2"},
-        {TKind::MenuButton,   "MenuButton2",   "",                40,  38,  24,  24, 0,                    &F::MenuButton2Click,  "Panel2"},
-        {TKind::MenuButton,   "MenuButton3",   "",                64,  38,  24,  24, 0,                    &F::MenuButton3Click,  "Panel2"},
+        {TKind::MenuButton,   Stored("MenuButton1", &F::MenuButton1), "",                16,  38,  24,  24, 0,                    &F::MenuButton1Click,  "Panel2"},
+        {TKind::MenuButton,   Stored("MenuButton2", &F::MenuButton2), "",                40,  38,  24,  24, 0,                    &F::MenuButton2Click,  "Panel2"},
+        {TKind::MenuButton,   Stored("MenuButton3", &F::MenuButton3), "",                64,  38,  24,  24, 0,                    &F::MenuButton3Click,  "Panel2"},
         {TKind::SpeedDivider, "SpeedDivider2", "",                90,  38,   6,  24, 0,                    nullptr,               "Panel2"},
         {TKind::GroupBox,     "GroupBox1",     "移动后指定面向", 264,   4, 196,  66, 0,                    nullptr,               "Panel1"},
-        {TKind::RadioButton,  "RadioButton1",  "不指定",          10,  18,  60,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
-        {TKind::RadioButton,  "RadioButton2",  "向上",            74,  18,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
-        {TKind::RadioButton,  "RadioButton3",  "向右",           132,  18,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
-        {TKind::RadioButton,  "RadioButton4",  "向下",            74,  42,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
-        {TKind::RadioButton,  "RadioButton5",  "向左",           132,  42,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
+        {TKind::RadioButton,  Stored("RadioButton1", &F::RadioButtons, 0), "不指定",          10,  18,  60,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
+        {TKind::RadioButton,  Stored("RadioButton2", &F::RadioButtons, 1), "向上",            74,  18,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
+        {TKind::RadioButton,  Stored("RadioButton3", &F::RadioButtons, 2), "向右",           132,  18,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
+        {TKind::RadioButton,  Stored("RadioButton4", &F::RadioButtons, 3), "向下",            74,  42,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
+        {TKind::RadioButton,  Stored("RadioButton5", &F::RadioButtons, 4), "向左",           132,  42,  54,  18, 0,                    &F::RadioButton1Click, "GroupBox1"},
         {TKind::Panel,        "Panel3",        "",               466,   0,  90,  75, cfAlignRight,         nullptr,               "Panel1"},
-        {TKind::Button,       "ButtonOk",      "确定(&O)",         7,   8,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick,    "Panel3"},
+        {TKind::Button,       Stored("ButtonOk", &F::ButtonOk), "确定(&O)",         7,   8,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick,    "Panel3"},
         {TKind::Button,       "ButtonCancel",  "取消",              7,  41,  75,  25, cfCancel | cfModalCancel, nullptr,          "Panel3"},
     });
     // clang-format on
-    Label1 = Component<QLabel>("Label1");
-    MenuButton1 = Component<TMenuButton>("MenuButton1");
-    MenuButton2 = Component<TMenuButton>("MenuButton2");
-    MenuButton3 = Component<TMenuButton>("MenuButton3");
     TMenuButton* zoom[3] = {MenuButton1, MenuButton2, MenuButton3};
     for (int i = 0; i < 3; ++i) {
         zoom[i]->setProperty("Tag", i + 1);
@@ -56,19 +53,13 @@ TFormMapSetPlace::TFormMapSetPlace(QWidget* owner) : TFormNoxBase(owner), ViewMa
         zoom[i]->SetImageIndex(10 + i);
     }
     MenuButton2->SetDown(true);
-    const char* radios[5] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
-    for (int i = 0; i < 5; ++i) {
-        RadioButtons[i] = Component<QRadioButton>(radios[i]);
-        RadioButtons[i]->setProperty("Tag", i);
-    }
-    ButtonOk = Component<QPushButton>("ButtonOk");
+    for (int i = 0; i < 5; ++i) RadioButtons[i]->setProperty("Tag", i);
     // No map until the tree loads one: nothing to draw before that.
     ViewMap->Unload();
 
     PosSetter = new TFormMapPosSetter(this);
     AlignIn(this, PosSetter, TAlign::alClient);
     PosSetter->show();
-    QWidget* panel4 = Component<QWidget>("Panel4");
     TreeForm = new TFormMapTree(panel4);
     AlignIn(panel4, TreeForm, TAlign::alClient);
     TreeForm->show();

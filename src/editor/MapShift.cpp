@@ -34,19 +34,16 @@ TFormMapShift::TFormMapShift(QWidget* owner) : TFormNoxBase(owner) {
     BuildForm<F>(*this, {"位移地图", 266, 121}, {
         // kind               name            caption     left top  w    h  flags                  handler                parent
         {TKind::GroupBox,    "GroupBox1",    "位移方向",    8,   8, 145, 105},
-        {TKind::RadioButton, "RadioButton1", "上",         55,  20,  40,  17, cfChecked,             &F::RadioButtonClick, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton2", "左",         12,  48,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton3", "右",         96,  48,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton4", "下",         55,  76,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton1", &F::RadioButtons, 0), "上",         55,  20,  40,  17, cfChecked,             &F::RadioButtonClick, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton2", &F::RadioButtons, 1), "左",         12,  48,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton3", &F::RadioButtons, 2), "右",         96,  48,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton4", &F::RadioButtons, 3), "下",         55,  76,  40,  17, 0,                     &F::RadioButtonClick, "GroupBox1"},
         {TKind::GroupBox,    "GroupBox2",    "位移格数",  161,   8,  97,  49},
-        {TKind::DialEdit,    "DialEdit1",    "1..100",     10,  20,  77,  20, 0,                     nullptr,              "GroupBox2"},
+        {TKind::DialEdit,    Stored("DialEdit1", &F::DialEdit1), "1..100",     10,  20,  77,  20, 0,                     nullptr,              "GroupBox2"},
         {TKind::Button,      "ButtonOk",     "确定(&O)",  172,  64,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick},
         {TKind::Button,      "ButtonCancel", "取消",      172,  92,  75,  25, cfCancel | cfModalCancel},
     });
     // clang-format on
-    for (int i = 0; i < 4; ++i)
-        RadioButtons[i] = Component<QRadioButton>(QStringLiteral("RadioButton%1").arg(i + 1).toUtf8().constData());
-    DialEdit1 = Component<TDialEdit>("DialEdit1");
     DialEdit1->SetValue(1);
 }
 

@@ -3,6 +3,7 @@
 // event placement sets. A double click on a choice acts as OK.
 #include "controls/NoxBase.h"
 
+class QPushButton;
 class QRadioButton;
 
 namespace zev {
@@ -18,6 +19,7 @@ public:
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;
     QRadioButton* RadioButton3 = nullptr;
+    QPushButton* ButtonOk = nullptr;
 
     void ButtonOkClick();
 

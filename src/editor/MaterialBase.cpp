@@ -7,7 +7,7 @@
 #include "controls/IconListBox.h"
 #include "controls/ImageButton.h"
 #include "controls/PicDialog.h"
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/MaterialBase2.h"
 #include "editor/MaterialBaseGlyphs.h"
 #include "editor/PickerGlyphs.h"
@@ -61,38 +61,29 @@ private:
 TFormMaterialBase::TFormMaterialBase(QWidget* owner)
     : TFormNoxBase(owner), FButtonGlyphs(kMaterialButtonGlyph, kMaterialButtonGlyph) {
     using F = TFormMaterialBase;
+    QWidget* tabControl = nullptr;
     const QByteArray folders = FolderLines().toUtf8();
     // clang-format off
     BuildForm<F>(*this, {"素材管理", 425, 377}, {
         // kind                name            caption        left top   w    h  flags                    handler                parent
-        {TKind::TabControl,  "TabControl",    "",               8,   8, 409, 329},
-        {TKind::IconListBox, "IconListBox1",  folders.data(),   8,  12,  97, 308, 0,                       &F::IconListBox1Click, "TabControl"},
-        {TKind::IconListBox, "IconListBox2",  "",             112,  12, 177, 308, 0,                       &F::IconListBox2Click, "TabControl"},
-        {TKind::ImageButton, "ButtonImport",  "导入文件",     296,  12, 105,  25, 0,                       &F::ButtonImportClick, "TabControl"},
-        {TKind::ImageButton, "ButtonExport",  "导出文件",     296,  44, 105,  25, 0,                       &F::ButtonExportClick, "TabControl"},
-        {TKind::ImageButton, "ButtonDelete",  "删除文件",     296,  76, 105,  25, 0,                       &F::ButtonDeleteClick, "TabControl"},
-        {TKind::GroupBox,    "GroupBox1",     "导入格式",     296, 108, 105,  61, 0,                       nullptr,               "TabControl"},
-        {TKind::RadioButton, "RadioButton1",  "PNG (标准)",    10,  16,  90,  18, 0,                       &F::RadioButtonClick,  "GroupBox1"},
-        {TKind::RadioButton, "RadioButton2",  "XYZ (专属)",    10,  36,  90,  18, 0,                       &F::RadioButtonClick,  "GroupBox1"},
-        {TKind::Button,      "ButtonCancel",  "取消",         261, 344,  75,  25, cfCancel | cfModalCancel},
-        {TKind::Button,      "ButtonHelp",    "帮助(&H)",     342, 344,  75,  25, 0,                       &F::ButtonHelpClick},
+        {TKind::TabControl,  Stored("TabControl", tabControl), "",               8,   8, 409, 329},
+        {TKind::IconListBox, Stored("IconListBox1", &F::IconListBox1), folders.data(),   8,  12,  97, 308, 0,                       &F::IconListBox1Click, "TabControl"},
+        {TKind::IconListBox, Stored("IconListBox2", &F::IconListBox2), "",             112,  12, 177, 308, 0,                       &F::IconListBox2Click, "TabControl"},
+        {TKind::ImageButton, Stored("ButtonImport", &F::ButtonImport), "导入文件",     296,  12, 105,  25, 0,                       &F::ButtonImportClick, "TabControl"},
+        {TKind::ImageButton, Stored("ButtonExport", &F::ButtonExport), "导出文件",     296,  44, 105,  25, 0,                       &F::ButtonExportClick, "TabControl"},
+        {TKind::ImageButton, Stored("ButtonDelete", &F::ButtonDelete), "删除文件",     296,  76, 105,  25, 0,                       &F::ButtonDeleteClick, "TabControl"},
+        {TKind::GroupBox,    Stored("GroupBox1", &F::GroupBox1), "导入格式",     296, 108, 105,  61, 0,                       nullptr,               "TabControl"},
+        {TKind::RadioButton, Stored("RadioButton1", &F::RadioButton1), "PNG (标准)",    10,  16,  90,  18, 0,                       &F::RadioButtonClick,  "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton2", &F::RadioButton2), "XYZ (专属)",    10,  36,  90,  18, 0,                       &F::RadioButtonClick,  "GroupBox1"},
+        {TKind::Button,      Stored("ButtonCancel", &F::ButtonCancel), "取消",         261, 344,  75,  25, cfCancel | cfModalCancel},
+        {TKind::Button,      Stored("ButtonHelp", &F::ButtonHelp), "帮助(&H)",     342, 344,  75,  25, 0,                       &F::ButtonHelpClick},
     });
     // clang-format on
-    IconListBox1 = Component<TIconListBox>("IconListBox1");
-    IconListBox2 = Component<TIconListBox>("IconListBox2");
-    ButtonImport = Component<TImageButton>("ButtonImport");
-    ButtonExport = Component<TImageButton>("ButtonExport");
-    ButtonDelete = Component<TImageButton>("ButtonDelete");
-    GroupBox1 = Component<TFakeGroupBox>("GroupBox1");
-    RadioButton1 = Component<QRadioButton>("RadioButton1");
-    RadioButton2 = Component<QRadioButton>("RadioButton2");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
-    ButtonHelp = Component<QPushButton>("ButtonHelp");
     RadioButton1->setProperty("Tag", ifPng);
     RadioButton2->setProperty("Tag", ifXyz);
 
     // The empty bevelled panel under the format group.
-    auto* panel = new QFrame(Component<QWidget>("TabControl"));
+    auto* panel = new QFrame(tabControl);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(296, 176, 105, 145);

@@ -26,18 +26,14 @@ TFormMaterialBase2::TFormMaterialBase2(QWidget* owner) : TFormNoxBase(owner) {
     BuildForm<F>(*this, {"指定透明色", 537, 377}, {
         // kind                name            caption     left top   w    h  flags                     handler                 parent
         {TKind::TabControl,  "TabControl1",   "",           8,   8, 521, 329},
-        {TKind::ScrollFrame, "ScrollFrame1",  "",          10,  11, 500, 276, 0,                        nullptr,                "TabControl1"},
-        {TKind::Button,      "ButtonZoomIn",  "拉近",     308, 296, 100,  25, 0,                        &F::ButtonZoomInClick,  "TabControl1"},
-        {TKind::Button,      "ButtonZoomOut", "拉远",     414, 296, 100,  25, 0,                        &F::ButtonZoomOutClick, "TabControl1"},
-        {TKind::Button,      "ButtonOk",      "确定(&O)", 292, 344,  75,  25, cfDefault | cfModalOk,    &F::ButtonOkClick},
+        {TKind::ScrollFrame, Stored("ScrollFrame1", &F::ScrollFrame1), "",          10,  11, 500, 276, 0,                        nullptr,                "TabControl1"},
+        {TKind::Button,      Stored("ButtonZoomIn", &F::ButtonZoomIn), "拉近",     308, 296, 100,  25, 0,                        &F::ButtonZoomInClick,  "TabControl1"},
+        {TKind::Button,      Stored("ButtonZoomOut", &F::ButtonZoomOut), "拉远",     414, 296, 100,  25, 0,                        &F::ButtonZoomOutClick, "TabControl1"},
+        {TKind::Button,      Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 292, 344,  75,  25, cfDefault | cfModalOk,    &F::ButtonOkClick},
         {TKind::Button,      "ButtonCancel",  "取消",     373, 344,  75,  25, cfCancel | cfModalCancel},
         {TKind::Button,      "ButtonHelp",    "帮助(&H)", 454, 344,  75,  25, 0,                        &F::ButtonHelpClick},
     });
     // clang-format on
-    ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
-    ButtonZoomIn = Component<QPushButton>("ButtonZoomIn");
-    ButtonZoomOut = Component<QPushButton>("ButtonZoomOut");
-    ButtonOk = Component<QPushButton>("ButtonOk");
 
     const QColor workSpace = palette().color(QPalette::Dark); // clAppWorkSpace
     ScrollFrame1->SetColor(workSpace);

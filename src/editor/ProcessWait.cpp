@@ -12,11 +12,10 @@ TFormProcessWait::TFormProcessWait(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormProcessWait;
     BuildForm<F>(*this, {"", 120, 48},
                  {
-                     {TKind::Label, "Panel1", "执行中...", 0, 0, 120, 48},
+                     {TKind::Label, Stored("Panel1", &F::Panel1), "执行中...", 0, 0, 120, 48},
                  });
     // A title bar without a close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Panel1 = Component<QLabel>("Panel1");
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 

@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/HelperUtils.h"
 #include "controls/FormBuilder.h"
+#include "controls/Placement.h"
 #include "editor/ProjectManager.h"
 #include "platform/BusyCursor.h"
 #include "platform/qt/QtText.h"
@@ -15,16 +16,14 @@ TFormProjectPathBase::TFormProjectPathBase(QWidget* owner, TFolderChooser choose
     BuildForm<F>(
         *this, {caption, 296, 318},
         {
-            {TKind::FolderView, "FolderView1", "", 8, 8, 280, 240, 0, &F::FolderView1Change},
-            {TKind::Edit, "Edit1", "", 8, 256, 280, 21, 0, &F::Edit1Change},
-            {TKind::Button, "ButtonOk", "确定(&O)", 132, 285, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+            {TKind::FolderView, Stored("FolderView1", &F::FolderView1), "", 8, 8, 280, 240, 0, &F::FolderView1Change},
+            {TKind::Edit, Stored("Edit1", &F::Edit1), "", 8, 256, 280, 21, 0, &F::Edit1Change},
+            {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 132, 285, 75, 25, cfDefault | cfModalOk,
+             &F::ButtonOkClick},
             {TKind::Button, "ButtonCancel", "取消", 213, 285, 75, 25, cfCancel | cfModalCancel},
         });
-    FolderView1 = Component<TFolderView>("FolderView1");
     FolderView1->SetDisplayDrives(drives);
-    Edit1 = Component<TOverEdit>("Edit1");
     Edit1->SetMaxLength(250);
-    ButtonOk = Component<QPushButton>("ButtonOk");
     ButtonOk->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/ProjectDiskPath.h"
 
+#include "controls/Placement.h"
 #include "editor/ProjectManager.h"
 
 namespace zev {

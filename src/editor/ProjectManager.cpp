@@ -3,12 +3,12 @@
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "controls/Placement.h"
 #include "editor/ProjectNew.h"
 #include "editor/ProjectOpen.h"
 #include "editor/ProjectPack.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
-#include "platform/qt/WindowPlace.h"
 
 #include <QWidget>
 
@@ -32,12 +32,6 @@ bool TrySetCurrentDir(const std::string& folder) {
 } // namespace
 
 std::string ProjectBasePathDir() { return AddBackslash(GetProjectBasePath()); }
-
-void CenterOnOwnerWindow(QWidget& dialog, QWidget* owner) {
-    if (!owner) return;
-    const TWindowRect place = CenterOnOwner(WindowRectOf(&dialog), WindowRectOf(owner), ScreenMetricsOf(owner));
-    MoveWindow(&dialog, place.Left, place.Top);
-}
 
 TProjectManager::TProjectManager(QWidget* owner) : Owner(owner) { SetApplicationPath(GetExeDir()); }
 

@@ -70,7 +70,4 @@ private:
 // The project base path with a trailing '/'.
 std::string ProjectBasePathDir();
 
-// Centres a dialog on its owner window (nothing without an owner).
-void CenterOnOwnerWindow(QWidget& dialog, QWidget* owner);
-
 } // namespace zev

@@ -16,19 +16,16 @@ TFormProjectNew::TFormProjectNew(QWidget* owner) : TFormNoxBase(owner) {
         *this, {"建立新工程", 264, 204},
         {
             {TKind::GroupBox, "GroupBox1", "目录名称", 8, 8, 248, 50},
-            {TKind::Edit, "OverEdit1", "", 12, 20, 224, 21, 0, nullptr, "GroupBox1"},
+            {TKind::Edit, Stored("OverEdit1", &F::OverEdit1), "", 12, 20, 224, 21, 0, nullptr, "GroupBox1"},
             {TKind::GroupBox, "GroupBox2", "游戏标题", 8, 62, 248, 50},
-            {TKind::Edit, "OverEdit2", "", 12, 20, 224, 21, 0, nullptr, "GroupBox2"},
+            {TKind::Edit, Stored("OverEdit2", &F::OverEdit2), "", 12, 20, 224, 21, 0, nullptr, "GroupBox2"},
             {TKind::GroupBox, "GroupBox3", "工程使用标准路径", 8, 116, 248, 50},
-            {TKind::DashBox, "DashBox1", "", 12, 20, 224, 21, 0, &F::DashBox1Click, "GroupBox3"},
+            {TKind::DashBox, Stored("DashBox1", &F::DashBox1), "", 12, 20, 224, 21, 0, &F::DashBox1Click, "GroupBox3"},
             {TKind::Button, "ButtonOk", "确定(&O)", 100, 173, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
             {TKind::Button, "ButtonCancel", "取消", 181, 173, 75, 25, cfCancel | cfModalCancel},
         });
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(40);
-    OverEdit2 = Component<TOverEdit>("OverEdit2");
     OverEdit2->SetMaxLength(40);
-    DashBox1 = Component<TDashBox>("DashBox1");
 }
 
 void TFormProjectNew::showEvent(QShowEvent* event) {

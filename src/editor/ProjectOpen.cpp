@@ -3,6 +3,7 @@
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/FormBuilder.h"
+#include "controls/Placement.h"
 #include "editor/ProjectBasePath.h"
 #include "editor/ProjectManager.h"
 #include "editor/ProjectRename.h"
@@ -46,20 +47,22 @@ QPixmap ProjectItemStrip() {
 
 TFormProjectOpen::TFormProjectOpen(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormProjectOpen;
-    BuildForm<F>(*this, {"开启游戏工程", 372, 272},
-                 {
-                     {TKind::GroupBox, "GroupBox1", "路径工程", 8, 8, 261, 202},
-                     {TKind::GroupBox, "GroupBox2", "工程使用标准路径", 8, 216, 261, 50},
-                     {TKind::DashBox, "DashBox1", "", 10, 20, 241, 21, 0, &F::DashBox1Click, "GroupBox2"},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 277, 14, 87, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 277, 45, 87, 25, cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonRename", "变更名称(&R)", 277, 91, 87, 25, 0, &F::ButtonRenameClick},
-                     {TKind::Button, "ButtonDelete", "删除(&D)", 277, 122, 87, 25, 0, &F::ButtonDeleteClick},
-                 });
-    DashBox1 = Component<TDashBox>("DashBox1");
+    QWidget* group = nullptr;
+    QWidget* buttonOk = nullptr;
+    BuildForm<F>(
+        *this, {"开启游戏工程", 372, 272},
+        {
+            {TKind::GroupBox, Stored("GroupBox1", group), "路径工程", 8, 8, 261, 202},
+            {TKind::GroupBox, "GroupBox2", "工程使用标准路径", 8, 216, 261, 50},
+            {TKind::DashBox, Stored("DashBox1", &F::DashBox1), "", 10, 20, 241, 21, 0, &F::DashBox1Click, "GroupBox2"},
+            {TKind::Button, Stored("ButtonOk", buttonOk), "确定(&O)", 277, 14, 87, 25, cfDefault | cfModalOk,
+             &F::ButtonOkClick},
+            {TKind::Button, "ButtonCancel", "取消", 277, 45, 87, 25, cfCancel | cfModalCancel},
+            {TKind::Button, "ButtonRename", "变更名称(&R)", 277, 91, 87, 25, 0, &F::ButtonRenameClick},
+            {TKind::Button, "ButtonDelete", "删除(&D)", 277, 122, 87, 25, 0, &F::ButtonDeleteClick},
+        });
 
     // The report view is not one of the builder's kinds: made here, in the first group.
-    auto* group = Component<QWidget>("GroupBox1");
     ListView1 = new QTreeWidget(group);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(10, 20, 241, 172);
@@ -77,7 +80,7 @@ TFormProjectOpen::TFormProjectOpen(QWidget* owner) : TFormNoxBase(owner) {
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setIconSize(QSize(16, 16));
     setTabOrder(ListView1, DashBox1);
-    setTabOrder(DashBox1, Component<QWidget>("ButtonOk"));
+    setTabOrder(DashBox1, buttonOk);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem*, int) { Dispatch([this] { ListView1DblClick(); }); });
 

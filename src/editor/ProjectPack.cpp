@@ -51,21 +51,19 @@ TDiskPathChooser SetDiskPathChooser(TDiskPathChooser chooser) {
 
 TFormProjectPack::TFormProjectPack(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormProjectPack;
-    BuildForm<F>(*this, {"制作游戏封包", 320, 196},
-                 {
-                     {TKind::Label, "Label1", "封包游戏资料与制作安装档", 8, 10, 304, 16},
-                     {TKind::GroupBox, "GroupBox1", "游戏封包路径", 8, 34, 304, 52},
-                     {TKind::DashBox, "DashBox1", "", 12, 22, 280, 20, 0, &F::DashBox1Click, "GroupBox1"},
-                     {TKind::GroupBox, "GroupBox2", "选项", 8, 94, 304, 50},
-                     {TKind::CheckBox, "CheckBox1", "制作封包时包括素材档一起制作封包", 12, 22, 280, 18, 0, nullptr,
-                      "GroupBox2"},
-                     {TKind::Button, "ButtonStart", "开始制作", 148, 158, 80, 25, cfDefault, &F::ButtonStartClick},
-                     {TKind::Button, "ButtonCancel", "取消制作", 232, 158, 80, 25, cfCancel | cfModalCancel},
-                 });
-    Label1 = Component<QLabel>("Label1");
+    BuildForm<F>(
+        *this, {"制作游戏封包", 320, 196},
+        {
+            {TKind::Label, Stored("Label1", &F::Label1), "封包游戏资料与制作安装档", 8, 10, 304, 16},
+            {TKind::GroupBox, "GroupBox1", "游戏封包路径", 8, 34, 304, 52},
+            {TKind::DashBox, Stored("DashBox1", &F::DashBox1), "", 12, 22, 280, 20, 0, &F::DashBox1Click, "GroupBox1"},
+            {TKind::GroupBox, "GroupBox2", "选项", 8, 94, 304, 50},
+            {TKind::CheckBox, Stored("CheckBox1", &F::CheckBox1), "制作封包时包括素材档一起制作封包", 12, 22, 280, 18,
+             0, nullptr, "GroupBox2"},
+            {TKind::Button, "ButtonStart", "开始制作", 148, 158, 80, 25, cfDefault, &F::ButtonStartClick},
+            {TKind::Button, "ButtonCancel", "取消制作", 232, 158, 80, 25, cfCancel | cfModalCancel},
+        });
     Label1->setAlignment(Qt::AlignHCenter);
-    DashBox1 = Component<TDashBox>("DashBox1");
-    CheckBox1 = Component<QCheckBox>("CheckBox1");
     FileOperation1 = new TFileOperation(this);
     FileOperation1->setObjectName(QStringLiteral("FileOperation1"));
 }

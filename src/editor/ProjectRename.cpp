@@ -15,15 +15,13 @@ TFormProjectRename::TFormProjectRename(QWidget* owner) : TFormNoxBase(owner) {
         *this, {"更改游戏标题", 264, 150},
         {
             {TKind::GroupBox, "GroupBox1", "目录名称", 8, 8, 248, 50},
-            {TKind::Edit, "OverEdit1", "", 12, 20, 224, 21, 0, nullptr, "GroupBox1"},
+            {TKind::Edit, Stored("OverEdit1", &F::OverEdit1), "", 12, 20, 224, 21, 0, nullptr, "GroupBox1"},
             {TKind::GroupBox, "GroupBox2", "游戏标题", 8, 62, 248, 50},
-            {TKind::Edit, "OverEdit2", "", 12, 20, 224, 21, 0, nullptr, "GroupBox2"},
+            {TKind::Edit, Stored("OverEdit2", &F::OverEdit2), "", 12, 20, 224, 21, 0, nullptr, "GroupBox2"},
             {TKind::Button, "ButtonOk", "确定(&O)", 100, 119, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
             {TKind::Button, "ButtonCancel", "取消", 181, 119, 75, 25, cfCancel | cfModalCancel},
         });
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(40);
-    OverEdit2 = Component<TOverEdit>("OverEdit2");
     OverEdit2->SetMaxLength(40);
 }
 

@@ -48,36 +48,35 @@ TFormSelAudio::TFormSelAudio(QWidget* owner, const char* caption, const char* pl
     std::vector<TRowSpec> rows = {
         {TKind::TabControl, "TabControl1", "", QRect(8, 8, 385, 292), 0, nullptr, nullptr},
         {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, 193, 276), 0, call(&TFormSelAudio::IconListBox1Click),
-         "TabControl1"},
+         "TabControl1", Into(IconListBox1)},
         {TKind::ImageButton, "ImageButton1", playCaption, QRect(209, 8, 80, 25), 0,
-         call(&TFormSelAudio::ImageButton1Click), "TabControl1"},
+         call(&TFormSelAudio::ImageButton1Click), "TabControl1", Into(ImageButton1)},
         {TKind::ImageButton, "ImageButton2", "停止", QRect(297, 8, 80, 25), 0, call(&TFormSelAudio::ImageButton2Click),
-         "TabControl1"},
+         "TabControl1", Into(ImageButton2)},
     };
     int top = kGroupTop;
-    for (const TAudioSlider* s : FSliders) {
+    FSliderControls.assign(FSliders.size(), nullptr);
+    std::vector<QLabel*> marks(FSliders.size() * 3, nullptr);
+    for (size_t k = 0; k < FSliders.size(); ++k) {
+        const TAudioSlider* s = FSliders[k];
         rows.push_back({TKind::GroupBox, s->Group, s->Caption, QRect(209, top, 168, 58), 0, nullptr, "TabControl1"});
-        rows.push_back(
-            {TKind::Slider, s->Name, "0..10,1", QRect(8, 15, 152, 24), 0, [this, s] { SliderChange(*s); }, s->Group});
-        for (int i = 0; i < 3; ++i)
-            rows.push_back(
-                {TKind::Label, s->Labels[i], s->Marks[i], QRect(8 + 51 * i, 40, 50, 13), 0, nullptr, s->Group});
+        rows.push_back({TKind::Slider, s->Name, "0..10,1", QRect(8, 15, 152, 24), 0, [this, s] { SliderChange(*s); },
+                        s->Group, Into(FSliderControls[k])});
+        for (size_t i = 0; i < 3; ++i)
+            rows.push_back({TKind::Label, s->Labels[i], s->Marks[i], QRect(8 + 51 * int(i), 40, 50, 13), 0, nullptr,
+                            s->Group, Into(marks[k * 3 + i])});
         top += kGroupPitch;
     }
-    rows.push_back({TKind::Button, "ButtonOk", "确定(&O)", QRect(237, 310, 75, 25), cfModalOk, nullptr, nullptr});
     rows.push_back(
-        {TKind::Button, "ButtonCancel", "取消", QRect(318, 310, 75, 25), cfCancel | cfModalCancel, nullptr, nullptr});
+        {TKind::Button, "ButtonOk", "确定(&O)", QRect(237, 310, 75, 25), cfModalOk, nullptr, nullptr, Into(ButtonOk)});
+    rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(318, 310, 75, 25), cfCancel | cfModalCancel, nullptr,
+                    nullptr, Into(ButtonCancel)});
     BuildFormRows(*this, {caption, 401, 345}, rows);
 
-    IconListBox1 = Component<TIconListBox>("IconListBox1");
-    ImageButton1 = Component<TImageButton>("ImageButton1");
-    ImageButton2 = Component<TImageButton>("ImageButton2");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
     // The middle mark centred under the slider, the right one flush with its end.
-    for (const TAudioSlider* s : FSliders) {
-        Component<QLabel>(s->Labels[1])->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        Component<QLabel>(s->Labels[2])->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (size_t k = 0; k < FSliders.size(); ++k) {
+        marks[k * 3 + 1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        marks[k * 3 + 2]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     IconListBox1->SetGlyph(lineGlyph);
     FButtonGlyphs.AddMasked(PlayGlyph(), QColor(kGlyphMask));
@@ -91,8 +90,8 @@ TFormSelAudio::TFormSelAudio(QWidget* owner, const char* caption, const char* pl
 }
 
 TSlider* TFormSelAudio::SliderOf(TAudioField field) const {
-    for (const TAudioSlider* s : FSliders)
-        if (s->Field == field) return Component<TSlider>(s->Name);
+    for (size_t k = 0; k < FSliders.size(); ++k)
+        if (FSliders[k]->Field == field) return FSliderControls[k];
     return nullptr;
 }
 
@@ -106,8 +105,8 @@ void TFormSelAudio::FormShow() {
     // A position that moves away from the slider's current one reports a change,
     // which writes the slider's value back; a value whose slider stays keeps its
     // exact value.
-    for (const TAudioSlider* s : FSliders)
-        Component<TSlider>(s->Name)->SetPosition(AudioSliderPosition(*s, Field(s->Field)));
+    for (size_t k = 0; k < FSliders.size(); ++k)
+        FSliderControls[k]->SetPosition(AudioSliderPosition(*FSliders[k], Field(FSliders[k]->Field)));
     FillList();
     IconListBox1Click();
 }
@@ -139,7 +138,9 @@ void TFormSelAudio::IconListBox1Click() {
 }
 
 void TFormSelAudio::SliderChange(const TAudioSlider& slider) {
-    const int value = Component<TSlider>(slider.Name)->Position() * slider.Scale + slider.Offset;
+    size_t k = 0;
+    while (FSliders[k] != &slider) ++k;
+    const int value = FSliderControls[k]->Position() * slider.Scale + slider.Offset;
     Field(slider.Field) = value;
     SliderChanged(slider.Field, value);
 }

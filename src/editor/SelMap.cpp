@@ -25,18 +25,16 @@ constexpr uint32_t kFrameInner = 0xFFFFFF;
 } // namespace
 
 TFormSelMap::TFormSelMap(QWidget* owner) : TFormNoxBase(owner) {
-    BuildFormRows(
-        *this, {"选择元件", 465, 425},
-        {
-            {TKind::TabControl, "TabControl1", "", QRect(8, 8, 449, 372), 0, nullptr, nullptr},
-            {TKind::ScrollFrame, "ScrollFrame1", "", QRect(118, 8, 212, 356), 0, nullptr, "TabControl1"},
-            {TKind::Button, "ButtonOk", "确定(&O)", QRect(301, 392, 75, 25), cfDefault | cfModalOk, nullptr, nullptr},
-            {TKind::Button, "ButtonCancel", "取消", QRect(382, 392, 75, 25), cfCancel | cfModalCancel, nullptr,
-             nullptr},
-        });
-    ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
+    BuildFormRows(*this, {"选择元件", 465, 425},
+                  {
+                      {TKind::TabControl, "TabControl1", "", QRect(8, 8, 449, 372), 0, nullptr, nullptr},
+                      {TKind::ScrollFrame, "ScrollFrame1", "", QRect(118, 8, 212, 356), 0, nullptr, "TabControl1",
+                       Into(ScrollFrame1)},
+                      {TKind::Button, "ButtonOk", "确定(&O)", QRect(301, 392, 75, 25), cfDefault | cfModalOk, nullptr,
+                       nullptr, Into(ButtonOk)},
+                      {TKind::Button, "ButtonCancel", "取消", QRect(382, 392, 75, 25), cfCancel | cfModalCancel,
+                       nullptr, nullptr, Into(ButtonCancel)},
+                  });
     ScrollFrame1->HorzScrollBar().SetVisible(false);
     ScrollFrame1->VertScrollBar().SetIncrement(kCell);
     ScrollFrame1->VertScrollBar().SetPageSize(kFramePage);

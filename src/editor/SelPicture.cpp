@@ -6,14 +6,13 @@
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
 #include "editor/DataModule1.h"
+#include "editor/MaterialList.h"
 #include "editor/PickerRules.h"
-#include "platform/Cp936.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 
 namespace zev {
@@ -35,17 +34,6 @@ QImage BoardImage(TCindralBoard& board) {
 
 } // namespace
 
-void FillMaterialList(TIconListBox& list, const std::vector<std::string>& entries) {
-    list.clear();
-    for (const std::string& entry : entries) list.addItem(QString::fromStdString(Cp936ToUtf8(entry)));
-}
-
-void SelectMaterialLine(TIconListBox& list, int index, int topLine) {
-    list.SetItemIndex(index);
-    list.doItemsLayout();
-    list.verticalScrollBar()->setValue(topLine);
-}
-
 TFormSelPicture::TFormSelPicture(QWidget* owner, const TPicturePicker& picker) : TFormNoxBase(owner), FPicker(picker) {
     const int paneHeight = picker.ListHeight + 16;
     const int buttonTop = picker.ClientHeight - 35;
@@ -54,18 +42,14 @@ TFormSelPicture::TFormSelPicture(QWidget* owner, const TPicturePicker& picker) :
         {
             {TKind::TabControl, "TabControl1", "", QRect(8, 8, kClientWidth - 16, paneHeight), 0, nullptr, nullptr},
             {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, 177, picker.ListHeight), 0,
-             [this] { IconListBox1Click(); }, "TabControl1"},
+             [this] { IconListBox1Click(); }, "TabControl1", Into(IconListBox1)},
             {TKind::ScrollFrame, "ScrollFrame1", "", QRect(193, 8, 324, 244), 0, [this] { ScrollFrame1Paint(); },
-             "TabControl1"},
+             "TabControl1", Into(ScrollFrame1)},
             {TKind::Button, "ButtonOk", "确定(&O)", QRect(kClientWidth - 164, buttonTop, 75, 25), cfDefault | cfModalOk,
-             nullptr, nullptr},
+             nullptr, nullptr, Into(ButtonOk)},
             {TKind::Button, "ButtonCancel", "取消", QRect(kClientWidth - 83, buttonTop, 75, 25),
-             cfCancel | cfModalCancel, nullptr, nullptr},
+             cfCancel | cfModalCancel, nullptr, nullptr, Into(ButtonCancel)},
         });
-    IconListBox1 = Component<TIconListBox>("IconListBox1");
-    ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
     ScrollFrame1->HorzScrollBar().SetVisible(false);
     ScrollFrame1->VertScrollBar().SetVisible(false);
     ScrollFrame1->SetOpaque(true);

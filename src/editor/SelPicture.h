@@ -19,13 +19,6 @@ namespace zev {
 class TIconListBox;
 class TScrollFrame;
 
-// The material lists of the picture pickers: Entries (code page 936) as the
-// list's lines, replacing the old ones.
-void FillMaterialList(TIconListBox& list, const std::vector<std::string>& entries);
-// Selects line Index (-1: none) and scrolls line TopLine to the top (limited to
-// the list's range).
-void SelectMaterialLine(TIconListBox& list, int index, int topLine);
-
 enum class TPicturePreview {
     Fitted,  // scaled down to fit when larger (never enlarged), centred
     TopLeft, // the picture's rectangle (0, 0, 320, height) at the top-left of a 320 x 256 board

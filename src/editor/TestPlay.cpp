@@ -1,6 +1,7 @@
 #include "editor/TestPlay.h"
 
 #include "ZEV_RT/HelperUtils.h"
+#include "controls/Placement.h"
 #include "editor/NowPlaying.h"
 #include "editor/ProcessWait.h"
 #include "editor/ProjectManager.h"

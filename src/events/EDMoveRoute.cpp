@@ -73,47 +73,48 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormEDMoveRoute;
     static const QByteArray kCaptions = ButtonCaptions();
     const int listWidth = 3 * kButtonWidth + 4, listHeight = kButtonRows * kButtonHeight + 4;
-    BuildForm<F>(*this, {"设定移动路径", 620, 470},
-                 {
-                     // kind              name            caption  left top  w    h  flags  handler  parent
-                     {TKind::GroupBox, "GroupBox1", "移动路径", 8, 4, 204, 412},
-                     {TKind::ListBox, "ListBox1", "", 8, 18, 188, 356, 0, &F::ListBox1Click, "GroupBox1"},
-                     {TKind::ButtonList, "ButtonList2", "删除\n全部删除", 8, 380, 188, 26, 0,
-                      &F::ButtonList2ButtonClick, "GroupBox1"},
-                     {TKind::ButtonList, "ButtonList1", kCaptions.constData(), 220, 10, listWidth, listHeight, 0,
-                      &F::ButtonList1ButtonClick},
-                     {TKind::GroupBox, "GroupBox2", "操作目标", 220, 352, 150, 48},
-                     {TKind::ComboBox, "ComboBox1", kFixedTargets, 8, 18, 134, 20, 0, &F::ComboBox1Change, "GroupBox2"},
-                     {TKind::GroupBox, "GroupBox3", "移动频率", 374, 352, 237, 48},
-                     {TKind::RadioButton, "RadioButton1", "1", 8, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton2", "2", 36, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton3", "3", 64, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton4", "4", 92, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton5", "5", 120, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton6", "6", 148, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton7", "7", 176, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::RadioButton, "RadioButton8", "8", 204, 20, 28, 18, 0, &F::RadioButtonClick, "GroupBox3"},
-                     {TKind::CheckBox, "CheckBox1", "重覆动作", 228, 406, 110, 18, 0, &F::CheckBox1Click},
-                     {TKind::CheckBox, "CheckBox2", "略过不可移动的ID", 344, 406, 160, 18, 0, &F::CheckBox2Click},
-                     {TKind::Button, "ButtonOk", "确定", 378, 436, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 457, 436, 75, 25, cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonHelp", "帮助(&H)", 536, 436, 75, 25, 0, &F::ButtonHelpClick},
-                 });
-    ListBox1 = Component<QListWidget>("ListBox1");
-    ButtonList1 = Component<TButtonList>("ButtonList1");
+    BuildForm<F>(
+        *this, {"设定移动路径", 620, 470},
+        {
+            // kind              name            caption  left top  w    h  flags  handler  parent
+            {TKind::GroupBox, "GroupBox1", "移动路径", 8, 4, 204, 412},
+            {TKind::ListBox, Stored("ListBox1", &F::ListBox1), "", 8, 18, 188, 356, 0, &F::ListBox1Click, "GroupBox1"},
+            {TKind::ButtonList, Stored("ButtonList2", &F::ButtonList2), "删除\n全部删除", 8, 380, 188, 26, 0,
+             &F::ButtonList2ButtonClick, "GroupBox1"},
+            {TKind::ButtonList, Stored("ButtonList1", &F::ButtonList1), kCaptions.constData(), 220, 10, listWidth,
+             listHeight, 0, &F::ButtonList1ButtonClick},
+            {TKind::GroupBox, "GroupBox2", "操作目标", 220, 352, 150, 48},
+            {TKind::ComboBox, Stored("ComboBox1", &F::ComboBox1), kFixedTargets, 8, 18, 134, 20, 0, &F::ComboBox1Change,
+             "GroupBox2"},
+            {TKind::GroupBox, "GroupBox3", "移动频率", 374, 352, 237, 48},
+            {TKind::RadioButton, Stored("RadioButton1", &F::RadioButtons, 0), "1", 8, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton2", &F::RadioButtons, 1), "2", 36, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton3", &F::RadioButtons, 2), "3", 64, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton4", &F::RadioButtons, 3), "4", 92, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton5", &F::RadioButtons, 4), "5", 120, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton6", &F::RadioButtons, 5), "6", 148, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton7", &F::RadioButtons, 6), "7", 176, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::RadioButton, Stored("RadioButton8", &F::RadioButtons, 7), "8", 204, 20, 28, 18, 0,
+             &F::RadioButtonClick, "GroupBox3"},
+            {TKind::CheckBox, Stored("CheckBox1", &F::CheckBox1), "重覆动作", 228, 406, 110, 18, 0, &F::CheckBox1Click},
+            {TKind::CheckBox, Stored("CheckBox2", &F::CheckBox2), "略过不可移动的ID", 344, 406, 160, 18, 0,
+             &F::CheckBox2Click},
+            {TKind::Button, "ButtonOk", "确定", 378, 436, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+            {TKind::Button, "ButtonCancel", "取消", 457, 436, 75, 25, cfCancel | cfModalCancel},
+            {TKind::Button, "ButtonHelp", "帮助(&H)", 536, 436, 75, 25, 0, &F::ButtonHelpClick},
+        });
     ButtonList1->SetButtonWidth(kButtonWidth);
     ButtonList1->SetButtonHeight(kButtonHeight);
-    ButtonList2 = Component<TButtonList>("ButtonList2");
     ButtonList2->SetButtonWidth(92);
     ButtonList2->SetButtonHeight(kButtonHeight);
-    CheckBox1 = Component<QCheckBox>("CheckBox1");
-    CheckBox2 = Component<QCheckBox>("CheckBox2");
-    ComboBox1 = Component<QComboBox>("ComboBox1");
-    for (int i = 0; i < 8; ++i) {
-        RadioButtons[size_t(i)] =
-            Component<QRadioButton>((QByteArray("RadioButton") + QByteArray::number(i + 1)).constData());
-        RadioButtons[size_t(i)]->setProperty("Tag", i + 1);
-    }
+    for (size_t i = 0; i < RadioButtons.size(); ++i) RadioButtons[i]->setProperty("Tag", int(i) + 1);
 
     PopupMenu1 = new QMenu(ListBox1);
     PopupMenu1->setObjectName("PopupMenu1");

@@ -5,8 +5,8 @@
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"
+#include "controls/Placement.h"
 #include "controls/TabControl.h"
-#include "controls/TablePicker.h"
 
 #include <QShowEvent>
 #include <QTabBar>
@@ -114,29 +114,23 @@ TFormEvCmdList::TFormEvCmdList(QWidget* owner)
     BuildForm<F>(*this, {"地图事件指令", 388, 441},
                  {
                      // kind             name            caption      left top  w    h  flags handler
-                     {TKind::TabBar, "PageControl1", "1\n2\n3\n4", 8, 8, 372, 22, 0, &F::PageControl1Change},
-                     {TKind::TabControl, "TabSheet1", "", 8, 30, 372, 370},
-                     {TKind::TabControl, "TabSheet2", "", 8, 30, 372, 370, cfHidden},
-                     {TKind::TabControl, "TabSheet3", "", 8, 30, 372, 370, cfHidden},
-                     {TKind::TabControl, "TabSheet4", "", 8, 30, 372, 370, cfHidden},
-                     {TKind::ButtonList, "ButtonList1", captions[0].constData(), 3, 3, 366, 364, 0,
-                      &F::ButtonListButtonClick, "TabSheet1"},
-                     {TKind::ButtonList, "ButtonList2", captions[1].constData(), 3, 3, 366, 364, 0,
-                      &F::ButtonListButtonClick, "TabSheet2"},
-                     {TKind::ButtonList, "ButtonList3", captions[2].constData(), 3, 3, 366, 364, 0,
-                      &F::ButtonListButtonClick, "TabSheet3"},
-                     {TKind::ButtonList, "ButtonList4", captions[3].constData(), 3, 3, 366, 364, 0,
-                      &F::ButtonListButtonClick, "TabSheet4"},
+                     {TKind::TabBar, Stored("PageControl1", &F::PageControl1), "1\n2\n3\n4", 8, 8, 372, 22, 0,
+                      &F::PageControl1Change},
+                     {TKind::TabControl, Stored("TabSheet1", &F::TabSheets, 0), "", 8, 30, 372, 370},
+                     {TKind::TabControl, Stored("TabSheet2", &F::TabSheets, 1), "", 8, 30, 372, 370, cfHidden},
+                     {TKind::TabControl, Stored("TabSheet3", &F::TabSheets, 2), "", 8, 30, 372, 370, cfHidden},
+                     {TKind::TabControl, Stored("TabSheet4", &F::TabSheets, 3), "", 8, 30, 372, 370, cfHidden},
+                     {TKind::ButtonList, Stored("ButtonList1", &F::ButtonLists, 0), captions[0].constData(), 3, 3, 366,
+                      364, 0, &F::ButtonListButtonClick, "TabSheet1"},
+                     {TKind::ButtonList, Stored("ButtonList2", &F::ButtonLists, 1), captions[1].constData(), 3, 3, 366,
+                      364, 0, &F::ButtonListButtonClick, "TabSheet2"},
+                     {TKind::ButtonList, Stored("ButtonList3", &F::ButtonLists, 2), captions[2].constData(), 3, 3, 366,
+                      364, 0, &F::ButtonListButtonClick, "TabSheet3"},
+                     {TKind::ButtonList, Stored("ButtonList4", &F::ButtonLists, 3), captions[3].constData(), 3, 3, 366,
+                      364, 0, &F::ButtonListButtonClick, "TabSheet4"},
                      {TKind::Button, "ButtonCancel", "取消", 305, 408, 75, 25, cfCancel | cfModalCancel},
                  });
-    PageControl1 = Component<QTabBar>("PageControl1");
     PageControl1->setExpanding(false);
-    for (int t = 0; t < kTabs; ++t) {
-        const QByteArray sheet = "TabSheet" + QByteArray::number(t + 1);
-        const QByteArray list = "ButtonList" + QByteArray::number(t + 1);
-        TabSheets[size_t(t)] = Component<TTabControl>(sheet.constData());
-        ButtonLists[size_t(t)] = Component<TButtonList>(list.constData());
-    }
     SetButtonLists({ButtonLists.begin(), ButtonLists.end()});
 }
 

@@ -41,13 +41,11 @@ TFormEvCmdList2::TFormEvCmdList2(QWidget* owner)
     BuildForm<F>(*this, {"战斗事件指令", 388, 515},
                  {
                      // kind             name           caption            left top w    h    flags handler
-                     {TKind::TabControl, "TabSheet1", "", 8, 8, 372, 466},
-                     {TKind::ButtonList, "ButtonList1", captions.constData(), 3, 3, 366, 460, 0,
-                      &F::ButtonListButtonClick, "TabSheet1"},
+                     {TKind::TabControl, Stored("TabSheet1", &F::TabSheet1), "", 8, 8, 372, 466},
+                     {TKind::ButtonList, Stored("ButtonList1", &F::ButtonList1), captions.constData(), 3, 3, 366, 460,
+                      0, &F::ButtonListButtonClick, "TabSheet1"},
                      {TKind::Button, "ButtonCancel", "取消", 305, 482, 75, 25, cfCancel | cfModalCancel},
                  });
-    TabSheet1 = Component<TTabControl>("TabSheet1");
-    ButtonList1 = Component<TButtonList>("ButtonList1");
     SetButtonLists({ButtonList1});
 }
 

@@ -4,7 +4,7 @@
 #include "events/EDEvent.h"
 #include "events/EvCmdRegistry.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "platform/BusyCursor.h"
 #include "platform/qt/WindowPlace.h"
 

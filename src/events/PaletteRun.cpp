@@ -1,7 +1,7 @@
 #include "events/PaletteRun.h"
 
+#include "controls/Placement.h"
 #include "events/EvCmdList.h"
-#include "events/ScriptEdit.h"
 
 #include <memory>
 

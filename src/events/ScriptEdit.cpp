@@ -5,8 +5,6 @@
 #include "controls/ListMenu.h"
 #include "controls/NoxBase.h"
 #include "controls/ScriptList.h"
-#include "platform/WindowRect.h"
-#include "platform/qt/WindowPlace.h"
 
 #include "ZEV_RT/HelperUtils.h"
 
@@ -18,15 +16,6 @@
 #include <QWheelEvent>
 
 namespace zev {
-
-void PlaceDialogNearOwner(QWidget& dialog, QWidget& owner, int dx, int dy) {
-    dialog.adjustSize();
-    QWidget& window = *owner.window();
-    const bool sizeable = window.minimumSize() != window.maximumSize();
-    const TWindowRect placed =
-        PlaceNearOwner(WindowRectOf(&dialog), WindowRectOf(&window), sizeable, dx, dy, ScreenMetricsOf(&window));
-    MoveWindow(&dialog, placed.Left, placed.Top);
-}
 
 TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&window), FWindow(window), FList(list) {
     PopupMenu1 = new QMenu(&list);

@@ -23,9 +23,6 @@ namespace zev {
 class TFormNoxBase;
 class TScriptListBox;
 
-// Places a dialog at (dx, dy) from its owner window's corner, kept on the screen.
-void PlaceDialogNearOwner(QWidget& dialog, QWidget& owner, int dx, int dy);
-
 class TScriptEdit : public QObject {
     Q_OBJECT
 public:

@@ -8,8 +8,8 @@
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
 #include "editor/DataModule1.h"
+#include "editor/MaterialList.h"
 #include "editor/PickerRules.h"
-#include "editor/SelPicture.h"
 #include "events/core/CharSetCells.h"
 #include "events/core/GraphicPickerRules.h"
 #include "platform/Cp936.h"
@@ -49,14 +49,14 @@ std::vector<TRowSpec> PickerRows(std::vector<TRowSpec> previewRows, TFormSelGrap
     std::vector<TRowSpec> rows{
         {TKind::TabControl, "TabControl1", "", QRect(8, 8, kClientWidth - 16, kListHeight + 16), 0, nullptr, nullptr},
         {TKind::IconListBox, "IconListBox1", "", QRect(8, 8, kListWidth, kListHeight), 0,
-         [&form] { form.IconListBox1Click(); }, "TabControl1"},
+         [&form] { form.IconListBox1Click(); }, "TabControl1", Into(form.IconListBox1)},
     };
     for (TRowSpec& row : previewRows) rows.push_back(std::move(row));
     const int buttonTop = kClientHeight - 35;
     rows.push_back({TKind::Button, "ButtonOk", "确定(&O)", QRect(kClientWidth - 164, buttonTop, 75, 25),
-                    cfDefault | cfModalOk, nullptr, nullptr});
+                    cfDefault | cfModalOk, nullptr, nullptr, Into(form.ButtonOk)});
     rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(kClientWidth - 83, buttonTop, 75, 25),
-                    cfCancel | cfModalCancel, nullptr, nullptr});
+                    cfCancel | cfModalCancel, nullptr, nullptr, Into(form.ButtonCancel)});
     return rows;
 }
 
@@ -82,21 +82,16 @@ TFormSelGraphic::TFormSelGraphic(QWidget* owner, const char* folder) : TFormNoxB
 
 void TFormSelGraphic::BuildPicker(const char* caption, std::vector<TRowSpec> previewRows) {
     BuildFormRows(*this, {caption, kClientWidth, kClientHeight}, PickerRows(std::move(previewRows), *this));
-    IconListBox1 = Component<TIconListBox>("IconListBox1");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
     IconListBox1->SetGlyph(PanoramaListGlyph());
 }
 
-TScrollFrame* TFormSelGraphic::SetUpPreview(const char* name) {
-    auto* frame = Component<TScrollFrame>(name);
+void TFormSelGraphic::SetUpPreview(TScrollFrame* frame) {
     frame->HorzScrollBar().SetVisible(false);
     frame->VertScrollBar().SetVisible(false);
     frame->SetOpaque(true);
     frame->viewport()->installEventFilter(this);
     connect(frame, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { Confirm(); }); });
     FFrames.push_back(frame);
-    return frame;
 }
 
 void TFormSelGraphic::showEvent(QShowEvent* event) {
@@ -162,8 +157,8 @@ bool TFormSelGraphic::eventFilter(QObject* watched, QEvent* event) {
 TFormSelChar::TFormSelChar(QWidget* owner) : TFormSelGraphic(owner, "CharSet") {
     BuildPicker("设定角色步行图", {{TKind::ScrollFrame, "ScrollFrame1", "",
                                     FrameRect(kPreviewLeft, 8, kCharPreviewWidth, kCharPreviewHeight), 0,
-                                    [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
-    ScrollFrame1 = SetUpPreview("ScrollFrame1");
+                                    [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1", Into(ScrollFrame1)}});
+    SetUpPreview(ScrollFrame1);
     Sheet.SetSize(kCharSetWidth, kCharSetHeight);
     Sheet.Transparent = true;
 }
@@ -185,8 +180,8 @@ void TFormSelChar::PreviewPressed(TScrollFrame*, int x, int y) {
 TFormSelFace::TFormSelFace(QWidget* owner) : TFormSelGraphic(owner, "FaceSet") {
     BuildPicker("设定角色脸谱", {{TKind::ScrollFrame, "ScrollFrame1", "",
                                   FrameRect(kPreviewLeft, 8, kFacePreviewSize, kFacePreviewSize), 0,
-                                  [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1"}});
-    ScrollFrame1 = SetUpPreview("ScrollFrame1");
+                                  [this] { PaintBoard(ScrollFrame1, FBoard); }, "TabControl1", Into(ScrollFrame1)}});
+    SetUpPreview(ScrollFrame1);
     Sheet.SetSize(kFaceSetSize, kFaceSetSize);
 }
 
@@ -216,30 +211,32 @@ TFormSelEvChar::TFormSelEvChar(QWidget* owner) : TFormSelGraphic(owner, "CharSet
     BuildPicker(
         "动画图片",
         {
-            {TKind::Panel, "Panel1", "", pane, 0, nullptr, "TabControl1"},
+            {TKind::Panel, "Panel1", "", pane, 0, nullptr, "TabControl1", Into(Panel1)},
             {TKind::ScrollFrame, "ScrollFrame1", "", charFrame, 0, [this] { PaintBoard(ScrollFrame1, FBoard); },
-             "Panel1"},
+             "Panel1", Into(ScrollFrame1)},
             {TKind::GroupBox, "GroupBox1", "方向", QRect(0, groupTop, groupWidth, 44), 0, nullptr, "Panel1"},
-            {TKind::RadioButton, "RadioButton1", "上", QRect(10, 18, 42, 18), 0, direction, "GroupBox1"},
-            {TKind::RadioButton, "RadioButton2", "右", QRect(56, 18, 42, 18), 0, direction, "GroupBox1"},
-            {TKind::RadioButton, "RadioButton3", "下", QRect(102, 18, 42, 18), 0, direction, "GroupBox1"},
-            {TKind::RadioButton, "RadioButton4", "左", QRect(148, 18, 42, 18), 0, direction, "GroupBox1"},
+            {TKind::RadioButton, "RadioButton1", "上", QRect(10, 18, 42, 18), 0, direction, "GroupBox1",
+             Into(FRadios[0])},
+            {TKind::RadioButton, "RadioButton2", "右", QRect(56, 18, 42, 18), 0, direction, "GroupBox1",
+             Into(FRadios[1])},
+            {TKind::RadioButton, "RadioButton3", "下", QRect(102, 18, 42, 18), 0, direction, "GroupBox1",
+             Into(FRadios[2])},
+            {TKind::RadioButton, "RadioButton4", "左", QRect(148, 18, 42, 18), 0, direction, "GroupBox1",
+             Into(FRadios[3])},
             {TKind::GroupBox, "GroupBox2", "样式", QRect(0, groupTop + 52, groupWidth, 44), 0, nullptr, "Panel1"},
-            {TKind::RadioButton, "RadioButton5", "左区", QRect(10, 18, 56, 18), 0, pattern, "GroupBox2"},
-            {TKind::RadioButton, "RadioButton6", "中区", QRect(72, 18, 56, 18), 0, pattern, "GroupBox2"},
-            {TKind::RadioButton, "RadioButton7", "右区", QRect(134, 18, 56, 18), 0, pattern, "GroupBox2"},
-            {TKind::Panel, "Panel2", "", pane, cfHidden, nullptr, "TabControl1"},
+            {TKind::RadioButton, "RadioButton5", "左区", QRect(10, 18, 56, 18), 0, pattern, "GroupBox2",
+             Into(FRadios[4])},
+            {TKind::RadioButton, "RadioButton6", "中区", QRect(72, 18, 56, 18), 0, pattern, "GroupBox2",
+             Into(FRadios[5])},
+            {TKind::RadioButton, "RadioButton7", "右区", QRect(134, 18, 56, 18), 0, pattern, "GroupBox2",
+             Into(FRadios[6])},
+            {TKind::Panel, "Panel2", "", pane, cfHidden, nullptr, "TabControl1", Into(Panel2)},
             {TKind::ScrollFrame, "ScrollFrame2", "", FrameRect(0, 0, kTilePreviewWidth, kTilePreviewHeight), 0,
-             [this] { PaintBoard(ScrollFrame2, FTileBoard); }, "Panel2"},
+             [this] { PaintBoard(ScrollFrame2, FTileBoard); }, "Panel2", Into(ScrollFrame2)},
         });
-    Panel1 = Component<QWidget>("Panel1");
-    Panel2 = Component<QWidget>("Panel2");
-    ScrollFrame1 = SetUpPreview("ScrollFrame1");
-    ScrollFrame2 = SetUpPreview("ScrollFrame2");
-    for (int i = 0; i < 7; ++i) {
-        FRadios[size_t(i)] = Component<QRadioButton>(("RadioButton" + std::to_string(i + 1)).c_str());
-        FRadios[size_t(i)]->installEventFilter(this);
-    }
+    SetUpPreview(ScrollFrame1);
+    SetUpPreview(ScrollFrame2);
+    for (QRadioButton* radio : FRadios) radio->installEventFilter(this);
     Sheet.SetSize(kCharSetWidth, kCharSetHeight);
     Sheet.Transparent = true;
 }

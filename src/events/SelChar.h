@@ -64,7 +64,7 @@ protected:
     virtual void RefreshPreview() = 0;
     // Sets up a preview frame made by the rows: bars hidden, a press goes to
     // PreviewPressed, a double click confirms.
-    TScrollFrame* SetUpPreview(const char* name);
+    void SetUpPreview(TScrollFrame* frame);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

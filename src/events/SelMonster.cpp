@@ -40,26 +40,25 @@ QImage HueStripImage() {
 TFormSelMonster::TFormSelMonster(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelMonster")) {
     const QString limits = QStringLiteral("%1..%2,%3").arg(kHueSliderMin).arg(kHueSliderMax).arg(kHueSliderPage);
     const QByteArray sliderLimits = limits.toUtf8();
+    QLabel* centreMark = nullptr;
     BuildPicker(
         {
             {TKind::GroupBox, "GroupBox1", "改变色调", QRect(0, 0, kGroupWidth, kGroupHeight), 0, nullptr, nullptr},
             // The strip moves with the slider also while the form is updating.
             {TKind::Slider, "Slider1", sliderLimits.constData(), QRect(kStripLeft - 4, 20, kHueStripWindow + 8, 24),
-             cfWhileUpdating, [this] { Slider1Change(); }, "GroupBox1"},
+             cfWhileUpdating, [this] { Slider1Change(); }, "GroupBox1", Into(Slider1)},
             {TKind::Panel, "Panel1", "", QRect(kStripLeft, kStripTop, kHueStripWindow, kHueStripHeight), 0, nullptr,
              "GroupBox1"},
             {TKind::Label, "Image1", "", QRect(HueStripLeft(kHueSliderMiddle), 0, kHueStripWidth, kHueStripHeight), 0,
-             nullptr, "Panel1"},
+             nullptr, "Panel1", Into(Image1)},
             {TKind::Label, "Image2", "",
              QRect(kStripLeft + (kHueStripWindow - kMarkWidth) / 2, kStripTop + kHueStripHeight + 1, kMarkWidth,
                    kMarkHeight),
-             0, nullptr, "GroupBox1"},
+             0, nullptr, "GroupBox1", Into(centreMark)},
         },
         kGroupHeight);
-    Slider1 = Component<TSlider>("Slider1");
-    Image1 = Component<QLabel>("Image1");
     Image1->setPixmap(QPixmap::fromImage(HueStripImage()));
-    Component<QLabel>("Image2")->setPixmap(QPixmap::fromImage(CentreMark()));
+    centreMark->setPixmap(QPixmap::fromImage(CentreMark()));
     TUpdating updating(*this);
     Slider1->SetPosition(kHueSliderMiddle);
 }

@@ -5,8 +5,8 @@
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
 #include "editor/DataModule1.h"
+#include "editor/MaterialList.h"
 #include "editor/PickerRules.h"
-#include "editor/SelPicture.h"
 #include "events/core/GraphicPickerRules.h"
 #include "events/core/PicturePickerRules.h"
 #include "platform/BusyCursor.h"
@@ -74,9 +74,9 @@ std::vector<TRowSpec> TFormSelPictureBase::PaneRows(TPicturePane& pane, const ch
     const QSize frame = PreviewFrameSize(pane.PreviewWidth, pane.PreviewHeight);
     return {
         {TKind::IconListBox, pane.ListName, "", QRect(origin, QSize(kListWidth, listHeight)), 0,
-         [this, &pane] { SelectPicture(pane); }, parent},
+         [this, &pane] { SelectPicture(pane); }, parent, Into(pane.List)},
         {TKind::ScrollFrame, pane.FrameName, "", QRect(QPoint(origin.x() + kListWidth + kMargin, origin.y()), frame), 0,
-         [this, &pane] { PaintPreview(pane); }, parent},
+         [this, &pane] { PaintPreview(pane); }, parent, Into(pane.Frame)},
     };
 }
 
@@ -103,20 +103,16 @@ void TFormSelPictureBase::BuildPickerRows(std::vector<TRowSpec> rows, int client
     const int cancelLeft = clientWidth - kMargin - kButtonWidth;
     rows.push_back({TKind::Button, "ButtonOk", "确定(&O)",
                     QRect(cancelLeft - kButtonGap - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight),
-                    cfDefault | cfModalOk, nullptr, nullptr});
+                    cfDefault | cfModalOk, nullptr, nullptr, Into(ButtonOk)});
     rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(cancelLeft, buttonTop, kButtonWidth, kButtonHeight),
-                    cfCancel | cfModalCancel, nullptr, nullptr});
+                    cfCancel | cfModalCancel, nullptr, nullptr, Into(ButtonCancel)});
     BuildFormRows(*this, {FMember->Caption, clientWidth, clientHeight}, rows);
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonCancel = Component<QPushButton>("ButtonCancel");
     for (TPicturePane* pane : panes) SetUpPane(*pane);
     IconListBox1 = Pane1.List;
     ScrollFrame1 = Pane1.Frame;
 }
 
 void TFormSelPictureBase::SetUpPane(TPicturePane& pane) {
-    pane.List = Component<TIconListBox>(pane.ListName);
-    pane.Frame = Component<TScrollFrame>(pane.FrameName);
     pane.List->SetGlyph(PanoramaListGlyph());
     pane.List->installEventFilter(this);
     pane.List->viewport()->installEventFilter(this);

@@ -20,12 +20,11 @@ TFormBackground::TFormBackground(const TSetupIni& ini, TFormFirstDialog& firstDi
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     BuildForm<F>(*this, {"", screen.width(), screen.height()},
                  {
-                     {TKind::PaintBox, "OpaquePaintBox1", "", 0, 0, screen.width(), screen.height(), cfAlignClient,
-                      &F::OpaquePaintBox1Paint},
+                     {TKind::PaintBox, Stored("OpaquePaintBox1", &F::OpaquePaintBox1), "", 0, 0, screen.width(),
+                      screen.height(), cfAlignClient, &F::OpaquePaintBox1Paint},
                  });
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGeometry(0, 0, screen.width(), screen.height());
-    OpaquePaintBox1 = Component<TOpaquePaintBox>("OpaquePaintBox1");
     OpaquePaintBox1->SetOpaque(true);
     FileOperation = new TFileOperation(this);
     SetMainForm(this);

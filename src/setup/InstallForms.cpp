@@ -36,23 +36,20 @@ TFormFirstDialog::TFormFirstDialog(QWidget* owner) : TFormNoxBase(owner) {
     BuildForm<F>(
         *this, {"安装", 360, 232},
         {
-            {TKind::Label, "Label1", "", 8, 8, 344, 16},
-            {TKind::Label, "Label2", "", 8, 28, 344, 16},
+            {TKind::Label, Stored("Label1", &F::Label1), "", 8, 8, 344, 16},
+            {TKind::Label, Stored("Label2", &F::Label2), "", 8, 28, 344, 16},
             {TKind::GroupBox, "GroupBox1", "默认安装路径", 8, 52, 344, 52},
-            {TKind::DashBox, "DashBox1", "", 12, 22, 320, 20, 0, &F::DashBox1Click, "GroupBox1"},
+            {TKind::DashBox, Stored("DashBox1", &F::DashBox1), "", 12, 22, 320, 20, 0, &F::DashBox1Click, "GroupBox1"},
             {TKind::GroupBox, "GroupBox2", "选项", 8, 112, 344, 72},
-            {TKind::CheckBox, "CheckBox1", "添加游戏的快捷方式到开始菜单", 12, 22, 320, 18, 0, nullptr, "GroupBox2"},
-            {TKind::CheckBox, "CheckBox2", "包含游戏的卸载功能", 12, 44, 320, 18, 0, nullptr, "GroupBox2"},
+            {TKind::CheckBox, Stored("CheckBox1", &F::CheckBox1), "添加游戏的快捷方式到开始菜单", 12, 22, 320, 18, 0,
+             nullptr, "GroupBox2"},
+            {TKind::CheckBox, Stored("CheckBox2", &F::CheckBox2), "包含游戏的卸载功能", 12, 44, 320, 18, 0, nullptr,
+             "GroupBox2"},
             {TKind::Button, "ButtonStart", "开始安装", 188, 196, 80, 25, cfDefault | cfModalOk, &F::ButtonStartClick},
             {TKind::Button, "ButtonCancel", "取消", 272, 196, 80, 25, cfCancel | cfModalCancel},
         });
-    Label1 = Component<QLabel>("Label1");
-    Label2 = Component<QLabel>("Label2");
     Label1->setAlignment(Qt::AlignHCenter);
     Label2->setAlignment(Qt::AlignHCenter);
-    DashBox1 = Component<TDashBox>("DashBox1");
-    CheckBox1 = Component<QCheckBox>("CheckBox1");
-    CheckBox2 = Component<QCheckBox>("CheckBox2");
 }
 
 void TFormFirstDialog::showEvent(QShowEvent* event) {
@@ -92,18 +89,17 @@ void TFormFirstDialog::ButtonStartClick() {
 
 TFormInstallPath::TFormInstallPath(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormInstallPath;
-    BuildForm<F>(*this, {"默认安装路径", 320, 320},
-                 {
-                     {TKind::FolderView, "FolderView1", "", 8, 8, 304, 240, 0, &F::FolderView1Change},
-                     {TKind::Edit, "Edit1", "", 8, 256, 304, 20, 0, &F::Edit1Change},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 152, 286, 78, 25, cfDefault, &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 234, 286, 78, 25, cfCancel | cfModalCancel},
-                 });
-    FolderView1 = Component<TFolderView>("FolderView1");
+    BuildForm<F>(
+        *this, {"默认安装路径", 320, 320},
+        {
+            {TKind::FolderView, Stored("FolderView1", &F::FolderView1), "", 8, 8, 304, 240, 0, &F::FolderView1Change},
+            {TKind::Edit, Stored("Edit1", &F::Edit1), "", 8, 256, 304, 20, 0, &F::Edit1Change},
+            {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 152, 286, 78, 25, cfDefault,
+             &F::ButtonOkClick},
+            {TKind::Button, "ButtonCancel", "取消", 234, 286, 78, 25, cfCancel | cfModalCancel},
+        });
     FolderView1->SetDisplayDrives(ddRemovable | ddFixed | ddRemote);
-    Edit1 = Component<TOverEdit>("Edit1");
     Edit1->setMaxLength(250);
-    ButtonOk = Component<QPushButton>("ButtonOk");
     ButtonOk->setEnabled(false);
 }
 

@@ -43,6 +43,7 @@ public:
     void ImagePlayClick() { Count("Image"); }
     void FolderChange() { Count("Folder"); }
     void SplitterMoved() { Count("Splitter"); }
+    TSmartSplitter* Splitter = nullptr;
 
     TFormKinds() {
         using F = TFormKinds;
@@ -62,10 +63,11 @@ public:
                 {TKind::DeluxeLabel, "Title", "标题", 120, 210, 121, 21},
                 {TKind::Panel, "PanelPanes", "", 4, 240, 490, 150},
                 {TKind::FolderView, "Folder", "", 0, 0, 150, 150, cfAlignLeft, &F::FolderChange, "PanelPanes"},
-                {TKind::SmartSplitter, "Splitter", "", 150, 0, 4, 4, cfAlignLeft, &F::SplitterMoved, "PanelPanes"},
+                {TKind::SmartSplitter, Stored("Splitter", &F::Splitter), "", 150, 0, 4, 4, cfAlignLeft,
+                 &F::SplitterMoved, "PanelPanes"},
                 {TKind::Panel, "PanelRest", "", 0, 0, 10, 10, cfAlignClient, nullptr, "PanelPanes"},
             });
-        Component<TSmartSplitter>("Splitter")->SetAutoResize(false); // keeps the pane's pixels
+        Splitter->SetAutoResize(false); // keeps the pane's pixels
     }
 };
 

@@ -20,6 +20,8 @@ public:
 
     void ListFilesDblClick();
     void ButtonOkClick();
+
+    QListWidget* ListFiles = nullptr;
 };
 
 class TFormSample : public zev::TFormNoxBase {

@@ -127,7 +127,8 @@ public:
 };
 
 TEST_F(DataBaseWindow, APageIsMadeBeforeItGetsItsTargetAndShownAfter) {
-    zev::TScopedPageFactory probe(0, [](QWidget* owner) { return new TProbePage(owner); });
+    zev::TScopedPageFactory probe(
+        0, [](QWidget* owner) -> std::unique_ptr<TFormDataBaseBase> { return std::make_unique<TProbePage>(owner); });
     zev::TNoxMapTree tree;
     TModalScript script;
     script.Then<TFormDataBase>([](TFormDataBase& w) {
@@ -146,7 +147,8 @@ TEST_F(DataBaseWindow, APageIsMadeBeforeItGetsItsTargetAndShownAfter) {
 }
 
 TEST_F(DataBaseWindow, AFactoryThatRaisesLeavesTheWindowOpen) {
-    zev::TScopedPageFactory broken(3, [](QWidget*) -> TFormDataBaseBase* { throw zev::Exception("页面坏了"); });
+    zev::TScopedPageFactory broken(
+        3, [](QWidget*) -> std::unique_ptr<TFormDataBaseBase> { throw zev::Exception("页面坏了"); });
     Run([this](TFormDataBase& w) {
         w.TabControl->setCurrentIndex(3);
         EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"页面坏了"});

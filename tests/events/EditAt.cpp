@@ -1,6 +1,6 @@
 #include "EditAt.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "platform/BusyCursor.h"
 
 #include <QPushButton>

@@ -30,28 +30,29 @@ public:
             {
                 {TKind::GroupBox, "GroupEdits", "数值与文本", 8, 8, 240, 120},
                 {TKind::Label, "LabelDial", "TDialEdit", 10, 24, 80, 14, 0, nullptr, "GroupEdits"},
-                {TKind::DialEdit, "DialCount", "0..100,5", 100, 20, 89, 20, 0, nullptr, "GroupEdits"},
+                {TKind::DialEdit, Stored("DialCount", &F::DialCount), "0..100,5", 100, 20, 89, 20, 0, nullptr,
+                 "GroupEdits"},
                 {TKind::Label, "LabelOver", "TOverEdit", 10, 52, 80, 14, 0, nullptr, "GroupEdits"},
                 {TKind::Edit, "EditName", "勇者の剑", 100, 48, 121, 20, 0, nullptr, "GroupEdits"},
                 {TKind::Label, "LabelDash", "TDashBox", 10, 80, 80, 14, 0, nullptr, "GroupEdits"},
                 {TKind::DashBox, "DashMap", "0001:MAP0001 (12,8) & 其他", 100, 76, 121, 20, 0, nullptr, "GroupEdits"},
                 {TKind::GroupBox, "GroupScript", "TScriptListBox", 256, 8, 256, 160},
-                {TKind::ScriptList, "ListScript", "", 8, 20, 240, 132, 0, nullptr, "GroupScript"},
+                {TKind::ScriptList, Stored("ListScript", &F::Script), "", 8, 20, 240, 132, 0, nullptr, "GroupScript"},
                 {TKind::GroupBox, "GroupFrame", "TScrollFrame", 8, 136, 240, 156},
-                {TKind::ScrollFrame, "FrameMap", "", 8, 20, 185, 129, 0, &F::FrameMapPaint, "GroupFrame"},
+                {TKind::ScrollFrame, Stored("FrameMap", &F::Frame), "", 8, 20, 185, 129, 0, &F::FrameMapPaint,
+                 "GroupFrame"},
                 {TKind::GroupBox, "GroupPaint", "TOpaquePaintBox", 256, 176, 150, 116},
-                {TKind::PaintBox, "PaintPreview", "", 8, 20, 134, 88, 0, &F::PaintPreviewPaint, "GroupPaint"},
+                {TKind::PaintBox, Stored("PaintPreview", &F::Preview), "", 8, 20, 134, 88, 0, &F::PaintPreviewPaint,
+                 "GroupPaint"},
                 {TKind::Button, "ButtonClose", "关闭", 430, 269, 75, 23, cfDefault | cfCancel | cfModalOk},
             });
-        Component<TDialEdit>("DialCount")->SetValue(42);
-        Frame = Component<TScrollFrame>("FrameMap");
+        DialCount->SetValue(42);
         Frame->HorzScrollBar().SetRange(640);
         Frame->HorzScrollBar().SetPageSize(165);
         Frame->VertScrollBar().SetRange(480);
         Frame->VertScrollBar().SetPageSize(105);
         Frame->HorzScrollBar().SetPosition(40);
         connect(Frame, &TScrollFrame::OnChange, Frame->viewport(), qOverload<>(&QWidget::update));
-        Script = Component<TScriptListBox>("ListScript");
         std::vector<std::string> lines;
         for (const char* line :
              {"◇显示文章：欢迎来到村庄。", "：　　　　：请随意参观。", "◇条件分歧：开关[0001:宝箱]为ON",
@@ -81,15 +82,17 @@ public:
     }
 
     void PaintPreviewPaint() {
-        auto* box = Component<TOpaquePaintBox>("PaintPreview");
+        TOpaquePaintBox* box = Preview;
         QPainter& p = *box->Canvas();
         for (int y = 0; y < box->height(); ++y) p.fillRect(0, y, box->width(), 1, QColor(40, 40 + y, 120 + y));
         p.setPen(Qt::white);
         p.drawText(box->rect(), Qt::AlignCenter, QStringLiteral("预览"));
     }
 
-    TScrollFrame* Frame;
-    TScriptListBox* Script;
+    TScrollFrame* Frame = nullptr;
+    TScriptListBox* Script = nullptr;
+    TOpaquePaintBox* Preview = nullptr;
+    TDialEdit* DialCount = nullptr;
 };
 
 } // namespace zev

@@ -56,28 +56,31 @@ void AddGalleryControls3(TFormNoxBase& form) {
     const int top = form.height();
     const std::string caption = form.windowTitle().toStdString();
     using F = TFormNoxBase;
+    TColorPicker* picker = nullptr;
+    QWidget* groupColor = nullptr;
+    TSmartTreeView* tree = nullptr;
+    TScrollFrame* frame = nullptr;
     const char* colours = "255\n$0080FF\n$00C000\n$FF8000\n$C000C0\n0\n$FFFFFF";
-    BuildForm<F>(form, {caption.c_str(), std::max(form.width(), 520), top + 168},
-                 {
-                     {TKind::GroupBox, "GroupColor", "TColorPicker", 8, top, 160, 160},
-                     {TKind::ColorPicker, "ColorPick", colours, 8, 20, 121, 20, 0, nullptr, "GroupColor"},
-                     {TKind::GroupBox, "GroupTree", "TSmartTreeView", 176, top, 168, 160},
-                     {TKind::SmartTree, "TreeMaps", "", 8, 20, 152, 132, 0, nullptr, "GroupTree"},
-                     {TKind::GroupBox, "GroupWheel", "TWheelMaster (中键滚动)", 352, top, 160, 160},
-                     {TKind::ScrollFrame, "FrameWheel", "", 8, 20, 144, 132, 0, nullptr, "GroupWheel"},
-                 });
+    BuildForm<F>(
+        form, {caption.c_str(), std::max(form.width(), 520), top + 168},
+        {
+            {TKind::GroupBox, Stored("GroupColor", groupColor), "TColorPicker", 8, top, 160, 160},
+            {TKind::ColorPicker, Stored("ColorPick", picker), colours, 8, 20, 121, 20, 0, nullptr, "GroupColor"},
+            {TKind::GroupBox, "GroupTree", "TSmartTreeView", 176, top, 168, 160},
+            {TKind::SmartTree, Stored("TreeMaps", tree), "", 8, 20, 152, 132, 0, nullptr, "GroupTree"},
+            {TKind::GroupBox, "GroupWheel", "TWheelMaster (中键滚动)", 352, top, 160, 160},
+            {TKind::ScrollFrame, Stored("FrameWheel", frame), "", 8, 20, 144, 132, 0, nullptr, "GroupWheel"},
+        });
 
-    auto* picker = form.Component<TColorPicker>("ColorPick");
     picker->setCurrentIndex(1);
     // The picker's list as it drops down: the same items through the same swatches.
-    auto* list = new QListView(form.Component<QWidget>("GroupColor"));
+    auto* list = new QListView(groupColor);
     list->setObjectName(QStringLiteral("ListColors"));
     list->setModel(picker->model());
     list->setItemDelegate(picker->itemDelegate());
     list->setGeometry(8, 44, 121, 7 * TColorPicker::kItemHeight + 4);
     list->setCurrentIndex(picker->model()->index(3, 0));
 
-    auto* tree = form.Component<TSmartTreeView>("TreeMaps");
     tree->SetRightClickSelect(true);
     auto* root = new QTreeWidgetItem(tree, {QStringLiteral("示例游戏")});
     auto* town = new QTreeWidgetItem(root, {QStringLiteral("0001:村庄")});
@@ -88,7 +91,6 @@ void AddGalleryControls3(TFormNoxBase& form) {
     tree->expandAll();
     tree->setCurrentItem(town);
 
-    auto* frame = form.Component<TScrollFrame>("FrameWheel");
     frame->HorzScrollBar().SetRange(480);
     frame->HorzScrollBar().SetPageSize(124);
     frame->VertScrollBar().SetRange(360);

@@ -6,6 +6,7 @@
 // go through an injected copier (the dialog's file operation, with its progress
 // window), so the packing itself needs no window.
 #include "ZEV_RT/HelperUtils.h"
+#include "editor/core/Materials.h"
 #include "platform/CopyFiles.h"
 
 #include <array>
@@ -25,10 +26,7 @@ inline constexpr int kFirstVolumeSize = 480000;
 inline constexpr int kNextVolumeSize = 1440000;
 
 // The material folders a game disk takes, in the order of the list file.
-inline constexpr std::array<const char*, 19> kGameDiskFolders = {
-    "Backdrop", "Battle",        "CharSet",      "ChipSet", "FaceSet", "GameOver", "Monster",
-    "Movie",    "Music",         "Panorama",     "Picture", "Sound",   "System",   "Title",
-    "Battle2",  "BattleCharSet", "BattleWeapon", "Frame",   "System2"};
+inline constexpr std::array<const char*, kMaterialFolderCount> kGameDiskFolders = MaterialFoldersInCreationOrder();
 
 // The packer's work folder: GetTempDir() + "ZEV_TEMP/GameDisk".
 std::string GameDiskWorkFolder();

@@ -13,42 +13,7 @@
 namespace zev {
 
 namespace fs = std::filesystem;
-
-namespace {
-
 using K = TMaterialKind;
-
-// Size rules: exact sizes, bounds, and the pictures of any size up to a limit.
-constexpr TSizeRule Exactly(int width, int height) { return {width, width, height, height}; }
-constexpr TSizeRule AtMost(int width, int height) { return {1, width, 1, height}; }
-constexpr TSizeRule kAnySize{};
-
-} // namespace
-
-// clang-format off
-const std::array<TMaterialFolder, kMaterialFolderCount> kMaterialFolders = {{
-    // name            kind        extensions         high  size rule                       transparent
-    {"Backdrop",      K::Picture, kPictureExtensions, 2,    {320, 320, 160, INT_MAX},        false},
-    {"Battle",        K::Picture, kPictureExtensions, 2,    AtMost(480, 480),                true},
-    {"Battle2",       K::Picture, kPictureExtensions, 2,    AtMost(960, 960),                true},
-    {"BattleCharSet", K::Picture, kPictureExtensions, 2,    Exactly(144, 384),               true},
-    {"BattleWeapon",  K::Picture, kPictureExtensions, 2,    Exactly(192, 512),               true},
-    {"CharSet",       K::Picture, kPictureExtensions, 2,    Exactly(288, 256),               true},
-    {"ChipSet",       K::Picture, kPictureExtensions, 2,    Exactly(480, 256),               true},
-    {"FaceSet",       K::Picture, kPictureExtensions, 2,    Exactly(192, 192),               true},
-    {"Frame",         K::Picture, kPictureExtensions, 2,    Exactly(320, 240),               true},
-    {"GameOver",      K::Picture, kPictureExtensions, 2,    Exactly(320, 240),               false},
-    {"Monster",       K::Picture, kPictureExtensions, 2,    {16, 200, 16, 240},              true},
-    {"Movie",         K::Movie,   kMovieExtensions,   1,    kAnySize,                        false},
-    {"Music",         K::Music,   kMusicExtensions,   2,    kAnySize,                        false},
-    {"Panorama",      K::Picture, kPictureExtensions, 2,    {80, 640, 80, 480},              false},
-    {"Picture",       K::Picture, kPictureExtensions, 2,    AtMost(640, 480),                true},
-    {"Sound",         K::Sound,   kSoundExtensions,   0,    kAnySize,                        false},
-    {"System",        K::Picture, kPictureExtensions, 2,    Exactly(160, 80),                true},
-    {"System2",       K::Picture, kPictureExtensions, 2,    Exactly(80, 96),                 true},
-    {"Title",         K::Picture, kPictureExtensions, 2,    Exactly(320, 240),               false},
-}};
-// clang-format on
 
 void CheckImportPicture(const TBitmap& bitmap, const TMaterialFolder& folder) {
     if (bitmap.PixelFormat() != TPixelFormat::pf8bit) throw EInvalidGraphic(kBadColourCount);

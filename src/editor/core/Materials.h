@@ -24,6 +24,8 @@ struct TSizeRule {
     bool Allows(int width, int height) const {
         return width >= MinWidth && width <= MaxWidth && height >= MinHeight && height <= MaxHeight;
     }
+    static constexpr TSizeRule Exactly(int width, int height) { return {width, width, height, height}; }
+    static constexpr TSizeRule AtMost(int width, int height) { return {1, width, 1, height}; }
 };
 
 // One filter of a file dialog: the text it shows and its patterns ("*.avi;*.mpg").
@@ -39,11 +41,49 @@ struct TMaterialFolder {
     int High;         // the last index of Extensions that listing and finding use
     TSizeRule Size;   // pictures only
     bool Transparent; // the transparent colour is chosen on import
+    int Created;      // the folder's place in a new project's creation order (and a game disk's list)
 };
 
 inline constexpr int kMaterialFolderCount = 19;
-// In the order of the manager's folder list; the index is the folder's number.
-extern const std::array<TMaterialFolder, kMaterialFolderCount> kMaterialFolders;
+
+// The one table of the material folders, in the order of the manager's folder
+// list; the index is the folder's number.
+// clang-format off
+inline constexpr std::array<TMaterialFolder, kMaterialFolderCount> kMaterialFolders = {{
+    // name            kind                     extensions          high  size rule                           transparent created
+    {"Backdrop",      TMaterialKind::Picture, kPictureExtensions, 2,    {320, 320, 160, INT_MAX},             false, 0},
+    {"Battle",        TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::AtMost(480, 480),          true,  1},
+    {"Battle2",       TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::AtMost(960, 960),          true,  14},
+    {"BattleCharSet", TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(144, 384),         true,  15},
+    {"BattleWeapon",  TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(192, 512),         true,  16},
+    {"CharSet",       TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(288, 256),         true,  2},
+    {"ChipSet",       TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(480, 256),         true,  3},
+    {"FaceSet",       TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(192, 192),         true,  4},
+    {"Frame",         TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(320, 240),         true,  17},
+    {"GameOver",      TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(320, 240),         false, 5},
+    {"Monster",       TMaterialKind::Picture, kPictureExtensions, 2,    {16, 200, 16, 240},                   true,  6},
+    {"Movie",         TMaterialKind::Movie,   kMovieExtensions,   1,    TSizeRule{},                          false, 7},
+    {"Music",         TMaterialKind::Music,   kMusicExtensions,   2,    TSizeRule{},                          false, 8},
+    {"Panorama",      TMaterialKind::Picture, kPictureExtensions, 2,    {80, 640, 80, 480},                   false, 9},
+    {"Picture",       TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::AtMost(640, 480),          true,  10},
+    {"Sound",         TMaterialKind::Sound,   kSoundExtensions,   0,    TSizeRule{},                          false, 11},
+    {"System",        TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(160, 80),          true,  12},
+    {"System2",       TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(80, 96),           true,  18},
+    {"Title",         TMaterialKind::Picture, kPictureExtensions, 2,    TSizeRule::Exactly(320, 240),         false, 13},
+}};
+// clang-format on
+
+// The folder names in the order a new project creates them, which is also the
+// order a game disk's list file names them.
+consteval std::array<const char*, kMaterialFolderCount> MaterialFoldersInCreationOrder() {
+    std::array<const char*, kMaterialFolderCount> names{};
+    for (const TMaterialFolder& folder : kMaterialFolders) {
+        if (folder.Created < 0 || folder.Created >= kMaterialFolderCount || names[size_t(folder.Created)])
+            throw "each place of the creation order is taken once"; // not a constant expression: the build fails
+        names[size_t(folder.Created)] = folder.Name;
+    }
+    return names;
+}
 
 // The import formats of pictures.
 enum TImportFormat : int { ifPng = 0, ifXyz = 1 };

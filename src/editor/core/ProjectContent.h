@@ -3,6 +3,8 @@
 // and the first database copied from the editor's templates, the title in the
 // project's ini file, and a map tree with the root and one map "MAP0001" of
 // 100 x 100 cells.
+#include "editor/core/Materials.h"
+
 #include <array>
 #include <string>
 
@@ -12,9 +14,8 @@ class TNoxMap;
 class TNoxMapTree;
 
 // The material folders of a project, in the order they are created.
-inline constexpr std::array<const char*, 19> kProjectMaterialFolders = {
-    "Backdrop", "Battle",  "CharSet", "ChipSet", "FaceSet", "GameOver", "Monster",       "Movie",        "Music", "Panorama",
-    "Picture",  "Sound",   "System",  "Title",   "Battle2", "BattleCharSet", "BattleWeapon", "Frame", "System2"};
+inline constexpr std::array<const char*, kMaterialFolderCount> kProjectMaterialFolders =
+    MaterialFoldersInCreationOrder();
 
 // The templates in the editor's folder and the names of their copies in a project.
 inline constexpr const char* kRuntimeTemplate = "ZEV_RT.exe.dat";

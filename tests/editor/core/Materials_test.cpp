@@ -5,12 +5,15 @@
 
 #include "ZEV_RT/CindralBitmap.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "editor/core/GameDiskPacker.h"
+#include "editor/core/ProjectContent.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace zev;
 using namespace zevtest;
@@ -69,6 +72,18 @@ TEST(MaterialFolders, TheNineteenFoldersInListOrderWithTheirKindsAndTables) {
     EXPECT_EQ(FolderNamed("Music").High, 2);
     EXPECT_EQ(FolderNamed("Movie").High, 1);
     EXPECT_EQ(FolderNamed("Sound").High, 0);
+}
+
+// The one folder table also gives the order a new project creates its folders in
+// and a game disk's list file names them: the picture folders of the first
+// edition first, then the five added later.
+TEST(MaterialFolders, CreationOrderOfProjectsAndGameDisks) {
+    const std::vector<std::string> expected = {"Backdrop",      "Battle",       "CharSet", "ChipSet", "FaceSet",
+                                               "GameOver",      "Monster",      "Movie",   "Music",   "Panorama",
+                                               "Picture",       "Sound",        "System",  "Title",   "Battle2",
+                                               "BattleCharSet", "BattleWeapon", "Frame",   "System2"};
+    EXPECT_EQ(std::vector<std::string>(kProjectMaterialFolders.begin(), kProjectMaterialFolders.end()), expected);
+    EXPECT_EQ(std::vector<std::string>(kGameDiskFolders.begin(), kGameDiskFolders.end()), expected);
 }
 
 TEST(MaterialFolders, SizeRulesAtTheirBoundaries) {
