@@ -113,15 +113,15 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
     BuildForm<F>(*this, {"建立新地图", 882, 529}, {
         // kind                name              caption              left top   w    h  flags    handler             parent
         {TKind::GroupBox,    "GroupBox1",       "名称",                 8,   4, 184,  46},
-        {TKind::Edit,        "OverEdit1",       "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox1"},
+        {TKind::Edit,        Stored("OverEdit1", &F::OverEdit1), "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox1"},
         {TKind::GroupBox,    "GroupBox2",       "元件设定",             8,  54, 184,  46},
-        {TKind::ComboBox,    "ComboBox1",       "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox2"},
+        {TKind::ComboBox,    Stored("ComboBox1", &F::ComboBox1), "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox2"},
         {TKind::GroupBox,    "GroupBox3",       "地图尺寸",             8, 104, 184,  46},
         {TKind::DialEdit,    "DialEdit1",       "20..500",             10,  18,  72,  20, 0, nullptr,           "GroupBox3"},
         {TKind::Label,       "Label1",          "×",                   86,  21,  12,  14, 0, nullptr,           "GroupBox3"},
         {TKind::DialEdit,    "DialEdit2",       "15..500",            102,  18,  72,  20, 0, nullptr,           "GroupBox3"},
         {TKind::GroupBox,    "GroupBox4",       "卷动型式",             8, 154, 184,  46},
-        {TKind::ComboBox,    "ComboBox2",       "没有卷动\n垂直回圈\n水平回圈\n四面回圈",
+        {TKind::ComboBox,    Stored("ComboBox2", &F::ComboBox2), "没有卷动\n垂直回圈\n水平回圈\n四面回圈",
                                                                        10,  18, 164,  20, 0, nullptr,           "GroupBox4"},
         {TKind::GroupBox,    "GroupBox5",       "战斗遭遇",             8, 204, 184, 282},
         {TKind::Label,       "Label2",          "敌方出现步数",         10, 258,  90,  14, 0, nullptr,           "GroupBox5"},
@@ -130,8 +130,8 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::GroupBox,    "GroupBox6",       "远景设定",           200,   4, 184, 482},
         {TKind::CheckBox,    "CheckBox1",       "使用远景",            10,  18, 160,  17, 0, nullptr,           "GroupBox6"},
         {TKind::GroupBox,    "GroupBox7",       "远景图片",            10,  40, 164, 252, 0, nullptr,           "GroupBox6"},
-        {TKind::ScrollFrame, "ScrollFrame1",    "",                    10,  18, 144, 188, 0, nullptr,           "GroupBox7"},
-        {TKind::Button,      "Button1",         "设定",                44, 216,  75,  25, 0, &F::Button1Click,    "GroupBox7"},
+        {TKind::ScrollFrame, Stored("ScrollFrame1", &F::ScrollFrame1), "",                    10,  18, 144, 188, 0, nullptr,           "GroupBox7"},
+        {TKind::Button,      Stored("Button1", &F::Button1), "设定",                44, 216,  75,  25, 0, &F::Button1Click,    "GroupBox7"},
         {TKind::GroupBox,    "GroupBox8",       "选项",                10, 298, 164, 174, 0, nullptr,           "GroupBox6"},
         {TKind::CheckBox,    "CheckBox2",       "横向回圈",            10,  20, 144,  17, 0, nullptr,           "GroupBox8"},
         {TKind::CheckBox,    "CheckBox3",       "自动卷动",            26,  42, 128,  17, 0, nullptr,           "GroupBox8"},
@@ -146,12 +146,12 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::RadioButton, "RadioButtonA1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox9"},
         {TKind::RadioButton, "RadioButtonA2",   "由事件指定",           10,  42, 164,  17, 0, nullptr,           "GroupBox9"},
         {TKind::RadioButton, "RadioButtonA3",   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox9"},
-        {TKind::DashBox,     "DashBoxA",        "",                    62,  62, 112,  20, 0, &F::DashBoxAClick,  "GroupBox9"},
+        {TKind::DashBox,     Stored("DashBoxA", &F::DashBoxA), "",                    62,  62, 112,  20, 0, &F::DashBoxAClick,  "GroupBox9"},
         {TKind::GroupBox,    "GroupBox10",      "战斗背景",           392, 102, 184,  90},
         {TKind::RadioButton, "RadioButtonB1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox10"},
         {TKind::RadioButton, "RadioButtonB2",   "以地形设定为准",       10,  42, 164,  17, 0, nullptr,           "GroupBox10"},
         {TKind::RadioButton, "RadioButtonB3",   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox10"},
-        {TKind::DashBox,     "DashBoxB",        "",                    62,  62, 112,  20, 0, &F::DashBoxBClick,  "GroupBox10"},
+        {TKind::DashBox,     Stored("DashBoxB", &F::DashBoxB), "",                    62,  62, 112,  20, 0, &F::DashBoxBClick,  "GroupBox10"},
         {TKind::GroupBox,    "GroupBox11",      "传送",               392, 200, 184,  90},
         {TKind::RadioButton, "RadioButtonC1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox11"},
         {TKind::RadioButton, "RadioButtonC2",   "允许",                10,  42, 164,  17, 0, nullptr,           "GroupBox11"},
@@ -210,13 +210,6 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::Button,      "ButtonHelp",      "帮助(&H)",           799, 496,  75,  25, 0, &F::ButtonHelpClick},
     });
     // clang-format on
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
-    ComboBox1 = Component<QComboBox>("ComboBox1");
-    ComboBox2 = Component<QComboBox>("ComboBox2");
-    ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
-    Button1 = Component<QPushButton>("Button1");
-    DashBoxA = Component<TDashBox>("DashBoxA");
-    DashBoxB = Component<TDashBox>("DashBoxB");
 
     // The encounter list sits in its group between the scroll type and the steps;
     // its dialog opens 16 pixels right of and 200 below this dialog's client origin.
