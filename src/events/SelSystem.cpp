@@ -2,6 +2,8 @@
 
 #include <QRadioButton>
 
+#include <array>
+
 namespace zev {
 
 namespace {
@@ -15,30 +17,32 @@ constexpr int kGroupWidth = 164, kGroupHeight = 44, kGroupStep = 52;
 } // namespace
 
 TFormSelSystem::TFormSelSystem(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelSystem")) {
+    std::array<QRadioButton*, 4> radios{};
     BuildPicker(
         {
-            {TKind::GroupBox, "GroupBox1", "背景", QRect(0, 0, kGroupWidth, kGroupHeight), 0, nullptr, nullptr},
-            {TKind::RadioButton, "RadioButton1", "放大显示", QRect(10, 18, 72, 18), 0, nullptr, "GroupBox1"},
-            {TKind::RadioButton, "RadioButton2", "并列显示", QRect(86, 18, 72, 18), 0, nullptr, "GroupBox1"},
-            {TKind::GroupBox, "GroupBox2", "字型", QRect(0, kGroupStep, kGroupWidth, kGroupHeight), 0, nullptr,
-             nullptr},
-            {TKind::RadioButton, "RadioButton3", "宋体", QRect(10, 18, 72, 18), 0, nullptr, "GroupBox2"},
-            {TKind::RadioButton, "RadioButton4", "Kvel系统", QRect(86, 18, 72, 18), 0, nullptr, "GroupBox2"},
-            {TKind::GroupBox, "GroupBox3", "", QRect(0, 2 * kGroupStep, kGroupWidth, kGroupHeight), 0, nullptr,
-             nullptr},
+            {TKind::GroupBox, "GroupBox1", "背景", QRect(0, 0, kGroupWidth, kGroupHeight), 0, nullptr, nullptr,
+             Into(GroupBox1)},
+            {TKind::RadioButton, "RadioButton1", "放大显示", QRect(10, 18, 72, 18), 0, nullptr, "GroupBox1",
+             Into(radios[0])},
+            {TKind::RadioButton, "RadioButton2", "并列显示", QRect(86, 18, 72, 18), 0, nullptr, "GroupBox1",
+             Into(radios[1])},
+            {TKind::GroupBox, "GroupBox2", "字型", QRect(0, kGroupStep, kGroupWidth, kGroupHeight), 0, nullptr, nullptr,
+             Into(GroupBox2)},
+            {TKind::RadioButton, "RadioButton3", "宋体", QRect(10, 18, 72, 18), 0, nullptr, "GroupBox2",
+             Into(radios[2])},
+            {TKind::RadioButton, "RadioButton4", "Kvel系统", QRect(86, 18, 72, 18), 0, nullptr, "GroupBox2",
+             Into(radios[3])},
+            {TKind::GroupBox, "GroupBox3", "", QRect(0, 2 * kGroupStep, kGroupWidth, kGroupHeight), 0, nullptr, nullptr,
+             Into(GroupBox3)},
         },
         2 * kGroupStep + kGroupHeight);
-    GroupBox1 = Component<QWidget>("GroupBox1");
-    GroupBox2 = Component<QWidget>("GroupBox2");
-    GroupBox3 = Component<QWidget>("GroupBox3");
     // "RadioButton1" .. "RadioButton4": two buttons for each field, the tag of each its
     // place in its group.
     int* fields[] = {&BackgroundMode, &FontKind};
     for (int i = 0; i < 4; ++i) {
         int* value = fields[i / 2];
-        QWidget* radio = Component<QRadioButton>(("RadioButton" + std::to_string(i + 1)).c_str());
         FBinder.Connect(
-            FBinder.Bind(radio, {TBindKind::Radio, i % 2},
+            FBinder.Bind(radios[size_t(i)], {TBindKind::Radio, i % 2},
                          TIntAccess{[value] { return int32_t(*value); }, [value](int32_t v) { *value = v; }}));
     }
 }
