@@ -64,128 +64,92 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
                  {
                      // kind              name               caption       left top  w    h  flags     handler
                      {TKind::Label, "Label1", "名称:", 8, 10, 36, 14},
-                     {TKind::Edit, "OverEdit1", "", 44, 6, 145, 20, 0, &F::OverEdit1Change},
-                     {TKind::Button, "ButtonPageNew", "制作新页", 216, 4, 84, 24, 0, &F::ButtonPageNewClick},
-                     {TKind::Button, "ButtonPageCopy", "复制页面", 304, 4, 84, 24, 0, &F::ButtonPageCopyClick},
-                     {TKind::Button, "ButtonPagePaste", "粘贴页面", 392, 4, 84, 24, 0, &F::ButtonPagePasteClick},
-                     {TKind::Button, "ButtonPageDelete", "删除页面", 480, 4, 84, 24, 0, &F::ButtonPageDeleteClick},
-                     {TKind::TabBar, "TabControl", "1", 8, 36, 616, 22, 0, &F::TabControlChange},
+                     {TKind::Edit, Stored("OverEdit1", &F::OverEdit1), "", 44, 6, 145, 20, 0, &F::OverEdit1Change},
+                     {TKind::Button, Stored("ButtonPageNew", &F::ButtonPageNew), "制作新页", 216, 4, 84, 24, 0, &F::ButtonPageNewClick},
+                     {TKind::Button, Stored("ButtonPageCopy", &F::ButtonPageCopy), "复制页面", 304, 4, 84, 24, 0, &F::ButtonPageCopyClick},
+                     {TKind::Button, Stored("ButtonPagePaste", &F::ButtonPagePaste), "粘贴页面", 392, 4, 84, 24, 0, &F::ButtonPagePasteClick},
+                     {TKind::Button, Stored("ButtonPageDelete", &F::ButtonPageDelete), "删除页面", 480, 4, 84, 24, 0, &F::ButtonPageDeleteClick},
+                     {TKind::TabBar, Stored("TabControl", &F::TabControl), "1", 8, 36, 616, 22, 0, &F::TabControlChange},
                      {TKind::TabControl, "PanelPage", "", 8, 58, 616, 440},
                      // The page's start conditions.
                      {TKind::GroupBox, "GroupBoxA", "事件出现条件", 6, 4, 296, 196, 0, nullptr, "PanelPage"},
-                     {TKind::CheckBox, "CheckBoxAA", "开关", 8, 18, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DashBox, "DashBoxAA", "", 72, 17, 150, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAA", &F::CheckBoxA, 0), "开关", 8, 18, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DashBox, Stored("DashBoxAA", &F::DashBoxAA), "", 72, 17, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAA", "为ON时", 228, 20, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAB", "开关", 8, 40, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DashBox, "DashBoxAB", "", 72, 39, 150, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAB", &F::CheckBoxA, 1), "开关", 8, 40, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DashBox, Stored("DashBoxAB", &F::DashBoxAB), "", 72, 39, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAB", "为ON时", 228, 42, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAC", "变量", 8, 62, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DashBox, "DashBoxAC", "", 72, 61, 150, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAC", &F::CheckBoxA, 2), "变量", 8, 62, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DashBox, Stored("DashBoxAC", &F::DashBoxAC), "", 72, 61, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAC", "值为", 228, 64, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAC", "-999999..999999", 72, 83, 100, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::ComboBox, "ComboBoxAC", "同数值\n以上\n以下\n更加大\n更加小\n以外", 176, 83, 80, 20, 0,
+                     {TKind::DialEdit, Stored("DialEditAC", &F::DialEditAC), "-999999..999999", 72, 83, 100, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::ComboBox, Stored("ComboBoxAC", &F::ComboBoxAC), "同数值\n以上\n以下\n更加大\n更加小\n以外", 176, 83, 80, 20, 0,
                       nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAD", "道具", 8, 106, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::ComboBox, "ComboBoxAD", "", 72, 105, 150, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAD", &F::CheckBoxA, 3), "道具", 8, 106, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::ComboBox, Stored("ComboBoxAD", &F::ComboBoxAD), "", 72, 105, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAD", "持有", 228, 108, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAE", "主角", 8, 128, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::ComboBox, "ComboBoxAE", "", 72, 127, 150, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAE", &F::CheckBoxA, 4), "主角", 8, 128, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::ComboBox, Stored("ComboBoxAE", &F::ComboBoxAE), "", 72, 127, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAE", "存在", 228, 130, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAF", "计时器1", 8, 150, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAF1", "0..99", 74, 149, 52, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAF", &F::CheckBoxA, 5), "计时器1", 8, 150, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAF1", &F::DialEditAF1), "0..99", 74, 149, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAF1", "分", 130, 152, 14, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAF2", "0..59", 146, 149, 52, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAF2", &F::DialEditAF2), "0..59", 146, 149, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAF2", "秒 以下", 202, 152, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAG", "计时器2", 8, 172, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAG1", "0..99", 74, 171, 52, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAG", &F::CheckBoxA, 6), "计时器2", 8, 172, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAG1", &F::DialEditAG1), "0..99", 74, 171, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAG1", "分", 130, 174, 14, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAG2", "0..59", 146, 171, 52, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAG2", &F::DialEditAG2), "0..59", 146, 171, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAG2", "秒 以下", 202, 174, 60, 14, 0, nullptr, "GroupBoxA"},
                      // The graphic with its preview.
                      {TKind::GroupBox, "GroupBoxB", "角色图片", 6, 204, 80, 132, 0, nullptr, "PanelPage"},
-                     {TKind::ScrollFrame, "ScrollFrameB", "", 10, 18, 60, 68, 0, &F::ScrollFrameBPaint, "GroupBoxB"},
-                     {TKind::Button, "ButtonB", "设定...", 8, 88, 64, 22, 0, &F::ButtonBClick, "GroupBoxB"},
-                     {TKind::CheckBox, "CheckBoxB", "半透明", 8, 112, 66, 18, 0, nullptr, "GroupBoxB"},
+                     {TKind::ScrollFrame, Stored("ScrollFrameB", &F::ScrollFrameB), "", 10, 18, 60, 68, 0, &F::ScrollFrameBPaint, "GroupBoxB"},
+                     {TKind::Button, Stored("ButtonB", &F::ButtonB), "设定...", 8, 88, 64, 22, 0, &F::ButtonBClick, "GroupBoxB"},
+                     {TKind::CheckBox, Stored("CheckBoxB", &F::CheckBoxB), "半透明", 8, 112, 66, 18, 0, nullptr, "GroupBoxB"},
                      // Movement, trigger, layer, animation and speed.
                      {TKind::GroupBox, "GroupBoxC", "移动方式", 90, 204, 212, 72, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxC1", "不会移动\n随机移动\n上下往返\n左右往返\n靠近主角\n逃离主角\n指定移动路径",
+                     {TKind::ComboBox, Stored("ComboBoxC1", &F::ComboBoxC1), "不会移动\n随机移动\n上下往返\n左右往返\n靠近主角\n逃离主角\n指定移动路径",
                       8, 18, 108, 20, 0, nullptr, "GroupBoxC"},
-                     {TKind::Label, "LabelC2", "移动频率", 120, 21, 50, 14, 0, nullptr, "GroupBoxC"},
-                     {TKind::ComboBox, "ComboBoxC2", "1\n2\n3\n4\n5\n6\n7\n8", 172, 18, 34, 20, 0, nullptr,
+                     {TKind::Label, Stored("LabelC2", &F::LabelC2), "移动频率", 120, 21, 50, 14, 0, nullptr, "GroupBoxC"},
+                     {TKind::ComboBox, Stored("ComboBoxC2", &F::ComboBoxC2), "1\n2\n3\n4\n5\n6\n7\n8", 172, 18, 34, 20, 0, nullptr,
                       "GroupBoxC"},
-                     {TKind::Button, "ButtonC", "设定移动路径", 8, 44, 112, 22, 0, &F::ButtonCClick, "GroupBoxC"},
+                     {TKind::Button, Stored("ButtonC", &F::ButtonC), "设定移动路径", 8, 44, 112, 22, 0, &F::ButtonCClick, "GroupBoxC"},
                      {TKind::GroupBox, "GroupBoxD", "事件开始条件", 90, 280, 212, 56, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxD", "按下决定键时\n被主角触碰时\n被事件接触时\n自动开始\n定期并列处理", 8, 22,
+                     {TKind::ComboBox, Stored("ComboBoxD", &F::ComboBoxD), "按下决定键时\n被主角触碰时\n被事件接触时\n自动开始\n定期并列处理", 8, 22,
                       196, 20, 0, nullptr, "GroupBoxD"},
                      {TKind::GroupBox, "GroupBoxE", "事件所在层次", 6, 340, 296, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxE", "普通角色之下\n不与普通角色重叠\n普通角色之上", 8, 18, 130, 20, 0,
+                     {TKind::ComboBox, Stored("ComboBoxE", &F::ComboBoxE), "普通角色之下\n不与普通角色重叠\n普通角色之上", 8, 18, 130, 20, 0,
                       nullptr, "GroupBoxE"},
-                     {TKind::CheckBox, "CheckBoxE", "不和别的事件重覆", 144, 19, 146, 18, 0, nullptr, "GroupBoxE"},
+                     {TKind::CheckBox, Stored("CheckBoxE", &F::CheckBoxE), "不和别的事件重覆", 144, 19, 146, 18, 0, nullptr, "GroupBoxE"},
                      {TKind::GroupBox, "GroupBoxF", "动画型式", 6, 388, 146, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxF",
+                     {TKind::ComboBox, Stored("ComboBoxF", &F::ComboBoxF),
                       "通常／不停滞\n通常／有停滞\n面向固定／不停滞\n面向固定／有停滞\n图形完全固定\n四张动画（连续播放）", 8, 18, 130,
                       20, 0, nullptr, "GroupBoxF"},
                      {TKind::GroupBox, "GroupBoxG", "移动速度", 156, 388, 146, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxG", "1:1/8倍速\n2:1/4倍速\n3:1/2倍速\n4:标准速度\n5:二倍速度\n6:四倍速度", 8, 18,
+                     {TKind::ComboBox, Stored("ComboBoxG", &F::ComboBoxG), "1:1/8倍速\n2:1/4倍速\n3:1/2倍速\n4:标准速度\n5:二倍速度\n6:四倍速度", 8, 18,
                       130, 20, 0, nullptr, "GroupBoxG"},
                      // The script.
                      {TKind::GroupBox, "GroupBoxScript", "事件执行内容", 308, 4, 302, 428, 0, nullptr, "PanelPage"},
-                     {TKind::ScriptList, "ScriptList", "", 8, 18, 286, 402, 0, &F::ScriptListDblClick,
+                     {TKind::ScriptList, Stored("ScriptList", &F::ScriptList), "", 8, 18, 286, 402, 0, &F::ScriptListDblClick,
                       "GroupBoxScript"},
-                     {TKind::MenuButton, "MenuButtonMusic", "", 8, 506, 24, 24, 0, &F::MenuButtonMusicClick},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 312, 506, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+                     {TKind::MenuButton, Stored("MenuButtonMusic", &F::MenuButtonMusic), "", 8, 506, 24, 24, 0, &F::MenuButtonMusicClick},
+                     {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 312, 506, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
                      {TKind::Button, "ButtonCancel", "取消", 391, 506, 75, 25, cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonApply", "应用(&A)", 470, 506, 75, 25, cfDisabled, &F::ButtonApplyClick},
+                     {TKind::Button, Stored("ButtonApply", &F::ButtonApply), "应用(&A)", 470, 506, 75, 25, cfDisabled, &F::ButtonApplyClick},
                      {TKind::Button, "ButtonHelp", "帮助(&H)", 549, 506, 75, 25, 0, &F::ButtonHelpClick},
                  });
     // clang-format on
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(20); // code page 936 bytes
     OverEdit1->installEventFilter(this);
-    TabControl = Component<QTabBar>("TabControl");
     TabControl->setExpanding(false);
-    ButtonPageNew = Component<QPushButton>("ButtonPageNew");
-    ButtonPageCopy = Component<QPushButton>("ButtonPageCopy");
-    ButtonPagePaste = Component<QPushButton>("ButtonPagePaste");
-    ButtonPageDelete = Component<QPushButton>("ButtonPageDelete");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonApply = Component<QPushButton>("ButtonApply");
-    MenuButtonMusic = Component<TMenuButton>("MenuButtonMusic");
     FImages->AddMasked(NoteGlyph(), QColor::fromRgba(kGlyphMask));
     MenuButtonMusic->SetImages(FImages.get());
     MenuButtonMusic->SetImageIndex(0);
-    ScriptList = Component<TScriptListBox>("ScriptList");
 
-    const char* const checkBoxes[] = {"CheckBoxAA", "CheckBoxAB", "CheckBoxAC", "CheckBoxAD",
-                                      "CheckBoxAE", "CheckBoxAF", "CheckBoxAG"};
-    for (size_t i = 0; i < CheckBoxA.size(); ++i) CheckBoxA[i] = Component<QCheckBox>(checkBoxes[i]);
-    DashBoxAA = Component<TDashBox>("DashBoxAA");
-    DashBoxAB = Component<TDashBox>("DashBoxAB");
-    DashBoxAC = Component<TDashBox>("DashBoxAC");
-    DialEditAC = Component<TDialEdit>("DialEditAC");
-    ComboBoxAC = Component<QComboBox>("ComboBoxAC");
-    ComboBoxAD = Component<QComboBox>("ComboBoxAD");
-    ComboBoxAE = Component<QComboBox>("ComboBoxAE");
-    DialEditAF1 = Component<TDialEdit>("DialEditAF1");
-    DialEditAF2 = Component<TDialEdit>("DialEditAF2");
-    DialEditAG1 = Component<TDialEdit>("DialEditAG1");
-    DialEditAG2 = Component<TDialEdit>("DialEditAG2");
-    ScrollFrameB = Component<TScrollFrame>("ScrollFrameB");
     ScrollFrameB->HorzScrollBar().SetVisible(false);
     ScrollFrameB->VertScrollBar().SetVisible(false);
     ScrollFrameB->SetOpaque(true);
     connect(ScrollFrameB, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { ButtonBClick(); }); });
-    ButtonB = Component<QPushButton>("ButtonB");
-    CheckBoxB = Component<QCheckBox>("CheckBoxB");
-    ComboBoxC1 = Component<QComboBox>("ComboBoxC1");
-    ComboBoxC2 = Component<QComboBox>("ComboBoxC2");
-    LabelC2 = Component<QLabel>("LabelC2");
-    ButtonC = Component<QPushButton>("ButtonC");
-    ComboBoxD = Component<QComboBox>("ComboBoxD");
-    ComboBoxE = Component<QComboBox>("ComboBoxE");
-    CheckBoxE = Component<QCheckBox>("CheckBoxE");
-    ComboBoxF = Component<QComboBox>("ComboBoxF");
-    ComboBoxG = Component<QComboBox>("ComboBoxG");
     BindPageSettings();
     PreviewSheet.SetSize(kCharBlockWidth, kCharBlockHeight);
     PreviewBoard.SetSize(kPreviewWidth, kPreviewHeight);
