@@ -219,6 +219,14 @@ void SetChecked(QWidget* widget, bool checked) {
 
 } // namespace
 
+void ConnectChange(TFormNoxBase& form, QWidget* widget, TKind kind, std::function<void()> handler) {
+    const TKindInfo& info = InfoOf(kind);
+    info.Bind(widget, [&form, handler = std::move(handler), change = info.Change] {
+        if (change && form.Updating) return;
+        form.Dispatch(handler);
+    });
+}
+
 void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<TRowSpec>& rows) {
     form.setWindowTitle(Utf8(head.Caption));
     form.setFixedSize(head.ClientWidth, head.ClientHeight);

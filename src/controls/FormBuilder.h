@@ -220,6 +220,11 @@ struct TRowSpec {
 
 void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<TRowSpec>& rows);
 
+// Connects a handler to the event a row of the kind takes, as the builder connects
+// a row's handler: a change handler is skipped while the form's Updating flag is set,
+// and the handler runs through Dispatch.
+void ConnectChange(TFormNoxBase& form, QWidget* widget, TKind kind, std::function<void()> handler);
+
 template <class TForm>
 void BuildForm(TForm& form, const TFormHead& head, std::initializer_list<TControlRow<TForm>> rows) {
     std::vector<TRowSpec> specs;

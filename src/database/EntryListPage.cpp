@@ -1,19 +1,15 @@
 #include "database/EntryListPage.h"
 
 #include "controls/DataBaseLists.h"
-#include "controls/DialEdits.h"
 #include "controls/SmartListBox.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace zev {
 
@@ -106,116 +102,37 @@ void TEntryListPage::Start() {
     }
 }
 
-void TEntryListPage::BindControl(const TFieldBinding& binding) {
-    QWidget* control = Component<QWidget>(binding.Component);
-    const TFieldBinding* b = &binding;
-    switch (binding.Kind) {
-    case TBindKind::Text: {
-        auto* edit = qobject_cast<TOverEdit*>(control);
-        if (!edit) throw EInvalidCast();
-        edit->SetMaxLength(binding.Limit);
-        connect(edit, &QLineEdit::textChanged, this, [this, b, edit] {
-            const std::string text = ToCp936(edit->text());
-            Edited(*b, [b, &text](TCatalogItem& r) { b->SetText(r, text); });
-        });
-        break;
-    }
-    case TBindKind::Dial: {
-        auto* dial = qobject_cast<TDialEdit*>(control);
-        if (!dial) throw EInvalidCast();
-        connect(dial, &TDialEdit::OnChange, this, [this, b, dial] {
-            const int value = dial->Value();
-            Edited(*b, [b, value](TCatalogItem& r) { b->SetInt(r, value); });
-        });
-        break;
-    }
-    case TBindKind::Radio: {
-        auto* radio = qobject_cast<QRadioButton*>(control);
-        if (!radio) throw EInvalidCast();
-        connect(radio, &QRadioButton::toggled, this, [this, b](bool on) {
-            if (on) Edited(*b, [b](TCatalogItem& r) { b->SetInt(r, b->Tag); });
-        });
-        break;
-    }
-    case TBindKind::Check: {
-        auto* check = qobject_cast<QCheckBox*>(control);
-        if (!check) throw EInvalidCast();
-        connect(check, &QCheckBox::toggled, this,
-                [this, b](bool on) { Edited(*b, [b, on](TCatalogItem& r) { b->SetInt(r, on ? 1 : 0); }); });
-        break;
-    }
-    case TBindKind::Combo: {
-        auto* combo = qobject_cast<QComboBox*>(control);
-        if (!combo) throw EInvalidCast();
-        connect(combo, &QComboBox::activated, this, [this, b](int index) {
-            if (index < 0 || index >= static_cast<int>(b->Values.size())) return;
-            const int value = b->Values[index];
-            Edited(*b, [b, value](TCatalogItem& r) { b->SetInt(r, value); });
-        });
-        break;
-    }
-    }
-}
-
-void TEntryListPage::Edited(const TFieldBinding& binding, const std::function<void(TCatalogItem&)>& write) {
-    if (Updating) return;
-    Dispatch([&] {
-        TCatalogItem* record = Current();
-        if (!record) return;
-        write(*record);
-        if (binding.RedrawsLine) RedrawLine();
+void TEntryListPage::BindControl(const TFieldBinding& b) {
+    QWidget* control = Component<QWidget>(b.Component);
+    TBinding binding = b.Binding;
+    binding.Entries = b.Entries;
+    const int field =
+        b.GetText ? FBinder.Bind(control, binding,
+                                 TTextAccess{[this, &b] {
+                                                 const TCatalogItem* record = Current();
+                                                 return record ? b.GetText(*record) : std::string();
+                                             },
+                                             [this, &b](const std::string& value) {
+                                                 if (TCatalogItem* record = Current()) b.SetText(*record, value);
+                                             }})
+                  : FBinder.Bind(control, binding,
+                                 TIntAccess{[this, &b] {
+                                                const TCatalogItem* record = Current();
+                                                return record ? int32_t(b.GetInt(*record)) : 0;
+                                            },
+                                            [this, &b](int32_t value) {
+                                                if (TCatalogItem* record = Current()) b.SetInt(*record, value);
+                                            }});
+    FBinder.Connect(field, [this, &b](const TFieldRead& read) {
+        if (!read.Written || !Current()) return;
+        if (b.RedrawsLine) RedrawLine();
         DataChanged();
     });
 }
 
-void TEntryListPage::ShowBinding(const TFieldBinding& binding, const TCatalogItem& record) {
-    QWidget* control = Component<QWidget>(binding.Component);
-    switch (binding.Kind) {
-    case TBindKind::Text: {
-        auto* edit = static_cast<TOverEdit*>(control);
-        const QString text = FromCp936(binding.GetText(record));
-        if (edit->text() != text) edit->SetText(text);
-        break;
-    }
-    case TBindKind::Dial:
-        static_cast<TDialEdit*>(control)->SetValue(binding.GetInt(record));
-        break;
-    case TBindKind::Radio: {
-        auto* radio = static_cast<QRadioButton*>(control);
-        const bool on = binding.GetInt(record) == binding.Tag;
-        if (radio->isChecked() != on) {
-            // A stored value no button stands for leaves every button unchecked.
-            radio->setAutoExclusive(false);
-            radio->setChecked(on);
-            radio->setAutoExclusive(true);
-        }
-        break;
-    }
-    case TBindKind::Check: {
-        auto* check = static_cast<QCheckBox*>(control);
-        const bool on = binding.GetInt(record) != 0;
-        if (check->isChecked() != on) check->setChecked(on);
-        break;
-    }
-    case TBindKind::Combo: {
-        auto* combo = static_cast<QComboBox*>(control);
-        int index = -1;
-        for (size_t i = 0; i < binding.Values.size(); ++i)
-            if (binding.Values[i] == binding.GetInt(record)) index = static_cast<int>(i);
-        // A value no entry stands for leaves the selection as it is.
-        if (index >= 0 && combo->currentIndex() != index) combo->setCurrentIndex(index);
-        break;
-    }
-    }
-}
-
 void TEntryListPage::LoadControls() {
-    const TCatalogItem* record = Current();
-    if (!record) return;
-    {
-        const TUpdating updating(*this);
-        for (const auto& binding : FBindings) ShowBinding(binding, *record);
-    }
+    if (!Current()) return;
+    FBinder.ShowAll();
     AfterLoad();
 }
 

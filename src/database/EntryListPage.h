@@ -10,6 +10,8 @@
 #include "database/DataBaseBase.h"
 #include "database/DataBaseMemory.h"
 
+#include "controls/FieldBinding.h"
+
 #include "ZEV_RT/Catalog.h"
 
 #include <functional>
@@ -34,24 +36,21 @@ struct TEntryListMenu {
 
 struct TEntryListDecl {
     TCatalog& (*Table)();
-    int Format;            // the records' clipboard format
-    TListMemory* Memory = nullptr;   // the list position kept for the run
+    int Format;                    // the records' clipboard format
+    TListMemory* Memory = nullptr; // the list position kept for the run
     TEntryListMenu Menu;
     const char* MaxCaption; // the table-size button
     // The line of an entry when it differs from "%.4d:%s" (empty: the default).
     std::function<std::string(const TCatalogItem&)> ListCaption = {};
 };
 
-enum class TBindKind { Text, Dial, Radio, Check, Combo };
-
-// One control bound to one member of the record.
+// One control bound to one member of the record: a binding of the binding core
+// and the member's accessors.
 struct TFieldBinding {
     const char* Component;
-    TBindKind Kind;
-    int Limit = 0;           // Text: the byte limit
-    int Tag = 0;             // Radio: the value of this button
-    std::vector<int> Values{}; // Combo: the value of each entry
-    bool RedrawsLine = false; // the record's name: the list line follows it
+    TBinding Binding;
+    std::vector<int32_t> Entries{}; // Combo: the value of each entry
+    bool RedrawsLine = false;       // the record's name: the list line follows it
     std::function<int(const TCatalogItem&)> GetInt{};
     std::function<void(TCatalogItem&, int)> SetInt{};
     std::function<std::string(const TCatalogItem&)> GetText{};
@@ -69,10 +68,10 @@ struct TMemberOf<T C::*> {
 };
 
 template <auto M>
-TFieldBinding IntBinding(const char* component, TBindKind kind) {
+TFieldBinding IntBinding(const char* component, TBinding binding) {
     using C = typename TMemberOf<decltype(M)>::Class;
     using T = typename TMemberOf<decltype(M)>::Type;
-    TFieldBinding b{component, kind};
+    TFieldBinding b{component, binding};
     b.GetInt = [](const TCatalogItem& r) { return static_cast<int>(static_cast<const C&>(r).*M); };
     b.SetInt = [](TCatalogItem& r, int v) { static_cast<C&>(r).*M = static_cast<T>(v); };
     return b;
@@ -80,7 +79,7 @@ TFieldBinding IntBinding(const char* component, TBindKind kind) {
 
 // The record's name in a byte-limited edit; its list line follows it.
 inline TFieldBinding Name(const char* component, int limit) {
-    TFieldBinding b{component, TBindKind::Text, limit};
+    TFieldBinding b{component, {TBindKind::Text, limit}};
     b.RedrawsLine = true;
     b.GetText = [](const TCatalogItem& r) { return r.Name; };
     b.SetText = [](TCatalogItem& r, const std::string& v) { r.Name = v; };
@@ -90,7 +89,7 @@ inline TFieldBinding Name(const char* component, int limit) {
 template <auto M>
 TFieldBinding Text(const char* component, int limit) {
     using C = typename TMemberOf<decltype(M)>::Class;
-    TFieldBinding b{component, TBindKind::Text, limit};
+    TFieldBinding b{component, {TBindKind::Text, limit}};
     b.GetText = [](const TCatalogItem& r) { return static_cast<const C&>(r).*M; };
     b.SetText = [](TCatalogItem& r, const std::string& v) { static_cast<C&>(r).*M = v; };
     return b;
@@ -99,27 +98,26 @@ TFieldBinding Text(const char* component, int limit) {
 // A dial edit; its limits come from the form's row.
 template <auto M>
 TFieldBinding Dial(const char* component) {
-    return IntBinding<M>(component, TBindKind::Dial);
+    return IntBinding<M>(component, {TBindKind::Dial});
 }
 
 // A radio button standing for one value.
 template <auto M>
 TFieldBinding Radio(const char* component, int tag) {
-    TFieldBinding b = IntBinding<M>(component, TBindKind::Radio);
-    b.Tag = tag;
-    return b;
+    return IntBinding<M>(component, {TBindKind::Radio, tag});
 }
 
 template <auto M>
 TFieldBinding Check(const char* component) {
-    return IntBinding<M>(component, TBindKind::Check);
+    return IntBinding<M>(component, {TBindKind::Check});
 }
 
-// A combo box whose entries stand for the values given, in order.
+// A combo box whose entries stand for the values given, in order; a value no entry
+// stands for leaves the selection as it is.
 template <auto M>
-TFieldBinding Combo(const char* component, std::initializer_list<int> values) {
-    TFieldBinding b = IntBinding<M>(component, TBindKind::Combo);
-    b.Values = values;
+TFieldBinding Combo(const char* component, std::initializer_list<int32_t> values) {
+    TFieldBinding b = IntBinding<M>(component, {TBindKind::WordCombo, 0, bfKeepSelection});
+    b.Entries = values;
     return b;
 }
 
@@ -162,8 +160,8 @@ protected:
     // button ("ButtonMax") and the bound controls, fills the list, restores its
     // position and loads the entry.
     void Start();
-    // Sets the bound controls from the current record (under Updating; a control
-    // changes only when its value differs), then AfterLoad.
+    // Sets the bound controls from the current record (the binding core: under
+    // Updating, a control changes only when its value differs), then AfterLoad.
     void LoadControls();
     virtual void AfterLoad() {}
 
@@ -171,12 +169,11 @@ protected:
 
 private:
     void BindControl(const TFieldBinding& binding);
-    void ShowBinding(const TFieldBinding& binding, const TCatalogItem& record);
-    void Edited(const TFieldBinding& binding, const std::function<void(TCatalogItem&)>& write);
     void RedrawLine();
 
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;
+    TFieldBinder FBinder{*this};
     int FCurrent = -1;
 };
 

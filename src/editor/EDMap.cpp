@@ -7,6 +7,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
+#include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
 #include "controls/ScrollFrame.h"
 #include "editor/EncounterList.h"
@@ -34,7 +35,7 @@ namespace {
 
 using P = TMapProperties;
 
-// The dial edits and the value each edits.
+// The dial edits and the value each edits (bound as dial edits).
 struct TDialField {
     const char* Name;
     int32_t P::*Field;
@@ -45,7 +46,7 @@ constexpr TDialField kDials[] = {
     {"DialEdit7", &P::RoomHeight},
 };
 
-// The check boxes and the flag each sets.
+// The check boxes and the flag each sets (bound as check boxes).
 struct TCheckField {
     const char* Name;
     bool P::*Field;
@@ -59,7 +60,8 @@ constexpr TCheckField kChecks[] = {
 enum { kCheckPanorama = 0, kCheckAutoH = 2, kCheckAutoV = 4 };
 
 // The radio button groups: the buttons in Tag order and the value the checked one's
-// Tag is stored in (a byte of the tree item or a number of the map record).
+// Tag is stored in (a byte of the tree item or a number of the map record); each
+// button is bound as a radio button standing for its Tag.
 struct TRadioField {
     const char* Names[4];
     uint8_t P::*Byte;
@@ -111,16 +113,16 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
     BuildForm<F>(*this, {"建立新地图", 882, 529}, {
         // kind                name              caption              left top   w    h  flags    handler             parent
         {TKind::GroupBox,    "GroupBox1",       "名称",                 8,   4, 184,  46},
-        {TKind::Edit,        "OverEdit1",       "",                    10,  18, 164,  20, 0, &F::OverEdit1Change, "GroupBox1"},
+        {TKind::Edit,        Stored("OverEdit1", &F::OverEdit1), "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox1"},
         {TKind::GroupBox,    "GroupBox2",       "元件设定",             8,  54, 184,  46},
-        {TKind::ComboBox,    "ComboBox1",       "",                    10,  18, 164,  20, 0, &F::ComboBox1Change, "GroupBox2"},
+        {TKind::ComboBox,    Stored("ComboBox1", &F::ComboBox1), "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox2"},
         {TKind::GroupBox,    "GroupBox3",       "地图尺寸",             8, 104, 184,  46},
         {TKind::DialEdit,    "DialEdit1",       "20..500",             10,  18,  72,  20, 0, nullptr,           "GroupBox3"},
         {TKind::Label,       "Label1",          "×",                   86,  21,  12,  14, 0, nullptr,           "GroupBox3"},
         {TKind::DialEdit,    "DialEdit2",       "15..500",            102,  18,  72,  20, 0, nullptr,           "GroupBox3"},
         {TKind::GroupBox,    "GroupBox4",       "卷动型式",             8, 154, 184,  46},
-        {TKind::ComboBox,    "ComboBox2",       "没有卷动\n垂直回圈\n水平回圈\n四面回圈",
-                                                                       10,  18, 164,  20, 0, &F::ComboBox2Change, "GroupBox4"},
+        {TKind::ComboBox,    Stored("ComboBox2", &F::ComboBox2), "没有卷动\n垂直回圈\n水平回圈\n四面回圈",
+                                                                       10,  18, 164,  20, 0, nullptr,           "GroupBox4"},
         {TKind::GroupBox,    "GroupBox5",       "战斗遭遇",             8, 204, 184, 282},
         {TKind::Label,       "Label2",          "敌方出现步数",         10, 258,  90,  14, 0, nullptr,           "GroupBox5"},
         {TKind::DialEdit,    "DialEdit3",       "0..999",             104, 254,  70,  20, 0, nullptr,           "GroupBox5"},
@@ -128,8 +130,8 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::GroupBox,    "GroupBox6",       "远景设定",           200,   4, 184, 482},
         {TKind::CheckBox,    "CheckBox1",       "使用远景",            10,  18, 160,  17, 0, nullptr,           "GroupBox6"},
         {TKind::GroupBox,    "GroupBox7",       "远景图片",            10,  40, 164, 252, 0, nullptr,           "GroupBox6"},
-        {TKind::ScrollFrame, "ScrollFrame1",    "",                    10,  18, 144, 188, 0, nullptr,           "GroupBox7"},
-        {TKind::Button,      "Button1",         "设定",                44, 216,  75,  25, 0, &F::Button1Click,    "GroupBox7"},
+        {TKind::ScrollFrame, Stored("ScrollFrame1", &F::ScrollFrame1), "",                    10,  18, 144, 188, 0, nullptr,           "GroupBox7"},
+        {TKind::Button,      Stored("Button1", &F::Button1), "设定",                44, 216,  75,  25, 0, &F::Button1Click,    "GroupBox7"},
         {TKind::GroupBox,    "GroupBox8",       "选项",                10, 298, 164, 174, 0, nullptr,           "GroupBox6"},
         {TKind::CheckBox,    "CheckBox2",       "横向回圈",            10,  20, 144,  17, 0, nullptr,           "GroupBox8"},
         {TKind::CheckBox,    "CheckBox3",       "自动卷动",            26,  42, 128,  17, 0, nullptr,           "GroupBox8"},
@@ -144,12 +146,12 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::RadioButton, "RadioButtonA1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox9"},
         {TKind::RadioButton, "RadioButtonA2",   "由事件指定",           10,  42, 164,  17, 0, nullptr,           "GroupBox9"},
         {TKind::RadioButton, "RadioButtonA3",   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox9"},
-        {TKind::DashBox,     "DashBoxA",        "",                    62,  62, 112,  20, 0, &F::DashBoxAClick,  "GroupBox9"},
+        {TKind::DashBox,     Stored("DashBoxA", &F::DashBoxA), "",                    62,  62, 112,  20, 0, &F::DashBoxAClick,  "GroupBox9"},
         {TKind::GroupBox,    "GroupBox10",      "战斗背景",           392, 102, 184,  90},
         {TKind::RadioButton, "RadioButtonB1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox10"},
         {TKind::RadioButton, "RadioButtonB2",   "以地形设定为准",       10,  42, 164,  17, 0, nullptr,           "GroupBox10"},
         {TKind::RadioButton, "RadioButtonB3",   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox10"},
-        {TKind::DashBox,     "DashBoxB",        "",                    62,  62, 112,  20, 0, &F::DashBoxBClick,  "GroupBox10"},
+        {TKind::DashBox,     Stored("DashBoxB", &F::DashBoxB), "",                    62,  62, 112,  20, 0, &F::DashBoxBClick,  "GroupBox10"},
         {TKind::GroupBox,    "GroupBox11",      "传送",               392, 200, 184,  90},
         {TKind::RadioButton, "RadioButtonC1",   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox11"},
         {TKind::RadioButton, "RadioButtonC2",   "允许",                10,  42, 164,  17, 0, nullptr,           "GroupBox11"},
@@ -208,14 +210,6 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         {TKind::Button,      "ButtonHelp",      "帮助(&H)",           799, 496,  75,  25, 0, &F::ButtonHelpClick},
     });
     // clang-format on
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
-    OverEdit1->SetMaxLength(24);
-    ComboBox1 = Component<QComboBox>("ComboBox1");
-    ComboBox2 = Component<QComboBox>("ComboBox2");
-    ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
-    Button1 = Component<QPushButton>("Button1");
-    DashBoxA = Component<TDashBox>("DashBoxA");
-    DashBoxB = Component<TDashBox>("DashBoxB");
 
     // The encounter list sits in its group between the scroll type and the steps;
     // its dialog opens 16 pixels right of and 200 below this dialog's client origin.
@@ -243,21 +237,36 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
                 [this, slot] { Dispatch([this, slot] { SlotDblClick(slot); }); });
     }
 
-    // The value controls store into their fields through the tables above.
-    for (int i = 0; i < int(std::size(kDials)); ++i)
-        connect(Component<TDialEdit>(kDials[i].Name), &TDialEdit::OnChange, this, [this, i] {
-            if (!Updating) Dispatch([this, i] { DialChange(i); });
-        });
-    for (int i = 0; i < int(std::size(kChecks)); ++i)
-        connect(Component<QCheckBox>(kChecks[i].Name), &QCheckBox::toggled, this, [this, i] {
-            if (!Updating) Dispatch([this, i] { CheckChange(i); });
-        });
-    for (int g = 0; g < int(std::size(kRadios)); ++g)
-        for (const char* name : kRadios[g].Names)
-            if (name)
-                connect(Component<QRadioButton>(name), &QRadioButton::toggled, this, [this, g](bool on) {
-                    if (on && !Updating) Dispatch([this, g] { RadioChange(g); });
-                });
+    // The value controls store into their fields through the binding core.
+    const auto field = [this](int32_t P::*member) {
+        return TIntAccess{[this, member] { return this->*member; }, [this, member](int32_t v) { this->*member = v; }};
+    };
+    FBinder.Connect(
+        FBinder.Bind(OverEdit1, {TBindKind::Text, 24},
+                     TTextAccess{[this] { return MapName; }, [this](const std::string& v) { MapName = v; }}));
+    // The chip set's entries stand for the ids from 1.
+    FBinder.Connect(FBinder.Bind(ComboBox1, {TBindKind::WordCombo, 1}, field(&P::ChipSet)),
+                    [this](const TFieldRead&) { RenderSlots(); });
+    FBinder.Connect(FBinder.Bind(ComboBox2, {TBindKind::WordCombo}, field(&P::ScrollType)));
+    for (const TDialField& d : kDials)
+        FBinder.Connect(FBinder.Bind(Component<TDialEdit>(d.Name), {TBindKind::Dial}, field(d.Field)),
+                        [this](const TFieldRead&) { UpdateEnabled(); });
+    for (int i = 0; i < int(std::size(kChecks)); ++i) {
+        bool P::*flag = kChecks[i].Field;
+        const TIntAccess access{[this, flag] { return int32_t(this->*flag); },
+                                [this, flag](int32_t v) { this->*flag = v != 0; }};
+        FBinder.Connect(FBinder.Bind(Component<QCheckBox>(kChecks[i].Name), {TBindKind::Check}, access),
+                        [this, i](const TFieldRead&) { CheckChange(i); });
+    }
+    for (const TRadioField& r : kRadios) {
+        const TIntAccess access = r.Byte ? TIntAccess{[this, m = r.Byte] { return int32_t(this->*m); },
+                                                      [this, m = r.Byte](int32_t v) { this->*m = uint8_t(v); }}
+                                         : field(r.Int);
+        for (int tag = 0; tag < 4; ++tag)
+            if (r.Names[tag])
+                FBinder.Connect(FBinder.Bind(Component<QRadioButton>(r.Names[tag]), {TBindKind::Radio, tag}, access),
+                                [this](const TFieldRead&) { UpdateEnabled(); });
+    }
 }
 
 TFormEDMap::~TFormEDMap() = default;
@@ -301,18 +310,10 @@ void TFormEDMap::FormShow() {
 
 void TFormEDMap::UpdateControls() {
     TUpdating updating(*this);
-    OverEdit1->SetText(FromCp936(MapName));
-    ComboBox1->setCurrentIndex(ChipSet - 1);
-    ComboBox2->setCurrentIndex(ScrollType);
     ListView1->Fill();
     Component<TDialEdit>("DialEdit6")->SetMaxValue(MapWidth / 4);
     Component<TDialEdit>("DialEdit7")->SetMaxValue(MapHeight / 4);
-    for (const TDialField& d : kDials) Component<TDialEdit>(d.Name)->SetValue(this->*d.Field);
-    for (const TCheckField& c : kChecks) Component<QCheckBox>(c.Name)->setChecked(this->*c.Field);
-    for (const TRadioField& r : kRadios) {
-        const int value = r.Byte ? this->*r.Byte : this->*r.Int;
-        if (value >= 0 && value < 4 && r.Names[value]) Component<QRadioButton>(r.Names[value])->setChecked(true);
-    }
+    FBinder.ShowAll();
 }
 
 void TFormEDMap::UpdateEnabled() {
@@ -347,25 +348,8 @@ void TFormEDMap::UpdateEnabled() {
         SlotFrames[size_t(slot)]->setEnabled(kSlots[slot].UseBox ? SlotUsed(slot) : gen);
 }
 
-void TFormEDMap::OverEdit1Change() { MapName = ToCp936(OverEdit1->text()); }
-
-void TFormEDMap::ComboBox1Change() {
-    const int chipSet = ComboBox1->currentIndex() + 1;
-    if (chipSet == ChipSet) return;
-    ChipSet = chipSet;
-    RenderSlots();
-}
-
-void TFormEDMap::ComboBox2Change() { ScrollType = ComboBox2->currentIndex(); }
-
-void TFormEDMap::DialChange(int index) {
-    this->*kDials[index].Field = Component<TDialEdit>(kDials[index].Name)->GetValue();
-    UpdateEnabled();
-}
-
 void TFormEDMap::CheckChange(int index) {
-    const bool on = Component<QCheckBox>(kChecks[index].Name)->isChecked();
-    this->*kChecks[index].Field = on;
+    const bool on = this->*kChecks[index].Field;
     // An auto-scroll box turned on shows its stored speed again.
     if (on && (index == kCheckAutoH || index == kCheckAutoV)) {
         TUpdating updating(*this);
@@ -375,16 +359,6 @@ void TFormEDMap::CheckChange(int index) {
     if (index == kCheckPanorama) LoadPanorama();
     UpdateEnabled();
     for (TScrollFrame* frame : SlotFrames) frame->viewport()->update();
-}
-
-void TFormEDMap::RadioChange(int group) {
-    const TRadioField& r = kRadios[group];
-    for (int tag = 0; tag < 4; ++tag) {
-        if (!r.Names[tag] || !Component<QRadioButton>(r.Names[tag])->isChecked()) continue;
-        if (r.Byte) this->*r.Byte = uint8_t(tag);
-        else this->*r.Int = tag;
-    }
-    UpdateEnabled();
 }
 
 void TFormEDMap::DashBoxAClick() {

@@ -8,6 +8,7 @@
 // slots' tiles are written.
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_ChipSet.h"
+#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
 #include "editor/MapPropsRules.h"
 
@@ -59,9 +60,6 @@ public:
     TRect PanoramaPlace() const;
 
     // Handlers.
-    void OverEdit1Change();
-    void ComboBox1Change();
-    void ComboBox2Change();
     // The panorama picker (also a double click on the preview).
     void Button1Click();
     void DashBoxAClick();
@@ -94,13 +92,15 @@ protected:
 
 private:
     void UpdateControls();
-    void DialChange(int index);
+    // After a check box's change: the previews and enabled states that follow it.
     void CheckChange(int index);
-    void RadioChange(int index);
     void PaintPanorama();
     void PaintSlot(int slot);
     // The frame's own colour, shown where it draws nothing.
     static QColor FrameColour(const TScrollFrame& frame);
+
+    // The value controls bound to the working values.
+    TFieldBinder FBinder{*this};
 };
 
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "events/EDEvent.h"
 
 #include "events/EDMoveRoute.h"
+#include "events/EvCmdDecl.h"
 #include "events/EvCmdList.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
@@ -15,6 +16,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
+#include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
 #include "controls/ImageListEx.h"
 #include "controls/MenuButton.h"
@@ -43,6 +45,9 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <type_traits>
+#include <utility>
+
 namespace zev {
 
 namespace {
@@ -60,129 +65,93 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
                  {
                      // kind              name               caption       left top  w    h  flags     handler
                      {TKind::Label, "Label1", "名称:", 8, 10, 36, 14},
-                     {TKind::Edit, "OverEdit1", "", 44, 6, 145, 20, 0, &F::OverEdit1Change},
-                     {TKind::Button, "ButtonPageNew", "制作新页", 216, 4, 84, 24, 0, &F::ButtonPageNewClick},
-                     {TKind::Button, "ButtonPageCopy", "复制页面", 304, 4, 84, 24, 0, &F::ButtonPageCopyClick},
-                     {TKind::Button, "ButtonPagePaste", "粘贴页面", 392, 4, 84, 24, 0, &F::ButtonPagePasteClick},
-                     {TKind::Button, "ButtonPageDelete", "删除页面", 480, 4, 84, 24, 0, &F::ButtonPageDeleteClick},
-                     {TKind::TabBar, "TabControl", "1", 8, 36, 616, 22, 0, &F::TabControlChange},
+                     {TKind::Edit, Stored("OverEdit1", &F::OverEdit1), "", 44, 6, 145, 20, 0, &F::OverEdit1Change},
+                     {TKind::Button, Stored("ButtonPageNew", &F::ButtonPageNew), "制作新页", 216, 4, 84, 24, 0, &F::ButtonPageNewClick},
+                     {TKind::Button, Stored("ButtonPageCopy", &F::ButtonPageCopy), "复制页面", 304, 4, 84, 24, 0, &F::ButtonPageCopyClick},
+                     {TKind::Button, Stored("ButtonPagePaste", &F::ButtonPagePaste), "粘贴页面", 392, 4, 84, 24, 0, &F::ButtonPagePasteClick},
+                     {TKind::Button, Stored("ButtonPageDelete", &F::ButtonPageDelete), "删除页面", 480, 4, 84, 24, 0, &F::ButtonPageDeleteClick},
+                     {TKind::TabBar, Stored("TabControl", &F::TabControl), "1", 8, 36, 616, 22, 0, &F::TabControlChange},
                      {TKind::TabControl, "PanelPage", "", 8, 58, 616, 440},
                      // The page's start conditions.
                      {TKind::GroupBox, "GroupBoxA", "事件出现条件", 6, 4, 296, 196, 0, nullptr, "PanelPage"},
-                     {TKind::CheckBox, "CheckBoxAA", "开关", 8, 18, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::DashBox, "DashBoxAA", "", 72, 17, 150, 20, 0, &F::DashBoxAAClick, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAA", &F::CheckBoxA, 0), "开关", 8, 18, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DashBox, Stored("DashBoxAA", &F::DashBoxAA), "", 72, 17, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAA", "为ON时", 228, 20, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAB", "开关", 8, 40, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::DashBox, "DashBoxAB", "", 72, 39, 150, 20, 0, &F::DashBoxABClick, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAB", &F::CheckBoxA, 1), "开关", 8, 40, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DashBox, Stored("DashBoxAB", &F::DashBoxAB), "", 72, 39, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAB", "为ON时", 228, 42, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAC", "变量", 8, 62, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::DashBox, "DashBoxAC", "", 72, 61, 150, 20, 0, &F::DashBoxACClick, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAC", &F::CheckBoxA, 2), "变量", 8, 62, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DashBox, Stored("DashBoxAC", &F::DashBoxAC), "", 72, 61, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAC", "值为", 228, 64, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAC", "-999999..999999", 72, 83, 100, 20, 0, &F::DialEditACChange, "GroupBoxA"},
-                     {TKind::ComboBox, "ComboBoxAC", "同数值\n以上\n以下\n更加大\n更加小\n以外", 176, 83, 80, 20, 0,
-                      &F::ComboBoxACChange, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAD", "道具", 8, 106, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::ComboBox, "ComboBoxAD", "", 72, 105, 150, 20, 0, &F::ComboBoxADChange, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAC", &F::DialEditAC), "-999999..999999", 72, 83, 100, 20, 0, nullptr, "GroupBoxA"},
+                     {TKind::ComboBox, Stored("ComboBoxAC", &F::ComboBoxAC), "同数值\n以上\n以下\n更加大\n更加小\n以外", 176, 83, 80, 20, 0,
+                      nullptr, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAD", &F::CheckBoxA, 3), "道具", 8, 106, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::ComboBox, Stored("ComboBoxAD", &F::ComboBoxAD), "", 72, 105, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAD", "持有", 228, 108, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAE", "主角", 8, 128, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::ComboBox, "ComboBoxAE", "", 72, 127, 150, 20, 0, &F::ComboBoxAEChange, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAE", &F::CheckBoxA, 4), "主角", 8, 128, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::ComboBox, Stored("ComboBoxAE", &F::ComboBoxAE), "", 72, 127, 150, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAE", "存在", 228, 130, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAF", "计时器1", 8, 150, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAF1", "0..99", 74, 149, 52, 20, 0, &F::DialEditAF1Change, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAF", &F::CheckBoxA, 5), "计时器1", 8, 150, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAF1", &F::DialEditAF1), "0..99", 74, 149, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAF1", "分", 130, 152, 14, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAF2", "0..59", 146, 149, 52, 20, 0, &F::DialEditAF2Change, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAF2", &F::DialEditAF2), "0..59", 146, 149, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAF2", "秒 以下", 202, 152, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, "CheckBoxAG", "计时器2", 8, 172, 62, 18, 0, &F::CheckBoxAClick, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAG1", "0..99", 74, 171, 52, 20, 0, &F::DialEditAG1Change, "GroupBoxA"},
+                     {TKind::CheckBox, Stored("CheckBoxAG", &F::CheckBoxA, 6), "计时器2", 8, 172, 62, 18, 0, nullptr, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAG1", &F::DialEditAG1), "0..99", 74, 171, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAG1", "分", 130, 174, 14, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, "DialEditAG2", "0..59", 146, 171, 52, 20, 0, &F::DialEditAG2Change, "GroupBoxA"},
+                     {TKind::DialEdit, Stored("DialEditAG2", &F::DialEditAG2), "0..59", 146, 171, 52, 20, 0, nullptr, "GroupBoxA"},
                      {TKind::Label, "LabelAG2", "秒 以下", 202, 174, 60, 14, 0, nullptr, "GroupBoxA"},
                      // The graphic with its preview.
                      {TKind::GroupBox, "GroupBoxB", "角色图片", 6, 204, 80, 132, 0, nullptr, "PanelPage"},
-                     {TKind::ScrollFrame, "ScrollFrameB", "", 10, 18, 60, 68, 0, &F::ScrollFrameBPaint, "GroupBoxB"},
-                     {TKind::Button, "ButtonB", "设定...", 8, 88, 64, 22, 0, &F::ButtonBClick, "GroupBoxB"},
-                     {TKind::CheckBox, "CheckBoxB", "半透明", 8, 112, 66, 18, 0, &F::CheckBoxBClick, "GroupBoxB"},
+                     {TKind::ScrollFrame, Stored("ScrollFrameB", &F::ScrollFrameB), "", 10, 18, 60, 68, 0, &F::ScrollFrameBPaint, "GroupBoxB"},
+                     {TKind::Button, Stored("ButtonB", &F::ButtonB), "设定...", 8, 88, 64, 22, 0, &F::ButtonBClick, "GroupBoxB"},
+                     {TKind::CheckBox, Stored("CheckBoxB", &F::CheckBoxB), "半透明", 8, 112, 66, 18, 0, nullptr, "GroupBoxB"},
                      // Movement, trigger, layer, animation and speed.
                      {TKind::GroupBox, "GroupBoxC", "移动方式", 90, 204, 212, 72, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxC1", "不会移动\n随机移动\n上下往返\n左右往返\n靠近主角\n逃离主角\n指定移动路径",
-                      8, 18, 108, 20, 0, &F::ComboBoxC1Change, "GroupBoxC"},
-                     {TKind::Label, "LabelC2", "移动频率", 120, 21, 50, 14, 0, nullptr, "GroupBoxC"},
-                     {TKind::ComboBox, "ComboBoxC2", "1\n2\n3\n4\n5\n6\n7\n8", 172, 18, 34, 20, 0, &F::ComboBoxC2Change,
+                     {TKind::ComboBox, Stored("ComboBoxC1", &F::ComboBoxC1), "不会移动\n随机移动\n上下往返\n左右往返\n靠近主角\n逃离主角\n指定移动路径",
+                      8, 18, 108, 20, 0, nullptr, "GroupBoxC"},
+                     {TKind::Label, Stored("LabelC2", &F::LabelC2), "移动频率", 120, 21, 50, 14, 0, nullptr, "GroupBoxC"},
+                     {TKind::ComboBox, Stored("ComboBoxC2", &F::ComboBoxC2), "1\n2\n3\n4\n5\n6\n7\n8", 172, 18, 34, 20, 0, nullptr,
                       "GroupBoxC"},
-                     {TKind::Button, "ButtonC", "设定移动路径", 8, 44, 112, 22, 0, &F::ButtonCClick, "GroupBoxC"},
+                     {TKind::Button, Stored("ButtonC", &F::ButtonC), "设定移动路径", 8, 44, 112, 22, 0, &F::ButtonCClick, "GroupBoxC"},
                      {TKind::GroupBox, "GroupBoxD", "事件开始条件", 90, 280, 212, 56, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxD", "按下决定键时\n被主角触碰时\n被事件接触时\n自动开始\n定期并列处理", 8, 22,
-                      196, 20, 0, &F::ComboBoxDChange, "GroupBoxD"},
+                     {TKind::ComboBox, Stored("ComboBoxD", &F::ComboBoxD), "按下决定键时\n被主角触碰时\n被事件接触时\n自动开始\n定期并列处理", 8, 22,
+                      196, 20, 0, nullptr, "GroupBoxD"},
                      {TKind::GroupBox, "GroupBoxE", "事件所在层次", 6, 340, 296, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxE", "普通角色之下\n不与普通角色重叠\n普通角色之上", 8, 18, 130, 20, 0,
-                      &F::ComboBoxEChange, "GroupBoxE"},
-                     {TKind::CheckBox, "CheckBoxE", "不和别的事件重覆", 144, 19, 146, 18, 0, &F::CheckBoxEClick, "GroupBoxE"},
+                     {TKind::ComboBox, Stored("ComboBoxE", &F::ComboBoxE), "普通角色之下\n不与普通角色重叠\n普通角色之上", 8, 18, 130, 20, 0,
+                      nullptr, "GroupBoxE"},
+                     {TKind::CheckBox, Stored("CheckBoxE", &F::CheckBoxE), "不和别的事件重覆", 144, 19, 146, 18, 0, nullptr, "GroupBoxE"},
                      {TKind::GroupBox, "GroupBoxF", "动画型式", 6, 388, 146, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxF",
+                     {TKind::ComboBox, Stored("ComboBoxF", &F::ComboBoxF),
                       "通常／不停滞\n通常／有停滞\n面向固定／不停滞\n面向固定／有停滞\n图形完全固定\n四张动画（连续播放）", 8, 18, 130,
-                      20, 0, &F::ComboBoxFChange, "GroupBoxF"},
+                      20, 0, nullptr, "GroupBoxF"},
                      {TKind::GroupBox, "GroupBoxG", "移动速度", 156, 388, 146, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, "ComboBoxG", "1:1/8倍速\n2:1/4倍速\n3:1/2倍速\n4:标准速度\n5:二倍速度\n6:四倍速度", 8, 18,
-                      130, 20, 0, &F::ComboBoxGChange, "GroupBoxG"},
+                     {TKind::ComboBox, Stored("ComboBoxG", &F::ComboBoxG), "1:1/8倍速\n2:1/4倍速\n3:1/2倍速\n4:标准速度\n5:二倍速度\n6:四倍速度", 8, 18,
+                      130, 20, 0, nullptr, "GroupBoxG"},
                      // The script.
                      {TKind::GroupBox, "GroupBoxScript", "事件执行内容", 308, 4, 302, 428, 0, nullptr, "PanelPage"},
-                     {TKind::ScriptList, "ScriptList", "", 8, 18, 286, 402, 0, &F::ScriptListDblClick,
+                     {TKind::ScriptList, Stored("ScriptList", &F::ScriptList), "", 8, 18, 286, 402, 0, &F::ScriptListDblClick,
                       "GroupBoxScript"},
-                     {TKind::MenuButton, "MenuButtonMusic", "", 8, 506, 24, 24, 0, &F::MenuButtonMusicClick},
-                     {TKind::Button, "ButtonOk", "确定(&O)", 312, 506, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+                     {TKind::MenuButton, Stored("MenuButtonMusic", &F::MenuButtonMusic), "", 8, 506, 24, 24, 0, &F::MenuButtonMusicClick},
+                     {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 312, 506, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
                      {TKind::Button, "ButtonCancel", "取消", 391, 506, 75, 25, cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonApply", "应用(&A)", 470, 506, 75, 25, cfDisabled, &F::ButtonApplyClick},
+                     {TKind::Button, Stored("ButtonApply", &F::ButtonApply), "应用(&A)", 470, 506, 75, 25, cfDisabled, &F::ButtonApplyClick},
                      {TKind::Button, "ButtonHelp", "帮助(&H)", 549, 506, 75, 25, 0, &F::ButtonHelpClick},
                  });
     // clang-format on
-    OverEdit1 = Component<TOverEdit>("OverEdit1");
     OverEdit1->SetMaxLength(20); // code page 936 bytes
     OverEdit1->installEventFilter(this);
-    TabControl = Component<QTabBar>("TabControl");
     TabControl->setExpanding(false);
-    ButtonPageNew = Component<QPushButton>("ButtonPageNew");
-    ButtonPageCopy = Component<QPushButton>("ButtonPageCopy");
-    ButtonPagePaste = Component<QPushButton>("ButtonPagePaste");
-    ButtonPageDelete = Component<QPushButton>("ButtonPageDelete");
-    ButtonOk = Component<QPushButton>("ButtonOk");
-    ButtonApply = Component<QPushButton>("ButtonApply");
-    MenuButtonMusic = Component<TMenuButton>("MenuButtonMusic");
     FImages->AddMasked(NoteGlyph(), QColor::fromRgba(kGlyphMask));
     MenuButtonMusic->SetImages(FImages.get());
     MenuButtonMusic->SetImageIndex(0);
-    ScriptList = Component<TScriptListBox>("ScriptList");
 
-    const char* const checkBoxes[] = {"CheckBoxAA", "CheckBoxAB", "CheckBoxAC", "CheckBoxAD",
-                                      "CheckBoxAE", "CheckBoxAF", "CheckBoxAG"};
-    for (size_t i = 0; i < CheckBoxA.size(); ++i) CheckBoxA[i] = Component<QCheckBox>(checkBoxes[i]);
-    DashBoxAA = Component<TDashBox>("DashBoxAA");
-    DashBoxAB = Component<TDashBox>("DashBoxAB");
-    DashBoxAC = Component<TDashBox>("DashBoxAC");
-    DialEditAC = Component<TDialEdit>("DialEditAC");
-    ComboBoxAC = Component<QComboBox>("ComboBoxAC");
-    ComboBoxAD = Component<QComboBox>("ComboBoxAD");
-    ComboBoxAE = Component<QComboBox>("ComboBoxAE");
-    DialEditAF1 = Component<TDialEdit>("DialEditAF1");
-    DialEditAF2 = Component<TDialEdit>("DialEditAF2");
-    DialEditAG1 = Component<TDialEdit>("DialEditAG1");
-    DialEditAG2 = Component<TDialEdit>("DialEditAG2");
-    ScrollFrameB = Component<TScrollFrame>("ScrollFrameB");
     ScrollFrameB->HorzScrollBar().SetVisible(false);
     ScrollFrameB->VertScrollBar().SetVisible(false);
     ScrollFrameB->SetOpaque(true);
     connect(ScrollFrameB, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { ButtonBClick(); }); });
-    ButtonB = Component<QPushButton>("ButtonB");
-    CheckBoxB = Component<QCheckBox>("CheckBoxB");
-    ComboBoxC1 = Component<QComboBox>("ComboBoxC1");
-    ComboBoxC2 = Component<QComboBox>("ComboBoxC2");
-    LabelC2 = Component<QLabel>("LabelC2");
-    ButtonC = Component<QPushButton>("ButtonC");
-    ComboBoxD = Component<QComboBox>("ComboBoxD");
-    ComboBoxE = Component<QComboBox>("ComboBoxE");
-    CheckBoxE = Component<QCheckBox>("CheckBoxE");
-    ComboBoxF = Component<QComboBox>("ComboBoxF");
-    ComboBoxG = Component<QComboBox>("ComboBoxG");
-    FillNameCombos();
+    BindPageSettings();
     PreviewSheet.SetSize(kCharBlockWidth, kCharBlockHeight);
     PreviewBoard.SetSize(kPreviewWidth, kPreviewHeight);
     Timer1 = new QTimer(this);
@@ -253,76 +222,156 @@ void TFormEDEvent::ShowPageSettings() {
     LoadPreviewCharSet();
 }
 
-void TFormEDEvent::FillNameCombos() {
-    for (auto [combo, table] : {std::pair<QComboBox*, TCatalog*>{ComboBoxAD, &DBItem()}, {ComboBoxAE, &DBPlayer()}}) {
-        combo->clear();
-        for (long i = 0; i < table->Count(); ++i) combo->addItem(FromCp936(table->Items(i)->Name));
-    }
-}
-
 void TFormEDEvent::ShowConditions() {
-    TNoxEventPageItem* page = CurrentPage();
-    if (!page) return;
-    const TNoxEventCondition& c = page->Condition;
-    TUpdating updating(*this);
-    for (size_t i = 0; i < CheckBoxA.size(); ++i) CheckBoxA[i]->setChecked(c.Flags & (1u << i));
-    auto on = [&](uint8_t flag) { return (c.Flags & flag) != 0; };
-    using C = TNoxEventCondition;
-    EnableControls(on(C::ecSwitchA), {DashBoxAA, Component<QLabel>("LabelAA")});
-    EnableControls(on(C::ecSwitchB), {DashBoxAB, Component<QLabel>("LabelAB")});
-    EnableControls(on(C::ecVariable), {DashBoxAC, DialEditAC, Component<QLabel>("LabelAC"), ComboBoxAC});
-    EnableControls(on(C::ecItem), {ComboBoxAD, Component<QLabel>("LabelAD")});
-    EnableControls(on(C::ecActor), {ComboBoxAE, Component<QLabel>("LabelAE")});
-    EnableControls(on(C::ecTimer1),
-                   {DialEditAF1, Component<QLabel>("LabelAF1"), DialEditAF2, Component<QLabel>("LabelAF2")});
-    EnableControls(on(C::ecTimer2),
-                   {DialEditAG1, Component<QLabel>("LabelAG1"), DialEditAG2, Component<QLabel>("LabelAG2")});
-    if (on(C::ecSwitchA)) DashBoxAA->SetText(FromCp936(SwitchCaption(c.SwitchA)));
-    if (on(C::ecSwitchB)) DashBoxAB->SetText(FromCp936(SwitchCaption(c.SwitchB)));
-    if (on(C::ecVariable)) {
-        DashBoxAC->SetText(FromCp936(VariableCaption(c.VariableId)));
-        DialEditAC->SetValue(c.VariableValue);
-        ComboBoxAC->setCurrentIndex(
-            c.VariableCompare >= 0 && c.VariableCompare < ComboBoxAC->count() ? c.VariableCompare : -1);
-    }
-    // An id outside the table shows the first entry; the record keeps its id.
-    auto showId = [](QComboBox* combo, int32_t id) {
-        combo->setCurrentIndex(id >= 1 && id <= combo->count() ? id - 1 : 0);
-    };
-    if (on(C::ecItem)) showId(ComboBoxAD, c.ItemId);
-    if (on(C::ecActor)) showId(ComboBoxAE, c.ActorId);
-    if (on(C::ecTimer1)) {
-        DialEditAF1->SetValue(SplitTimer(c.Timer1).Minutes);
-        DialEditAF2->SetValue(SplitTimer(c.Timer1).Seconds);
-    }
-    if (on(C::ecTimer2)) {
-        DialEditAG1->SetValue(SplitTimer(c.Timer2).Minutes);
-        DialEditAG2->SetValue(SplitTimer(c.Timer2).Seconds);
-    }
+    if (CurrentPage()) FConditions.ShowAll();
 }
 
 void TFormEDEvent::ShowPageOptions() {
-    TNoxEventPageItem* page = CurrentPage();
-    if (!page) return;
-    {
-        TUpdating updating(*this);
-        auto show = [](QComboBox* combo, int64_t index) {
-            combo->setCurrentIndex(index >= 0 && index < combo->count() ? int(index) : -1);
-        };
-        CheckBoxB->setChecked(page->Translucent != 0);
-        show(ComboBoxC1, page->MoveType);
-        show(ComboBoxC2, int64_t(page->MoveFrequency) - 1);
-        ComboBoxC2->setEnabled(page->MoveType != 0);
-        LabelC2->setEnabled(page->MoveType != 0);
-        ButtonC->setEnabled(page->MoveType == 6);
-        show(ComboBoxD, page->Trigger);
-        show(ComboBoxE, page->Layer);
-        CheckBoxE->setChecked(page->NoOverlap != 0);
-        show(ComboBoxF, page->AnimationType);
-        ComboBoxF->setEnabled(!page->CharName.empty());
-        show(ComboBoxG, int64_t(page->MoveSpeed) - 1);
-    }
+    if (!CurrentPage()) return;
+    FOptions.ShowAll();
     UpdatePreviewTimer();
+}
+
+void TFormEDEvent::BindPageSettings() {
+    // A number of the current page, read and written through the page; nothing
+    // without one.
+    const auto onPage = [this](auto get, auto set) {
+        return TIntAccess{[this, get] {
+                              const TNoxEventPageItem* page = CurrentPage();
+                              return page ? int32_t(get(*page)) : 0;
+                          },
+                          [this, set](int32_t value) {
+                              if (TNoxEventPageItem* page = CurrentPage()) set(*page, value);
+                          }};
+    };
+    const auto member = [&onPage](auto m) {
+        using T = std::remove_cvref_t<decltype(std::declval<TNoxEventPageItem&>().*m)>;
+        return onPage([m](const TNoxEventPageItem& p) { return p.*m; },
+                      [m](TNoxEventPageItem& p, int32_t v) { p.*m = T(v); });
+    };
+    const auto condition = [&onPage](int32_t TNoxEventCondition::*m) {
+        return onPage([m](const TNoxEventPageItem& p) { return p.Condition.*m; },
+                      [m](TNoxEventPageItem& p, int32_t v) { p.Condition.*m = v; });
+    };
+    // A timer condition's minutes or seconds.
+    const auto timer = [&onPage](int32_t TNoxEventCondition::*m, bool minutes) {
+        return onPage(
+            [m, minutes](const TNoxEventPageItem& p) {
+                const TTimerParts parts = SplitTimer(p.Condition.*m);
+                return minutes ? parts.Minutes : parts.Seconds;
+            },
+            [m, minutes](TNoxEventPageItem& p, int32_t v) {
+                p.Condition.*m = minutes ? TimerWithMinutes(p.Condition.*m, v) : TimerWithSeconds(p.Condition.*m, v);
+            });
+    };
+    const auto modified = [this](const TFieldRead&) { SetModified(); };
+
+    // The start conditions: a box for each flag (the flags are the boxes: other bits
+    // are cleared by a change), the controls of a flag enabled while it is set.
+    using C = TNoxEventCondition;
+    const TIntAccess flags = onPage([](const TNoxEventPageItem& p) { return p.Condition.Flags; },
+                                    [](TNoxEventPageItem& p, int32_t v) { p.Condition.Flags = uint8_t(v & 0x7F); });
+    for (size_t i = 0; i < CheckBoxA.size(); ++i)
+        FConditions.Connect(FConditions.Bind(CheckBoxA[i], {TBindKind::Check, int32_t(1u << i)}, flags),
+                            [this](const TFieldRead&) {
+                                ShowConditions();
+                                SetModified();
+                            });
+    const auto picked = [this](const TFieldRead& read) {
+        if (read.Written) SetModified();
+        if (read.DbChanged) DatabaseChanged();
+        ShowConditions();
+    };
+    const auto table = [](TCatalog& (*t)()) { return TBinding{TBindKind::TableCombo, 0, bfKeepMissingId, t}; };
+    const struct {
+        QWidget* Control;
+        uint8_t Flag;
+        TBinding Binding;
+        TIntAccess Access;
+        std::function<void(const TFieldRead&)> After;
+    } conditions[] = {
+        {DashBoxAA, C::ecSwitchA, {TBindKind::IdBox, 0, 0, nullptr, &kSwitchIdBox}, condition(&C::SwitchA), picked},
+        {Component<QLabel>("LabelAA"), C::ecSwitchA, {}, {}, {}},
+        {DashBoxAB, C::ecSwitchB, {TBindKind::IdBox, 0, 0, nullptr, &kSwitchIdBox}, condition(&C::SwitchB), picked},
+        {Component<QLabel>("LabelAB"), C::ecSwitchB, {}, {}, {}},
+        {DashBoxAC,
+         C::ecVariable,
+         {TBindKind::IdBox, 0, 0, nullptr, &kVariableIdBox},
+         condition(&C::VariableId),
+         picked},
+        {DialEditAC, C::ecVariable, {TBindKind::Dial}, condition(&C::VariableValue), modified},
+        {Component<QLabel>("LabelAC"), C::ecVariable, {}, {}, {}},
+        {ComboBoxAC, C::ecVariable, {TBindKind::WordCombo}, condition(&C::VariableCompare), modified},
+        {ComboBoxAD, C::ecItem, table(&TableOf<&DBItem>), condition(&C::ItemId), modified},
+        {Component<QLabel>("LabelAD"), C::ecItem, {}, {}, {}},
+        {ComboBoxAE, C::ecActor, table(&TableOf<&DBPlayer>), condition(&C::ActorId), modified},
+        {Component<QLabel>("LabelAE"), C::ecActor, {}, {}, {}},
+        {DialEditAF1, C::ecTimer1, {TBindKind::Dial}, timer(&C::Timer1, true), modified},
+        {Component<QLabel>("LabelAF1"), C::ecTimer1, {}, {}, {}},
+        {DialEditAF2, C::ecTimer1, {TBindKind::Dial}, timer(&C::Timer1, false), modified},
+        {Component<QLabel>("LabelAF2"), C::ecTimer1, {}, {}, {}},
+        {DialEditAG1, C::ecTimer2, {TBindKind::Dial}, timer(&C::Timer2, true), modified},
+        {Component<QLabel>("LabelAG1"), C::ecTimer2, {}, {}, {}},
+        {DialEditAG2, C::ecTimer2, {TBindKind::Dial}, timer(&C::Timer2, false), modified},
+        {Component<QLabel>("LabelAG2"), C::ecTimer2, {}, {}, {}},
+    };
+    for (const auto& row : conditions) {
+        const int field = FConditions.Bind(row.Control, row.Binding, row.Access);
+        FConditions.SetRule(field, [this, flag = row.Flag] {
+            const TNoxEventPageItem* page = CurrentPage();
+            return page && (page->Condition.Flags & flag) != 0;
+        });
+        if (row.After) FConditions.Connect(field, row.After);
+    }
+    FConditions.FillTables();
+
+    // The graphic's translucency, movement, trigger, layer, animation and speed.
+    const auto moveType = [this] {
+        const TNoxEventPageItem* page = CurrentPage();
+        return page ? page->MoveType : 0;
+    };
+    const auto refresh = [this](const TFieldRead&) {
+        ShowPageOptions();
+        SetModified();
+    };
+    const auto timing = [this](const TFieldRead&) {
+        UpdatePreviewTimer();
+        SetModified();
+    };
+    FOptions.Connect(FOptions.Bind(CheckBoxB, {TBindKind::Check}, member(&TNoxEventPageItem::Translucent)),
+                     [this](const TFieldRead&) {
+                         ScrollFrameB->viewport()->update();
+                         SetModified();
+                     });
+    FOptions.Connect(FOptions.Bind(ComboBoxC1, {TBindKind::WordCombo}, member(&TNoxEventPageItem::MoveType)), refresh);
+    // The frequency's entries stand for 1 .. 8.
+    const int frequency =
+        FOptions.Bind(ComboBoxC2, {TBindKind::WordCombo, 1, bfPlainEnable}, member(&TNoxEventPageItem::MoveFrequency));
+    FOptions.SetRule(frequency, [moveType] { return moveType() != 0; });
+    FOptions.Connect(frequency, refresh);
+    FOptions.SetRule(FOptions.Bind(LabelC2, {TBindKind::None, 0, bfPlainEnable}, TIntAccess{}),
+                     [moveType] { return moveType() != 0; });
+    FOptions.SetRule(FOptions.Bind(ButtonC, {TBindKind::None, 0, bfPlainEnable}, TIntAccess{}),
+                     [moveType] { return moveType() == 6; });
+    FOptions.Connect(FOptions.Bind(ComboBoxD, {TBindKind::WordCombo}, member(&TNoxEventPageItem::Trigger)), modified);
+    FOptions.Connect(FOptions.Bind(ComboBoxE, {TBindKind::WordCombo}, member(&TNoxEventPageItem::Layer)), modified);
+    FOptions.Connect(FOptions.Bind(CheckBoxE, {TBindKind::Check}, member(&TNoxEventPageItem::NoOverlap)), modified);
+    // A change of the animation carries the preview's frame counter over.
+    const int animation = FOptions.Bind(ComboBoxF, {TBindKind::WordCombo, 0, bfPlainEnable},
+                                        onPage([](const TNoxEventPageItem& p) { return p.AnimationType; },
+                                               [this](TNoxEventPageItem& p, int32_t v) {
+                                                   FrameCounter = CounterForAnimationChange(
+                                                       p.AnimationType, v, p.CharDirection, FrameCounter);
+                                                   p.AnimationType = uint8_t(v);
+                                               }));
+    FOptions.SetRule(animation, [this] {
+        const TNoxEventPageItem* page = CurrentPage();
+        return page && !page->CharName.empty();
+    });
+    FOptions.Connect(animation, timing);
+    // The speed's entries stand for 1 .. 6.
+    FOptions.Connect(FOptions.Bind(ComboBoxG, {TBindKind::WordCombo, 1}, member(&TNoxEventPageItem::MoveSpeed)),
+                     timing);
 }
 
 void TFormEDEvent::LoadPreviewCharSet() {
@@ -381,142 +430,6 @@ void TFormEDEvent::ScrollFrameBPaint() {
 void TFormEDEvent::Timer1Timer() {
     ++FrameCounter;
     ScrollFrameB->viewport()->update();
-}
-
-template <class TPicker>
-void TFormEDEvent::PickCondition(int32_t& id) {
-    bool changed = false;
-    {
-        TPicker picker(this);
-        CenterPickerOnOwner(picker, *this);
-        picker.SelectedId = id;
-        if (picker.ShowModal() == mrOk) {
-            id = picker.SelectedId;
-            SetModified();
-        }
-        changed = picker.DbChanged;
-    }
-    if (changed) DatabaseChanged();
-    ShowConditions();
-}
-
-void TFormEDEvent::CheckBoxAClick() {
-    TNoxEventPageItem* page = CurrentPage();
-    if (!page) return;
-    uint8_t flags = 0;
-    for (size_t i = 0; i < CheckBoxA.size(); ++i)
-        if (CheckBoxA[i]->isChecked()) flags |= uint8_t(1u << i);
-    page->Condition.Flags = flags;
-    ShowConditions();
-    SetModified();
-}
-
-void TFormEDEvent::DashBoxAAClick() {
-    if (TNoxEventPageItem* page = CurrentPage()) PickCondition<TFormSelSwitch>(page->Condition.SwitchA);
-}
-
-void TFormEDEvent::DashBoxABClick() {
-    if (TNoxEventPageItem* page = CurrentPage()) PickCondition<TFormSelSwitch>(page->Condition.SwitchB);
-}
-
-void TFormEDEvent::DashBoxACClick() {
-    if (TNoxEventPageItem* page = CurrentPage()) PickCondition<TFormSelVariable>(page->Condition.VariableId);
-}
-
-void TFormEDEvent::ChangePage(const std::function<void(TNoxEventPageItem&)>& change) {
-    TNoxEventPageItem* page = CurrentPage();
-    if (!page) return;
-    change(*page);
-    SetModified();
-}
-
-void TFormEDEvent::DialEditACChange() {
-    ChangePage([this](TNoxEventPageItem& p) { p.Condition.VariableValue = DialEditAC->GetValue(); });
-}
-
-void TFormEDEvent::ComboBoxACChange() {
-    ChangePage([this](TNoxEventPageItem& p) { p.Condition.VariableCompare = ComboBoxAC->currentIndex(); });
-}
-
-void TFormEDEvent::ComboBoxADChange() {
-    ChangePage([this](TNoxEventPageItem& p) { p.Condition.ItemId = ComboBoxAD->currentIndex() + 1; });
-}
-
-void TFormEDEvent::ComboBoxAEChange() {
-    ChangePage([this](TNoxEventPageItem& p) { p.Condition.ActorId = ComboBoxAE->currentIndex() + 1; });
-}
-
-void TFormEDEvent::DialEditAF1Change() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.Condition.Timer1 = TimerWithMinutes(p.Condition.Timer1, DialEditAF1->GetValue());
-    });
-}
-
-void TFormEDEvent::DialEditAF2Change() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.Condition.Timer1 = TimerWithSeconds(p.Condition.Timer1, DialEditAF2->GetValue());
-    });
-}
-
-void TFormEDEvent::DialEditAG1Change() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.Condition.Timer2 = TimerWithMinutes(p.Condition.Timer2, DialEditAG1->GetValue());
-    });
-}
-
-void TFormEDEvent::DialEditAG2Change() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.Condition.Timer2 = TimerWithSeconds(p.Condition.Timer2, DialEditAG2->GetValue());
-    });
-}
-
-void TFormEDEvent::CheckBoxBClick() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.Translucent = CheckBoxB->isChecked() ? 1 : 0;
-        ScrollFrameB->viewport()->update();
-    });
-}
-
-void TFormEDEvent::ComboBoxC1Change() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.MoveType = uint8_t(ComboBoxC1->currentIndex());
-        ShowPageOptions();
-    });
-}
-
-void TFormEDEvent::ComboBoxC2Change() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.MoveFrequency = ComboBoxC2->currentIndex() + 1;
-        ShowPageOptions();
-    });
-}
-
-void TFormEDEvent::ComboBoxDChange() {
-    ChangePage([this](TNoxEventPageItem& p) { p.Trigger = uint8_t(ComboBoxD->currentIndex()); });
-}
-
-void TFormEDEvent::ComboBoxEChange() {
-    ChangePage([this](TNoxEventPageItem& p) { p.Layer = uint8_t(ComboBoxE->currentIndex()); });
-}
-
-void TFormEDEvent::CheckBoxEClick() {
-    ChangePage([this](TNoxEventPageItem& p) { p.NoOverlap = CheckBoxE->isChecked() ? 1 : 0; });
-}
-
-void TFormEDEvent::ComboBoxFChange() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        FrameCounter =
-            CounterForAnimationChange(p.AnimationType, ComboBoxF->currentIndex(), p.CharDirection, FrameCounter);
-        p.AnimationType = uint8_t(ComboBoxF->currentIndex());
-        UpdatePreviewTimer();
-    });
-}
-
-void TFormEDEvent::ComboBoxGChange() {
-    ChangePage([this](TNoxEventPageItem& p) {
-        p.MoveSpeed = ComboBoxG->currentIndex() + 1;
-        UpdatePreviewTimer();
-    });
 }
 
 void TFormEDEvent::ButtonBClick() {

@@ -5,6 +5,7 @@
 // through OnApply. When a picker under the window changed switch or variable names
 // or counts (DbChanged), OK and Apply save the database and closing without a save
 // reloads it.
+#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
 
 #include "events/core/EventContext.h"
@@ -86,31 +87,11 @@ public:
     void Action_ShiftCtrlTabExecute();
     void ButtonHelpClick();
 
-    // The page settings.
-    void CheckBoxAClick();
-    void DashBoxAAClick();
-    void DashBoxABClick();
-    void DashBoxACClick();
-    void DialEditACChange();
-    void ComboBoxACChange();
-    void ComboBoxADChange();
-    void ComboBoxAEChange();
-    void DialEditAF1Change();
-    void DialEditAF2Change();
-    void DialEditAG1Change();
-    void DialEditAG2Change();
-    void CheckBoxBClick();
+    // The page settings beyond the bound controls.
     void ButtonBClick();
     void ScrollFrameBPaint();
     void Timer1Timer();
-    void ComboBoxC1Change();
-    void ComboBoxC2Change();
     void ButtonCClick();
-    void ComboBoxDChange();
-    void ComboBoxEChange();
-    void CheckBoxEClick();
-    void ComboBoxFChange();
-    void ComboBoxGChange();
 
     // Every end of the modal run goes through FormClose.
     void done(int result) override;
@@ -167,12 +148,10 @@ protected:
 private:
     void ScriptListDblClick();
     void SelectTab(int tab);
-    // A condition's switch or variable picker on the id.
-    template <class TPicker>
-    void PickCondition(int32_t& id);
-    void FillNameCombos();
-    // Runs a change on the current page, then SetModified.
-    void ChangePage(const std::function<void(TNoxEventPageItem&)>& change);
+    // Binds the start conditions and the settings to the current page.
+    void BindPageSettings();
+    TFieldBinder FConditions{*this};
+    TFieldBinder FOptions{*this};
     std::unique_ptr<TNoxEventItem> FEvent;
     std::unique_ptr<TImageListEx> FImages;
     bool FNameChanged = false;

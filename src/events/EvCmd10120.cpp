@@ -6,26 +6,37 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Window, Position, AutoPlace, EventsContinue };
+enum { Window, Position, AutoPlace, EventsContinue, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Window", 0}, {"Position", 2}, {"AutoPlace", 1}, {"EventsContinue", 0}};
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // Window
+    {.Start = 2}, // Position
+    {.Start = 1}, // AutoPlace
+    {.Start = 0}, // EventsContinue
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 265, 186}},
     {TKind::GroupBox, "GroupBoxA", "视窗显示方式", {8, 6, 249, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonA1", "一般", {16, 20, 80, 18}, "GroupBoxA", Radio, Window, 0},
-    {TKind::RadioButton, "RadioButtonA2", "透明", {120, 20, 80, 18}, "GroupBoxA", Radio, Window, 1},
+    {TKind::RadioButton, "RadioButtonA1", "一般", {16, 20, 80, 18}, "GroupBoxA", {.Bind = Radio, .Value = Window}},
+    {TKind::RadioButton, "RadioButtonA2", "透明", {120, 20, 80, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = Window, .Tag = 1}},
     {TKind::GroupBox, "GroupBoxB", "视窗显示位置", {8, 58, 249, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonB1", "上", {16, 20, 60, 18}, "GroupBoxB", Radio, Position, 0},
-    {TKind::RadioButton, "RadioButtonB2", "中", {96, 20, 60, 18}, "GroupBoxB", Radio, Position, 1},
-    {TKind::RadioButton, "RadioButtonB3", "下", {176, 20, 60, 18}, "GroupBoxB", Radio, Position, 2},
+    {TKind::RadioButton, "RadioButtonB1", "上", {16, 20, 60, 18}, "GroupBoxB", {.Bind = Radio, .Value = Position}},
+    {TKind::RadioButton, "RadioButtonB2", "中", {96, 20, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = Position, .Tag = 1}},
+    {TKind::RadioButton, "RadioButtonB3", "下", {176, 20, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = Position, .Tag = 2}},
     {TKind::GroupBox, "GroupBoxC", "选项", {8, 110, 249, 68}, "TabControl1"},
-    {TKind::CheckBox, "CheckBox1", "自动分配位置(不挡住主角)", {16, 20, 225, 18}, "GroupBoxC", Check, AutoPlace},
-    {TKind::CheckBox, "CheckBox2", "等待中让其他事件继续", {16, 42, 225, 18}, "GroupBoxC", Check, EventsContinue},
+    {TKind::CheckBox, "CheckBox1", "自动分配位置(不挡住主角)", {16, 20, 225, 18}, "GroupBoxC",
+     {.Bind = Check, .Value = AutoPlace}},
+    {TKind::CheckBox, "CheckBox2", "等待中让其他事件继续", {16, 42, 225, 18}, "GroupBoxC",
+     {.Bind = Check, .Value = EventsContinue}},
 };
 
 constexpr TEvParam kParams[] = {{0, Window}, {1, Position}, {2, AutoPlace}, {3, EventsContinue}};

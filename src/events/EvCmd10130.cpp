@@ -15,9 +15,9 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { FaceIndex, Side, Flip };
+enum { FaceIndex, Side, Flip, ValueCount };
 
 constexpr int kPreviewSize = 96;
 
@@ -26,21 +26,28 @@ void ClearFace(TFormEvCmdDecl& dialog);
 void PaintPreview(TFormEvCmdDecl& dialog);
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"FaceIndex", 0}, {"Side", 0}, {"Flip", 0}};
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // FaceIndex
+    {.Start = 0}, // Side
+    {.Start = 0}, // Flip
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags; table; handler
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 313, 134}},
     {TKind::GroupBox, "GroupBox1", "脸部图片", {8, 6, 185, 120}, "TabControl1"},
-    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1", None, -1, 0,
-     {}, 0, nullptr, &PaintPreview},
-    {TKind::Button, "BitBtn1", "设定", {120, 18, 57, 25}, "GroupBox1", None, -1, 0, {}, 0, nullptr, &OpenFacePicker},
-    {TKind::Button, "Button2", "消除", {120, 49, 57, 25}, "GroupBox1", None, -1, 0, {}, 0, nullptr, &ClearFace},
+    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1",
+     {.Handler = &PaintPreview}},
+    {TKind::Button, "BitBtn1", "设定", {120, 18, 57, 25}, "GroupBox1", {.Handler = &OpenFacePicker}},
+    {TKind::Button, "Button2", "消除", {120, 49, 57, 25}, "GroupBox1", {.Handler = &ClearFace}},
     {TKind::GroupBox, "GroupBox2", "显示位置", {201, 6, 104, 66}, "TabControl1"},
-    {TKind::RadioButton, "RadioButton1", "视窗左边", {10, 18, 88, 18}, "GroupBox2", Radio, Side, 0},
-    {TKind::RadioButton, "RadioButton2", "视窗右边", {10, 40, 88, 18}, "GroupBox2", Radio, Side, 1},
+    {TKind::RadioButton, "RadioButton1", "视窗左边", {10, 18, 88, 18}, "GroupBox2", {.Bind = Radio, .Value = Side}},
+    {TKind::RadioButton, "RadioButton2", "视窗右边", {10, 40, 88, 18}, "GroupBox2",
+     {.Bind = Radio, .Value = Side, .Tag = 1}},
     {TKind::GroupBox, "GroupBox3", "选项", {201, 78, 104, 48}, "TabControl1"},
-    {TKind::CheckBox, "CheckBox1", "左右反转", {10, 20, 88, 18}, "GroupBox3", Check, Flip, 0, {}, efRefresh},
+    {TKind::CheckBox, "CheckBox1", "左右反转", {10, 20, 88, 18}, "GroupBox3",
+     {.Bind = Check, .Value = Flip, .Flags = efRefresh}},
 };
 
 constexpr TEvParam kParams[] = {{0, FaceIndex}, {1, Side}, {2, Flip}};

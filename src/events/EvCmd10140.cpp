@@ -12,9 +12,9 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Cancel };
+enum { Cancel, ValueCount };
 
 // A choice edit takes this many bytes of code page 936.
 constexpr int kChoiceBytes = 32;
@@ -23,26 +23,34 @@ void ChoiceChange(TFormEvCmdDecl& dialog);
 
 // clang-format off
 // A new command starts from the fixed choices; nothing is remembered.
-constexpr TEvValue kValues[] = {{"Cancel", 2, nullptr, false}};
+constexpr TEvValue kValues[] = {
+    {.Start = 2, .Kept = false}, // Cancel
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags; table; handler
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 369, 174}},
     {TKind::GroupBox, "GroupBox1", "选项 1", {8, 6, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit1", "", {10, 18, 153, 20}, "GroupBox1", None, -1, 0, {}, 0, nullptr, &ChoiceChange},
+    {TKind::Edit, "OverEdit1", "", {10, 18, 153, 20}, "GroupBox1", {.Handler = &ChoiceChange}},
     {TKind::GroupBox, "GroupBox2", "选项 2", {188, 6, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit2", "", {10, 18, 153, 20}, "GroupBox2", None, -1, 0, {}, 0, nullptr, &ChoiceChange},
+    {TKind::Edit, "OverEdit2", "", {10, 18, 153, 20}, "GroupBox2", {.Handler = &ChoiceChange}},
     {TKind::GroupBox, "GroupBox3", "选项 3", {8, 58, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit3", "", {10, 18, 153, 20}, "GroupBox3", None, -1, 0, {}, 0, nullptr, &ChoiceChange},
+    {TKind::Edit, "OverEdit3", "", {10, 18, 153, 20}, "GroupBox3", {.Handler = &ChoiceChange}},
     {TKind::GroupBox, "GroupBox4", "选项 4", {188, 58, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit4", "", {10, 18, 153, 20}, "GroupBox4", None, -1, 0, {}, 0, nullptr, &ChoiceChange},
+    {TKind::Edit, "OverEdit4", "", {10, 18, 153, 20}, "GroupBox4", {.Handler = &ChoiceChange}},
     {TKind::GroupBox, "GroupBox5", "取消的场合", {8, 110, 353, 58}, "TabControl1"},
-    {TKind::RadioButton, "RadioButton1", "不能取消", {10, 16, 80, 18}, "GroupBox5", Radio, Cancel, 0},
-    {TKind::RadioButton, "RadioButton2", "选项 1", {96, 16, 80, 18}, "GroupBox5", Radio, Cancel, 1},
-    {TKind::RadioButton, "RadioButton3", "选项 2", {182, 16, 80, 18}, "GroupBox5", Radio, Cancel, 2},
-    {TKind::RadioButton, "RadioButton4", "选项 3", {268, 16, 80, 18}, "GroupBox5", Radio, Cancel, 3},
-    {TKind::RadioButton, "RadioButton5", "选项 4", {96, 36, 80, 18}, "GroupBox5", Radio, Cancel, 4},
-    {TKind::RadioButton, "RadioButton6", "独立分岐", {182, 36, 80, 18}, "GroupBox5", Radio, Cancel, 5},
+    {TKind::RadioButton, "RadioButton1", "不能取消", {10, 16, 80, 18}, "GroupBox5", {.Bind = Radio, .Value = Cancel}},
+    {TKind::RadioButton, "RadioButton2", "选项 1", {96, 16, 80, 18}, "GroupBox5",
+     {.Bind = Radio, .Value = Cancel, .Tag = 1}},
+    {TKind::RadioButton, "RadioButton3", "选项 2", {182, 16, 80, 18}, "GroupBox5",
+     {.Bind = Radio, .Value = Cancel, .Tag = 2}},
+    {TKind::RadioButton, "RadioButton4", "选项 3", {268, 16, 80, 18}, "GroupBox5",
+     {.Bind = Radio, .Value = Cancel, .Tag = 3}},
+    {TKind::RadioButton, "RadioButton5", "选项 4", {96, 36, 80, 18}, "GroupBox5",
+     {.Bind = Radio, .Value = Cancel, .Tag = 4}},
+    {TKind::RadioButton, "RadioButton6", "独立分岐", {182, 36, 80, 18}, "GroupBox5",
+     {.Bind = Radio, .Value = Cancel, .Tag = 5}},
 };
 
 constexpr TEvParam kParams[] = {{0, Cancel}};

@@ -9,20 +9,24 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Digits, Variable };
+enum { Digits, Variable, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Digits", 1}, {"Variable", 1}};
+constexpr TEvValue kValues[] = {
+    {.Start = 1}, // Digits
+    {.Start = 1}, // Variable
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 265, 110}},
     {TKind::GroupBox, "GroupBox1", "位数", {8, 6, 249, 46}, "TabControl1"},
-    {TKind::DialEdit, "DialEdit1", "1..6", {16, 18, 80, 20}, "GroupBox1", Dial, Digits},
+    {TKind::DialEdit, "DialEdit1", "1..6", {16, 18, 80, 20}, "GroupBox1", {.Bind = Dial, .Value = Digits}},
     {TKind::GroupBox, "GroupBox2", "", {8, 58, 249, 46}, "TabControl1"},
-    {TKind::DashBox, "DashBox1", "", {16, 18, 225, 20}, "GroupBox2", VariableBox, Variable},
+    {TKind::DashBox, "DashBox1", "", {16, 18, 225, 20}, "GroupBox2", {.Bind = VariableBox, .Value = Variable}},
 };
 
 constexpr TEvParam kParams[] = {{0, Digits}, {1, Variable}};

@@ -5,25 +5,37 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Operation, Kind, Amount, AmountVariable };
+enum { Operation, Kind, Amount, AmountVariable, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Operation", 0}, {"Kind", 0}, {"Amount", 1}, {"AmountVariable", 1}};
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // Operation
+    {.Start = 0}, // Kind
+    {.Start = 1}, // Amount
+    {.Start = 1}, // AmountVariable
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 305, 134}},
     {TKind::GroupBox, "GroupBoxA", "操作内容", {8, 6, 289, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonA1", "增加金钱", {16, 20, 110, 18}, "GroupBoxA", Radio, Operation, 0, {}, efRefresh},
-    {TKind::RadioButton, "RadioButtonA2", "减少金钱", {150, 20, 110, 18}, "GroupBoxA", Radio, Operation, 1, {}, efRefresh},
+    {TKind::RadioButton, "RadioButtonA1", "增加金钱", {16, 20, 110, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = Operation, .Flags = efRefresh}},
+    {TKind::RadioButton, "RadioButtonA2", "减少金钱", {150, 20, 110, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = Operation, .Tag = 1, .Flags = efRefresh}},
     {TKind::GroupBox, "GroupBoxB", "运算数值", {8, 58, 289, 70}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonB1", "整数", {16, 20, 60, 18}, "GroupBoxB", Radio, Kind, 0, {}, efRefresh},
-    {TKind::DialEdit, "DialEdit1", "1..999999", {80, 18, 100, 20}, "GroupBoxB", Dial, Amount, 0, When(Kind, 0)},
-    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB", Radio, Kind, 1, {}, efRefresh},
-    {TKind::DashBox, "DashBox1", "", {80, 42, 150, 20}, "GroupBoxB", VariableBox, AmountVariable, 0, When(Kind, 1)},
-    {TKind::Label, "Label1", "的值", {236, 45, 44, 14}, "GroupBoxB", None, -1, 0, When(Kind, 1)},
+    {TKind::RadioButton, "RadioButtonB1", "整数", {16, 20, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = Kind, .Flags = efRefresh}},
+    {TKind::DialEdit, "DialEdit1", "1..999999", {80, 18, 100, 20}, "GroupBoxB",
+     {.Bind = Dial, .Value = Amount, .Enabled = When(Kind, 0)}},
+    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}},
+    {TKind::DashBox, "DashBox1", "", {80, 42, 150, 20}, "GroupBoxB",
+     {.Bind = VariableBox, .Value = AmountVariable, .Enabled = When(Kind, 1)}},
+    {TKind::Label, "Label1", "的值", {236, 45, 44, 14}, "GroupBoxB", {.Enabled = When(Kind, 1)}},
 };
 
 constexpr TEvParam kParams[] = {

@@ -8,34 +8,49 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Operation, ItemKind, Item, ItemVariable, AmountKind, Amount, AmountVariable };
+enum { Operation, ItemKind, Item, ItemVariable, AmountKind, Amount, AmountVariable, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Operation", 0}, {"ItemKind", 0},   {"Item", 1},          {"ItemVariable", 1},
-                                {"AmountKind", 0}, {"Amount", 1}, {"AmountVariable", 1}};
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // Operation
+    {.Start = 0}, // ItemKind
+    {.Start = 1}, // Item
+    {.Start = 1}, // ItemVariable
+    {.Start = 0}, // AmountKind
+    {.Start = 1}, // Amount
+    {.Start = 1}, // AmountVariable
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags; table
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 361, 210}},
     {TKind::GroupBox, "GroupBoxA", "操作内容", {8, 6, 345, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonA1", "增加物品", {16, 20, 110, 18}, "GroupBoxA", Radio, Operation, 0},
-    {TKind::RadioButton, "RadioButtonA2", "减少物品", {150, 20, 110, 18}, "GroupBoxA", Radio, Operation, 1},
+    {TKind::RadioButton, "RadioButtonA1", "增加物品", {16, 20, 110, 18}, "GroupBoxA", {.Bind = Radio, .Value = Operation}},
+    {TKind::RadioButton, "RadioButtonA2", "减少物品", {150, 20, 110, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = Operation, .Tag = 1}},
     {TKind::GroupBox, "GroupBoxB", "操作物品", {8, 58, 345, 70}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonB1", "物品", {16, 20, 60, 18}, "GroupBoxB", Radio, ItemKind, 0, {}, efRefresh},
-    {TKind::ComboBox, "ComboBox1", "", {80, 18, 170, 20}, "GroupBoxB", TableCombo, Item, 0, When(ItemKind, 0), 0,
-     &TableOf<&DBItem>},
-    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB", Radio, ItemKind, 1, {}, efRefresh},
-    {TKind::DashBox, "DashBox1", "", {80, 42, 170, 20}, "GroupBoxB", VariableBox, ItemVariable, 0, When(ItemKind, 1)},
-    {TKind::Label, "Label1", "号的物品", {256, 45, 80, 14}, "GroupBoxB", None, -1, 0, When(ItemKind, 1)},
+    {TKind::RadioButton, "RadioButtonB1", "物品", {16, 20, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = ItemKind, .Flags = efRefresh}},
+    {TKind::ComboBox, "ComboBox1", "", {80, 18, 170, 20}, "GroupBoxB",
+     {.Bind = TableCombo, .Value = Item, .Enabled = When(ItemKind, 0), .Table = &TableOf<&DBItem>}},
+    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = ItemKind, .Tag = 1, .Flags = efRefresh}},
+    {TKind::DashBox, "DashBox1", "", {80, 42, 170, 20}, "GroupBoxB",
+     {.Bind = VariableBox, .Value = ItemVariable, .Enabled = When(ItemKind, 1)}},
+    {TKind::Label, "Label1", "号的物品", {256, 45, 80, 14}, "GroupBoxB", {.Enabled = When(ItemKind, 1)}},
     {TKind::GroupBox, "GroupBoxC", "运算数值", {8, 134, 345, 70}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonC1", "整数", {16, 20, 60, 18}, "GroupBoxC", Radio, AmountKind, 0, {}, efRefresh},
-    {TKind::DialEdit, "DialEdit1", "1..99", {80, 18, 100, 20}, "GroupBoxC", Dial, Amount, 0, When(AmountKind, 0)},
-    {TKind::RadioButton, "RadioButtonC2", "变量", {16, 44, 60, 18}, "GroupBoxC", Radio, AmountKind, 1, {}, efRefresh},
-    {TKind::DashBox, "DashBox2", "", {80, 42, 170, 20}, "GroupBoxC", VariableBox, AmountVariable, 0,
-     When(AmountKind, 1)},
-    {TKind::Label, "Label2", "的值", {256, 45, 80, 14}, "GroupBoxC", None, -1, 0, When(AmountKind, 1)},
+    {TKind::RadioButton, "RadioButtonC1", "整数", {16, 20, 60, 18}, "GroupBoxC",
+     {.Bind = Radio, .Value = AmountKind, .Flags = efRefresh}},
+    {TKind::DialEdit, "DialEdit1", "1..99", {80, 18, 100, 20}, "GroupBoxC",
+     {.Bind = Dial, .Value = Amount, .Enabled = When(AmountKind, 0)}},
+    {TKind::RadioButton, "RadioButtonC2", "变量", {16, 44, 60, 18}, "GroupBoxC",
+     {.Bind = Radio, .Value = AmountKind, .Tag = 1, .Flags = efRefresh}},
+    {TKind::DashBox, "DashBox2", "", {80, 42, 170, 20}, "GroupBoxC",
+     {.Bind = VariableBox, .Value = AmountVariable, .Enabled = When(AmountKind, 1)}},
+    {TKind::Label, "Label2", "的值", {256, 45, 80, 14}, "GroupBoxC", {.Enabled = When(AmountKind, 1)}},
 };
 
 constexpr TEvParam kParams[] = {

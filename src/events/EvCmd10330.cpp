@@ -7,26 +7,36 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Operation, Kind, Actor, ActorVariable };
+enum { Operation, Kind, Actor, ActorVariable, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Operation", 0}, {"Kind", 0}, {"Actor", 1}, {"ActorVariable", 1}};
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // Operation
+    {.Start = 0}, // Kind
+    {.Start = 1}, // Actor
+    {.Start = 1}, // ActorVariable
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags; table
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 361, 134}},
     {TKind::GroupBox, "GroupBoxA", "操作内容", {8, 6, 345, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonA1", "加入角色", {16, 20, 110, 18}, "GroupBoxA", Radio, Operation, 0},
-    {TKind::RadioButton, "RadioButtonA2", "减少角色", {150, 20, 110, 18}, "GroupBoxA", Radio, Operation, 1},
+    {TKind::RadioButton, "RadioButtonA1", "加入角色", {16, 20, 110, 18}, "GroupBoxA", {.Bind = Radio, .Value = Operation}},
+    {TKind::RadioButton, "RadioButtonA2", "减少角色", {150, 20, 110, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = Operation, .Tag = 1}},
     {TKind::GroupBox, "GroupBoxB", "替换的角色", {8, 58, 345, 70}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonB1", "指定", {16, 20, 60, 18}, "GroupBoxB", Radio, Kind, 0, {}, efRefresh},
-    {TKind::ComboBox, "ComboBox1", "", {80, 18, 170, 20}, "GroupBoxB", TableCombo, Actor, 0, When(Kind, 0), 0,
-     &TableOf<&DBPlayer>},
-    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB", Radio, Kind, 1, {}, efRefresh},
-    {TKind::DashBox, "DashBox1", "", {80, 42, 170, 20}, "GroupBoxB", VariableBox, ActorVariable, 0, When(Kind, 1)},
-    {TKind::Label, "Label1", "号的角色", {256, 45, 80, 14}, "GroupBoxB", None, -1, 0, When(Kind, 1)},
+    {TKind::RadioButton, "RadioButtonB1", "指定", {16, 20, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = Kind, .Flags = efRefresh}},
+    {TKind::ComboBox, "ComboBox1", "", {80, 18, 170, 20}, "GroupBoxB",
+     {.Bind = TableCombo, .Value = Actor, .Enabled = When(Kind, 0), .Table = &TableOf<&DBPlayer>}},
+    {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB",
+     {.Bind = Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}},
+    {TKind::DashBox, "DashBox1", "", {80, 42, 170, 20}, "GroupBoxB",
+     {.Bind = VariableBox, .Value = ActorVariable, .Enabled = When(Kind, 1)}},
+    {TKind::Label, "Label1", "号的角色", {256, 45, 80, 14}, "GroupBoxB", {.Enabled = When(Kind, 1)}},
 };
 
 constexpr TEvParam kParams[] = {

@@ -13,11 +13,16 @@ namespace zev {
 
 namespace {
 
-enum { MapId, CellX, CellY, Facing };
+enum { MapId, CellX, CellY, Facing, ValueCount };
 
 // clang-format off
 constexpr TEvValue kValues[] = {
-    {"MapId", 0, nullptr, false}, {"X", 0, nullptr, false}, {"Y", 0, nullptr, false}, {"Facing", 0, nullptr, false}};
+    {.Start = 0, .Kept = false}, // MapId
+    {.Start = 0, .Kept = false}, // CellX
+    {.Start = 0, .Kept = false}, // CellY
+    {.Start = 0, .Kept = false}, // Facing
+};
+static_assert(std::size(kValues) == ValueCount);
 // A line of three parameters reads its facing as 0.
 constexpr TEvParam kParams[] = {{0, MapId}, {1, CellX}, {2, CellY}, {3, Facing}};
 // clang-format on

@@ -6,22 +6,29 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Time, Mode };
+enum { Time, Mode, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Time", 10}, {"Mode", 0}};
+constexpr TEvValue kValues[] = {
+    {.Start = 10}, // Time
+    {.Start = 0},  // Mode
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value, tag; enabled when; flags
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 297, 82}},
     {TKind::GroupBox, "GroupBox1", "", {8, 6, 281, 68}, "TabControl1"},
-    {TKind::RadioButton, "RadioButton1", "等待时间", {16, 16, 100, 18}, "GroupBox1", Radio, Mode, 0, {}, efRefresh},
-    {TKind::DialEdit, "DialEdit1", "0..1000", {120, 14, 80, 20}, "GroupBox1", Dial, Time, 0, When(Mode, 0),
-     efPlainEnable},
-    {TKind::Label, "Label1", "×0.1秒", {206, 17, 60, 14}, "GroupBox1", None, -1, 0, When(Mode, 0), efPlainEnable},
-    {TKind::RadioButton, "RadioButton2", "等待输入键", {16, 42, 120, 18}, "GroupBox1", Radio, Mode, 1, {}, efRefresh},
+    {TKind::RadioButton, "RadioButton1", "等待时间", {16, 16, 100, 18}, "GroupBox1",
+     {.Bind = Radio, .Value = Mode, .Flags = efRefresh}},
+    {TKind::DialEdit, "DialEdit1", "0..1000", {120, 14, 80, 20}, "GroupBox1",
+     {.Bind = Dial, .Value = Time, .Enabled = When(Mode, 0), .Flags = efPlainEnable}},
+    {TKind::Label, "Label1", "×0.1秒", {206, 17, 60, 14}, "GroupBox1",
+     {.Enabled = When(Mode, 0), .Flags = efPlainEnable}},
+    {TKind::RadioButton, "RadioButton2", "等待输入键", {16, 42, 120, 18}, "GroupBox1",
+     {.Bind = Radio, .Value = Mode, .Tag = 1, .Flags = efRefresh}},
 };
 
 // A line of one parameter waits for its time (its p1 reads as 0).

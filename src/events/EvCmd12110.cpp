@@ -7,18 +7,21 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
+using namespace evbind;
 
-enum { Number };
+enum { Number, ValueCount };
 
 // clang-format off
-constexpr TEvValue kValues[] = {{"Number", 1, &LastLabelNumber}};
+constexpr TEvValue kValues[] = {
+    {.Start = 1, .Shared = &LastLabelNumber}, // Number
+};
+static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent; binding, value
+    // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 234, 48}},
     {TKind::Label, "Label1", "记号编号", {12, 17, 70, 14}, "TabControl1"},
-    {TKind::DialEdit, "DialEdit1", "1..100", {90, 14, 80, 20}, "TabControl1", Dial, Number},
+    {TKind::DialEdit, "DialEdit1", "1..100", {90, 14, 80, 20}, "TabControl1", {.Bind = Dial, .Value = Number}},
 };
 
 constexpr TEvParam kParams[] = {{0, Number}};

@@ -1,19 +1,11 @@
 #include "events/EvCmdDecl.h"
 
 #include "ZEV_RT/DataBaseUtils.h"
-#include "controls/DashBox.h"
-#include "controls/DialEdits.h"
-#include "controls/EditorPaint.h"
 #include "controls/TablePicker.h"
 #include "events/LastUsed.h"
 #include "events/SelSwitch.h"
 #include "events/SelVariable.h"
 #include "events/core/EvCmdCatalog.h"
-#include "platform/qt/QtText.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QRadioButton>
 
 namespace zev {
 
@@ -28,20 +20,48 @@ constexpr int kMargin = 8;
 // The builder's own flags of a declared row.
 constexpr unsigned kBuilderFlags = 0xFFFFFF;
 
-void CheckRadio(QRadioButton& radio, bool checked) {
-    if (radio.isChecked() == checked) return;
-    if (checked) {
-        radio.setChecked(true);
-        return;
-    }
-    // An exclusive radio cannot be unchecked by itself; no radio of the group then
-    // stands for the value.
-    radio.setAutoExclusive(false);
-    radio.setChecked(false);
-    radio.setAutoExclusive(true);
+// A switch or variable picker on an id, centred on its owner.
+template <class TPicker>
+TPickResult PickId(QWidget& owner, int32_t& id) {
+    TPicker picker(&owner);
+    CenterPickerOnOwner(picker, owner);
+    picker.SelectedId = id;
+    const bool ok = picker.ShowModal() == mrOk;
+    if (ok) id = picker.SelectedId;
+    return {ok, picker.DbChanged};
+}
+
+[[noreturn]] void Refuse(const TEvCmdDecl& decl, const char* row, const char* what) {
+    throw EDeclarationError("Command " + std::to_string(decl.Code) + ", row " + (row ? row : "?") + ": " + what);
 }
 
 } // namespace
+
+const TIdBox kSwitchIdBox{&SwitchCaption, &PickId<TFormSelSwitch>};
+const TIdBox kVariableIdBox{&VariableCaption, &PickId<TFormSelVariable>};
+
+void CheckEvCmdDecl(const TEvCmdDecl& decl) {
+    const auto valueCount = int(decl.Values.size());
+    const auto names = [&](int value) { return value >= 0 && value < valueCount; };
+    for (const TEvControl& c : decl.Controls) {
+        const TEvBinding& b = c.Is;
+        const TBindKind kind = b.Bind.Kind;
+        if (kind != TBindKind::None && ControlKindOf(kind) != c.Kind)
+            Refuse(decl, c.Name, "the binding does not fit the control's kind");
+        if (kind == TBindKind::IdBox && !b.Bind.Box) Refuse(decl, c.Name, "an id box without its kind");
+        if (kind == TBindKind::TableCombo && !b.Table) Refuse(decl, c.Name, "a table combo box without its table");
+        if (kind == TBindKind::Text) {
+            if (!decl.Text.Name) Refuse(decl, c.Name, "a text edit in a command without a text");
+        } else if (kind != TBindKind::None && !names(b.Value)) {
+            Refuse(decl, c.Name, "the binding names no working value");
+        }
+        if (b.Enabled.Value >= 0 && !names(b.Enabled.Value)) Refuse(decl, c.Name, "the rule names no working value");
+    }
+    for (const auto* table : {&decl.Reading, &decl.Writing})
+        for (const TEvParam& param : *table)
+            if (!names(param.Value) || (param.When.Value >= 0 && !names(param.When.Value)))
+                Refuse(decl, nullptr, "a parameter row names no working value");
+}
 
 bool TEvWhen::Holds(std::span<const int32_t> values) const {
     if (Value < 0) return true;
@@ -52,15 +72,16 @@ bool TEvWhen::Holds(std::span<const int32_t> values) const {
 }
 
 TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
-    : TFormEvCmdBase(owner, decl.Code), Values(decl.Values.size()), FDecl(decl) {
+    : TFormEvCmdBase(owner, decl.Code), Values(decl.Values.size()), FDecl(decl), FBinder(*this) {
+    CheckEvCmdDecl(decl);
     std::vector<TRowSpec> rows;
     const auto& controls = decl.Controls;
     for (size_t i = 0; i < controls.size(); ++i) {
         const TEvControl& c = controls[i];
         std::function<void()> handler;
-        if (c.Bind != TEvBind::None || c.Handler) handler = [this, i] { ControlChange(int(i)); };
+        if (c.Is.Bind.Kind != TBindKind::None || c.Is.Handler) handler = [this, i] { ControlChange(int(i)); };
         rows.push_back({c.Kind, c.Name, c.Caption, QRect(c.Box.Left, c.Box.Top, c.Box.Width, c.Box.Height),
-                        c.Flags & kBuilderFlags, std::move(handler), c.Parent});
+                        c.Is.Flags & kBuilderFlags, std::move(handler), c.Parent});
     }
     if (!decl.Picker) {
         const int w = decl.Head.ClientWidth, h = decl.Head.ClientHeight;
@@ -76,9 +97,25 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                         [this] { ButtonHelpClick(); }, nullptr});
     }
     BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
+    // Every control is a field of the binder, bound or not, so that a row's index is
+    // its field's.
     for (const TEvControl& c : controls) {
-        FControls.push_back(Component<QWidget>(c.Name));
-        if (c.Bind == TEvBind::TextEdit && c.Tag > 0) Component<TOverEdit>(c.Name)->SetMaxLength(c.Tag);
+        QWidget* control = Component<QWidget>(c.Name);
+        FControls.push_back(control);
+        const TEvBinding& is = c.Is;
+        const TBinding binding{is.Bind.Kind, is.Tag, (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
+                               is.Table, is.Bind.Box};
+        int field;
+        if (is.Bind.Kind == TBindKind::Text) {
+            field = FBinder.Bind(control, binding,
+                                 TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }});
+        } else {
+            const auto index = size_t(is.Value);
+            field = FBinder.Bind(control, binding,
+                                 TIntAccess{[this, index] { return Values.at(index); },
+                                            [this, index](int32_t v) { Values.at(index) = v; }});
+        }
+        if (is.Enabled.Value >= 0) FBinder.SetRule(field, [this, &is] { return is.Enabled.Holds(Values); });
     }
 }
 
@@ -100,7 +137,7 @@ void TFormEvCmdDecl::showEvent(QShowEvent* event) {
 
 void TFormEvCmdDecl::FormShow() {
     Load();
-    FillTableCombos();
+    FBinder.FillTables();
     UpdateControls();
 }
 
@@ -165,91 +202,19 @@ void TFormEvCmdDecl::ButtonOkClick() {
     WriteScript();
 }
 
-void TFormEvCmdDecl::FillTableCombos() {
-    for (size_t i = 0; i < FDecl.Controls.size(); ++i) {
-        const TEvControl& c = FDecl.Controls[i];
-        if (c.Bind != TEvBind::TableCombo || !c.Table) continue;
-        auto* combo = static_cast<QComboBox*>(FControls[i]);
-        TUpdating updating(*this);
-        combo->clear();
-        const TCatalog& table = c.Table();
-        QStringList names;
-        for (long k = 0; k < table.Count(); ++k) names << FromCp936(table.Items(k)->Name);
-        combo->addItems(names);
-    }
-}
-
 void TFormEvCmdDecl::UpdateControls() {
     TUpdating updating(*this);
-    for (size_t i = 0; i < FDecl.Controls.size(); ++i) {
-        const TEvControl& c = FDecl.Controls[i];
-        const bool enabled = c.Enabled.Holds(Values);
-        if (c.Enabled.Value >= 0) {
-            if (c.Flags & efPlainEnable) FControls[i]->setEnabled(enabled);
-            else EnableControls(enabled, {FControls[i]});
-        }
-        if (c.Bind == TEvBind::Radio) {
-            CheckRadio(*static_cast<QRadioButton*>(FControls[i]), Values.at(size_t(c.Value)) == c.Tag);
-            continue;
-        }
-        if (enabled || (c.Flags & efPlainEnable)) ShowControl(int(i), enabled);
-    }
+    FBinder.ShowAll();
     AfterUpdate();
-}
-
-void TFormEvCmdDecl::ShowControl(int row, bool enabled) {
-    const TEvControl& c = FDecl.Controls[size_t(row)];
-    QWidget* w = FControls[size_t(row)];
-    if (c.Bind == TEvBind::None) return;
-    if (c.Bind == TEvBind::TextEdit) {
-        static_cast<TOverEdit*>(w)->SetText(FromCp936(Text));
-        return;
-    }
-    int32_t& value = Values.at(size_t(c.Value));
-    switch (c.Bind) {
-    case TEvBind::Dial: static_cast<TDialEdit*>(w)->SetValue(value); break;
-    case TEvBind::Check: static_cast<QCheckBox*>(w)->setChecked(value != 0); break;
-    case TEvBind::TableCombo: {
-        auto* combo = static_cast<QComboBox*>(w);
-        if (enabled && value > combo->count()) value = 1; // an id the table lacks falls back to the first
-        combo->setCurrentIndex(value >= 1 && value <= combo->count() ? value - 1 : -1);
-        break;
-    }
-    case TEvBind::WordCombo: {
-        auto* combo = static_cast<QComboBox*>(w);
-        combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
-        break;
-    }
-    case TEvBind::SwitchBox: static_cast<TDashBox*>(w)->SetText(FromCp936(SwitchCaption(value))); break;
-    case TEvBind::VariableBox: static_cast<TDashBox*>(w)->SetText(FromCp936(VariableCaption(value))); break;
-    default: break;
-    }
 }
 
 void TFormEvCmdDecl::ControlChange(int row) {
     const TEvControl& c = FDecl.Controls[size_t(row)];
-    QWidget* w = FControls[size_t(row)];
-    bool refresh = (c.Flags & efRefresh) != 0;
-    switch (c.Bind) {
-    case TEvBind::None: break;
-    case TEvBind::Radio: Values.at(size_t(c.Value)) = c.Tag; break;
-    case TEvBind::Dial: Values.at(size_t(c.Value)) = static_cast<TDialEdit*>(w)->GetValue(); break;
-    case TEvBind::Check: Values.at(size_t(c.Value)) = static_cast<QCheckBox*>(w)->isChecked() ? 1 : 0; break;
-    case TEvBind::TableCombo: Values.at(size_t(c.Value)) = static_cast<QComboBox*>(w)->currentIndex() + 1; break;
-    case TEvBind::WordCombo: Values.at(size_t(c.Value)) = static_cast<QComboBox*>(w)->currentIndex(); break;
-    case TEvBind::SwitchBox:
-        // The picker exchange: its id only on OK, its DbChanged whatever the result.
-        if (RunTablePicker<TFormSelSwitch>(*this, Values.at(size_t(c.Value)))) DbChanged = true;
-        refresh = true;
-        break;
-    case TEvBind::VariableBox:
-        if (RunTablePicker<TFormSelVariable>(*this, Values.at(size_t(c.Value)))) DbChanged = true;
-        refresh = true;
-        break;
-    case TEvBind::TextEdit: Text = ToCp936(static_cast<TOverEdit*>(w)->text()); break;
-    }
-    if (c.Handler) c.Handler(*this);
-    if (refresh) UpdateControls();
+    const TFieldRead read = FBinder.Read(row);
+    if (read.DbChanged) DbChanged = true;
+    if (c.Is.Handler) c.Is.Handler(*this);
+    // A picker's exchange refreshes whatever its result.
+    if ((c.Is.Flags & efRefresh) || c.Is.Bind.Kind == TBindKind::IdBox) UpdateControls();
 }
 
 } // namespace zev

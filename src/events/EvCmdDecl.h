@@ -14,6 +14,7 @@
 // OK writes the working values, never a control's text, so a value read from a line
 // stays as it was until the user changes its control. A dialog class adds hooks only
 // for what the tables cannot say.
+#include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
 #include "events/EvCmdBase.h"
 #include "events/core/EvBlockCodec.h"
@@ -44,10 +45,10 @@ constexpr TEvWhen When(int value, T... in) {
     return TEvWhen{int8_t(value), uint8_t(sizeof...(in)), {int32_t(in)...}};
 }
 
-// A working value: its name, its start value and where it is remembered (by default
-// in the dialog's own record; Shared names a value shared with other dialogs).
+// A working value: its start value and where it is remembered (by default in the
+// dialog's own record; Shared names a value shared with other dialogs). The values
+// table lists them in the order of the dialog's enum of values.
 struct TEvValue {
-    const char* Name;
     int32_t Start;
     TLastUsedValue& (*Shared)() = nullptr;
     bool Kept = true; // false: never remembered, every new command starts at Start
@@ -61,20 +62,31 @@ struct TEvText {
     bool Kept = true;
 };
 
-// How a control shows and sets its working value.
-enum class TEvBind : uint8_t {
-    None,
-    Radio,       // checked while the value equals Tag; choosing it sets the value to Tag
-    Dial,        // a dial edit (limits in the caption); shows the value clamped
-    Check,       // 0 / 1
-    TableCombo,  // the names of Table; value = row + 1; an id above the rows becomes 1
-    WordCombo,   // the caption's words; value = row
-    SwitchBox,   // a dash box showing SwitchCaption; its click runs the switch picker
-    VariableBox, // the same with VariableCaption and the variable picker
-    TextEdit,    // the working text; Tag = its limit in code page 936 bytes (0: none)
+// How a control shows and sets its working value: a kind of the binding core
+// (controls/FieldBinding.h) and, for an id box, the box's own kind.
+struct TEvBind {
+    TBindKind Kind = TBindKind::None;
+    const TIdBox* Box = nullptr;
 };
 
-// Flags of a declared control, beside the builder's (cfDefault ... cfWhileUpdating).
+// The id boxes of command dialogs: a dash box showing SwitchCaption, whose click runs
+// the switch picker; the same with VariableCaption and the variable picker.
+extern const TIdBox kSwitchIdBox;
+extern const TIdBox kVariableIdBox;
+
+// The binding kinds as the rows name them (using namespace evbind).
+namespace evbind {
+inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
+inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption
+inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
+inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
+inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row
+inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
+inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
+inline constexpr TEvBind TextEdit{TBindKind::Text}; // the working text; Tag = its byte limit (0: none)
+} // namespace evbind
+
+// Flags of a declared control.
 enum : unsigned {
     efRefresh = 0x1000000,     // UpdateControls runs after the control's change
     efPlainEnable = 0x2000000, // disabled by its rule but still showing its value
@@ -92,23 +104,31 @@ TCatalog& TableOf() {
 }
 using TEvHandler = void (*)(TFormEvCmdDecl& dialog);
 
-// One control: the builder's row (kind, component name, caption, geometry, parent),
-// its binding to a working value, its enable rule and flags. Disabled by its rule, a
-// control is emptied as EnableControls does (combo boxes lose their selection, dial
-// edits, edits and dash boxes their text) unless efPlainEnable; the value stays.
+// What a declared control does beyond its builder row, named in the row with
+// designated initializers: {.Bind = Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}.
+struct TEvBinding {
+    TEvBind Bind = {};
+    int8_t Value = -1; // the working value (TextEdit: the working text)
+    int32_t Tag = 0;
+    TEvWhen Enabled = {};
+    unsigned Flags = 0;           // the builder's (cfDefault ... cfWhileUpdating) and the above
+    TEvTable Table = nullptr;     // TableCombo
+    TEvHandler Handler = nullptr; // runs after the binding's own change
+};
+
+// One control: the builder's row (kind, component name, caption, geometry, parent)
+// and its binding to a working value, its enable rule and flags. Disabled by its
+// rule, a control is emptied as EnableControls does (combo boxes lose their
+// selection, dial edits, edits and dash boxes their text) unless efPlainEnable; the
+// value stays. A declaration is checked when its dialog is built: each binding's
+// kind takes the row's control kind, and every value index names a working value.
 struct TEvControl {
     TKind Kind;
     const char* Name;
     const char* Caption;
     TEvRect Box;
     const char* Parent = nullptr; // a group or frame listed above; the form when null
-    TEvBind Bind = TEvBind::None;
-    int8_t Value = -1; // the working value (TextEdit: the working text)
-    int32_t Tag = 0;
-    TEvWhen Enabled = {};
-    unsigned Flags = 0;
-    TEvTable Table = nullptr;     // TableCombo
-    TEvHandler Handler = nullptr; // runs after the binding's own change
+    TEvBinding Is = {};
 };
 
 // A row of the reading or writing table: parameter Index <-> working value Value,
@@ -140,6 +160,15 @@ struct TEvCmdDecl {
     std::span<const TEvParam> Writing;
     TEvText Text = {};
     TEvPicker Picker = nullptr;
+};
+
+// Checks a declaration: raises EDeclarationError naming the code and the row when a
+// binding does not fit its row's control kind or names no working value.
+void CheckEvCmdDecl(const TEvCmdDecl& decl);
+
+class EDeclarationError : public Exception {
+public:
+    using Exception::Exception;
 };
 
 class TFormEvCmdDecl : public TFormEvCmdBase {
@@ -178,11 +207,10 @@ private:
     void Store();
     void WriteScript();
     void ControlChange(int row);
-    void ShowControl(int row, bool enabled);
-    void FillTableCombos();
 
     const TEvCmdDecl& FDecl;
     std::vector<QWidget*> FControls;
+    TFieldBinder FBinder;
     TEvBlockBodies FBodies;
     bool FShown = false;
 };

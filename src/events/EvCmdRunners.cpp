@@ -8,22 +8,29 @@ namespace zev {
 
 namespace {
 
-using enum TEvBind;
-
 // Both lines hold the file in their text; the music line starts with its fade-in.
-enum { FadeIn, Volume, Tempo, Balance };
-enum { SoundVolume, SoundTempo, SoundBalance };
+enum { FadeIn, Volume, Tempo, Balance, MusicValueCount };
+enum { SoundVolume, SoundTempo, SoundBalance, SoundValueCount };
 
 // 11510 keeps nothing of its own.
 // clang-format off
 constexpr TEvValue kMusicValues[] = {
-    {"FadeIn", 0, nullptr, false}, {"Volume", 100, nullptr, false}, {"Tempo", 100, nullptr, false},
-    {"Balance", 50, nullptr, false}};
+    {.Start = 0, .Kept = false},   // FadeIn
+    {.Start = 100, .Kept = false}, // Volume
+    {.Start = 100, .Kept = false}, // Tempo
+    {.Start = 50, .Kept = false},  // Balance
+};
+static_assert(std::size(kMusicValues) == MusicValueCount);
 constexpr TEvParam kMusicParams[] = {{0, FadeIn}, {1, Volume}, {2, Tempo}, {3, Balance}};
 constexpr TEvCmdDecl kMusic{11510, {"演奏背景音乐", 256, 185}, kMusicValues, {}, kMusicParams, kMusicParams,
                             {"FileName", "(OFF)", nullptr, false}, &PickMusic};
 
-constexpr TEvValue kSoundValues[] = {{"Volume", 100}, {"Tempo", 100}, {"Balance", 50}};
+constexpr TEvValue kSoundValues[] = {
+    {.Start = 100}, // SoundVolume
+    {.Start = 100}, // SoundTempo
+    {.Start = 50},  // SoundBalance
+};
+static_assert(std::size(kSoundValues) == SoundValueCount);
 constexpr TEvParam kSoundParams[] = {{0, SoundVolume}, {1, SoundTempo}, {2, SoundBalance}};
 constexpr TEvCmdDecl kSound{11550, {"演奏音效", 256, 185}, kSoundValues, {}, kSoundParams, kSoundParams,
                             {"FileName", "(OFF)"}, &PickSound};

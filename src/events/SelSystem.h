@@ -6,9 +6,7 @@
 // The caller sets the fields, runs the picker modally and reads them after OK.
 #include "events/SelPictureBase.h"
 
-#include <array>
-
-class QRadioButton;
+#include "controls/FieldBinding.h"
 
 namespace zev {
 
@@ -30,16 +28,12 @@ public:
     QWidget* GroupBox2 = nullptr; // "字型"
     QWidget* GroupBox3 = nullptr; // the empty third group
 
-    // The radio buttons' click: the group's field takes the checked button's tag.
-    void RadioBackgroundClick();
-    void RadioFontClick();
-
 protected:
     TPicturePane& OpeningPane() override;
 
 private:
-    // "放大显示", "并列显示", "宋体", "Kvel系统"; the tag of each is its place in its group.
-    std::array<QRadioButton*, 4> FRadios{};
+    // "放大显示", "并列显示" bound to BackgroundMode, "宋体", "Kvel系统" to FontKind.
+    TFieldBinder FBinder{*this};
 };
 
 } // namespace zev

@@ -1,0 +1,226 @@
+#include "controls/FieldBinding.h"
+
+#include "ZEV_RT/Catalog.h"
+#include "controls/DashBox.h"
+#include "controls/DialEdits.h"
+#include "controls/EditorPaint.h"
+#include "platform/qt/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStringList>
+
+namespace zev {
+
+namespace {
+
+// Whether the control is of the class the binding kind shows its value with.
+bool FitsKind(QWidget* control, TBindKind kind) {
+    switch (kind) {
+    case TBindKind::None: return control != nullptr;
+    case TBindKind::Radio: return qobject_cast<QRadioButton*>(control) != nullptr;
+    case TBindKind::Dial: return qobject_cast<TDialEdit*>(control) != nullptr;
+    case TBindKind::Check: return qobject_cast<QCheckBox*>(control) != nullptr;
+    case TBindKind::TableCombo:
+    case TBindKind::WordCombo: return qobject_cast<QComboBox*>(control) != nullptr;
+    case TBindKind::IdBox: return qobject_cast<TDashBox*>(control) != nullptr;
+    case TBindKind::Text: return qobject_cast<TOverEdit*>(control) != nullptr;
+    }
+    return false;
+}
+
+// Checks or unchecks a radio button. An exclusive button cannot be unchecked by
+// itself: no button of its group then stands for the value.
+void ShowRadio(QRadioButton& radio, bool checked) {
+    if (radio.isChecked() == checked) return;
+    if (checked) {
+        radio.setChecked(true);
+        return;
+    }
+    radio.setAutoExclusive(false);
+    radio.setChecked(false);
+    radio.setAutoExclusive(true);
+}
+
+void ShowIndex(QComboBox& combo, int index) {
+    if (combo.currentIndex() != index) combo.setCurrentIndex(index);
+}
+
+} // namespace
+
+TKind ControlKindOf(TBindKind kind) {
+    switch (kind) {
+    case TBindKind::None: break;
+    case TBindKind::Radio: return TKind::RadioButton;
+    case TBindKind::Dial: return TKind::DialEdit;
+    case TBindKind::Check: return TKind::CheckBox;
+    case TBindKind::TableCombo:
+    case TBindKind::WordCombo: return TKind::ComboBox;
+    case TBindKind::IdBox: return TKind::DashBox;
+    case TBindKind::Text: return TKind::Edit;
+    }
+    return TKind::Label;
+}
+
+int TFieldBinder::Add(QWidget* control, const TBinding& binding) {
+    if (!FitsKind(control, binding.Kind)) throw EInvalidCast();
+    if (binding.Kind == TBindKind::IdBox && !binding.Box) throw EAssertionFailed(__FILE__, __LINE__);
+    TField field{control, binding, {binding.Entries.begin(), binding.Entries.end()}, {}, {}, {}};
+    field.Binding.Entries = {};
+    FFields.push_back(std::move(field));
+    return int(FFields.size()) - 1;
+}
+
+int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TIntAccess access) {
+    if (binding.Kind == TBindKind::Text) throw EAssertionFailed(__FILE__, __LINE__);
+    const int index = Add(control, binding);
+    FFields.back().Int = std::move(access);
+    return index;
+}
+
+int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TTextAccess access) {
+    if (binding.Kind != TBindKind::Text) throw EAssertionFailed(__FILE__, __LINE__);
+    const int index = Add(control, binding);
+    FFields.back().Text = std::move(access);
+    if (binding.Tag > 0) static_cast<TOverEdit*>(control)->SetMaxLength(binding.Tag);
+    return index;
+}
+
+void TFieldBinder::SetRule(int field, std::function<bool()> rule) { FFields.at(size_t(field)).Rule = std::move(rule); }
+
+void TFieldBinder::Connect(int field, std::function<void(const TFieldRead&)> after) {
+    const TField& f = FFields.at(size_t(field));
+    ConnectChange(FForm, f.Control, ControlKindOf(f.Binding.Kind), [this, field, after = std::move(after)] {
+        const TFieldRead read = Read(field);
+        if (after) after(read);
+    });
+}
+
+void TFieldBinder::FillTables() {
+    TUpdating updating(FForm);
+    for (const TField& f : FFields) {
+        if (f.Binding.Kind != TBindKind::TableCombo || !f.Binding.Table) continue;
+        auto* combo = static_cast<QComboBox*>(f.Control);
+        combo->clear();
+        const TCatalog& table = f.Binding.Table();
+        QStringList names;
+        for (long k = 0; k < table.Count(); ++k) names << FromCp936(table.Items(k)->Name);
+        combo->addItems(names);
+    }
+}
+
+void TFieldBinder::ShowAll() {
+    TUpdating updating(FForm);
+    for (const TField& f : FFields) {
+        const bool plain = (f.Binding.Flags & bfPlainEnable) != 0;
+        const bool enabled = !f.Rule || f.Rule();
+        if (f.Rule) {
+            if (plain) f.Control->setEnabled(enabled);
+            else EnableControls(enabled, {f.Control});
+        }
+        if (enabled || plain || f.Binding.Kind == TBindKind::Radio) ShowField(f, enabled);
+    }
+}
+
+void TFieldBinder::Show(int field) {
+    TUpdating updating(FForm);
+    const TField& f = FFields.at(size_t(field));
+    ShowField(f, !f.Rule || f.Rule());
+}
+
+void TFieldBinder::ShowField(const TField& f, bool enabled) {
+    const TBinding& b = f.Binding;
+    if (b.Kind == TBindKind::None) return;
+    if (b.Kind == TBindKind::Text) {
+        auto* edit = static_cast<TOverEdit*>(f.Control);
+        const QString text = FromCp936(f.Text.Get());
+        if (edit->text() != text) edit->SetText(text);
+        return;
+    }
+    const int32_t value = f.Int.Get();
+    switch (b.Kind) {
+    case TBindKind::Radio: ShowRadio(*static_cast<QRadioButton*>(f.Control), value == b.Tag); break;
+    case TBindKind::Dial: static_cast<TDialEdit*>(f.Control)->SetValue(value); break;
+    case TBindKind::Check: {
+        auto* check = static_cast<QCheckBox*>(f.Control);
+        const bool on = b.Tag != 0 ? (value & b.Tag) != 0 : value != 0;
+        if (check->isChecked() != on) check->setChecked(on);
+        break;
+    }
+    case TBindKind::TableCombo: {
+        auto* combo = static_cast<QComboBox*>(f.Control);
+        const bool present = value >= 1 && value <= combo->count();
+        if (b.Flags & bfKeepMissingId) {
+            ShowIndex(*combo, present ? value - 1 : 0);
+        } else if (enabled && value > combo->count()) {
+            f.Int.Set(1); // an id the table lacks falls back to the first
+            ShowIndex(*combo, combo->count() > 0 ? 0 : -1);
+        } else {
+            ShowIndex(*combo, present ? value - 1 : -1);
+        }
+        break;
+    }
+    case TBindKind::WordCombo: {
+        auto* combo = static_cast<QComboBox*>(f.Control);
+        if (f.Entries.empty()) {
+            const int64_t row = int64_t(value) - b.Tag;
+            ShowIndex(*combo, row >= 0 && row < combo->count() ? int(row) : -1);
+            break;
+        }
+        int index = -1;
+        for (size_t i = 0; i < f.Entries.size(); ++i)
+            if (f.Entries[i] == value) index = int(i);
+        if (index >= 0 || !(b.Flags & bfKeepSelection)) ShowIndex(*combo, index);
+        break;
+    }
+    case TBindKind::IdBox: {
+        auto* box = static_cast<TDashBox*>(f.Control);
+        const QString caption = FromCp936(b.Box->Caption(value));
+        if (box->Text() != caption) box->SetText(caption);
+        break;
+    }
+    default: break;
+    }
+}
+
+TFieldRead TFieldBinder::Read(int field) {
+    const TField& f = FFields.at(size_t(field));
+    const TBinding& b = f.Binding;
+    QWidget* w = f.Control;
+    switch (b.Kind) {
+    case TBindKind::None: return {};
+    case TBindKind::Radio:
+        if (!static_cast<QRadioButton*>(w)->isChecked()) return {};
+        f.Int.Set(b.Tag);
+        return {true, false};
+    case TBindKind::Dial: f.Int.Set(static_cast<TDialEdit*>(w)->GetValue()); return {true, false};
+    case TBindKind::Check: {
+        const bool on = static_cast<QCheckBox*>(w)->isChecked();
+        if (b.Tag == 0) f.Int.Set(on ? 1 : 0);
+        else f.Int.Set(on ? (f.Int.Get() | b.Tag) : (f.Int.Get() & ~b.Tag));
+        return {true, false};
+    }
+    case TBindKind::TableCombo: f.Int.Set(static_cast<QComboBox*>(w)->currentIndex() + 1); return {true, false};
+    case TBindKind::WordCombo: {
+        const int index = static_cast<QComboBox*>(w)->currentIndex();
+        if (f.Entries.empty()) {
+            f.Int.Set(index + b.Tag);
+            return {true, false};
+        }
+        if (index < 0 || index >= int(f.Entries.size())) return {};
+        f.Int.Set(f.Entries[size_t(index)]);
+        return {true, false};
+    }
+    case TBindKind::IdBox: {
+        int32_t id = f.Int.Get();
+        const TPickResult picked = b.Box->Pick(*w->window(), id);
+        if (picked.Ok) f.Int.Set(id);
+        return {picked.Ok, picked.DbChanged};
+    }
+    case TBindKind::Text: f.Text.Set(ToCp936(static_cast<TOverEdit*>(w)->text())); return {true, false};
+    }
+    return {};
+}
+
+} // namespace zev

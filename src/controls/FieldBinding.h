@@ -1,0 +1,136 @@
+#pragma once
+// The one place where a control is bound to a value. A binding names the kind of
+// the control's showing (a radio button standing for one value, a dial edit, a
+// check box, a combo box of a table's ids or of words, an id box, a byte-limited
+// edit), and an accessor reaches the value: a command dialog's working values, the
+// current record of a database page, a dialog's working copy. TFieldBinder shows the
+// values (under the form's Updating flag, a control changing only where the value it
+// shows differs), reads a changed control back through the accessor and keeps the
+// enable rules. Forms add what the kinds cannot say in the callback after a read.
+#include "controls/FormBuilder.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zev {
+
+class TCatalog;
+
+enum class TBindKind : uint8_t {
+    None,       // not bound
+    Radio,      // checked while the value equals Tag (no button of its group checked for a value none
+                // stands for); choosing it sets the value to Tag
+    Dial,       // a dial edit (limits in the form's row); shows the value within its limits
+    Check,      // Tag 0: the value 0 / 1; else the bits of Tag in a flag set
+    TableCombo, // the names of Table; value = row + 1
+    WordCombo,  // the caption's words; value = row + Tag, or the entry's value of Entries
+    IdBox,      // a dash box showing Box->Caption of the id; its click runs Box->Pick
+    Text,       // a text edit; Tag = its limit in code page 936 bytes (0: none)
+};
+
+// The control kind of the form builder a binding kind takes (TKind::Label for None:
+// any control).
+TKind ControlKindOf(TBindKind kind);
+
+// What a picker run from an id box answers: whether it was confirmed (and the id
+// taken), and whether it changed the database's names or counts whatever its result.
+struct TPickResult {
+    bool Ok = false;
+    bool DbChanged = false;
+};
+
+// An id box's own kind: the caption of an id (code page 936) and the picker that
+// chooses one. A layer above the controls gives its boxes (switches, variables) so.
+struct TIdBox {
+    std::string (*Caption)(int32_t id);
+    TPickResult (*Pick)(QWidget& owner, int32_t& id);
+};
+
+// Binding flags.
+enum : unsigned {
+    // Disabled by its rule, the control still shows its value (by default it is
+    // emptied as EnableControls empties it, and keeps its value meanwhile).
+    bfPlainEnable = 0x01,
+    // TableCombo: an id the table lacks shows the first entry and stays as it is
+    // (by default, shown while enabled, it falls back to 1; disabled it shows none).
+    bfKeepMissingId = 0x02,
+    // WordCombo with Entries: a value no entry stands for leaves the selection.
+    bfKeepSelection = 0x04,
+};
+
+// A binding as data.
+struct TBinding {
+    TBindKind Kind = TBindKind::None;
+    int32_t Tag = 0;
+    unsigned Flags = 0;
+    TCatalog& (*Table)() = nullptr;        // TableCombo: filled by FillTables when given
+    const TIdBox* Box = nullptr;           // IdBox
+    std::span<const int32_t> Entries = {}; // WordCombo: the value of each entry, in order
+};
+
+// How the binder reaches a value: an integer or a text (code page 936).
+struct TIntAccess {
+    std::function<int32_t()> Get;
+    std::function<void(int32_t)> Set;
+};
+struct TTextAccess {
+    std::function<std::string()> Get;
+    std::function<void(const std::string&)> Set;
+};
+
+// What a read did: the value written (a picker confirmed), the database changed.
+struct TFieldRead {
+    bool Written = false;
+    bool DbChanged = false;
+};
+
+class TFieldBinder {
+public:
+    explicit TFieldBinder(TFormNoxBase& form) : FForm(form) {}
+
+    // Binds a control; raises EInvalidCast when the control is not of the kind's
+    // class. A text edit takes its byte limit. Answers the field's index.
+    int Bind(QWidget* control, const TBinding& binding, TIntAccess access);
+    int Bind(QWidget* control, const TBinding& binding, TTextAccess access);
+    // The field is enabled while the rule holds; an empty rule: always.
+    void SetRule(int field, std::function<bool()> rule);
+    // Connects the control's change as the form builder connects a handler (skipped
+    // while Updating, run through Dispatch): the read, then After.
+    void Connect(int field, std::function<void(const TFieldRead&)> after = {});
+
+    int Count() const { return int(FFields.size()); }
+    QWidget* Control(int field) const { return FFields[size_t(field)].Control; }
+
+    // Fills the combo boxes of tables with the tables' names (under Updating).
+    void FillTables();
+    // Enables each field by its rule and shows its value (under Updating). A radio
+    // button shows whether or not enabled; another field disabled by its rule is
+    // emptied and not shown, unless bfPlainEnable.
+    void ShowAll();
+    // Shows one field's value (under Updating).
+    void Show(int field);
+    // The control's state into the value; an id box runs its picker.
+    TFieldRead Read(int field);
+
+private:
+    struct TField {
+        QWidget* Control;
+        TBinding Binding;
+        std::vector<int32_t> Entries;
+        TIntAccess Int;
+        TTextAccess Text;
+        std::function<bool()> Rule;
+    };
+    int Add(QWidget* control, const TBinding& binding);
+    void ShowField(const TField& field, bool enabled);
+
+    TFormNoxBase& FForm;
+    std::vector<TField> FFields;
+};
+
+} // namespace zev

@@ -1,0 +1,294 @@
+// The binding core: each kind shows a value and reads it back, the enable rules
+// (emptied or plainly disabled), showing only where the value differs and never as
+// a change, id boxes' pickers, and refusing a control of the wrong class.
+#include "controls/DashBox.h"
+#include "controls/DialEdits.h"
+#include "controls/FieldBinding.h"
+#include "controls/FormBuilder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zev {
+namespace {
+
+// The id box's picker of the tests: answers what the test asks and offers 42.
+TPickResult gPickAnswer;
+int gPicks = 0;
+std::string TestCaption(int32_t id) { return "#" + std::to_string(id); }
+TPickResult TestPick(QWidget&, int32_t& id) {
+    ++gPicks;
+    if (gPickAnswer.Ok) id = 42;
+    return gPickAnswer;
+}
+const TIdBox kTestBox{&TestCaption, &TestPick};
+
+constexpr int32_t kEntries[] = {5, 3, 4};
+
+// A form of one control of each kind, each bound to its own value.
+struct TBoundForm {
+    TFormNoxBase Form;
+    TFieldBinder Binder{Form};
+    std::vector<int32_t> Values;
+    std::string Text;
+    std::vector<int> Reads; // the fields whose change was read, in order
+
+    // Connect: each field's change is read and noted in Reads.
+    explicit TBoundForm(const std::vector<std::pair<TBinding, TKind>>& fields, bool connect = true)
+        : Values(fields.size()) {
+        std::vector<TRowSpec> rows;
+        std::vector<std::string> names;
+        for (size_t i = 0; i < fields.size(); ++i) names.push_back("C" + std::to_string(i));
+        const char* captions[] = {"", "0..10", "a\nb\nc"};
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const TKind kind = fields[i].second;
+            const char* caption = kind == TKind::DialEdit ? captions[1] : kind == TKind::ComboBox ? captions[2] : "";
+            rows.push_back({kind, names[i].c_str(), caption, QRect(0, int(i) * 22, 120, 20), 0, nullptr, nullptr});
+        }
+        BuildFormRows(Form, {"Bound", 200, 400}, rows);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            QWidget* control = Form.findChild<QWidget*>(QString::fromStdString(names[i]));
+            const TBinding& b = fields[i].first;
+            const int field =
+                b.Kind == TBindKind::Text
+                    ? Binder.Bind(control, b,
+                                  TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }})
+                    : Binder.Bind(control, b,
+                                  TIntAccess{[this, i] { return Values[i]; }, [this, i](int32_t v) { Values[i] = v; }});
+            if (connect) Binder.Connect(field, [this, field](const TFieldRead&) { Reads.push_back(field); });
+        }
+    }
+    template <class W>
+    W* At(int field) {
+        return qobject_cast<W*>(Binder.Control(field));
+    }
+};
+
+// What a control shows, as one text (UTF-8).
+std::string Shown(QWidget* w) {
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) return radio->isChecked() ? "on" : "off";
+    if (auto* check = qobject_cast<QCheckBox*>(w)) return check->isChecked() ? "on" : "off";
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return std::to_string(combo->currentIndex());
+    if (auto* box = qobject_cast<TDashBox*>(w)) return box->Text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    return "?";
+}
+
+TEST(FieldBinding, EachKindShowsItsValue) {
+    struct TCase {
+        const char* What;
+        TBinding Binding;
+        TKind Control;
+        int32_t Value;
+        const char* Shows;
+        int32_t After; // the value after showing
+    };
+    const TCase cases[] = {
+        {"radio standing for the value", {TBindKind::Radio, 2}, TKind::RadioButton, 2, "on", 2},
+        {"radio standing for another", {TBindKind::Radio, 2}, TKind::RadioButton, 1, "off", 1},
+        {"dial within its limits", {TBindKind::Dial}, TKind::DialEdit, 7, "7", 7},
+        {"dial above its limits: shown clamped, kept", {TBindKind::Dial}, TKind::DialEdit, 99, "10", 99},
+        {"check of a value", {TBindKind::Check}, TKind::CheckBox, 3, "on", 3},
+        {"check of zero", {TBindKind::Check}, TKind::CheckBox, 0, "off", 0},
+        {"check of a flag set", {TBindKind::Check, 4}, TKind::CheckBox, 0x0B, "off", 0x0B},
+        {"check of a set flag", {TBindKind::Check, 8}, TKind::CheckBox, 0x0B, "on", 0x0B},
+        {"words from row 0", {TBindKind::WordCombo}, TKind::ComboBox, 2, "2", 2},
+        {"words from 1", {TBindKind::WordCombo, 1}, TKind::ComboBox, 1, "0", 1},
+        {"a word beyond the list", {TBindKind::WordCombo}, TKind::ComboBox, 3, "-1", 3},
+        {"a word below the list", {TBindKind::WordCombo, 1}, TKind::ComboBox, 0, "-1", 0},
+        {"entries' values", {TBindKind::WordCombo, 0, 0, nullptr, nullptr, kEntries}, TKind::ComboBox, 4, "2", 4},
+        {"a value no entry stands for",
+         {TBindKind::WordCombo, 0, 0, nullptr, nullptr, kEntries},
+         TKind::ComboBox,
+         9,
+         "-1",
+         9},
+        {"table id", {TBindKind::TableCombo}, TKind::ComboBox, 3, "2", 3},
+        {"table id the table lacks falls back to 1", {TBindKind::TableCombo}, TKind::ComboBox, 9, "0", 1},
+        {"table id 0 shows none", {TBindKind::TableCombo}, TKind::ComboBox, 0, "-1", 0},
+        {"missing id kept", {TBindKind::TableCombo, 0, bfKeepMissingId}, TKind::ComboBox, 9, "0", 9},
+        {"id 0 kept", {TBindKind::TableCombo, 0, bfKeepMissingId}, TKind::ComboBox, 0, "0", 0},
+        {"id box", {TBindKind::IdBox, 0, 0, nullptr, &kTestBox}, TKind::DashBox, 17, "#17", 17},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoundForm f({{c.Binding, c.Control}});
+        f.Values[0] = c.Value;
+        f.Binder.ShowAll();
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
+        EXPECT_EQ(f.Values[0], c.After);
+        EXPECT_TRUE(f.Reads.empty()); // showing is no change
+    }
+}
+
+TEST(FieldBinding, EachKindReadsTheUsersChoice) {
+    struct TCase {
+        const char* What;
+        TBinding Binding;
+        TKind Control;
+        int32_t Before;
+        std::function<void(QWidget*)> Act;
+        int32_t After;
+    };
+    const auto pick = [](int index) {
+        return [index](QWidget* w) {
+            auto* combo = static_cast<QComboBox*>(w);
+            combo->setCurrentIndex(index);
+            Q_EMIT combo->activated(index);
+        };
+    };
+    const auto toggle = [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); };
+    const TCase cases[] = {
+        {"radio chosen", {TBindKind::Radio, 3}, TKind::RadioButton, 0, toggle, 3},
+        {"dial typed",
+         {TBindKind::Dial},
+         TKind::DialEdit,
+         0,
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("6")); },
+         6},
+        {"check on", {TBindKind::Check}, TKind::CheckBox, 0, toggle, 1},
+        {"check off", {TBindKind::Check}, TKind::CheckBox, 5, toggle, 0},
+        {"flag set", {TBindKind::Check, 4}, TKind::CheckBox, 0x09, toggle, 0x0D},
+        {"flag cleared", {TBindKind::Check, 8}, TKind::CheckBox, 0x09, toggle, 0x01},
+        {"word", {TBindKind::WordCombo}, TKind::ComboBox, 0, pick(2), 2},
+        {"word from 1", {TBindKind::WordCombo, 1}, TKind::ComboBox, 0, pick(2), 3},
+        {"entry's value", {TBindKind::WordCombo, 0, 0, nullptr, nullptr, kEntries}, TKind::ComboBox, 0, pick(1), 3},
+        {"table id", {TBindKind::TableCombo}, TKind::ComboBox, 0, pick(1), 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoundForm f({{c.Binding, c.Control}});
+        f.Values[0] = c.Before;
+        f.Binder.ShowAll();
+        c.Act(f.Binder.Control(0));
+        EXPECT_EQ(f.Values[0], c.After);
+        EXPECT_EQ(f.Reads, std::vector<int>{0});
+    }
+}
+
+TEST(FieldBinding, RadioGroupChecksNoneForAValueNoButtonStandsFor) {
+    TBoundForm f({{{TBindKind::Radio, 0}, TKind::RadioButton}, {{TBindKind::Radio, 1}, TKind::RadioButton}});
+    f.Values = {1, 1};
+    f.Binder.ShowAll();
+    EXPECT_EQ(Shown(f.Binder.Control(1)), "on");
+    f.Values = {7, 7};
+    f.Binder.ShowAll();
+    EXPECT_EQ(Shown(f.Binder.Control(0)), "off");
+    EXPECT_EQ(Shown(f.Binder.Control(1)), "off");
+    // The group stays exclusive: choosing one button leaves the other unchecked.
+    f.At<QRadioButton>(0)->click();
+    f.At<QRadioButton>(1)->click();
+    EXPECT_EQ(Shown(f.Binder.Control(0)), "off");
+    EXPECT_EQ(f.Values[1], 1);
+}
+
+TEST(FieldBinding, TextKeepsItsByteLimitAndIsShownOnlyWhenItDiffers) {
+    TBoundForm f({{{TBindKind::Text, 4}, TKind::Edit}});
+    auto* edit = f.At<TOverEdit>(0);
+    EXPECT_EQ(edit->MaxLength(), 4);
+    f.Text = "\xC4\xE3\xBA\xC3"; // two characters of code page 936, four bytes
+    f.Binder.ShowAll();
+    EXPECT_EQ(edit->text(), QString::fromUtf8("你好"));
+    // The same value shown again leaves the user's caret where it is.
+    edit->deselect();
+    edit->setCursorPosition(1);
+    f.Binder.ShowAll();
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_FALSE(edit->hasSelectedText());
+    // The program's text is never cut; the user's text goes back as code page 936.
+    edit->setText(QStringLiteral("ab"));
+    EXPECT_EQ(f.Text, "ab");
+    EXPECT_EQ(f.Reads, std::vector<int>{0});
+}
+
+TEST(FieldBinding, EnableRuleEmptiesOrPlainlyDisablesAndKeepsTheValue) {
+    TBoundForm f({{{TBindKind::Dial}, TKind::DialEdit},
+                  {{TBindKind::Dial, 0, bfPlainEnable}, TKind::DialEdit},
+                  {{TBindKind::Radio, 1}, TKind::RadioButton},
+                  {{TBindKind::IdBox, 0, 0, nullptr, &kTestBox}, TKind::DashBox},
+                  {{TBindKind::None}, TKind::Label}});
+    bool on = false;
+    for (int i = 0; i < f.Binder.Count(); ++i) f.Binder.SetRule(i, [&on] { return on; });
+    f.Values = {4, 5, 1, 9, 0};
+    f.Binder.ShowAll();
+    for (int i = 0; i < f.Binder.Count(); ++i) EXPECT_FALSE(f.Binder.Control(i)->isEnabled()) << i;
+    EXPECT_EQ(Shown(f.Binder.Control(0)), "");   // emptied
+    EXPECT_EQ(Shown(f.Binder.Control(1)), "5");  // still showing
+    EXPECT_EQ(Shown(f.Binder.Control(2)), "on"); // a radio shows its value whatever its rule
+    EXPECT_EQ(Shown(f.Binder.Control(3)), "");   // emptied
+    EXPECT_EQ(f.Values, (std::vector<int32_t>{4, 5, 1, 9, 0}));
+    on = true;
+    f.Binder.ShowAll();
+    for (int i = 0; i < f.Binder.Count(); ++i) EXPECT_TRUE(f.Binder.Control(i)->isEnabled()) << i;
+    EXPECT_EQ(Shown(f.Binder.Control(0)), "4");
+    EXPECT_EQ(Shown(f.Binder.Control(3)), "#9");
+    EXPECT_TRUE(f.Reads.empty());
+}
+
+TEST(FieldBinding, IdBoxRunsItsPickerAndTakesTheIdOnlyOnOk) {
+    struct TCase {
+        const char* What;
+        TPickResult Answer;
+        int32_t After;
+        const char* Shows;
+    };
+    const TCase cases[] = {
+        {"confirmed", {true, false}, 42, "#42"},
+        {"cancelled", {false, false}, 8, "#8"},
+        {"cancelled after changing names", {false, true}, 8, "#8"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoundForm f({{{TBindKind::IdBox, 0, 0, nullptr, &kTestBox}, TKind::DashBox}}, false);
+        TFieldRead read;
+        f.Binder.Connect(0, [&](const TFieldRead& r) {
+            read = r;
+            f.Binder.Show(0);
+        });
+        f.Values[0] = 8;
+        f.Binder.ShowAll();
+        gPickAnswer = c.Answer;
+        gPicks = 0;
+        f.At<TDashBox>(0)->ButtonClick();
+        EXPECT_EQ(gPicks, 1);
+        EXPECT_EQ(f.Values[0], c.After);
+        EXPECT_EQ(read.Written, c.Answer.Ok);
+        EXPECT_EQ(read.DbChanged, c.Answer.DbChanged);
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
+    }
+}
+
+TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
+    TBoundForm f({{{TBindKind::Check}, TKind::CheckBox}});
+    {
+        TUpdating updating(f.Form);
+        f.At<QCheckBox>(0)->setChecked(true);
+    }
+    EXPECT_EQ(f.Values[0], 0);
+    EXPECT_TRUE(f.Reads.empty());
+}
+
+TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
+    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,  TBindKind::Check, TBindKind::TableCombo,
+                               TBindKind::WordCombo, TBindKind::IdBox, TBindKind::Text};
+    for (TBindKind kind : kinds) {
+        SCOPED_TRACE(int(kind));
+        const TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};
+        EXPECT_NO_THROW(TBoundForm({{binding, ControlKindOf(kind)}}));
+        // A label is no control of any kind.
+        EXPECT_THROW(TBoundForm({{binding, TKind::Label}}), EInvalidCast);
+    }
+    // A check box is not a radio button, nor a dial edit an over-edit.
+    EXPECT_THROW(TBoundForm({{{TBindKind::Radio}, TKind::CheckBox}}), EInvalidCast);
+    EXPECT_THROW(TBoundForm({{{TBindKind::Text}, TKind::DialEdit}}), EInvalidCast);
+}
+
+} // namespace
+} // namespace zev
