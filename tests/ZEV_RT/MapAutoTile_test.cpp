@@ -253,9 +253,9 @@ TEST(MapAutoTile, JoiningEachCellOnceEqualsPlacingAroundInRowOrder) {
         for (int i = 0; i < 10; ++i) want.SetTile(random.Next(w), random.Next(h), tiles[random.Next(21)]);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) PutAutoTile(want, use, x, y, want.GetTile(x, y), 255);
-        want.JoinTile = 77;
         TNoxMapLayer got;
         got.Assign(want);
+        want.JoinTile = got.JoinTile = 77; // Assign copies no JoinTile
 
         std::vector<int16_t> plan(size_t(w) * size_t(h), 0);
         const int share = shares[round % 5];
