@@ -1,5 +1,5 @@
 // The search of variable uses over a project written to disk through the model: a
-// map tree of 500 maps, each map with 50 events of one page of 100 script lines
+// map tree of 500 maps (and one of 2,000), each map with 50 events of one page of 100 script lines
 // (codes cycling through the commands that can use a variable, a few of them using
 // the searched one), and 200 common events of 100 lines. Scope "all maps and common
 // events"; every map is read from its file in each run.
@@ -23,7 +23,7 @@ using namespace zev;
 
 namespace {
 
-constexpr int kMaps = 500, kEvents = 50, kLines = 100, kCommonEvents = 200;
+constexpr int kEvents = 50, kLines = 100, kCommonEvents = 200;
 constexpr int32_t kCodes[] = {10150, 10210, 10220, 10230, 10310, 10320, 10410, 10430, 10710,
                               10820, 10850, 10910, 11110, 11560, 11610, 12010, 12330, 10110};
 
@@ -43,14 +43,14 @@ struct TProject {
     TNoxMapTree Tree;
     TNoxCommonEvent CommonEvents;
 
-    TProject() {
+    explicit TProject(int maps) {
         const std::string folder = MakeUniqueTempFolder("searchbench-");
         Folder = folder;
         SetProjectFolder(folder);
         Tree.GetOrAdd(0);
         Tree.Order.push_back(0);
         TNoxMap map;
-        for (int id = 1; id <= kMaps; ++id) {
+        for (int id = 1; id <= maps; ++id) {
             TNoxMapTreeItem& node = Tree.AddMap(0, id);
             node.NodeType = ntMap;
             node.Name = "MAP" + std::to_string(id);
@@ -71,8 +71,8 @@ struct TProject {
     }
 };
 
-void BM_SearchVariableAllMaps(benchmark::State& state) {
-    TProject project;
+void SearchVariableAllMaps(benchmark::State& state, int maps) {
+    TProject project(maps);
     TFindSearch search;
     size_t results = 0;
     for (auto _ : state) {
@@ -82,6 +82,11 @@ void BM_SearchVariableAllMaps(benchmark::State& state) {
     }
     state.counters["results"] = double(results);
 }
+
+void BM_SearchVariableAllMaps(benchmark::State& state) { SearchVariableAllMaps(state, 500); }
 BENCHMARK(BM_SearchVariableAllMaps)->Unit(benchmark::kMillisecond);
+
+void BM_SearchVariable2000Maps(benchmark::State& state) { SearchVariableAllMaps(state, 2000); }
+BENCHMARK(BM_SearchVariable2000Maps)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
-// The map tree window rebuilt for a tree of 1,000 maps on the offscreen platform:
+// The map tree window rebuilt for a tree of 1,000 maps, and of 9,800 maps (ids up to
+// 9,996 with the areas, at the id limit), on the offscreen platform:
 // RefillTree (the nodes from FillTreeView, their expanded states and the selection
 // of the current node through SelectCurrent), without loading the map.
-// Maps: 10 top-level maps with 9 sub-maps each, each of those with 10 sub-maps, every
+// Maps: 10 (98) top-level maps with 9 sub-maps each, each of those with 10 sub-maps, every
 // fourth map expanded, and an area under every 50th map.
 #include "editor/MapTree.h"
 
@@ -18,7 +19,7 @@ using namespace zev;
 
 namespace {
 
-void FillTree(TNoxMapTree& tree) {
+void FillTree(TNoxMapTree& tree, int topLevelMaps) {
     tree.AddMap(0, 0).Name = "Sample";
     int32_t next = 1;
     int maps = 0;
@@ -35,7 +36,7 @@ void FillTree(TNoxMapTree& tree) {
         }
         return id;
     };
-    for (int a = 0; a < 10; ++a) {
+    for (int a = 0; a < topLevelMaps; ++a) {
         const int32_t top = addMap(0);
         for (int b = 0; b < 9; ++b) {
             const int32_t mid = addMap(top);
@@ -45,9 +46,9 @@ void FillTree(TNoxMapTree& tree) {
     tree.CurrentMap = next - 2;
 }
 
-void BM_RefillTree1000Maps(benchmark::State& state) {
+void RefillTree(benchmark::State& state, int topLevelMaps) {
     TNoxMapTree tree;
-    FillTree(tree);
+    FillTree(tree, topLevelMaps);
     QWidget host;
     host.resize(214, 480);
     auto* form = new TFormMapTree(&host);
@@ -62,6 +63,11 @@ void BM_RefillTree1000Maps(benchmark::State& state) {
     }
     state.counters["nodes"] = double(form->Port().Nodes().size());
 }
+
+void BM_RefillTree1000Maps(benchmark::State& state) { RefillTree(state, 10); }
 BENCHMARK(BM_RefillTree1000Maps)->Unit(benchmark::kMillisecond);
+
+void BM_RefillTree9800Maps(benchmark::State& state) { RefillTree(state, 98); }
+BENCHMARK(BM_RefillTree9800Maps)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -241,4 +241,33 @@ void PutAutoTileAround(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, 
 
 void PutAutoTileAround(TNoxMapLayer& layer, int x, int y) { PutAutoTileAround(layer, TAutoTileLinks::Of(layer), x, y); }
 
+void PutAutoTilesAround(TNoxMapLayer& layer, const TAutoTileLinks& links, const std::vector<int16_t>& placed) {
+    const int w = layer.Width, h = layer.Height;
+    if (w <= 0 || h <= 0 || placed.size() != size_t(w) * size_t(h)) return;
+    if (w < 3 || h < 3) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (const int16_t tile = placed[size_t(y) * size_t(w) + size_t(x)]; tile != 0) {
+                    layer.JoinTile = tile;
+                    PutAutoTileAround(layer, links, x, y);
+                }
+        return;
+    }
+    bool any = false;
+    int16_t last = 0;
+    for (size_t c = 0; c < placed.size(); ++c) {
+        const int16_t tile = placed[c];
+        if (tile == 0) continue;
+        any = true;
+        last = tile;
+        // Only the kind counts until the cell is joined below; a joining request
+        // stands for its kind's first id.
+        if (tile > 0) layer.Tiles[c] = int16_t(IsJoiningRequest(tile) ? tile - 49 : tile);
+    }
+    if (!any) return;
+    layer.JoinTile = last;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) PutAutoTile(layer, links, x, y, layer.Tiles[size_t(y) * size_t(w) + size_t(x)], 255);
+}
+
 } // namespace zev

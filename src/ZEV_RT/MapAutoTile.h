@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zev {
 
@@ -73,5 +74,16 @@ extern const std::array<TNeighbourRejoin, 8> kNeighbourRejoins;
 void PutAutoTile(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, int y, int tile, uint8_t recompute);
 void PutAutoTileWrapped(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, int y, int tile, uint8_t recompute);
 void PutAutoTileAround(TNoxMapLayer& layer, const TAutoTileLinks& links, int x, int y);
+
+// On a layer where every cell holds its full join (as PutAutoTile with Recompute 255
+// on every cell leaves it), the same as PutAutoTileAround with JoinTile = Placed[i] at
+// every cell i, in row order, whose entry is not 0 (Placed holds Width x Height entries
+// in row order); JoinTile ends as the last of them. Each cell is joined once: a cell's
+// joined form follows from the kinds of its 3 x 3 window, the placements only change
+// kinds, and every bit of a cell is recomputed when it or the cell the bit looks at is
+// placed (with the corners next to a side whenever the side is), so the last join of
+// each cell sees the final kinds. Layers narrower than 3 cells take the placements one
+// by one.
+void PutAutoTilesAround(TNoxMapLayer& layer, const TAutoTileLinks& links, const std::vector<int16_t>& placed);
 
 } // namespace zev

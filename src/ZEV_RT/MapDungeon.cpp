@@ -195,9 +195,8 @@ void TDungeonBuilder::BuildLower(const TDungeonRequest& request) {
             else if (r == 4) cell = int16_t(FTiles.FloorC);
         }
 
-    for (int y = 0; y < FH; ++y)
-        for (int x = 0; x < FW; ++x)
-            if (Work(x, y) != 0) JoinAt(x, y, Work(x, y));
+    // Every floor cell joined into the all-ceiling layer, each cell joined once.
+    PutAutoTilesAround(FLayer, FLinks, FWork);
 
     // Walls below the ceiling over every floor cell: a low wall, and with high walls a
     // second row above it; a gap of one or two solid rows between floors is floored.

@@ -83,18 +83,47 @@ void TNoxEventScriptList::SaveToStream(TMemoryStream& stream) const {
     for (const auto& line : FLines) line->SaveToStream(stream);
 }
 
+void TScriptLineReader::Start(const std::vector<uint8_t>& bytes) {
+    FStream.Bytes().assign(bytes.begin(), bytes.end());
+    FStream.Seek(0);
+}
+
+bool TScriptLineReader::Next() {
+    if (FStream.Position() >= FStream.Size()) return false;
+    FLine.LoadFromStream(FStream);
+    return true;
+}
+
 // ---------------------------------------------------------------- records with a script
+
+namespace {
+
+thread_local bool ScriptsKeptAsBytes = false;
+
+} // namespace
+
+TScriptsKeptAsBytes::TScriptsKeptAsBytes() : FOuter(ScriptsKeptAsBytes) { ScriptsKeptAsBytes = true; }
+
+TScriptsKeptAsBytes::~TScriptsKeptAsBytes() { ScriptsKeptAsBytes = FOuter; }
+
+bool TScriptsKeptAsBytes::Active() { return ScriptsKeptAsBytes; }
 
 void TNoxBaseEventPageItem::Clear() {
     TCatalogItem::Clear();
     ScriptBytes.assign(4, 0);
     ScriptSize = 4;
-    BytesToScript();
+    if (ScriptsKeptAsBytes) Script.Clear();
+    else BytesToScript();
 }
 
 void TNoxBaseEventPageItem::LoadFromStream(TMemoryStream& stream) {
     TCatalogItem::LoadFromStream(stream);
-    BytesToScript();
+    if (ScriptsKeptAsBytes) {
+        ScriptSize = static_cast<int32_t>(ScriptBytes.size());
+        Script.Clear();
+    } else {
+        BytesToScript();
+    }
 }
 
 void TNoxBaseEventPageItem::SaveToStream(TMemoryStream& stream) const {

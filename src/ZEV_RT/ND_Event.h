@@ -64,6 +64,39 @@ private:
     std::vector<std::unique_ptr<TNoxEventScriptLine>> FLines;
 };
 
+// Reads the lines of script bytes one at a time into one line object that is reused,
+// so that a reader that only looks at each line once allocates nothing per line.
+class TScriptLineReader {
+public:
+    // Starts on a copy of the bytes (the reader's buffer is reused between scripts).
+    void Start(const std::vector<uint8_t>& bytes);
+    // Reads the next line into Line(); false at the end of the bytes. Bytes that end
+    // inside a line raise EReadError, as TNoxEventScriptList::LoadFromStream does.
+    bool Next();
+    const TNoxEventScriptLine& Line() const { return FLine; }
+
+private:
+    TMemoryStream FStream;
+    TNoxEventScriptLine FLine;
+};
+
+// While one of these lives on a thread, the records with a script that this thread
+// clears or reads keep only the script's bytes (ScriptBytes, ScriptSize) and leave
+// Script empty; nothing checks the bytes. For readers that go through the lines once
+// with TScriptLineReader (the editor's search over every map), which saves building
+// an object per line. They nest.
+class TScriptsKeptAsBytes {
+public:
+    TScriptsKeptAsBytes();
+    ~TScriptsKeptAsBytes();
+    TScriptsKeptAsBytes(const TScriptsKeptAsBytes&) = delete;
+    TScriptsKeptAsBytes& operator=(const TScriptsKeptAsBytes&) = delete;
+    static bool Active();
+
+private:
+    bool FOuter;
+};
+
 // A numbered record that carries a script, stored as two chunks: the byte count
 // (ScriptSize, chunk default 0, initial 4) and the bytes (ScriptBytes). Everybody edits
 // Script; loading parses the bytes into it and saving rebuilds them from it first, so

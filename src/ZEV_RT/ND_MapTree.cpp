@@ -192,10 +192,12 @@ void TNoxMapTree::FillTreeView(ITreeViewPort& view, bool showAreas) const {
         }
         nodes[item.Id] = view.AddNode(parent, item.Name, item.Id, item.NodeType);
     };
+    view.BeginAdding();
     for (int32_t id : Order)
         if (const TNoxMapTreeItem* item = ItemById(id)) add(*item, item->Level == 0);
     // Items the order does not name follow the ordered ones.
     for (auto& p : FItems) add(static_cast<const TNoxMapTreeItem&>(*p), p->Id == 0);
+    view.EndAdding();
     for (ITreeViewPort::TNode node : view.Nodes()) {
         const TNoxMapTreeItem* item = ItemById(view.ItemIdOf(node));
         if (item && item->Expanded) view.SetExpanded(node, true);

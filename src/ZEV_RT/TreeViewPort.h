@@ -18,6 +18,11 @@ public:
     // Adds a node as the last child of Parent (nullptr: the last top-level node). Text
     // is model text (code page 936).
     virtual TNode AddNode(TNode parent, const std::string& text, int32_t itemId, int imageIndex) = 0;
+    // The nodes added between these two may stay out of the view until EndAdding puts
+    // them all in at once (a view fills faster in one pass); nothing else is asked of
+    // the view in between. By default the nodes are in the view as they are added.
+    virtual void BeginAdding() {}
+    virtual void EndAdding() {}
     // Every node, depth first: parents before their children, siblings in order.
     virtual std::vector<TNode> Nodes() const = 0;
     virtual TNode ParentOf(TNode node) const = 0;

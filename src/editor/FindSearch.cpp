@@ -1,8 +1,10 @@
 #include "editor/FindSearch.h"
 
+#include "ZEV_RT/DamagedFiles.h"
 #include "ZEV_RT/ND_CommonEvent.h"
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_MapTree.h"
+#include "platform/Application.h"
 #include "platform/Cp936.h"
 
 #include <algorithm>
@@ -90,18 +92,6 @@ std::string Format(const char* format, T... args) {
     return text;
 }
 
-// Calls visit(event, page index, line) for every line of every page of every event of the map.
-template <class F>
-void ForEachLine(const TNoxMap& map, F visit) {
-    for (const auto& item : map.Events) {
-        const auto& event = static_cast<const TNoxEventItem&>(*item);
-        for (int page = 0; page < event.Pages.Count(); ++page) {
-            const TNoxEventScriptList& script = event.Pages[page].Script;
-            for (int i = 0; i < script.Count(); ++i) visit(event, page, script.Lines(i));
-        }
-    }
-}
-
 std::vector<std::string> OrNothing(std::vector<std::string> results) {
     if (results.empty()) results.emplace_back(kNothingFound);
     return results;
@@ -130,11 +120,17 @@ int32_t TFindSearch::MapOfNode(const TNoxMapTree& tree, int32_t id) {
     return node && node->NodeType == ntMap ? node->Id : 0;
 }
 
-void TFindSearch::ReadMap(const TNoxMapTree& tree, int32_t id) {
+std::string TFindSearch::MapPath(const TNoxMapTree& tree, int32_t id) {
     const TNoxMapTreeItem* node = tree.Find(id);
-    const std::string path = node && node->Modified ? MapTempPath(id) : MapProjectPath(id);
+    std::string path = node && node->Modified ? MapTempPath(id) : MapProjectPath(id);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!std::filesystem::is_regular_file(path, error)) path.clear();
+    return path;
+}
+
+void TFindSearch::ReadMap(const TNoxMapTree& tree, int32_t id) {
+    const std::string path = MapPath(tree, id);
+    if (path.empty()) {
         SearchMap.Clear();
         SearchMap.Events.Clear();
     } else {
@@ -144,14 +140,38 @@ void TFindSearch::ReadMap(const TNoxMapTree& tree, int32_t id) {
     SearchMap.Id = id;
 }
 
+// Every map of a search is read, but each line is looked at once: the lines are read
+// from the pages' script bytes into one reused line instead of an object per line.
+template <class F>
+void TFindSearch::VisitMapLines(const TNoxMapTree& tree, int32_t id, std::vector<std::string>& results, F visit) {
+    {
+        TScriptsKeptAsBytes keep;
+        ReadMap(tree, id);
+    }
+    const size_t before = results.size();
+    try {
+        for (const auto& item : SearchMap.Events) {
+            const auto& event = static_cast<const TNoxEventItem&>(*item);
+            for (int page = 0; page < event.Pages.Count(); ++page) {
+                FReader.Start(event.Pages[page].ScriptBytes);
+                while (FReader.Next()) visit(event, page, FReader.Line());
+            }
+        }
+    } catch (const Exception&) {
+        results.resize(before);
+        SearchMap.Events.Clear();
+        if (!IsEditorMode()) throw;
+        NoteDamagedFile(MapPath(tree, id));
+    }
+}
+
 std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_t currentMap,
                                                  const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id,
                                                  TUses uses) {
     std::vector<std::string> results;
     if (scope == fsCurrentMap) {
         if (const int32_t map = MapOfNode(tree, currentMap)) {
-            ReadMap(tree, map);
-            ForEachLine(SearchMap, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+            VisitMapLines(tree, map, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
                 if (uses(line, id))
                     results.push_back(Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
             });
@@ -169,9 +189,8 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
         for (const int32_t nodeId : tree.Order) {
             const TNoxMapTreeItem* node = tree.Find(nodeId);
             if (!node || node->NodeType != ntMap) continue;
-            ReadMap(tree, node->Id);
             const std::string mapName = Cp936ToUtf8(node->Name);
-            ForEachLine(SearchMap, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+            VisitMapLines(tree, node->Id, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
                 if (uses(line, id))
                     results.push_back("地图名称:" + mapName + " 事件名称:" + Cp936ToUtf8(event.Caption()) +
                                       Format(" 分页:%d", page + 1));

@@ -54,6 +54,17 @@ public:
 
 private:
     using TUses = bool (*)(const TNoxEventScriptLine&, int32_t);
+    TScriptLineReader FReader;
+
+    // The file ReadMap reads for map M (empty when there is none).
+    static std::string MapPath(const TNoxMapTree& tree, int32_t id);
+    // ReadMap with the scripts kept as bytes, then visit(event, page index, line) for
+    // every script line of the map's events. A script whose bytes end inside a line
+    // leaves the map without events, as reading it whole does: what the visits added
+    // to results is taken back, and the file is noted as damaged (outside the editor
+    // the error is raised).
+    template <class F>
+    void VisitMapLines(const TNoxMapTree& tree, int32_t id, std::vector<std::string>& results, F visit);
     std::vector<std::string> SearchUses(const TNoxMapTree& tree, int32_t currentMap,
                                         const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id, TUses uses);
 };

@@ -32,14 +32,10 @@ namespace {
 constexpr const char* kBrokenTree = "地图树状目录资料损坏，无法读取这个工程。";
 constexpr const char* kDeleteQuestion = "是否确定删除？";
 
-QIcon NodeIcon(const TImageListEx& images, int index) {
-    if (index < 0 || index >= images.Count()) return {};
-    return QIcon(QPixmap::fromImage(images.Image(index)));
-}
-
-QTreeWidgetItem* MakeNode(QTreeWidgetItem* parent, QTreeWidget& tree, const std::string& text, int32_t id,
-                          const QIcon& icon, bool root) {
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+// A node with its text, id and icon set before it joins a parent or the tree, so that
+// none of the settings reaches a view.
+QTreeWidgetItem* MakeNode(const std::string& text, int32_t id, const QIcon& icon, bool root) {
+    auto* node = new QTreeWidgetItem;
     node->setText(0, FromCp936(text));
     node->setData(0, Qt::UserRole, id);
     node->setIcon(0, icon);
@@ -76,9 +72,29 @@ int32_t NodeItemId(const QTreeWidgetItem* node) { return node ? node->data(0, Qt
 
 void TTreeWidgetPort::Clear() { FTree.clear(); }
 
+const QIcon& TTreeWidgetPort::Icon(int index) {
+    static const QIcon none;
+    if (index < 0 || index >= FImages.Count()) return none;
+    if (FIcons.size() != size_t(FImages.Count())) FIcons.assign(size_t(FImages.Count()), QIcon());
+    QIcon& icon = FIcons[size_t(index)];
+    if (icon.isNull()) icon = QIcon(QPixmap::fromImage(FImages.Image(index)));
+    return icon;
+}
+
 ITreeViewPort::TNode TTreeWidgetPort::AddNode(TNode parent, const std::string& text, int32_t itemId, int imageIndex) {
-    return MakeNode(static_cast<QTreeWidgetItem*>(parent), FTree, text, itemId, NodeIcon(FImages, imageIndex),
-                    imageIndex == ntRoot);
+    QTreeWidgetItem* node = MakeNode(text, itemId, Icon(imageIndex), imageIndex == ntRoot);
+    if (parent) static_cast<QTreeWidgetItem*>(parent)->addChild(node);
+    else if (FAdding) FPending.append(node);
+    else FTree.addTopLevelItem(node);
+    return node;
+}
+
+void TTreeWidgetPort::BeginAdding() { FAdding = true; }
+
+void TTreeWidgetPort::EndAdding() {
+    FAdding = false;
+    FTree.addTopLevelItems(FPending);
+    FPending.clear();
 }
 
 std::vector<ITreeViewPort::TNode> TTreeWidgetPort::Nodes() const {

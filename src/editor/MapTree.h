@@ -8,7 +8,11 @@
 #include "controls/ImageListEx.h"
 #include "controls/NoxBase.h"
 
+#include <QIcon>
+#include <QList>
+
 #include <functional>
+#include <vector>
 
 class QAction;
 class QDragMoveEvent;
@@ -31,6 +35,10 @@ public:
     explicit TTreeWidgetPort(TSmartTreeView& tree, const TImageListEx& images) : FTree(tree), FImages(images) {}
     void Clear() override;
     TNode AddNode(TNode parent, const std::string& text, int32_t itemId, int imageIndex) override;
+    // Between the two the top-level nodes are built outside the widget, their subtrees
+    // with them, and go in together.
+    void BeginAdding() override;
+    void EndAdding() override;
     std::vector<TNode> Nodes() const override;
     TNode ParentOf(TNode node) const override;
     int DepthOf(TNode node) const override;
@@ -42,6 +50,11 @@ public:
 private:
     TSmartTreeView& FTree;
     const TImageListEx& FImages;
+    bool FAdding = false;
+    QList<QTreeWidgetItem*> FPending; // top-level nodes built while adding
+    // The icon of each picture of the image list, made once and shared by the nodes.
+    std::vector<QIcon> FIcons;
+    const QIcon& Icon(int index);
 };
 
 // The item id a node of the tree shows.

@@ -228,3 +228,47 @@ TEST(MapAutoTile, AroundEqualsTheCellByCellPlacementOnRandomLayers) {
         }
     }
 }
+
+TEST(MapAutoTile, JoiningEachCellOnceEqualsPlacingAroundInRowOrder) {
+    // Joined layers of every kind, then a plan that places tiles on a random share of
+    // the cells (all of them, most, a few, none; negative entries too): the one pass
+    // must store what PutAutoTileAround of each planned cell in row order stores, and
+    // leave JoinTile at the last planned tile. Sizes from 1 x 1 (placed one by one)
+    // to 12 x 9, every wrap, with and without links.
+    const int tiles[] = {0,    49,   1023, 1049, 2000, 2049, 2750, 3000, 3049,  3120, 3170,
+                         4000, 4027, 4049, 4099, 4146, 4620, 5000, 5003, 10002, -1};
+    const int shares[] = {16, 12, 8, 2, 0};
+    TSeededRandom random(23);
+    TAutoTileLinks links;
+    links.Links[7] = 6;
+    links.Links[8] = 8;
+    for (int round = 0; round < 120; ++round) {
+        TNoxMap map;
+        const int w = round < 8 ? 1 + round % 4 : 3 + random.Next(10), h = round < 8 ? 1 + round / 4 : 3 + random.Next(7);
+        TNoxMapLayer& want = Field(map, w, h, 0);
+        want.WrapH = round % 3 == 1;
+        want.WrapV = round % 4 == 2;
+        const TAutoTileLinks& use = round % 2 ? links : TAutoTileLinks();
+        for (int16_t& t : want.Tiles) t = int16_t(tiles[random.Next(4)]);
+        for (int i = 0; i < 10; ++i) want.SetTile(random.Next(w), random.Next(h), tiles[random.Next(21)]);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) PutAutoTile(want, use, x, y, want.GetTile(x, y), 255);
+        TNoxMapLayer got;
+        got.Assign(want);
+        want.JoinTile = got.JoinTile = 77; // Assign copies no JoinTile
+
+        std::vector<int16_t> plan(size_t(w) * size_t(h), 0);
+        const int share = shares[round % 5];
+        for (int16_t& t : plan)
+            if (random.Next(16) < share) t = int16_t(tiles[1 + random.Next(20)]);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (const int16_t t = plan[size_t(y) * size_t(w) + size_t(x)]; t != 0) {
+                    want.JoinTile = t;
+                    PutAutoTileAround(want, use, x, y);
+                }
+        PutAutoTilesAround(got, use, plan);
+        ASSERT_EQ(got.Tiles, want.Tiles) << "round " << round << ", " << w << " x " << h;
+        EXPECT_EQ(got.JoinTile, want.JoinTile) << "round " << round;
+    }
+}

@@ -275,6 +275,72 @@ TEST(EventPage, DamagedScriptChunks) {
     EXPECT_EQ(ScriptHex(none.Script), "00 00 00 00");
 }
 
+// The lines are read one by one from the bytes, with their text and every parameter,
+// as the whole read gives them.
+TEST(ScriptLineReader, ReadsTheLinesAsTheListDoes) {
+    TNoxEventScriptList script;
+    // A line shorter than the one before it (the reused line must shrink), a long
+    // text, long and negative parameters, the end line.
+    script.Add(Line(10110, 1, "Hello", {1, 2, 3}));
+    script.Add(Line(12010, 0));
+    script.Add(Line(10220, 2, std::string(300, 'x'), {-1, 70000, 0}));
+    script.Add(Line(0, 0));
+    TMemoryStream stream;
+    script.SaveToStream(stream);
+    TScriptLineReader reader;
+    for (int pass = 0; pass < 2; ++pass) { // a second start reuses the reader
+        reader.Start(stream.Bytes());
+        for (int i = 0; i < script.Count(); ++i) {
+            ASSERT_TRUE(reader.Next()) << i;
+            const TNoxEventScriptLine& want = script.Lines(i);
+            EXPECT_EQ(reader.Line().Code, want.Code);
+            EXPECT_EQ(reader.Line().Indent, want.Indent);
+            EXPECT_EQ(reader.Line().Text, want.Text);
+            EXPECT_EQ(reader.Line().Params(), want.Params());
+        }
+        EXPECT_FALSE(reader.Next());
+    }
+    TBytes cut = stream.Bytes();
+    cut.pop_back();
+    reader.Start(cut);
+    for (int i = 0; i + 1 < script.Count(); ++i) ASSERT_TRUE(reader.Next());
+    EXPECT_THROW(reader.Next(), EReadError);
+}
+
+// Records read while the scripts are kept as bytes carry the bytes and no lines; the
+// scope ends with its object and nests.
+TEST(ScriptLineReader, ScriptsKeptAsBytesOnlyInTheirScope) {
+    TNoxEventPageItem page;
+    page.Script.Add(Line(10150, 0, {}, {0, 7}));
+    TMemoryStream stream;
+    page.SaveToStream(stream);
+    const TBytes bytes = page.ScriptBytes;
+    const auto load = [&] {
+        TNoxEventPageItem copy;
+        stream.Seek(0);
+        copy.LoadFromStream(stream);
+        return copy.Script.Count();
+    };
+    EXPECT_EQ(load(), page.Script.Count());
+    {
+        TScriptsKeptAsBytes outer;
+        {
+            TScriptsKeptAsBytes inner;
+            EXPECT_TRUE(TScriptsKeptAsBytes::Active());
+        }
+        EXPECT_TRUE(TScriptsKeptAsBytes::Active());
+        TNoxEventPageItem copy;
+        EXPECT_EQ(copy.Script.Count(), 0);
+        stream.Seek(0);
+        copy.LoadFromStream(stream);
+        EXPECT_EQ(copy.Script.Count(), 0);
+        EXPECT_EQ(copy.ScriptBytes, bytes);
+        EXPECT_EQ(copy.ScriptSize, int32_t(bytes.size()));
+    }
+    EXPECT_FALSE(TScriptsKeptAsBytes::Active());
+    EXPECT_EQ(load(), page.Script.Count());
+}
+
 TEST(EventItem, PagesComeFromTheDataOrFromClear) {
     TNoxEventItem e;
     e.Pages.GetOrAdd(2);

@@ -2,8 +2,15 @@
 #include "editor/FindSearch.h"
 
 #include "SearchProject.h"
+#include "ZEV_RT/DamagedFiles.h"
+#include "platform/Files.h"
+#include "support/PlatformDoubles.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 using namespace zev;
 using namespace zevtest;
@@ -154,6 +161,52 @@ TEST_F(FindSearch, AModifiedMapIsReadFromItsTemporaryCopy) {
               (Lines{"地图名称:MAP0001 事件名称:0001:Door 分页:1"}));
     P.Tree.GetById(1)->Modified = false; // the project file is read again
     EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsCurrentMap, 77), (Lines{kNothingFound}));
+}
+
+// Map 2 gets a second event whose page first uses variable 7, then ends inside its
+// last line: the line's last parameter byte is turned into one that says more bytes
+// follow.
+void DamageMap2(TSearchProject& p) {
+    TNoxEventScriptLine last = Line(10110, {0x55});
+    last.Text = "DAMAGE";
+    AddEvent(p.Map2, 2, "Bad", 1, 1, {{Line(10150, {0, 7}), last}});
+    p.Map2.SaveToProject(2);
+    TBytes bytes = ReadWholeFile(MapProjectPath(2));
+    const std::string mark = "DAMAGE";
+    const auto at = std::search(bytes.begin(), bytes.end(), mark.begin(), mark.end());
+    ASSERT_NE(at, bytes.end());
+    ASSERT_EQ(at[6], 1); // the count of parameters
+    ASSERT_EQ(at[7], 0x55);
+    at[7] = 0xD5;
+    WriteWholeFile(MapProjectPath(2), bytes.data(), bytes.size());
+}
+
+// A whole read of a map whose script ends inside a line drops every event of the map;
+// the search, which reads the lines one by one, finds nothing there either, also not
+// the uses before the damage, and notes the file as damaged. Outside the editor both
+// raise the error.
+TEST_F(FindSearch, AScriptThatEndsInsideALineLeavesItsMapWithoutFinds) {
+    DamageMap2(P);
+    for (const bool editor : {true, false}) {
+        SCOPED_TRACE(editor ? "editor" : "outside the editor");
+        std::optional<TScopedEditorMode> mode;
+        if (editor) mode.emplace();
+        if (!editor) {
+            EXPECT_THROW(Search.ReadMap(P.Tree, 2), EReadError);
+            EXPECT_THROW(Search.SearchVariable(P.Tree, 2, P.CommonEvents, fsCurrentMap, 7), EReadError);
+            EXPECT_THROW(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 7), EReadError);
+            continue;
+        }
+        Search.ReadMap(P.Tree, 2);
+        EXPECT_EQ(Search.SearchMap.Events.Count(), 0);
+        EXPECT_EQ(Search.SearchVariable(P.Tree, 2, P.CommonEvents, fsCurrentMap, 7), (Lines{kNothingFound}));
+        EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 7),
+                  (Lines{"地图名称:MAP0001 事件名称:0001:Door 分页:1", "地图名称:MAP0001 事件名称:0002:Chest 分页:1"}));
+        // The note makes the next save keep the file aside.
+        const std::string path = MapProjectPath(2);
+        KeepDamagedFileAside(path);
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    }
 }
 
 TEST_F(FindSearch, TheMapsPicturesAreNotLoaded) {
