@@ -67,7 +67,7 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
     ScriptEdit->SetModified = [this] { DataChanged(); };
     ScriptEdit->DatabaseChanged = [this] { DataChanged(); };
     ScriptEdit->RunPalette = [this](bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
-        return RunMapPalette({window(), 288, 72, 0, nullptr, MapTree, Map}, edit, lines, dbChanged);
+        return RunMapPalette({window(), 288, 72, {.EventId = 0, .Event = nullptr, .MapTree = MapTree, .Map = Map}}, edit, lines, dbChanged);
     };
     Start();
 }
