@@ -27,6 +27,7 @@ public:
     void PaintCellFrame(const TSurface16& canvas) const;
 
 private:
+    bool CellOnMap() const;
     TRect CellRect() const { return {Cell.X, Cell.Y, Cell.X + 1, Cell.Y + 1}; }
 };
 

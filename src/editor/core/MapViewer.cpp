@@ -6,6 +6,7 @@
 #include "ZEV_RT/RuntimeData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zev {
 
@@ -55,8 +56,14 @@ void TMapViewer::Reload() {
         } else {
             const TExtent client = FHost.ClientSize();
             const int cw = client.Width / 2, ch = client.Height / 2;
-            ViewX = (cw + node->ScrollX) * CellSize / 32 - cw;
-            ViewY = (ch + node->ScrollY) * CellSize / 32 - ch;
+            // A damaged node can hold any stored position: computed in 64 bits and
+            // brought into range here, the layout then clamps it to the map.
+            const auto origin = [this](int half, int32_t stored) {
+                const int64_t at = (int64_t(half) + stored) * CellSize / 32 - half;
+                return int(std::clamp<int64_t>(at, 0, INT32_MAX));
+            };
+            ViewX = origin(cw, node->ScrollX);
+            ViewY = origin(ch, node->ScrollY);
         }
     }
     LowerTiles.Clear();
