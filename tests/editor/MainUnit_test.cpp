@@ -332,6 +332,16 @@ TEST_F(MainWindow, DragStrokesOnTheShownViewPaintWithoutANestedPaint) {
     const TPoint from = editor.PixelToCorner(centre(1, 7).x(), centre(1, 7).y());
     const TPoint to = editor.PixelToCorner(centre(4, 8).x(), centre(4, 8).y());
     EXPECT_EQ(editor.Selection, (TRect{from.X, from.Y, to.X, to.Y}));
+    // Dragging the selection two cells right and one down moves it there, slowly and fast.
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "fast move" : "slow move");
+        const TRect before = editor.Selection;
+        const QPoint start = centre(before.Left, before.Top);
+        DragOnView(box, {start, start + QPoint(editor.CellSize, 0), start + QPoint(2 * editor.CellSize, editor.CellSize)},
+                   fast);
+        EXPECT_EQ(editor.Selection, (TRect{before.Left + 2, before.Top + 1, before.Right + 2, before.Bottom + 1}));
+        EXPECT_EQ(messages.AboutPainting(), std::vector<std::string>{});
+    }
     SetEventDialogPort(oldPort);
 }
 
