@@ -55,12 +55,17 @@ function(zev_precompile target kind)
   target_precompile_headers(${target} REUSE_FROM ${_maker})
 endfunction()
 
-# zev_layer(<target> <folder> [QT] LINKS <libs...>): a static library of every .cpp and
-# .c file of <folder> (not its sub-folders), with src/ as its public include root,
-# linking <libs> publicly. QT: a layer of windows (meta-object code generated).
+# zev_layer(<target> <folder> [QT] [SUBDIRS <folders...>] LINKS <libs...>): a static
+# library of every .cpp and .c file of <folder> and of the sub-folders SUBDIRS names
+# (no other sub-folder), with src/ as its public include root, linking <libs> publicly.
+# QT: a layer of windows (meta-object code generated).
 function(zev_layer target folder)
-  cmake_parse_arguments(ARG "QT" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "LINKS;SUBDIRS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.c")
+  foreach(_sub ${ARG_SUBDIRS})
+    file(GLOB _sub_srcs CONFIGURE_DEPENDS "${folder}/${_sub}/*.cpp" "${folder}/${_sub}/*.c")
+    list(APPEND _srcs ${_sub_srcs})
+  endforeach()
   add_library(${target} STATIC ${_srcs})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
@@ -72,17 +77,22 @@ function(zev_layer target folder)
   endif()
 endfunction()
 
-# zev_tests(<name> <folder> [MAIN <support lib>] [EXCLUDE <files...>] LINKS <libs...>):
-# one test program per layer. MAIN names the support library that brings the test main
+# zev_tests(<name> <folder> [MAIN <support lib>] [SUBDIRS <folders...>] [EXCLUDE <files...>]
+# LINKS <libs...>): one test program per layer, of the tests of <folder> and of the
+# sub-folders SUBDIRS names. MAIN names the support library that brings the test main
 # (default zev_testsupport; window tests use one that creates the application object).
 # EXCLUDE names sources of the folder that a fixture library of their own holds
 # (zev_test_fixture), for the programs of other folders to link.
 function(zev_tests name folder)
-  cmake_parse_arguments(ARG "" "MAIN" "LINKS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LINKS;EXCLUDE;SUBDIRS" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN zev_testsupport)
   endif()
   file(GLOB _srcs CONFIGURE_DEPENDS "${folder}/*.cpp")
+  foreach(_sub ${ARG_SUBDIRS})
+    file(GLOB _sub_srcs CONFIGURE_DEPENDS "${folder}/${_sub}/*.cpp")
+    list(APPEND _srcs ${_sub_srcs})
+  endforeach()
   foreach(_excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM _srcs "${folder}/${_excluded}")
   endforeach()

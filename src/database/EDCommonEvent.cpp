@@ -3,8 +3,8 @@
 #include "controls/Placement.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
-#include "events/SelSwitch.h"
 #include "events/core/ScriptClipboard.h"
+#include "events/pickers/SelSwitch.h"
 
 #include "controls/DashBox.h"
 #include "controls/EditorPaint.h"

@@ -2,7 +2,7 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/PageHost.h"
-#include "database/VocabularyTable.h"
+#include "database/core/VocabularyTable.h"
 
 #include "controls/DialEdits.h"
 #include "controls/FormBuilder.h"

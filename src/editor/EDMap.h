@@ -10,7 +10,7 @@
 #include "ZEV_RT/GR_ChipSet.h"
 #include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
-#include "editor/MapPropsRules.h"
+#include "editor/core/MapPropsRules.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "events/EDMoveRoute.h"
 
-#include "events/SelChar.h"
-#include "events/SelSwitch.h"
 #include "events/core/MoveRouteRules.h"
+#include "events/pickers/SelChar.h"
+#include "events/pickers/SelSwitch.h"
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"

@@ -5,7 +5,7 @@
 // before the run and out of it after OK; DbChanged tells, whatever the result,
 // that the switch picker changed the switch names or their number.
 #include "controls/NoxBase.h"
-#include "events/LastUsed.h"
+#include "events/commands/LastUsed.h"
 #include "events/core/EventContext.h"
 
 #include "ZEV_RT/ND_MoveRoute.h"

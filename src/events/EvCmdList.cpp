@@ -1,7 +1,7 @@
 #include "events/EvCmdList.h"
 
-#include "events/EvCmdRegistry.h"
-#include "events/LastUsed.h"
+#include "events/commands/EvCmdRegistry.h"
+#include "events/commands/LastUsed.h"
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"

@@ -1,6 +1,6 @@
 #include "events/EvCmdList2.h"
 
-#include "events/LastUsed.h"
+#include "events/commands/LastUsed.h"
 
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"

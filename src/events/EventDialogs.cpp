@@ -2,7 +2,7 @@
 
 #include "editor/MapShipPos.h"
 #include "events/EDEvent.h"
-#include "events/EvCmdRegistry.h"
+#include "events/commands/EvCmdRegistry.h"
 
 #include "controls/Placement.h"
 #include "platform/BusyCursor.h"

@@ -7,8 +7,8 @@
 #include "events/EvCmdList.h"
 #include "events/EvCmdPaletteTable.h"
 #include "events/ScriptEdit.h"
-#include "events/SelSwitch.h"
 #include "events/core/ScriptClipboard.h"
+#include "events/pickers/SelSwitch.h"
 
 #include "controls/ButtonList.h"
 #include "controls/DashBox.h"

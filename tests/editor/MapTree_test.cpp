@@ -6,7 +6,7 @@
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 #include "controls/SmartTree.h"
-#include "editor/MapTreeRules.h"
+#include "editor/core/MapTreeRules.h"
 #include "controls/SharedImages.h"
 #include "editor/DataModule1.h"
 #include "platform/Clipboard.h"

@@ -3,9 +3,9 @@
 #include "EventEditorFixture.h"
 
 #include "events/EDMoveRoute.h"
-#include "events/SelChar.h"
-#include "events/SelSwitch.h"
 #include "events/core/PageSettingRules.h"
+#include "events/pickers/SelChar.h"
+#include "events/pickers/SelSwitch.h"
 
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/GR_ChipSet.h"

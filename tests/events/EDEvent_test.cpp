@@ -3,7 +3,7 @@
 #include "EditAt.h"
 #include "EventEditorFixture.h"
 
-#include "events/EvCmdRegistry.h"
+#include "events/commands/EvCmdRegistry.h"
 #include "events/core/EventPageOps.h"
 
 #include "ZEV_RT/RuntimeData.h"

@@ -2,11 +2,11 @@
 #include "core/EventFixture.h"
 
 #include "events/EDMoveRoute.h"
-#include "events/EvCmdRegistry.h"
-#include "events/LastUsed.h"
-#include "events/SelChar.h"
-#include "events/SelSwitch.h"
+#include "events/commands/EvCmdRegistry.h"
+#include "events/commands/LastUsed.h"
 #include "events/core/MoveRouteRules.h"
+#include "events/pickers/SelChar.h"
+#include "events/pickers/SelSwitch.h"
 
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/RuntimeData.h"

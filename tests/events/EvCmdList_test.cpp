@@ -2,8 +2,8 @@
 // the runs of command dialogs.
 #include "events/EvCmdList.h"
 #include "events/EvCmdPaletteTable.h"
-#include "events/EvCmdRegistry.h"
-#include "events/LastUsed.h"
+#include "events/commands/EvCmdRegistry.h"
+#include "events/commands/LastUsed.h"
 
 #include "controls/ButtonList.h"
 #include "controls/TabControl.h"

@@ -5,9 +5,9 @@
 #include "core/EventFixture.h"
 
 #include "ZEV_RT/DataBaseObj.h"
-#include "events/EvCmdBase.h"
-#include "events/EvCmdRegistry.h"
-#include "events/LastUsed.h"
+#include "events/commands/EvCmdBase.h"
+#include "events/commands/EvCmdRegistry.h"
+#include "events/commands/LastUsed.h"
 #include "platform/Application.h"
 #include "platform_qt/support/QtTestSupport.h"
 

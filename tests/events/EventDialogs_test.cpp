@@ -7,7 +7,7 @@
 #include "editor/MapShipPos.h"
 #include "editor/core/EventManager.h"
 #include "events/EDEvent.h"
-#include "events/LastUsed.h"
+#include "events/commands/LastUsed.h"
 
 #include "core/EventFixture.h"
 #include "platform/qt/WindowPlace.h"

@@ -3,7 +3,7 @@
 // fresh clipboard, message-box responder, help recorder and remembered values.
 #include "events/EDEvent.h"
 #include "events/EvCmdList.h"
-#include "events/LastUsed.h"
+#include "events/commands/LastUsed.h"
 
 #include "controls/ScriptList.h"
 #include "core/EventFixture.h"

@@ -2,9 +2,9 @@
 // in place or receive the new command, a run that is not confirmed leaves them as
 // they were, and every dialog sees the caller's event context.
 #include "events/EvCmdList.h"
-#include "events/EvCmdRegistry.h"
-#include "events/LastUsed.h"
 #include "events/PaletteRun.h"
+#include "events/commands/EvCmdRegistry.h"
+#include "events/commands/LastUsed.h"
 
 #include "controls/ButtonList.h"
 

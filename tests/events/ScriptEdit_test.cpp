@@ -2,8 +2,8 @@
 // through the palette, the clipboard, the paste filter and the cursor rules.
 #include "EventEditorFixture.h"
 
-#include "events/EvCmdRegistry.h"
 #include "events/ScriptEdit.h"
+#include "events/commands/EvCmdRegistry.h"
 #include "events/core/ScriptClipboard.h"
 
 #include "controls/ButtonList.h"

@@ -2,8 +2,8 @@
 // the sample project (each name found only there, so listed with " <QRB>").
 #include "ScreenRegistry.h"
 
-#include "events/SelBattle.h"
-#include "events/SelMonster.h"
+#include "events/pickers/SelBattle.h"
+#include "events/pickers/SelMonster.h"
 
 using zevscreens::TSampleProject;
 

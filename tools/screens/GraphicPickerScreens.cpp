@@ -3,7 +3,7 @@
 #include "ScreenRegistry.h"
 
 #include "ZEV_RT/GR_ChipSet.h"
-#include "events/SelChar.h"
+#include "events/pickers/SelChar.h"
 
 using zevscreens::TSampleProject;
 

@@ -2,7 +2,7 @@
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
-#include "events/EvCmdRegistry.h"
+#include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
 using zevscreens::TSampleProject;

@@ -2,13 +2,13 @@
 // sample project (each name found only there, so listed with " <QRB>").
 #include "ScreenRegistry.h"
 
-#include "events/SelAccessory.h"
-#include "events/SelCBAStandard.h"
-#include "events/SelCBAWeapon.h"
-#include "events/SelChipSet.h"
-#include "events/SelGameOver.h"
-#include "events/SelSystem.h"
-#include "events/SelTitle.h"
+#include "events/pickers/SelAccessory.h"
+#include "events/pickers/SelCBAStandard.h"
+#include "events/pickers/SelCBAWeapon.h"
+#include "events/pickers/SelChipSet.h"
+#include "events/pickers/SelGameOver.h"
+#include "events/pickers/SelSystem.h"
+#include "events/pickers/SelTitle.h"
 
 using zevscreens::TSampleProject;
 

@@ -1,7 +1,7 @@
 #include "ScreenScript.h"
 
-#include "events/EvCmdBase.h"
-#include "events/EvCmdRegistry.h"
+#include "events/commands/EvCmdBase.h"
+#include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
 #include <map>

@@ -5,8 +5,8 @@
 #include "ZEV_RT/ND_Event.h"
 #include "editor/FindResult.h"
 #include "editor/SelFind.h"
-#include "events/SelSwitch.h"
-#include "events/SelVariable.h"
+#include "events/pickers/SelSwitch.h"
+#include "events/pickers/SelVariable.h"
 #include "platform/Cp936.h"
 
 #include <memory>

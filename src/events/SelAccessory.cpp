@@ -1,9 +1,0 @@
-#include "events/SelAccessory.h"
-
-namespace zev {
-
-TFormSelAccessory::TFormSelAccessory(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelAccessory")) {
-    BuildPicker();
-}
-
-} // namespace zev

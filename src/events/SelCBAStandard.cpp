@@ -1,7 +1,0 @@
-#include "events/SelCBAStandard.h"
-
-namespace zev {
-
-TFormSelCBAStandard::TFormSelCBAStandard(QWidget* owner) : TFormSelCBA(owner, PictureMember("TFormSelCBAStandard")) {}
-
-} // namespace zev

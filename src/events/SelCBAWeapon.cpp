@@ -1,7 +1,0 @@
-#include "events/SelCBAWeapon.h"
-
-namespace zev {
-
-TFormSelCBAWeapon::TFormSelCBAWeapon(QWidget* owner) : TFormSelCBA(owner, PictureMember("TFormSelCBAWeapon")) {}
-
-} // namespace zev

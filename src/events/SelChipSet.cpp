@@ -1,9 +1,0 @@
-#include "events/SelChipSet.h"
-
-namespace zev {
-
-TFormSelChipSet::TFormSelChipSet(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelChipSet")) {
-    BuildPicker();
-}
-
-} // namespace zev

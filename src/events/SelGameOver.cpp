@@ -1,9 +1,0 @@
-#include "events/SelGameOver.h"
-
-namespace zev {
-
-TFormSelGameOver::TFormSelGameOver(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelGameOver")) {
-    BuildPicker();
-}
-
-} // namespace zev

@@ -1,9 +1,0 @@
-#include "events/SelTitle.h"
-
-namespace zev {
-
-TFormSelTitle::TFormSelTitle(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelTitle")) {
-    BuildPicker();
-}
-
-} // namespace zev

@@ -1,0 +1,129 @@
+// Face graphic: the face shown beside the following messages, its side and whether
+// it is mirrored. The face is chosen in the face picker and previewed twice its size.
+#include "EvCmdDecl.h"
+
+#include "ZEV_RT/RuntimeData.h"
+#include "controls/BoardImage.h"
+#include "controls/ScrollFrame.h"
+#include "controls/TablePicker.h"
+#include "events/core/CharSetCells.h"
+#include "events/pickers/SelChar.h"
+
+#include <QPainter>
+
+namespace zev {
+
+namespace {
+
+using namespace evbind;
+
+enum { FaceIndex, Side, Flip, ValueCount };
+
+constexpr int kPreviewSize = 96;
+
+void OpenFacePicker(TFormEvCmdDecl& dialog);
+void ClearFace(TFormEvCmdDecl& dialog);
+void PaintPreview(TFormEvCmdDecl& dialog);
+
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // FaceIndex
+    {.Start = 0}, // Side
+    {.Start = 0}, // Flip
+};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr TEvControl kControls[] = {
+    // kind, name, caption, geometry, parent, {binding}
+    {TKind::TabControl, "TabControl1", "", {8, 8, 313, 134}},
+    {TKind::GroupBox, "GroupBox1", "脸部图片", {8, 6, 185, 120}, "TabControl1"},
+    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1",
+     {.Handler = &PaintPreview}},
+    {TKind::Button, "BitBtn1", "设定", {120, 18, 57, 25}, "GroupBox1", {.Handler = &OpenFacePicker}},
+    {TKind::Button, "Button2", "消除", {120, 49, 57, 25}, "GroupBox1", {.Handler = &ClearFace}},
+    {TKind::GroupBox, "GroupBox2", "显示位置", {201, 6, 104, 66}, "TabControl1"},
+    {TKind::RadioButton, "RadioButton1", "视窗左边", {10, 18, 88, 18}, "GroupBox2", {.Bind = Radio, .Value = Side}},
+    {TKind::RadioButton, "RadioButton2", "视窗右边", {10, 40, 88, 18}, "GroupBox2",
+     {.Bind = Radio, .Value = Side, .Tag = 1}},
+    {TKind::GroupBox, "GroupBox3", "选项", {201, 78, 104, 48}, "TabControl1"},
+    {TKind::CheckBox, "CheckBox1", "左右反转", {10, 20, 88, 18}, "GroupBox3",
+     {.Bind = Check, .Value = Flip, .Flags = efRefresh}},
+};
+
+constexpr TEvParam kParams[] = {{0, FaceIndex}, {1, Side}, {2, Flip}};
+
+constexpr TEvCmdDecl kDecl{10130, {"设定脸部图片", 329, 183}, kValues, kControls, kParams, kParams,
+                           {"FaceFile", ""}};
+// clang-format on
+
+} // namespace
+
+class TFormEvCmd10130 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd10130(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+        ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
+        ScrollFrame1->HorzScrollBar().SetVisible(false);
+        ScrollFrame1->VertScrollBar().SetVisible(false);
+        ScrollFrame1->SetOpaque(true);
+        connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { OpenPicker(); }); });
+        Sheet.SetSize(kFaceSize, kFaceSize);
+    }
+
+    TScrollFrame* ScrollFrame1 = nullptr;
+    // The face as loaded (mirrored when flipped) and the preview drawn from it.
+    TCindralSheet Sheet;
+    const TCindralBoard& Preview() const { return FBoard; }
+
+    // Opens the face picker at the current face; its OK takes the file and the index.
+    void OpenPicker() {
+        QWidget* owner = parentWidget() ? parentWidget() : this;
+        TFormSelFace picker(owner);
+        CenterPickerOnOwner(picker, *owner);
+        picker.FileName = Text;
+        picker.FaceIndex = Values[FaceIndex];
+        if (picker.ShowModal() != mrOk) return;
+        Text = picker.FileName;
+        Values[FaceIndex] = picker.FaceIndex;
+        UpdateControls();
+    }
+
+    void Clear() {
+        Text.clear();
+        Values[FaceIndex] = 0;
+        UpdateControls();
+    }
+
+    void Paint() {
+        QPainter* canvas = ScrollFrame1->Canvas();
+        if (canvas && FBoard.Width() > 0) canvas->drawImage(0, 0, BoardImage(FBoard));
+    }
+
+protected:
+    // Every refresh of the controls rebuilds the preview from the values.
+    void AfterUpdate() override {
+        const std::string path = LocateMaterialFile(Text, "FaceSet", kPictureExtensions);
+        Sheet.LoadFromFileAt(path, FaceOrigin(Values[FaceIndex]), false);
+        if (Values[Flip]) Sheet.MirrorHorizontal();
+        FBoard.SetSize(kPreviewSize, kPreviewSize);
+        FBoard.StretchDrawSheet({0, 0, kPreviewSize, kPreviewSize}, Sheet, Sheet.GetBounds());
+        ScrollFrame1->viewport()->update();
+    }
+
+private:
+    TCindralBoard FBoard;
+};
+
+namespace {
+
+void OpenFacePicker(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).OpenPicker(); }
+void ClearFace(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).Clear(); }
+void PaintPreview(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).Paint(); }
+
+} // namespace
+
+std::unique_ptr<TFormEvCmdBase> NewEvCmd10130(QWidget* owner) { return std::make_unique<TFormEvCmd10130>(owner); }
+
+} // namespace zev
+
+#include "EvCmd10130.moc"

@@ -1,0 +1,220 @@
+#include "EvCmdDecl.h"
+
+#include "LastUsed.h"
+#include "ZEV_RT/DataBaseUtils.h"
+#include "controls/TablePicker.h"
+#include "events/core/EvCmdCatalog.h"
+#include "events/pickers/SelSwitch.h"
+#include "events/pickers/SelVariable.h"
+
+namespace zev {
+
+namespace {
+
+// The three buttons along the bottom edge, right-aligned: OK, Cancel, Help.
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonStep = 81;
+constexpr int kMargin = 8;
+
+// The builder's own flags of a declared row.
+constexpr unsigned kBuilderFlags = 0xFFFFFF;
+
+// A switch or variable picker on an id, centred on its owner.
+template <class TPicker>
+TPickResult PickId(QWidget& owner, int32_t& id) {
+    TPicker picker(&owner);
+    CenterPickerOnOwner(picker, owner);
+    picker.SelectedId = id;
+    const bool ok = picker.ShowModal() == mrOk;
+    if (ok) id = picker.SelectedId;
+    return {ok, picker.DbChanged};
+}
+
+[[noreturn]] void Refuse(const TEvCmdDecl& decl, const char* row, const char* what) {
+    throw EDeclarationError("Command " + std::to_string(decl.Code) + ", row " + (row ? row : "?") + ": " + what);
+}
+
+} // namespace
+
+const TIdBox kSwitchIdBox{&SwitchCaption, &PickId<TFormSelSwitch>};
+const TIdBox kVariableIdBox{&VariableCaption, &PickId<TFormSelVariable>};
+
+void CheckEvCmdDecl(const TEvCmdDecl& decl) {
+    const auto valueCount = int(decl.Values.size());
+    const auto names = [&](int value) { return value >= 0 && value < valueCount; };
+    for (const TEvControl& c : decl.Controls) {
+        const TEvBinding& b = c.Is;
+        const TBindKind kind = b.Bind.Kind;
+        if (kind != TBindKind::None && ControlKindOf(kind) != c.Kind)
+            Refuse(decl, c.Name, "the binding does not fit the control's kind");
+        if (kind == TBindKind::IdBox && !b.Bind.Box) Refuse(decl, c.Name, "an id box without its kind");
+        if (kind == TBindKind::TableCombo && !b.Table) Refuse(decl, c.Name, "a table combo box without its table");
+        if (kind == TBindKind::Text) {
+            if (!decl.Text.Name) Refuse(decl, c.Name, "a text edit in a command without a text");
+        } else if (kind != TBindKind::None && !names(b.Value)) {
+            Refuse(decl, c.Name, "the binding names no working value");
+        }
+        if (b.Enabled.Value >= 0 && !names(b.Enabled.Value)) Refuse(decl, c.Name, "the rule names no working value");
+    }
+    for (const auto* table : {&decl.Reading, &decl.Writing})
+        for (const TEvParam& param : *table)
+            if (!names(param.Value) || (param.When.Value >= 0 && !names(param.When.Value)))
+                Refuse(decl, nullptr, "a parameter row names no working value");
+}
+
+bool TEvWhen::Holds(std::span<const int32_t> values) const {
+    if (Value < 0) return true;
+    if (size_t(Value) >= values.size()) throw EAssertionFailed(__FILE__, __LINE__);
+    for (int i = 0; i < Count; ++i)
+        if (values[size_t(Value)] == In[i]) return true;
+    return false;
+}
+
+TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
+    : TFormEvCmdBase(owner, decl.Code), Values(decl.Values.size()), FDecl(decl), FBinder(*this) {
+    CheckEvCmdDecl(decl);
+    std::vector<TRowSpec> rows;
+    const auto& controls = decl.Controls;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const TEvControl& c = controls[i];
+        std::function<void()> handler;
+        if (c.Is.Bind.Kind != TBindKind::None || c.Is.Handler) handler = [this, i] { ControlChange(int(i)); };
+        rows.push_back({c.Kind, c.Name, c.Caption, QRect(c.Box.Left, c.Box.Top, c.Box.Width, c.Box.Height),
+                        c.Is.Flags & kBuilderFlags, std::move(handler), c.Parent});
+    }
+    if (!decl.Picker) {
+        const int w = decl.Head.ClientWidth, h = decl.Head.ClientHeight;
+        const int top = h - kMargin - kButtonHeight;
+        const int help = w - kMargin - kButtonWidth;
+        rows.push_back({TKind::Button, "ButtonOk", decl.Head.OkCaption,
+                        QRect(help - 2 * kButtonStep, top, kButtonWidth, kButtonHeight), cfDefault | cfModalOk,
+                        [this] { ButtonOkClick(); }, nullptr});
+        rows.push_back({TKind::Button, "ButtonCancel", "取消",
+                        QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
+                        nullptr});
+        rows.push_back({TKind::Button, "ButtonHelp", "帮助(&H)", QRect(help, top, kButtonWidth, kButtonHeight), 0,
+                        [this] { ButtonHelpClick(); }, nullptr});
+    }
+    BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
+    // Every control is a field of the binder, bound or not, so that a row's index is
+    // its field's.
+    for (const TEvControl& c : controls) {
+        QWidget* control = Component<QWidget>(c.Name);
+        FControls.push_back(control);
+        const TEvBinding& is = c.Is;
+        const TBinding binding{is.Bind.Kind, is.Tag, (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
+                               is.Table, is.Bind.Box};
+        int field;
+        if (is.Bind.Kind == TBindKind::Text) {
+            field = FBinder.Bind(control, binding,
+                                 TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }});
+        } else {
+            const auto index = size_t(is.Value);
+            field = FBinder.Bind(control, binding,
+                                 TIntAccess{[this, index] { return Values.at(index); },
+                                            [this, index](int32_t v) { Values.at(index) = v; }});
+        }
+        if (is.Enabled.Value >= 0) FBinder.SetRule(field, [this, &is] { return is.Enabled.Holds(Values); });
+    }
+}
+
+bool TFormEvCmdDecl::Execute() {
+    if (!FDecl.Picker) return TFormEvCmdBase::Execute();
+    Load();
+    if (!FDecl.Picker(*this, Script && Script->Count() > 0)) return false;
+    Store();
+    WriteScript();
+    return true;
+}
+
+void TFormEvCmdDecl::showEvent(QShowEvent* event) {
+    TFormEvCmdBase::showEvent(event);
+    if (FShown) return;
+    FShown = true;
+    Dispatch([this] { FormShow(); });
+}
+
+void TFormEvCmdDecl::FormShow() {
+    Load();
+    FBinder.FillTables();
+    UpdateControls();
+}
+
+void TFormEvCmdDecl::Load() {
+    const TLastUsedRecord& record = LastUsedRecord(FDecl.Code);
+    for (size_t i = 0; i < FDecl.Values.size(); ++i) {
+        const TEvValue& value = FDecl.Values[i];
+        if (value.Shared) Values[i] = value.Shared().Value;
+        else if (value.Kept && record.Stored && i < record.Values.size()) Values[i] = record.Values[i];
+        else Values[i] = value.Start;
+    }
+    const TEvText& text = FDecl.Text;
+    if (text.Name) {
+        if (text.Shared) Text = text.Shared().Value;
+        else if (text.Kept && record.Stored) Text = record.Text;
+        else Text = text.Start;
+    }
+    FBodies.Clear();
+    if (Script && Script->Count() > 0) {
+        const TNoxEventScriptLine& line = Script->Lines(0);
+        for (const TEvParam& row : FDecl.Reading)
+            if (row.When.Holds(Values)) Values.at(size_t(row.Value)) = line.GetParam(row.Index);
+        if (text.Name) Text = line.Text;
+        FBodies.Read(*Script);
+    }
+    AfterLoad();
+}
+
+void TFormEvCmdDecl::Store() {
+    TLastUsedRecord& record = LastUsedRecord(FDecl.Code);
+    record.Stored = true;
+    record.Values = Values;
+    record.Text = Text;
+    for (size_t i = 0; i < FDecl.Values.size(); ++i)
+        if (FDecl.Values[i].Shared) FDecl.Values[i].Shared().Value = Values[i];
+    if (FDecl.Text.Name && FDecl.Text.Shared) FDecl.Text.Shared().Value = Text;
+}
+
+void TFormEvCmdDecl::WriteScript() {
+    const TEvCmdRow* row = FindEvCmd(FDecl.Code);
+    if (!row || !Script) throw EAssertionFailed(__FILE__, __LINE__);
+    auto line = std::make_unique<TNoxEventScriptLine>();
+    line->Code = FDecl.Code;
+    line->SetParamCount(row->ParamCount);
+    for (int32_t index = 0; index < row->ParamCount; ++index) {
+        for (const TEvParam& param : FDecl.Writing) {
+            if (param.Index != index || !param.When.Holds(Values)) continue;
+            line->SetParam(index, Values.at(size_t(param.Value)));
+            break;
+        }
+    }
+    if (FDecl.Text.Name) line->Text = Text;
+    AfterWrite(*line);
+    const TNoxEventScriptLine command = *line;
+    Script->Clear();
+    Script->Add(std::move(line));
+    FBodies.Write(*Script, command);
+}
+
+void TFormEvCmdDecl::ButtonOkClick() {
+    Store();
+    WriteScript();
+}
+
+void TFormEvCmdDecl::UpdateControls() {
+    TUpdating updating(*this);
+    FBinder.ShowAll();
+    AfterUpdate();
+}
+
+void TFormEvCmdDecl::ControlChange(int row) {
+    const TEvControl& c = FDecl.Controls[size_t(row)];
+    const TFieldRead read = FBinder.Read(row);
+    if (read.DbChanged) DbChanged = true;
+    if (c.Is.Handler) c.Is.Handler(*this);
+    // A picker's exchange refreshes whatever its result.
+    if ((c.Is.Flags & efRefresh) || c.Is.Bind.Kind == TBindKind::IdBox) UpdateControls();
+}
+
+} // namespace zev

@@ -1,0 +1,218 @@
+#pragma once
+// Command dialogs declared as data. A dialog is its tables: the working values with
+// their start values and where they are remembered, the controls (form builder rows)
+// bound to those values with the rules that enable them, and the tables that read the
+// command line into the values and write them back. TFormEvCmdDecl runs every
+// declaration the same way:
+//   show:  values := remembered values; the first line of Script read by the reading
+//          table; block bodies kept; the controls filled (UpdateControls);
+//   change of a bound control: its value := the control's, then UpdateControls when
+//          the row asks for it (efRefresh); a dash box runs its picker;
+//   OK:    remembered values := values; Script := the line written by the writing
+//          table (parameters of no row, or of a row whose condition fails, are 0), the
+//          block companions and bodies after it.
+// OK writes the working values, never a control's text, so a value read from a line
+// stays as it was until the user changes its control. A dialog class adds hooks only
+// for what the tables cannot say.
+#include "EvCmdBase.h"
+#include "controls/FieldBinding.h"
+#include "controls/FormBuilder.h"
+#include "events/core/EvBlockCodec.h"
+
+#include "ZEV_RT/Catalog.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zev {
+
+class TFormEvCmdDecl;
+class TLastUsedText;
+class TLastUsedValue;
+
+// "Enabled when working value Value is one of In[0..Count)"; Value -1: always.
+struct TEvWhen {
+    int8_t Value = -1;
+    uint8_t Count = 0;
+    int32_t In[4] = {};
+    bool Holds(std::span<const int32_t> values) const;
+};
+template <class... T>
+constexpr TEvWhen When(int value, T... in) {
+    static_assert(sizeof...(in) >= 1 && sizeof...(in) <= 4);
+    return TEvWhen{int8_t(value), uint8_t(sizeof...(in)), {int32_t(in)...}};
+}
+
+// A working value: its start value and where it is remembered (by default in the
+// dialog's own record; Shared names a value shared with other dialogs). The values
+// table lists them in the order of the dialog's enum of values.
+struct TEvValue {
+    int32_t Start;
+    TLastUsedValue& (*Shared)() = nullptr;
+    bool Kept = true; // false: never remembered, every new command starts at Start
+};
+
+// The working text of a command whose line has one (code page 936).
+struct TEvText {
+    const char* Name = nullptr; // null: the command has no text
+    const char* Start = "";
+    TLastUsedText& (*Shared)() = nullptr;
+    bool Kept = true;
+};
+
+// How a control shows and sets its working value: a kind of the binding core
+// (controls/FieldBinding.h) and, for an id box, the box's own kind.
+struct TEvBind {
+    TBindKind Kind = TBindKind::None;
+    const TIdBox* Box = nullptr;
+};
+
+// The id boxes of command dialogs: a dash box showing SwitchCaption, whose click runs
+// the switch picker; the same with VariableCaption and the variable picker.
+extern const TIdBox kSwitchIdBox;
+extern const TIdBox kVariableIdBox;
+
+// The binding kinds as the rows name them (using namespace evbind).
+namespace evbind {
+inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
+inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption
+inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
+inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
+inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row
+inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
+inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
+inline constexpr TEvBind TextEdit{TBindKind::Text}; // the working text; Tag = its byte limit (0: none)
+} // namespace evbind
+
+// Flags of a declared control.
+enum : unsigned {
+    efRefresh = 0x1000000,     // UpdateControls runs after the control's change
+    efPlainEnable = 0x2000000, // disabled by its rule but still showing its value
+};
+
+struct TEvRect {
+    int Left, Top, Width, Height;
+};
+
+using TEvTable = TCatalog& (*)();
+// The table function of a database table, as a TEvTable: TableOf<&DBItem>.
+template <auto Table>
+TCatalog& TableOf() {
+    return Table();
+}
+using TEvHandler = void (*)(TFormEvCmdDecl& dialog);
+
+// What a declared control does beyond its builder row, named in the row with
+// designated initializers: {.Bind = Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}.
+struct TEvBinding {
+    TEvBind Bind = {};
+    int8_t Value = -1; // the working value (TextEdit: the working text)
+    int32_t Tag = 0;
+    TEvWhen Enabled = {};
+    unsigned Flags = 0;           // the builder's (cfDefault ... cfWhileUpdating) and the above
+    TEvTable Table = nullptr;     // TableCombo
+    TEvHandler Handler = nullptr; // runs after the binding's own change
+};
+
+// One control: the builder's row (kind, component name, caption, geometry, parent)
+// and its binding to a working value, its enable rule and flags. Disabled by its
+// rule, a control is emptied as EnableControls does (combo boxes lose their
+// selection, dial edits, edits and dash boxes their text) unless efPlainEnable; the
+// value stays. A declaration is checked when its dialog is built: each binding's
+// kind takes the row's control kind, and every value index names a working value.
+struct TEvControl {
+    TKind Kind;
+    const char* Name;
+    const char* Caption;
+    TEvRect Box;
+    const char* Parent = nullptr; // a group or frame listed above; the form when null
+    TEvBinding Is = {};
+};
+
+// A row of the reading or writing table: parameter Index <-> working value Value,
+// when the condition holds (checked on the values as they are at that row).
+struct TEvParam {
+    int8_t Index;
+    int8_t Value;
+    TEvWhen When = {};
+};
+
+// A runner: a dialog without a window of its own that runs a picker instead. It is
+// given the dialog with its working values loaded (from the line when fromLine) and
+// answers whether the picker was confirmed, having put its choice into the values.
+using TEvPicker = bool (*)(TFormEvCmdDecl& dialog, bool fromLine);
+
+struct TEvCmdHead {
+    const char* Caption;
+    int ClientWidth;
+    int ClientHeight;
+    const char* OkCaption = "确定";
+};
+
+struct TEvCmdDecl {
+    int32_t Code;
+    TEvCmdHead Head;
+    std::span<const TEvValue> Values;
+    std::span<const TEvControl> Controls;
+    std::span<const TEvParam> Reading;
+    std::span<const TEvParam> Writing;
+    TEvText Text = {};
+    TEvPicker Picker = nullptr;
+};
+
+// Checks a declaration: raises EDeclarationError naming the code and the row when a
+// binding does not fit its row's control kind or names no working value.
+void CheckEvCmdDecl(const TEvCmdDecl& decl);
+
+class EDeclarationError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TFormEvCmdDecl : public TFormEvCmdBase {
+    Q_OBJECT
+public:
+    TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl);
+
+    const TEvCmdDecl& Decl() const { return FDecl; }
+    // The working values, in the order of the declaration, and the working text.
+    std::vector<int32_t> Values;
+    std::string Text;
+    // The control of a row of the declaration.
+    QWidget* Control(int row) const { return FControls[size_t(row)]; }
+
+    // A runner runs its picker; every other dialog shows its window.
+    bool Execute() override;
+
+    // The show: remembered values, the line, the bodies, the combo boxes, the controls.
+    void FormShow();
+    // Fills the controls from the working values (Updating set meanwhile).
+    void UpdateControls();
+    // Remembers the values and writes Script.
+    void ButtonOkClick();
+
+protected:
+    // Hooks, each adding to what the tables do.
+    // The values loaded (the line read, the bodies kept), before the controls are
+    // filled: lists of their own are filled here.
+    virtual void AfterLoad() {}
+    virtual void AfterUpdate() {}                    // end of UpdateControls, still updating
+    virtual void AfterWrite(TNoxEventScriptLine&) {} // the line written, before it is added
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Load();
+    void Store();
+    void WriteScript();
+    void ControlChange(int row);
+
+    const TEvCmdDecl& FDecl;
+    std::vector<QWidget*> FControls;
+    TFieldBinder FBinder;
+    TEvBlockBodies FBodies;
+    bool FShown = false;
+};
+
+} // namespace zev

@@ -1,0 +1,9 @@
+#include "SelTitle.h"
+
+namespace zev {
+
+TFormSelTitle::TFormSelTitle(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelTitle")) {
+    BuildPicker();
+}
+
+} // namespace zev
