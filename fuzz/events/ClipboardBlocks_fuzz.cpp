@@ -17,8 +17,8 @@
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -65,9 +65,9 @@ struct TCellMap {
 
 // The database tables whose records are copied and pasted as blocks.
 std::vector<TCatalog*> Tables(TNoxDataBase& db) {
-    return {&db.Player,      &db.Skill,   &db.Item,     &db.Monster,     &db.MonGroup, &db.Ground,
-            &db.Attrib,      &db.Status,  &db.Animation, &db.ChipSet,    &db.Switch,   &db.Variable,
-            &db.CommonEvent, &db.Job,     &db.Animation2};
+    return {&db.Player, &db.Skill,    &db.Item,        &db.Monster,   &db.MonGroup,
+            &db.Ground, &db.Attrib,   &db.Status,      &db.Animation, &db.ChipSet,
+            &db.Switch, &db.Variable, &db.CommonEvent, &db.Job,       &db.Animation2};
 }
 
 void ReadChips(const TBytes& block) {
@@ -92,7 +92,7 @@ void ReadChips(const TBytes& block) {
 const std::vector<std::function<void(const TBytes&)>>& Readers() {
     static const std::vector<std::function<void(const TBytes&)>> readers = [] {
         std::vector<std::function<void(const TBytes&)>> r;
-        r.push_back(ReadChips); // tiles (562)
+        r.push_back(ReadChips);               // tiles (562)
         r.push_back([](const TBytes& block) { // the event or start position of a cell (563)
             World().Board.Put(TNoxEventManager::kClipboardFormat, block);
             TCellMap cells;

@@ -267,7 +267,8 @@ void PutAutoTilesAround(TNoxMapLayer& layer, const TAutoTileLinks& links, const 
     if (!any) return;
     layer.JoinTile = last;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) PutAutoTile(layer, links, x, y, layer.Tiles[size_t(y) * size_t(w) + size_t(x)], 255);
+        for (int x = 0; x < w; ++x)
+            PutAutoTile(layer, links, x, y, layer.Tiles[size_t(y) * size_t(w) + size_t(x)], 255);
 }
 
 } // namespace zev

@@ -29,7 +29,6 @@ struct TListMenuRow {
 // runs first (it sets the items' states, as opening the menu does), then Handler only
 // when the item is enabled. Both go through the form's Dispatch.
 QAction* AddListMenuItem(TFormNoxBase& form, QMenu& menu, QWidget& list, const char* name, const char* caption,
-                         const QList<QKeySequence>& keys, std::function<void()> prepare,
-                         std::function<void()> handler);
+                         const QList<QKeySequence>& keys, std::function<void()> prepare, std::function<void()> handler);
 
 } // namespace zev

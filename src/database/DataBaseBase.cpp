@@ -46,8 +46,7 @@ void TFormDataBaseBase::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             event->ignore(); // the window's OK and Cancel take them
             return;
-        default:
-            break;
+        default: break;
         }
     }
     TFormNoxBase::keyPressEvent(event);

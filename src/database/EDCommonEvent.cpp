@@ -67,7 +67,8 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
     ScriptEdit->SetModified = [this] { DataChanged(); };
     ScriptEdit->DatabaseChanged = [this] { DataChanged(); };
     ScriptEdit->RunPalette = [this](bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
-        return RunMapPalette({window(), 288, 72, {.EventId = 0, .Event = nullptr, .MapTree = MapTree, .Map = Map}}, edit, lines, dbChanged);
+        return RunMapPalette({window(), 288, 72, {.EventId = 0, .Event = nullptr, .MapTree = MapTree, .Map = Map}},
+                             edit, lines, dbChanged);
     };
     Start();
 }

@@ -56,9 +56,13 @@ TFormEDVocabPage::TFormEDVocabPage(QWidget* owner, int page) : TFormDataBaseBase
         if (group.Page != page) continue;
         int rows = 0;
         for (const auto& row : VocabularyRows()) rows += row.Group == static_cast<int>(g);
-        controls.push_back({TKind::GroupBox, name("GroupBox" + std::to_string(g)), group.Caption,
-                            QRect(group.Left, group.Top, group.Width, kVocabGroupTop + rows * kVocabRowHeight + 6), 0,
-                            {}, nullptr});
+        controls.push_back({TKind::GroupBox,
+                            name("GroupBox" + std::to_string(g)),
+                            group.Caption,
+                            QRect(group.Left, group.Top, group.Width, kVocabGroupTop + rows * kVocabRowHeight + 6),
+                            0,
+                            {},
+                            nullptr});
     }
     for (const auto& row : VocabularyRows()) {
         if (row.Page != page) continue;
@@ -66,16 +70,26 @@ TFormEDVocabPage::TFormEDVocabPage(QWidget* owner, int page) : TFormDataBaseBase
         const int top = kVocabGroupTop + rowInGroup[row.Group]++ * kVocabRowHeight;
         const char* parent = name("GroupBox" + std::to_string(row.Group));
         int left = 8;
-        controls.push_back({TKind::Label, name("Label" + std::to_string(row.Field)), row.Caption,
-                            QRect(left, top + 3, group.CaptionWidth, 14), 0, {}, parent});
+        controls.push_back({TKind::Label,
+                            name("Label" + std::to_string(row.Field)),
+                            row.Caption,
+                            QRect(left, top + 3, group.CaptionWidth, 14),
+                            0,
+                            {},
+                            parent});
         left += group.CaptionWidth;
         if (group.PrefixWidth > 0) {
-            controls.push_back({TKind::Label, name("Prefix" + std::to_string(row.Field)), row.Prefix,
-                                QRect(left, top + 3, group.PrefixWidth, 14), 0, {}, parent});
+            controls.push_back({TKind::Label,
+                                name("Prefix" + std::to_string(row.Field)),
+                                row.Prefix,
+                                QRect(left, top + 3, group.PrefixWidth, 14),
+                                0,
+                                {},
+                                parent});
             left += group.PrefixWidth;
         }
-        controls.push_back({TKind::Edit, name(EditName(row.Field)), "", QRect(left, top, group.Width - left - 8, 20), 0,
-                            {}, parent});
+        controls.push_back(
+            {TKind::Edit, name(EditName(row.Field)), "", QRect(left, top, group.Width - left - 8, 20), 0, {}, parent});
     }
     BuildFormRows(*this, {"", kPageWidth, kSubPageHeight}, controls);
 

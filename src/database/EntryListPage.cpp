@@ -106,23 +106,24 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
     QWidget* control = Component<QWidget>(b.Component);
     TBinding binding = b.Binding;
     binding.Entries = b.Entries;
-    const int field =
-        b.GetText ? FBinder.Bind(control, binding,
-                                 TTextAccess{[this, &b] {
-                                                 const TCatalogItem* record = Current();
-                                                 return record ? b.GetText(*record) : std::string();
-                                             },
-                                             [this, &b](const std::string& value) {
-                                                 if (TCatalogItem* record = Current()) b.SetText(*record, value);
-                                             }})
-                  : FBinder.Bind(control, binding,
-                                 TIntAccess{[this, &b] {
-                                                const TCatalogItem* record = Current();
-                                                return record ? int32_t(b.GetInt(*record)) : 0;
-                                            },
-                                            [this, &b](int32_t value) {
-                                                if (TCatalogItem* record = Current()) b.SetInt(*record, value);
-                                            }});
+    const int field = b.GetText ? FBinder.Bind(control, binding,
+                                               TTextAccess{[this, &b] {
+                                                               const TCatalogItem* record = Current();
+                                                               return record ? b.GetText(*record) : std::string();
+                                                           },
+                                                           [this, &b](const std::string& value) {
+                                                               if (TCatalogItem* record = Current())
+                                                                   b.SetText(*record, value);
+                                                           }})
+                                : FBinder.Bind(control, binding,
+                                               TIntAccess{[this, &b] {
+                                                              const TCatalogItem* record = Current();
+                                                              return record ? int32_t(b.GetInt(*record)) : 0;
+                                                          },
+                                                          [this, &b](int32_t value) {
+                                                              if (TCatalogItem* record = Current())
+                                                                  b.SetInt(*record, value);
+                                                          }});
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
         if (b.RedrawsLine) RedrawLine();
@@ -139,8 +140,7 @@ void TEntryListPage::LoadControls() {
 void TEntryListPage::RedrawLine() {
     RefreshListItem(*DataList, Table());
     if (FDecl.ListCaption && Current()) {
-        if (QListWidgetItem* line = DataList->item(FCurrent))
-            line->setText(FromCp936(FDecl.ListCaption(*Current())));
+        if (QListWidgetItem* line = DataList->item(FCurrent)) line->setText(FromCp936(FDecl.ListCaption(*Current())));
     }
 }
 

@@ -171,10 +171,11 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
     std::vector<std::string> results;
     if (scope == fsCurrentMap) {
         if (const int32_t map = MapOfNode(tree, currentMap)) {
-            VisitMapLines(tree, map, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
-                if (uses(line, id))
-                    results.push_back(Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
-            });
+            VisitMapLines(
+                tree, map, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+                    if (uses(line, id))
+                        results.push_back(Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
+                });
         }
     }
     if (scope == fsCommonEvents || scope == fsAllMaps) {
@@ -190,11 +191,12 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
             const TNoxMapTreeItem* node = tree.Find(nodeId);
             if (!node || node->NodeType != ntMap) continue;
             const std::string mapName = Cp936ToUtf8(node->Name);
-            VisitMapLines(tree, node->Id, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
-                if (uses(line, id))
-                    results.push_back("地图名称:" + mapName + " 事件名称:" + Cp936ToUtf8(event.Caption()) +
-                                      Format(" 分页:%d", page + 1));
-            });
+            VisitMapLines(
+                tree, node->Id, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+                    if (uses(line, id))
+                        results.push_back("地图名称:" + mapName + " 事件名称:" + Cp936ToUtf8(event.Caption()) +
+                                          Format(" 分页:%d", page + 1));
+                });
         }
     }
     return OrNothing(std::move(results));

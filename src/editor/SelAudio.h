@@ -81,7 +81,7 @@ private:
     TExtensionTable FExtensions;
     std::vector<const TAudioSlider*> FSliders;
     std::vector<TSlider*> FSliderControls; // the slider of each of FSliders
-    std::vector<std::string> FEntries; // the list's lines as the model spells them
+    std::vector<std::string> FEntries;     // the list's lines as the model spells them
     TImageListEx FButtonGlyphs;
 };
 

@@ -125,8 +125,9 @@ TFormEDMoveRoute::TFormEDMoveRoute(QWidget* owner) : TFormNoxBase(owner) {
         {&Menu_DataDelete, "Menu_DataDelete", "删除", QKeySequence(Qt::Key_Delete), &F::Menu_DataDeleteClick},
     };
     for (const auto& item : items)
-        *item.Field = AddListMenuItem(*this, *PopupMenu1, *ListBox1, item.Name, item.Caption, {item.Key},
-                                      [this] { PopupMenu1Popup(); }, [this, h = item.Handler] { (this->*h)(); });
+        *item.Field = AddListMenuItem(
+            *this, *PopupMenu1, *ListBox1, item.Name, item.Caption, {item.Key}, [this] { PopupMenu1Popup(); },
+            [this, h = item.Handler] { (this->*h)(); });
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         Dispatch([this] { PopupMenu1Popup(); });
@@ -152,7 +153,8 @@ void TFormEDMoveRoute::FormShow() {
                 const TNoxEventItem& ev = map->Events[i];
                 if (ev.Id < 1 || ev.Id > 5000) continue;
                 Targets.push_back(ev.Id);
-                ComboBox1->addItem(FromCp936(ev.Id == Context.EventId && Context.Event ? Context.Event->Name : ev.Name));
+                ComboBox1->addItem(
+                    FromCp936(ev.Id == Context.EventId && Context.Event ? Context.Event->Name : ev.Name));
             }
         }
         if (Target == 0) {

@@ -40,8 +40,9 @@ TScriptEdit::TScriptEdit(TFormNoxBase& window, TScriptListBox& list) : QObject(&
         // Enter on the number pad inserts as Return does.
         QList<QKeySequence> keys{item.Key};
         if (item.Field == &Menu_EventCommand_Insert) keys << QKeySequence(Qt::Key_Enter);
-        *item.Field = AddListMenuItem(FWindow, *PopupMenu1, list, item.Name, item.Caption, keys,
-                                      [this] { PopupMenu1Popup(); }, [this, h = item.Handler] { (this->*h)(); });
+        *item.Field = AddListMenuItem(
+            FWindow, *PopupMenu1, list, item.Name, item.Caption, keys, [this] { PopupMenu1Popup(); },
+            [this, h = item.Handler] { (this->*h)(); });
         if (item.Field == &Menu_EventCommand_Edit) PopupMenu1->addSeparator();
     }
     PopupMenu1->setDefaultAction(Menu_EventCommand_Insert);
@@ -133,7 +134,9 @@ void TScriptEdit::RunIfEnabled(QAction* item, void (TScriptEdit::*handler)()) {
     if (item->isEnabled()) (this->*handler)();
 }
 
-void TScriptEdit::ListDblClick() { RunIfEnabled(Menu_EventCommand_Insert, &TScriptEdit::Menu_EventCommand_InsertClick); }
+void TScriptEdit::ListDblClick() {
+    RunIfEnabled(Menu_EventCommand_Insert, &TScriptEdit::Menu_EventCommand_InsertClick);
+}
 
 void TScriptEdit::MoveCursor(int by) { FList.SetItemIndex(FList.ItemIndex() + by); }
 
@@ -174,8 +177,7 @@ void TScriptEdit::Menu_EventCommand_EditClick() {
     const int last = FList.SelEnd();
     if (first < 0) return;
     TNoxEventScriptList lines;
-    for (int i = first; i <= last; ++i)
-        lines.Add(std::make_unique<TNoxEventScriptLine>(FScript->Lines(i)));
+    for (int i = first; i <= last; ++i) lines.Add(std::make_unique<TNoxEventScriptLine>(FScript->Lines(i)));
     bool dbChanged = false;
     const bool ok = RunPalette(true, lines, dbChanged);
     if (ok && lines.Count() > 0) {

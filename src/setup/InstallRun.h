@@ -3,7 +3,8 @@
 // brings the archive (single or in volumes, asking for every later disk) into the
 // work folder, extracts it into the new game folder through the archiver's entry,
 // registers the game as chosen and reports the outcome; the work folder is always
-// removed again, and a run that fails removes the folders it made for the game. Copies go through an injected copier so the run needs no window.
+// removed again, and a run that fails removes the folders it made for the game. Copies go through an injected copier so
+// the run needs no window.
 #include "ZEV_RT/HelperUtils.h"
 #include "platform/CopyFiles.h"
 #include "setup/SetupIni.h"

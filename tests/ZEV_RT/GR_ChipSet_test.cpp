@@ -228,11 +228,11 @@ TEST(GR_ChipSet, TileIdsThatExistOnEachLayer) {
         bool Lower, Upper;
     };
     const Case cases[] = {
-        {-32768, false, false}, {-1, false, false},    {0, true, true},        {2999, true, true},
-        {3000, true, true},     {3149, true, true},    {3150, false, false},   {3999, false, false},
-        {4000, true, true},     {4599, true, true},    {4600, false, false},   {4999, false, false},
-        {5000, true, true},     {5143, true, true},    {5144, false, false},   {6000, false, false},
-        {9999, false, false},   {10000, false, true},  {10143, false, true},   {10144, false, false},
+        {-32768, false, false}, {-1, false, false},    {0, true, true},       {2999, true, true},
+        {3000, true, true},     {3149, true, true},    {3150, false, false},  {3999, false, false},
+        {4000, true, true},     {4599, true, true},    {4600, false, false},  {4999, false, false},
+        {5000, true, true},     {5143, true, true},    {5144, false, false},  {6000, false, false},
+        {9999, false, false},   {10000, false, true},  {10143, false, true},  {10144, false, false},
         {19999, false, false},  {20000, false, false}, {32767, false, false},
     };
     for (const Case& c : cases) {

@@ -244,7 +244,8 @@ TEST(MapAutoTile, JoiningEachCellOnceEqualsPlacingAroundInRowOrder) {
     links.Links[8] = 8;
     for (int round = 0; round < 120; ++round) {
         TNoxMap map;
-        const int w = round < 8 ? 1 + round % 4 : 3 + random.Next(10), h = round < 8 ? 1 + round / 4 : 3 + random.Next(7);
+        const int w = round < 8 ? 1 + round % 4 : 3 + random.Next(10),
+                  h = round < 8 ? 1 + round / 4 : 3 + random.Next(7);
         TNoxMapLayer& want = Field(map, w, h, 0);
         want.WrapH = round % 3 == 1;
         want.WrapV = round % 4 == 2;

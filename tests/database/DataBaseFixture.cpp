@@ -1,8 +1,8 @@
 #include "DataBaseFixture.h"
 
+#include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Cp936.h"
-#include "ZEV_RT/ND_System.h"
 
 namespace zevtest {
 

@@ -28,7 +28,8 @@ class DataBaseWindow : public TDataBaseFixture {
 protected:
     // The pages in the window's page area (a page's own sub-pages not counted).
     static int Pages(TFormDataBase& w) {
-        return static_cast<int>(w.Foundation->findChildren<TFormDataBaseBase*>(QString(), Qt::FindDirectChildrenOnly).size());
+        return static_cast<int>(
+            w.Foundation->findChildren<TFormDataBaseBase*>(QString(), Qt::FindDirectChildrenOnly).size());
     }
     static void Key(TFormDataBase& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QApplication::setActiveWindow(&w);
@@ -69,10 +70,11 @@ TEST_F(DataBaseWindow, SeventeenTabsAsTheTableSays) {
                 auto* pending = dynamic_cast<zev::TFormEDPending*>(w.Page());
                 EXPECT_NE(pending, nullptr);
                 if (pending) {
-                EXPECT_EQ(Find<QLabel>(*pending, "Label1")->text(),
-                          QStringLiteral("「%1」页尚未完成，目前无法编辑。").arg(QString::fromUtf8(expected[i].Caption)));
-                for (auto* child : pending->findChildren<QWidget*>())
-                    EXPECT_TRUE(qobject_cast<QLabel*>(child)) << child->metaObject()->className();
+                    EXPECT_EQ(
+                        Find<QLabel>(*pending, "Label1")->text(),
+                        QStringLiteral("「%1」页尚未完成，目前无法编辑。").arg(QString::fromUtf8(expected[i].Caption)));
+                    for (auto* child : pending->findChildren<QWidget*>())
+                        EXPECT_TRUE(qobject_cast<QLabel*>(child)) << child->metaObject()->className();
                 }
             }
             w.ButtonHelp->click();

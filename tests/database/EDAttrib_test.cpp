@@ -168,8 +168,8 @@ TEST_F(AttribPage, TableSizeGrowsAndShrinks) {
 }
 
 TEST_F(AttribPage, FieldsLoadAndWrite) {
-    Attrib(2).AttribKind = 7;                 // a kind no button stands for
-    Attrib(3).Name = "ABCDEFGHIJKL";          // longer than the 8-byte limit
+    Attrib(2).AttribKind = 7;        // a kind no button stands for
+    Attrib(3).Name = "ABCDEFGHIJKL"; // longer than the 8-byte limit
     Save();
     OnPage([this](TFormDataBase& w, TFormEDAttrib& page) {
         Select(page, 1);

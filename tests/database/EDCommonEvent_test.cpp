@@ -212,13 +212,13 @@ TEST_F(CommonEventPage, DoubleClickInsertsAsEnterDoes) {
 TEST_F(CommonEventPage, PasteDropsBattleLinesAndDamagedBlocksPasteNothing) {
     OnPage([this](TFormDataBase& w, TFormEDCommonEvent& page) {
         zev::TNoxEventScriptList block;
-        SetLines(block, {Line(10110), Line(20110), Line(13310), Line(10110, 1), Line(10, 1), Line(23310),
-                         Line(10, 1), Line(23311), Line(1005), Line(10220), Line(0)});
+        SetLines(block, {Line(10110), Line(20110), Line(13310), Line(10110, 1), Line(10, 1), Line(23310), Line(10, 1),
+                         Line(23311), Line(1005), Line(10220), Line(0)});
         zev::CopyScriptLines(block, 0, block.Count() - 1);
         page.ListBox1->SetItemIndex(0);
         Key(page, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(ShapeOf(Event(1).Script), (TShape{{10110, 0}, {20110, 0}, {10220, 0}, {12410, 0}, {12210, 0},
-                                                   {10, 1}, {22210, 0}, {0, 0}}));
+        EXPECT_EQ(ShapeOf(Event(1).Script),
+                  (TShape{{10110, 0}, {20110, 0}, {10220, 0}, {12410, 0}, {12210, 0}, {10, 1}, {22210, 0}, {0, 0}}));
         EXPECT_TRUE(w.ButtonApply->isEnabled());
 
         // A block wholly dropped still counts as a change.

@@ -170,8 +170,8 @@ QRect BarPart(const QScrollBar& bar, QStyle::SubControl part) {
     option.singleStep = bar.singleStep();
     option.pageStep = bar.pageStep();
     const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
-    option.upsideDown = bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft
-                                                            : bar.invertedAppearance();
+    option.upsideDown =
+        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft : bar.invertedAppearance();
     if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
     return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
@@ -190,7 +190,8 @@ TEST(EditorForms, ViewBarsOfAMapALittleLargerThanTheViewShowWhereTheViewIs) {
         TScrollBarKind Kind;
         int TMapViewer::*Origin;
         int Extent;
-    } cases[] = {{TScrollBarKind::Horizontal, &TMapViewer::ViewX, 640}, {TScrollBarKind::Vertical, &TMapViewer::ViewY, 480}};
+    } cases[] = {{TScrollBarKind::Horizontal, &TMapViewer::ViewX, 640},
+                 {TScrollBarKind::Vertical, &TMapViewer::ViewY, 480}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.Kind));
         QScrollBar& bar = *frame.QtBar(c.Kind);

@@ -30,10 +30,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -321,7 +321,8 @@ TEST_F(MainWindow, DragStrokesOnTheShownViewPaintWithoutANestedPaint) {
         if (stroke.Tool != Form->Action_MapToolPen) points.back() = centre(4, stroke.Row + 1);
         DragOnView(box, points, stroke.Fast);
         EXPECT_FALSE(editor.Painting);
-        for (const TPoint& cell : stroke.Painted) EXPECT_EQ(Form->Map->Lower.GetTile(cell.X, cell.Y), kTile) << cell.X << "," << cell.Y;
+        for (const TPoint& cell : stroke.Painted)
+            EXPECT_EQ(Form->Map->Lower.GetTile(cell.X, cell.Y), kTile) << cell.X << "," << cell.Y;
         EXPECT_EQ(messages.AboutPainting(), std::vector<std::string>{});
         // The status bar followed the pen to the last cell it crossed.
         if (stroke.Tool == Form->Action_MapToolPen)
@@ -337,7 +338,8 @@ TEST_F(MainWindow, DragStrokesOnTheShownViewPaintWithoutANestedPaint) {
         SCOPED_TRACE(fast ? "fast move" : "slow move");
         const TRect before = editor.Selection;
         const QPoint start = centre(before.Left, before.Top);
-        DragOnView(box, {start, start + QPoint(editor.CellSize, 0), start + QPoint(2 * editor.CellSize, editor.CellSize)},
+        DragOnView(box,
+                   {start, start + QPoint(editor.CellSize, 0), start + QPoint(2 * editor.CellSize, editor.CellSize)},
                    fast);
         EXPECT_EQ(editor.Selection, (TRect{before.Left + 2, before.Top + 1, before.Right + 2, before.Bottom + 1}));
         EXPECT_EQ(messages.AboutPainting(), std::vector<std::string>{});

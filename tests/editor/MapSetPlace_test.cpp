@@ -99,7 +99,7 @@ TEST(MapSetPlace, CellsFromDamagedLinesScrollToTheEndsOfTheRange) {
         {INT_MAX, INT_MAX, INT32_MAX, INT32_MAX},
         {INT_MAX, INT_MIN, INT32_MAX, INT32_MIN},
         {0, INT_MIN, -160, INT32_MIN},
-        {67108868, -1, 2147483616, -152}, // the product alone leaves the int range
+        {67108868, -1, 2147483616, -152},           // the product alone leaves the int range
         {67108869, 67108869, INT32_MAX, INT32_MAX}, // just past the end
     };
     for (const auto& c : cases) {

@@ -5,10 +5,10 @@
 
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
-#include "controls/SmartTree.h"
-#include "editor/core/MapTreeRules.h"
 #include "controls/SharedImages.h"
+#include "controls/SmartTree.h"
 #include "editor/DataModule1.h"
+#include "editor/core/MapTreeRules.h"
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"

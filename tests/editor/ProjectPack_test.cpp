@@ -337,8 +337,8 @@ TEST_F(TRealPack, LinksOutOfTheProjectAreLeftOutAndNamed) {
     fs::create_directory_symlink(".", Project / "Picture"); // the project itself
 
     ASSERT_EQ(Pack(Dest.Dir(), false), mrOk);
-    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{std::string(kPackDone) + "\n\n" + kPackLeftOut +
-                                                      "\nCharSet/leak.png"});
+    EXPECT_EQ(Boxes.Texts(),
+              std::vector<std::string>{std::string(kPackDone) + "\n\n" + kPackLeftOut + "\nCharSet/leak.png"});
 
     TTempFolder out;
     const std::string command = "x -+ \"" + (Dest / "Quest.lzh").string() + "\" \"" + out.Dir() + "\"";

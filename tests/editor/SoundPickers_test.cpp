@@ -166,11 +166,16 @@ TEST(AudioSliders, PositionsOfExtremeValuesAreExactQuotients) {
         const TAudioSlider* Slider;
         int Value, Position;
     } cases[] = {
-        {&kTempoSlider, INT_MIN, -214748369},  {&kTempoSlider, INT_MIN + 49, -214748364},
-        {&kTempoSlider, INT_MAX, 214748359},   {&kTempoSlider, 49, 0},
-        {&kTempoSlider, 40, -1},               {&kVolumeSlider, INT_MIN, -214748364},
-        {&kVolumeSlider, INT_MAX, 214748364},  {&kFadeInSlider, INT_MIN, -2147483},
-        {&kFadeInSlider, INT_MAX, 2147483},    {&kBalanceSlider, -9, 0},
+        {&kTempoSlider, INT_MIN, -214748369},
+        {&kTempoSlider, INT_MIN + 49, -214748364},
+        {&kTempoSlider, INT_MAX, 214748359},
+        {&kTempoSlider, 49, 0},
+        {&kTempoSlider, 40, -1},
+        {&kVolumeSlider, INT_MIN, -214748364},
+        {&kVolumeSlider, INT_MAX, 214748364},
+        {&kFadeInSlider, INT_MIN, -2147483},
+        {&kFadeInSlider, INT_MAX, 2147483},
+        {&kBalanceSlider, -9, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(AudioSliderPosition(*c.Slider, c.Value), c.Position) << c.Value;
 }

@@ -40,7 +40,8 @@ protected:
     }
     std::vector<std::string> Tabs() const {
         std::vector<std::string> out;
-        for (int i = 0; i < Window->TabControl->count(); ++i) out.push_back(Window->TabControl->tabText(i).toStdString());
+        for (int i = 0; i < Window->TabControl->count(); ++i)
+            out.push_back(Window->TabControl->tabText(i).toStdString());
         return out;
     }
 };

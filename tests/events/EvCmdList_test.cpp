@@ -5,9 +5,9 @@
 #include "events/commands/EvCmdRegistry.h"
 #include "events/commands/LastUsed.h"
 
+#include "EvCmdTestSupport.h"
 #include "controls/ButtonList.h"
 #include "controls/TabControl.h"
-#include "EvCmdTestSupport.h"
 #include "platform_qt/support/QtTestSupport.h"
 
 #include <QPushButton>
@@ -46,13 +46,20 @@ TEST(EvCmdPaletteTable, HoldsTheNinetyTwoCommandsInPaletteOrder) {
         int Index;
         const char* Caption;
     } rows[] = {
-        {10110, 0, " 文章的显示..."},          {10310, 8, " 所持金钱的增减..."},
-        {10460, 16, " HP 的增减..."},          {10840, 37, " 交通工具乘降 "},
-        {10910, 41, " 指定位置地形ＩＤ取得..."}, {11340, 57, " 指定动作全部实行 "},
-        {11410, 59, " 等待..."},               {11530, 62, " 现在的背景音乐记忆 "},
-        {12120, 81, " 飞往指定标记..."},        {12210, 82, " 反覆处理 "},
-        {12420, 88, " 游戏结束"},              {12510, 89, " 回到标题画面 "},
-        {1008, 90, "变更主角职业..."},         {1009, 91, "变更战斗指令..."},
+        {10110, 0, " 文章的显示..."},
+        {10310, 8, " 所持金钱的增减..."},
+        {10460, 16, " HP 的增减..."},
+        {10840, 37, " 交通工具乘降 "},
+        {10910, 41, " 指定位置地形ＩＤ取得..."},
+        {11340, 57, " 指定动作全部实行 "},
+        {11410, 59, " 等待..."},
+        {11530, 62, " 现在的背景音乐记忆 "},
+        {12120, 81, " 飞往指定标记..."},
+        {12210, 82, " 反覆处理 "},
+        {12420, 88, " 游戏结束"},
+        {12510, 89, " 回到标题画面 "},
+        {1008, 90, "变更主角职业..."},
+        {1009, 91, "变更战斗指令..."},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Code);
@@ -107,22 +114,23 @@ std::pair<int, int> OpenedOn(zevtest::TModalScript& script, std::function<void(T
 
 TEST_F(EvCmdListTest, RemembersThePressedButtonEvenWhenItsDialogIsCancelled) {
     zevtest::TModalScript script;
-    EXPECT_EQ(OpenedOn(script, [&](TFormEvCmdList& p) {
-                  QTest::mouseClick(p.PageControl1, Qt::LeftButton, {}, p.PageControl1->tabRect(1).center());
-                  ASSERT_EQ(p.PageControl1->currentIndex(), 1);
-                  EXPECT_TRUE(p.TabSheets[1]->isVisible());
-                  EXPECT_FALSE(p.TabSheets[0]->isVisible());
-                  TButtonList* list = p.ButtonLists[1];
-                  list->setFocus();
-                  list->SetFocusIndex(29); // "等待..."
-                  script.Then([](QDialog& d) {
-                      EXPECT_STREQ(d.metaObject()->className(), "zev::TFormEvCmd11410");
-                      return int(mrCancel);
-                  });
-                  QTest::keyClick(list, Qt::Key_Return);
-                  EXPECT_EQ(p.result(), 0);
-                  EXPECT_TRUE(p.isVisible()); // a cancelled dialog leaves the palette open
-              }),
+    EXPECT_EQ(OpenedOn(script,
+                       [&](TFormEvCmdList& p) {
+                           QTest::mouseClick(p.PageControl1, Qt::LeftButton, {}, p.PageControl1->tabRect(1).center());
+                           ASSERT_EQ(p.PageControl1->currentIndex(), 1);
+                           EXPECT_TRUE(p.TabSheets[1]->isVisible());
+                           EXPECT_FALSE(p.TabSheets[0]->isVisible());
+                           TButtonList* list = p.ButtonLists[1];
+                           list->setFocus();
+                           list->SetFocusIndex(29); // "等待..."
+                           script.Then([](QDialog& d) {
+                               EXPECT_STREQ(d.metaObject()->className(), "zev::TFormEvCmd11410");
+                               return int(mrCancel);
+                           });
+                           QTest::keyClick(list, Qt::Key_Return);
+                           EXPECT_EQ(p.result(), 0);
+                           EXPECT_TRUE(p.isVisible()); // a cancelled dialog leaves the palette open
+                       }),
               std::make_pair(0, 0));
     EXPECT_EQ(TFormEvCmdList::RememberedIndex(), 59);
     EXPECT_EQ(OpenedOn(script), std::make_pair(1, 29));

@@ -9,10 +9,10 @@
 #include "controls/ButtonList.h"
 
 #include <QAction>
-#include <QWheelEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QWheelEvent>
 
 using namespace zev;
 using zevtest::MakeLine;
@@ -51,7 +51,8 @@ TEST_F(ScriptEditTest, TheMenuFollowsTheRulesAndDisabledKeysDoNothing) {
     EXPECT_EQ(List().SelStart(), 0);
     EXPECT_FALSE(ApplyOn());
 
-    const std::vector<std::string> captions{"插入(&I)", "编辑(&E)", "", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除(&L)", "选择全部(&A)"};
+    const std::vector<std::string> captions{"插入(&I)", "编辑(&E)", "",         "剪切(&T)",
+                                            "复制(&C)", "粘贴(&P)", "删除(&L)", "选择全部(&A)"};
     std::vector<std::string> shown;
     for (QAction* a : Edit().PopupMenu1->actions()) shown.push_back(a->isSeparator() ? "" : a->text().toStdString());
     EXPECT_EQ(shown, captions);
@@ -107,14 +108,16 @@ TEST_F(ScriptEditTest, CopyCutPasteAndDeleteKeepListAndScriptInStep) {
 TEST_F(ScriptEditTest, PasteDropsWhatAMapEventCannotHoldAndStillMarksTheEditor) {
     Open({MakeLine(12410, {}, "A")});
     TNoxEventScriptList battle;
-    zevtest::SetScript(battle, {MakeLine(13410, {}), MakeLine(13310, {}), MakeLine(10, {}, {}, 1), MakeLine(23311, {})});
+    zevtest::SetScript(battle,
+                       {MakeLine(13410, {}), MakeLine(13310, {}), MakeLine(10, {}, {}, 1), MakeLine(23311, {})});
     CopyScriptLines(battle, 0, 3);
     List().SetItemIndex(0);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ShapeOf(Script()), (TShape{{12410, 0}, {0, 0}}));
     EXPECT_TRUE(ApplyOn());
 
-    zevtest::SetScript(battle, {MakeLine(12010, {}), MakeLine(1006, {}, {}, 1), MakeLine(10, {}, {}, 1), MakeLine(22011, {})});
+    zevtest::SetScript(battle,
+                       {MakeLine(12010, {}), MakeLine(1006, {}, {}, 1), MakeLine(10, {}, {}, 1), MakeLine(22011, {})});
     CopyScriptLines(battle, 0, 3);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ShapeOf(Script()), (TShape{{12010, 0}, {10, 1}, {22011, 0}, {12410, 0}, {0, 0}}));
@@ -124,10 +127,10 @@ TEST_F(ScriptEditTest, PasteDropsWhatAMapEventCannotHoldAndStillMarksTheEditor) 
 TEST_F(ScriptEditTest, DamagedBlocksPasteNothing) {
     Open({MakeLine(12410, {}, "A")});
     const TBytes blocks[] = {
-        {0x10, 0, 0, 0, 0xE0, 0x7A},                   // count beyond the block
-        {0x03, 0, 0, 0, 0xE0, 0x7A, 0x00},             // a line cut off
+        {0x10, 0, 0, 0, 0xE0, 0x7A},                                           // count beyond the block
+        {0x03, 0, 0, 0, 0xE0, 0x7A, 0x00},                                     // a line cut off
         {0x09, 0, 0, 0, 0xE0, 0x7A, 0x8F, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00}, // indent -1
-        {0xFF, 0xFF, 0xFF, 0xFF},                      // negative count
+        {0xFF, 0xFF, 0xFF, 0xFF},                                              // negative count
     };
     for (const TBytes& block : blocks) {
         Board.Board().Put(kScriptClipboardFormat, block);
@@ -151,16 +154,14 @@ TEST_F(ScriptEditTest, InsertPutsTheCursorOnTheNextCommandLine) {
 
     modal.Then<TFormEvCmdList>(Press(82)); // "反覆处理 ": a loop
     Key(Qt::Key_Return);
-    EXPECT_EQ(ShapeOf(Script()),
-              (TShape{{12410, 0}, {11340, 0}, {12210, 0}, {10, 1}, {22210, 0}, {12410, 0}, {0, 0}}));
+    EXPECT_EQ(ShapeOf(Script()), (TShape{{12410, 0}, {11340, 0}, {12210, 0}, {10, 1}, {22210, 0}, {12410, 0}, {0, 0}}));
     EXPECT_EQ(List().ItemIndex(), 3); // the loop's first body line
     ExpectListInStep();
 
     // Edit keeps the index: the loop re-edited keeps its body.
     List().SetItemIndex(2);
     Key(Qt::Key_Space);
-    EXPECT_EQ(ShapeOf(Script()),
-              (TShape{{12410, 0}, {11340, 0}, {12210, 0}, {10, 1}, {22210, 0}, {12410, 0}, {0, 0}}));
+    EXPECT_EQ(ShapeOf(Script()), (TShape{{12410, 0}, {11340, 0}, {12210, 0}, {10, 1}, {22210, 0}, {12410, 0}, {0, 0}}));
     EXPECT_EQ(List().ItemIndex(), 2);
 
     // A cancelled palette changes nothing.
@@ -180,7 +181,8 @@ TEST_F(ScriptEditTest, EndToEndThroughThePaletteAndAGoldDialog) {
     zevtest::TModalScript modal;
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().ItemRect(1).center());
     ASSERT_EQ(List().ItemIndex(), 1);
-    modal.Then<TFormEvCmdList>(Press(8)) // "所持金钱的增减..."
+    modal
+        .Then<TFormEvCmdList>(Press(8)) // "所持金钱的增减..."
         .Then([](QDialog& d) {
             EXPECT_STREQ(d.metaObject()->className(), "zev::TFormEvCmd10310");
             zevtest::Find<QPushButton>(d, "ButtonOk")->click();

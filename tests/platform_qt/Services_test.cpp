@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFontInfo>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -110,14 +110,18 @@ TEST(QtPlatform, QtsOwnTextsAreChineseWhileThePlatformIsInForce) {
         const char* Context;
         const char* Source;
     };
-    const TStock stock[] = {{"QPlatformTheme", "Cancel"}, {"QPlatformTheme", "Save"}, {"QFileDialog", "Look in:"},
-                            {"QFileDialog", "File &name:"}, {"QLineEdit", "&Copy"}};
+    const TStock stock[] = {{"QPlatformTheme", "Cancel"},
+                            {"QPlatformTheme", "Save"},
+                            {"QFileDialog", "Look in:"},
+                            {"QFileDialog", "File &name:"},
+                            {"QLineEdit", "&Copy"}};
     const auto cancelText = [] {
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         return box.button(QDialogButtonBox::Cancel)->text();
     };
     const auto isChinese = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
     };
     ASSERT_EQ(cancelText(), QStringLiteral("Cancel")) << "the tests run with Qt's own English texts";
     {
@@ -126,7 +130,8 @@ TEST(QtPlatform, QtsOwnTextsAreChineseWhileThePlatformIsInForce) {
         EXPECT_EQ(cancelText(), QStringLiteral("取消"));
         for (const TStock& s : stock)
             EXPECT_TRUE(isChinese(QCoreApplication::translate(s.Context, s.Source)))
-                << s.Context << " " << s.Source << ": " << QCoreApplication::translate(s.Context, s.Source).toStdString();
+                << s.Context << " " << s.Source << ": "
+                << QCoreApplication::translate(s.Context, s.Source).toStdString();
     }
     EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
     for (const TStock& s : stock)

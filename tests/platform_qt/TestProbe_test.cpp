@@ -55,7 +55,8 @@ TEST(TestProbe, FindsWidgetsActionsAndRowsByName) {
     list->setObjectName(S("List"));
     list->addItems(QStringList{S("one"), S("two")});
     list->setCurrentRow(1);
-    for (QWidget* w : {first, second, static_cast<QWidget*>(hidden), static_cast<QWidget*>(tabs), static_cast<QWidget*>(list)})
+    for (QWidget* w :
+         {first, second, static_cast<QWidget*>(hidden), static_cast<QWidget*>(tabs), static_cast<QWidget*>(list)})
         layout->addWidget(w);
     window.resize(300, 400);
     window.show();
@@ -110,7 +111,8 @@ TEST(TestProbe, FindsWidgetsActionsAndRowsByName) {
     EXPECT_FALSE(rows[0].toObject()[S("selected")].toBool());
     const QRect second0 = list->visualItemRect(list->item(1));
     const QPoint corner = list->viewport()->mapToGlobal(second0.topLeft());
-    EXPECT_EQ(rows[1].toObject()[S("rect")].toArray(), (QJsonArray{corner.x(), corner.y(), second0.width(), second0.height()}));
+    EXPECT_EQ(rows[1].toObject()[S("rect")].toArray(),
+              (QJsonArray{corner.x(), corner.y(), second0.width(), second0.height()}));
 
     QMenu menu;
     QAction* action = menu.addAction(S("Go"));

@@ -404,11 +404,10 @@ TEST(UnlhaCommands, LinksStayInsideTheFolderTheyAreTakenFrom) {
         at = next;
     }
     std::sort(named.begin(), named.end());
-    EXPECT_EQ(named, (std::vector<std::string>{std::string(kLeftOutLine) + "CharSet/away",
-                                               std::string(kLeftOutLine) + "CharSet/leak.png",
-                                               std::string(kLeftOutLine) + "CharSet/tunes/borrowed.mid",
-                                               std::string(kLeftOutLine) + "Movie",
-                                               std::string(kLeftOutLine) + "Music/borrowed.mid"}))
+    EXPECT_EQ(named, (std::vector<std::string>{
+                         std::string(kLeftOutLine) + "CharSet/away", std::string(kLeftOutLine) + "CharSet/leak.png",
+                         std::string(kLeftOutLine) + "CharSet/tunes/borrowed.mid", std::string(kLeftOutLine) + "Movie",
+                         std::string(kLeftOutLine) + "Music/borrowed.mid"}))
         << message;
     EXPECT_NE(firstLine.find("files and"), std::string::npos) << message;
 

@@ -20,6 +20,7 @@ std::unique_ptr<QWidget> BattlePalette(TSampleProject& project) {
 ZEV_SCREEN(TFormEvCmdList2, BattlePalette);
 ZEV_SCREEN(TFormEvCmd12110, [](TSampleProject&) { return CommandDialog(12110, {{12110, 0, {5}, ""}}); });
 ZEV_SCREEN(TFormEvCmd12410, [](TSampleProject&) {
-    return CommandDialog(12410,
-                  {{12410, 0, {}, "宝箱的开关：开关 0001"}, {22410, 0, {}, "打开后不再出现"}, {22410, 0, {}, "（第二页）"}});
+    return CommandDialog(
+        12410,
+        {{12410, 0, {}, "宝箱的开关：开关 0001"}, {22410, 0, {}, "打开后不再出现"}, {22410, 0, {}, "（第二页）"}});
 });

@@ -30,11 +30,11 @@ std::unique_ptr<QWidget> EventPage(TSampleProject& project) {
     const uint8_t route[] = {1, 1, 2, 14, 23, 3, 3, 0};
     page.MoveRoute.SetBytes(route, sizeof route);
     zevscreens::FillScript(page.Script, {
-        {12410, 0, {}, "宝箱里有药草。"},
-        {10310, 0, {0, 0, 50}, ""},
-        {11410, 0, {10}, ""},
-        {0, 0, {}, ""},
-    });
+                                            {12410, 0, {}, "宝箱里有药草。"},
+                                            {10310, 0, {0, 0, 50}, ""},
+                                            {11410, 0, {10}, ""},
+                                            {0, 0, {}, ""},
+                                        });
     zevtest::TEditAtCall call;
     call.MapTree = &project.Tree();
     call.Map = &project.Map();

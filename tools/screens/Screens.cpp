@@ -42,10 +42,8 @@ void WatchPaintWarnings(QtMsgType type, const QMessageLogContext& context, const
         ++gPaintWarnings;
         std::fprintf(stderr, "screens: a warning about painting at %s:\n", qPrintable(gCurrentScreen));
     }
-    if (gNextHandler)
-        gNextHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (gNextHandler) gNextHandler(type, context, message);
+    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 // Shows the window and lets it paint: on a real display, once the server has exposed it.

@@ -26,8 +26,8 @@ public:
 
     // Runs the teleport command dialog on `script` (empty for a new line) and answers
     // what its Execute answered; on true `script` holds the new line.
-    virtual bool RunTeleport(TNoxEventScriptList& script, int32_t eventId, TNoxEventItem* event,
-                             TNoxMapTree* mapTree, TNoxMap* map) = 0;
+    virtual bool RunTeleport(TNoxEventScriptList& script, int32_t eventId, TNoxEventItem* event, TNoxMapTree* mapTree,
+                             TNoxMap* map) = 0;
 
     // Asks which vehicle's start position to set: 1 small ship, 2 large ship,
     // 3 airship; nothing after Cancel.

@@ -167,7 +167,8 @@ void TMapEditor::SelectAreaMouseUp() {
 
 void TMapEditor::CopyChips() {
     if (!HasSelection()) return;
-    Clipboard().Put(kChipsClipboardFormat, MakeChipsBlock(FloatLower, FloatUpper, Selection.Width(), Selection.Height()));
+    Clipboard().Put(kChipsClipboardFormat,
+                    MakeChipsBlock(FloatLower, FloatUpper, Selection.Width(), Selection.Height()));
 }
 
 void TMapEditor::PasteChips() {

@@ -87,7 +87,9 @@ QJsonObject Find(const QString& path) {
     }
     if (scope.isEmpty()) return {};
     const QWidget& w = *scope.front();
-    QJsonObject answer{{K("rect"), RectJson(GlobalRect(w))}, {K("enabled"), w.isEnabled()}, {K("text"), TextOf(w)},
+    QJsonObject answer{{K("rect"), RectJson(GlobalRect(w))},
+                       {K("enabled"), w.isEnabled()},
+                       {K("text"), TextOf(w)},
                        {K("class"), QString::fromLatin1(w.metaObject()->className())}};
     if (auto* slider = qobject_cast<const QAbstractSlider*>(&w)) answer[K("value")] = slider->value();
     if (auto* button = qobject_cast<const QAbstractButton*>(&w)) answer[K("checked")] = button->isChecked();

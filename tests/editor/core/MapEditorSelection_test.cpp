@@ -321,10 +321,10 @@ TEST(MapEditorSelection, BlocksWithTilesThatDoNotExistPasteNothing) {
         bool Pasted;
     };
     const Case cases[] = {
-        {-1, 10000, false},    {-32768, 10000, false}, {6000, 10000, false}, {9999, 10000, false},
-        {5144, 10000, false},  {3150, 10000, false},   {4600, 10000, false}, {10000, 10000, false},
-        {5000, -1, false},     {5000, -32768, false},  {5000, 6000, false},  {5000, 9999, false},
-        {5000, 10144, false},  {5000, 20000, false},   {0, 10000, true},     {5143, 10143, true},
+        {-1, 10000, false},   {-32768, 10000, false}, {6000, 10000, false}, {9999, 10000, false},
+        {5144, 10000, false}, {3150, 10000, false},   {4600, 10000, false}, {10000, 10000, false},
+        {5000, -1, false},    {5000, -32768, false},  {5000, 6000, false},  {5000, 9999, false},
+        {5000, 10144, false}, {5000, 20000, false},   {0, 10000, true},     {5143, 10143, true},
         {4599, 3149, true},
     };
     for (const Case& c : cases) {

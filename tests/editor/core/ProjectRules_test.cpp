@@ -20,8 +20,8 @@ TEST(ProjectRules, RefusesTheNineCharactersANulByteAndALeadingDot) {
     using namespace std::string_literals;
     // A leading dot hides the folder from the project list; a NUL byte would cut the
     // name short at the system call and make a folder of another name.
-    for (const std::string& name : {"a\\b"s, "a/b"s, "a:b"s, "a?b"s, "a*b"s, "a<b"s, "a>b"s, "a|b"s, "a\"b"s, ":"s, "."s,
-                                    ".."s, ".hidden"s, "..x"s, "a\0b"s, "\0"s, "ab\0"s})
+    for (const std::string& name : {"a\\b"s, "a/b"s, "a:b"s, "a?b"s, "a*b"s, "a<b"s, "a>b"s, "a|b"s, "a\"b"s, ":"s,
+                                    "."s, ".."s, ".hidden"s, "..x"s, "a\0b"s, "\0"s, "ab\0"s})
         EXPECT_FALSE(IsAcceptedFolderName(name)) << name;
     for (const char* name : {"   ", "Project1", "中文游戏", "a.b", "a'b", "a.", " .a", "a..b"})
         EXPECT_TRUE(IsAcceptedFolderName(name)) << name;

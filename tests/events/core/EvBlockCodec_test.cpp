@@ -10,8 +10,8 @@
 #include <limits>
 
 using namespace zev;
-using zevtest::MakeLine;
 using zevtest::Lines;
+using zevtest::MakeLine;
 using zevtest::Script;
 using zevtest::TEvLine;
 
@@ -33,7 +33,7 @@ std::vector<TEvLine> Rewrite(const TNoxEventScriptList& given) {
 // A body with a nested loop, at depth 1 below its head; marks where it goes in a shape.
 constexpr int32_t kBody = -1;
 const std::vector<TEvLine> kNested = {{12410, 1, {}, "x"}, {12210, 1, {}, ""}, {12410, 2, {}, "y"},
-                                    {10, 2, {}, ""},     {22210, 1, {}, ""}, {10, 1, {}, ""}};
+                                      {10, 2, {}, ""},     {22210, 1, {}, ""}, {10, 1, {}, ""}};
 
 struct TShape {
     const char* Name;
@@ -90,21 +90,21 @@ TEST(EvBlockCodec, AnEmptyBranchGetsOneEmptyLineBelowItsHead) {
     out.Add(std::make_unique<TNoxEventScriptLine>(command));
     none.Write(out, command);
     EXPECT_EQ(Lines(out), (std::vector<TEvLine>{{12010, 0, {0, 1, 0, 0, 0, 1}, ""},
-                                              {10, 1, {}, ""},
-                                              {22010, 0, {}, ""},
-                                              {10, 1, {}, ""},
-                                              {22011, 0, {}, ""}}));
+                                                {10, 1, {}, ""},
+                                                {22010, 0, {}, ""},
+                                                {10, 1, {}, ""},
+                                                {22011, 0, {}, ""}}));
 }
 
 TEST(EvBlockCodec, ABranchTheNewLineNoLongerHasLosesItsBody) {
     TEvBlockBodies bodies;
     bodies.Read(Script({{12010, 3, {0, 1, 0, 0, 0, 1}, ""},
-                      {12410, 4, {}, "then"},
-                      {10, 4, {}, ""},
-                      {22010, 3, {}, ""},
-                      {12410, 4, {}, "else"},
-                      {10, 4, {}, ""},
-                      {22011, 3, {}, ""}}));
+                        {12410, 4, {}, "then"},
+                        {10, 4, {}, ""},
+                        {22010, 3, {}, ""},
+                        {12410, 4, {}, "else"},
+                        {10, 4, {}, ""},
+                        {22011, 3, {}, ""}}));
     TNoxEventScriptList out;
     TNoxEventScriptLine command = MakeLine(12010, {0, 1, 0, 0, 0, 0}); // no else branch now
     out.Add(std::make_unique<TNoxEventScriptLine>(command));

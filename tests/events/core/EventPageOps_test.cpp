@@ -94,7 +94,7 @@ TEST(EventPageOps, DeleteKeepsTheTabOrTakesTheNewLast) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Tab);
         auto evMade = Event(c.Pages);
-    TNoxEventItem& ev = *evMade;
+        TNoxEventItem& ev = *evMade;
         EXPECT_EQ(DeletePage(ev, c.Tab), c.WantTab);
         EXPECT_EQ(Chars(ev), c.Left);
     }

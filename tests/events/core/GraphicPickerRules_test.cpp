@@ -74,11 +74,11 @@ TEST(CharSetCells, CharactersAndFacesLieByColumnAndRow) {
 TEST(CharSetCells, AFaceIndexOutsideTheSetSelectsNothing) {
     // Indexes from damaged lines, down to the ends of the int range: the face's square
     // overlaps the set exactly for the sixteen faces it holds.
-    const int cases[] = {INT_MIN, INT_MIN + 1, INT_MIN + 3, -5, -4, -1, 0, 3, 12, 15, 16, 19, 100, INT_MAX - 3, INT_MAX};
+    const int cases[] = {INT_MIN, INT_MIN + 1, INT_MIN + 3, -5, -4,  -1,          0,      3,
+                         12,      15,          16,          19, 100, INT_MAX - 3, INT_MAX};
     for (int index : cases) {
         const TPoint o = FaceOrigin(index);
-        const bool overlaps =
-            o.X < kFaceSetSize && o.X + kFaceSize > 0 && o.Y < kFaceSetSize && o.Y + kFaceSize > 0;
+        const bool overlaps = o.X < kFaceSetSize && o.X + kFaceSize > 0 && o.Y < kFaceSetSize && o.Y + kFaceSize > 0;
         EXPECT_EQ(overlaps, index >= 0 && index < 16) << index << " at " << o.X << "," << o.Y;
         if (overlaps) EXPECT_EQ(At(o), std::pair(index % 4 * kFaceSize, index / 4 * kFaceSize)) << index;
     }

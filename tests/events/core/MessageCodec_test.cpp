@@ -52,11 +52,11 @@ TEST(MessageCodec, AStoredMessageOpensWithItsFirstFourLines) {
         Utf8Script({{10110, 2, {}, "一"}, {20110, 2, {}, "二"}, {20110, 2, {}, "三"}, {20110, 2, {}, "四"}});
     EXPECT_EQ(MessageMemoLines(four), Cp936({"一", "二", "三", "四"}));
     const TNoxEventScriptList six = Utf8Script({{10110, 0, {}, "一"},
-                                          {20110, 0, {}, "二"},
-                                          {20110, 0, {}, "三"},
-                                          {20110, 0, {}, "四"},
-                                          {20110, 0, {}, "五"},
-                                          {20110, 0, {}, "六"}});
+                                                {20110, 0, {}, "二"},
+                                                {20110, 0, {}, "三"},
+                                                {20110, 0, {}, "四"},
+                                                {20110, 0, {}, "五"},
+                                                {20110, 0, {}, "六"}});
     EXPECT_EQ(MessageMemoLines(six), Cp936({"一", "二", "三", "四"}));
     // An empty first line followed by others keeps its place.
     const TNoxEventScriptList gap = Utf8Script({{10110, 0, {}, ""}, {20110, 0, {}, "二"}});
@@ -91,17 +91,17 @@ TEST(ChoiceCodec, ANewCommandWritesEveryHeadWithAnEmptyBody) {
     choices.Texts = {Utf8ToCp936("去"), Utf8ToCp936("留"), "", Utf8ToCp936("想想")};
     choices.Cancel = 5;
     EXPECT_EQ(Utf8Lines(WriteChoices(choices, {})), (std::vector<TEvLine>{{10140, 0, {5}, "去/留//想想"},
-                                                                    {20140, 0, {0}, "去"},
-                                                                    {10, 1, {}, ""},
-                                                                    {20140, 0, {1}, "留"},
-                                                                    {10, 1, {}, ""},
-                                                                    {20140, 0, {2}, ""},
-                                                                    {10, 1, {}, ""},
-                                                                    {20140, 0, {3}, "想想"},
-                                                                    {10, 1, {}, ""},
-                                                                    {20140, 0, {4}, ""},
-                                                                    {10, 1, {}, ""},
-                                                                    {20141, 0, {}, ""}}));
+                                                                          {20140, 0, {0}, "去"},
+                                                                          {10, 1, {}, ""},
+                                                                          {20140, 0, {1}, "留"},
+                                                                          {10, 1, {}, ""},
+                                                                          {20140, 0, {2}, ""},
+                                                                          {10, 1, {}, ""},
+                                                                          {20140, 0, {3}, "想想"},
+                                                                          {10, 1, {}, ""},
+                                                                          {20140, 0, {4}, ""},
+                                                                          {10, 1, {}, ""},
+                                                                          {20141, 0, {}, ""}}));
     EXPECT_EQ(NewChoiceSet().Texts, (std::array<std::string, 4>{Utf8ToCp936("确定"), Utf8ToCp936("取消"), "", ""}));
     EXPECT_EQ(NewChoiceSet().Cancel, 2);
 }
@@ -140,11 +140,11 @@ TEST(ChoiceCodec, DamagedHeadsAndLinesBeforeTheFirstHeadArePassedOver) {
     const TChoiceSet choices = ReadChoiceSet(given);
     EXPECT_EQ(choices.Texts, (std::array<std::string, 4>{"a", "b", "", ""}));
     EXPECT_EQ(Utf8Lines(WriteChoices(choices, given)), (std::vector<TEvLine>{{10140, 0, {0}, "a/b"},
-                                                                       {20140, 0, {0}, "a"},
-                                                                       {10, 1, {}, ""},
-                                                                       {20140, 0, {1}, "b"},
-                                                                       {10110, 1, {}, "kept"},
-                                                                       {20141, 0, {}, ""}}));
+                                                                             {20140, 0, {0}, "a"},
+                                                                             {10, 1, {}, ""},
+                                                                             {20140, 0, {1}, "b"},
+                                                                             {10110, 1, {}, "kept"},
+                                                                             {20141, 0, {}, ""}}));
 }
 
 } // namespace

@@ -2,15 +2,15 @@
 // resource package in a temporary folder: the tab of Large and the tab change,
 // the half-size battle previews, the hue slider and its strip, and the monster
 // previews against boards drawn by the model.
+#include "SeededPicture.h"
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
 #include "controls/Slider.h"
+#include "events/core/MonsterHueRules.h"
 #include "events/pickers/SelBattle.h"
 #include "events/pickers/SelMonster.h"
-#include "events/core/MonsterHueRules.h"
-#include "SeededPicture.h"
 #include "platform_qt/support/QtTestSupport.h"
 #include "support/TestSupport.h"
 

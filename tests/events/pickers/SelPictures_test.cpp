@@ -2,6 +2,7 @@
 // resource package in a temporary folder: the member table, the line a picker
 // opens on, the previews against boards drawn by the model, the battler grid,
 // the system picker's modes and options, and the double clicks.
+#include "SeededPicture.h"
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/EditorUtils.h"
 #include "ZEV_RT/RuntimeData.h"
@@ -15,7 +16,6 @@
 #include "events/pickers/SelGameOver.h"
 #include "events/pickers/SelSystem.h"
 #include "events/pickers/SelTitle.h"
-#include "SeededPicture.h"
 #include "platform_qt/support/QtTestSupport.h"
 #include "support/TestSupport.h"
 

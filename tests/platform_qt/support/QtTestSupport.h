@@ -111,5 +111,5 @@ private:
 // run on the offscreen platform.
 #define ZEV_OFFSCREEN_ONLY(reason)                                                                                     \
     do {                                                                                                               \
-        if (!zevtest::OnOffscreen()) GTEST_SKIP() << "offscreen only: " << (reason);                                  \
+        if (!zevtest::OnOffscreen()) GTEST_SKIP() << "offscreen only: " << (reason);                                   \
     } while (0)
