@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WindowPlace.h"
 
 #include <QCoreApplication>
@@ -47,15 +48,15 @@ bool TFileOperation::Execute(int function) {
     if (!(Options & foSilent)) {
         progress = std::make_unique<QProgressDialog>(owner);
         progress->setObjectName(QStringLiteral("FileOperationProgress"));
-        progress->setWindowTitle(QString::fromUtf8("正在复制..."));
-        progress->setCancelButtonText(QString::fromUtf8("取消"));
+        progress->setWindowTitle(Utf8("正在复制..."));
+        progress->setCancelButtonText(Utf8("取消"));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
         progress->setRange(0, 1000);
         progress->setValue(0);
         QProgressDialog* dialog = progress.get();
         callbacks.Progress = [dialog](uint64_t done, uint64_t total, const std::string& file) {
-            dialog->setLabelText(QString::fromStdString(file));
+            dialog->setLabelText(Utf8(file));
             dialog->setValue(total ? int(done * 1000 / total) : 0);
             QCoreApplication::processEvents();
             return !dialog->wasCanceled();

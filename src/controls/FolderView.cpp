@@ -1,6 +1,7 @@
 #include "controls/FolderView.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/qt/QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +177,7 @@ void TFolderView::Rebuild() {
     const QSignalBlocker quiet(this);
     clear();
     auto* computer = new QTreeWidgetItem(this);
-    computer->setText(0, QString::fromUtf8("计算机"));
+    computer->setText(0, Utf8("计算机"));
     computer->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
     computer->setData(0, kLoadedRole, true);
     for (const TDrive& d : FDrives) {

@@ -1,6 +1,7 @@
 #include "controls/ListMenu.h"
 
 #include "controls/NoxBase.h"
+#include "platform/qt/QtText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,8 +12,8 @@ namespace zev {
 QAction* AddListMenuItem(TFormNoxBase& form, QMenu& menu, QWidget& list, const char* name, const char* caption,
                          const QList<QKeySequence>& keys, std::function<void()> prepare,
                          std::function<void()> handler) {
-    QAction* action = menu.addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromUtf8(name));
+    QAction* action = menu.addAction(Utf8(caption));
+    action->setObjectName(Utf8(name));
     if (!keys.isEmpty()) action->setShortcut(keys.first());
     // The menu's own shortcut acts only while the menu is open; the list's are below.
     action->setShortcutContext(Qt::WidgetShortcut);

@@ -6,6 +6,7 @@
 // form follows: the Updating flag, the modal result, the modal run through
 // RunModal and the error box for a handler that fails.
 #include "platform/Exceptions.h"
+#include "platform/qt/QtText.h"
 
 #include <QDialog>
 
@@ -59,8 +60,8 @@ public:
     // another class.
     template <class T>
     T* Component(const char* name) const {
-        QObject* found = findChild<QObject*>(QString::fromUtf8(name));
-        if (!found) throw EComponentNotFound(QString::fromUtf8(name));
+        QObject* found = findChild<QObject*>(Utf8(name));
+        if (!found) throw EComponentNotFound(Utf8(name));
         T* typed = qobject_cast<T*>(found);
         if (!typed) throw EInvalidCast();
         return typed;

@@ -181,10 +181,9 @@ QString TOpenPictureDialogEx::PictureFilter() {
     QStringList all;
     QString each;
     for (const TPictureFormat& format : PictureFormats()) {
-        const QString pattern = QStringLiteral("*.") + QString::fromStdString(format.Extension);
+        const QString pattern = QStringLiteral("*.") + Utf8(format.Extension);
         all << pattern;
-        each += QString::fromStdString(format.Description) + QStringLiteral(" (") + pattern + QStringLiteral(")|") +
-                pattern + u'|';
+        each += Utf8(format.Description) + QStringLiteral(" (") + pattern + QStringLiteral(")|") + pattern + u'|';
     }
     const QString patterns = all.join(u';');
     return QStringLiteral("All (") + patterns + QStringLiteral(")|") + patterns + u'|' + each;

@@ -107,7 +107,7 @@ void TTablePickerBase::BuildMenu() {
     DataListPopupMenu->setObjectName("DataListPopupMenu");
     const auto add = [this](const char* name, const char* text, QKeySequence key, int image,
                             void (TTablePickerBase::*m)()) {
-        QAction* action = DataListPopupMenu->addAction(SharedIcon(image), QString::fromUtf8(text));
+        QAction* action = DataListPopupMenu->addAction(SharedIcon(image), Utf8(text));
         action->setObjectName(name);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -18,6 +18,7 @@
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/HelperUtils.h"
+#include "platform/qt/QtText.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -66,7 +67,7 @@ QString TabCaptions() {
     QString captions;
     for (const auto& row : Tabs()) {
         if (!captions.isEmpty()) captions += QLatin1Char('\n');
-        captions += QString::fromUtf8(row.Caption);
+        captions += Utf8(row.Caption);
     }
     return captions;
 }

@@ -74,8 +74,8 @@ void TEntryListPage::Start() {
          &TEntryListPage::Menu_DataMultiCopyClick},
     };
     for (const auto& item : items) {
-        QAction* action = DataListPopupMenu->addAction(QString::fromUtf8(item.Caption));
-        action->setObjectName(QString::fromUtf8(item.Name));
+        QAction* action = DataListPopupMenu->addAction(Utf8(item.Caption));
+        action->setObjectName(Utf8(item.Name));
         action->setShortcut(item.Shown); // shown only: the keys go through eventFilter
         action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, h = item.Handler] { Dispatch([this, h] { (this->*h)(); }); });
@@ -88,7 +88,7 @@ void TEntryListPage::Start() {
     });
 
     if (auto* max = findChild<QPushButton*>(QStringLiteral("ButtonMax"))) {
-        max->setText(QString::fromUtf8(FDecl.MaxCaption));
+        max->setText(Utf8(FDecl.MaxCaption));
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
     }
     for (const auto& binding : FBindings) BindControl(binding);

@@ -74,7 +74,7 @@ void TFormEDArea::showEvent(QShowEvent* event) {
 void TFormEDArea::FormShow() {
     char caption[64];
     std::snprintf(caption, sizeof caption, "%s - ID:%.4d", IsNew ? "建立区域" : "设定区域", AreaId);
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(Utf8(caption));
     TUpdating updating(*this);
     OverEdit1->SetText(FromCp936(AreaName));
     DashBox1->SetText(FromCp936(AreaRectText(AreaRect)));

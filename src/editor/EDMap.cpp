@@ -291,7 +291,7 @@ void TFormEDMap::showEvent(QShowEvent* event) {
 void TFormEDMap::FormShow() {
     char id[24];
     std::snprintf(id, sizeof id, " - ID:%.4d", MapId);
-    setWindowTitle(QString::fromUtf8(IsNew ? "建立新地图" : "设定地图属性") + QString::fromLatin1(id));
+    setWindowTitle(Utf8(IsNew ? "建立新地图" : "设定地图属性") + QString::fromLatin1(id));
     ComboBox1->clear();
     if (const TNoxChipSet* sets = MapChipSetTable())
         for (int i = 0; i < sets->Count(); ++i) ComboBox1->addItem(FromCp936(sets->Items(i)->Name));

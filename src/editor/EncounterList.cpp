@@ -57,7 +57,7 @@ TEncounterList::TEncounterList(QWidget* parent, QPoint dialogOffset) : QTreeWidg
         {&MenuDelete, "MenuDelete", "删除(&L)", QKeySequence(Qt::Key_Delete), &TEncounterList::DeleteClick},
     };
     for (const TItem& item : items) {
-        QAction* action = PopupMenu1->addAction(QString::fromUtf8(item.Caption));
+        QAction* action = PopupMenu1->addAction(Utf8(item.Caption));
         action->setObjectName(item.Name);
         // The keys are the list's own (keyPressEvent); the menu only shows them.
         action->setShortcut(item.Keys);

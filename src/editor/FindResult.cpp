@@ -58,7 +58,7 @@ TFormFindResult::TFormFindResult(QWidget* owner) : TFormNoxBase(owner) {
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(2, 2, 2, 2);
         layout->addWidget(list);
-        PageControl1->addTab(sheet, QString::fromUtf8(pages[i]));
+        PageControl1->addTab(sheet, Utf8(pages[i]));
         *lists[i] = list;
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -127,7 +127,7 @@ void TFormFindResult::PageControl1Change() {
 void TFormFindResult::Show(QListWidget& list, const std::vector<std::string>& lines) {
     list.clear();
     for (const std::string& line : lines) {
-        auto* item = new QListWidgetItem(QString::fromStdString(line), &list);
+        auto* item = new QListWidgetItem(Utf8(line), &list);
         item->setSizeHint(QSize(list.fontMetrics().horizontalAdvance(item->text()) + 4, 12)); // item height 12
     }
 }

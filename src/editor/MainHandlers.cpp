@@ -17,6 +17,7 @@
 #include "editor/SelMusic.h"
 #include "editor/TestPlay.h"
 #include "platform/qt/Help.h"
+#include "platform/qt/QtText.h"
 #include <QLabel>
 
 namespace zev {
@@ -72,7 +73,7 @@ void TFormNoxMain::Action_MapModeExecute(int tag) {
     TMapEditor& editor = MapEditorForm->Editor();
     editor.SetEditMode(tag - 1);
     ChipSelectorForm->Palette().SetMode(editor.EditMode);
-    StatusPanels[1]->setText(QString::fromUtf8(kModeTexts[tag - 1]));
+    StatusPanels[1]->setText(Utf8(kModeTexts[tag - 1]));
     if (tag == 3) editor.UndoRing.Depth = 0;
     CheckOnly(ModeActions(), tag);
 }

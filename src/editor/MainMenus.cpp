@@ -109,11 +109,11 @@ TAction* TFormNoxMain::ActionOf(const TMainActionDef& def) const { return this->
 void TFormNoxMain::BuildActions() {
     for (const TMainActionDef& def : MainActionTable()) {
         auto* action = new TAction(this);
-        action->setObjectName(QString::fromUtf8(def.Name));
+        action->setObjectName(Utf8(def.Name));
         action->setText(Utf8(def.Caption));
         action->setToolTip(Utf8(def.Hint));
         action->setStatusTip(Utf8(def.Status));
-        if (*def.Shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(def.Shortcut)));
+        if (*def.Shortcut) action->setShortcut(QKeySequence(Utf8(def.Shortcut)));
         action->setShortcutContext(Qt::WindowShortcut);
         action->SetImageIndex(def.ImageIndex);
         action->setProperty("Tag", def.Tag);

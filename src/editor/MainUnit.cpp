@@ -21,6 +21,7 @@
 #include "editor/MapTree.h"
 #include "editor/ProjectManager.h"
 #include "platform/Application.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WindowPlace.h"
 #include "sound/Sonavel.h"
 
@@ -151,7 +152,7 @@ void TFormNoxMain::BuildLayout() {
 
 void TFormNoxMain::FormCreate() {
     // 1. Caption. Help is the help folder's pages; tooltips use the application font.
-    setWindowTitle(QString::fromStdString(ApplicationTitle()));
+    setWindowTitle(Utf8(ApplicationTitle()));
     // 2. The map tools' cursors, made now rather than at their first use.
     for (int id = crMapSelect; id <= crMapEllipse; ++id) ScreenCursor(id);
     // 3. The editor's mode of the model.

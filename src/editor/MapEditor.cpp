@@ -110,16 +110,16 @@ TFormMapEditor::TFormMapEditor(QWidget* owner)
 
     auto makeMenu = [this](const char* name, auto& rows) {
         auto* menu = new QMenu(this);
-        menu->setObjectName(QString::fromUtf8(name));
+        menu->setObjectName(Utf8(name));
         for (const TMenuRow& row : rows) {
             if (row.Item == kSeparator) {
-                menu->addSeparator()->setObjectName(QString::fromUtf8(row.Name));
+                menu->addSeparator()->setObjectName(Utf8(row.Name));
                 continue;
             }
             QString caption = Utf8(row.Caption);
-            if (row.Shortcut) caption += QLatin1Char('\t') + QString::fromUtf8(row.Shortcut);
+            if (row.Shortcut) caption += QLatin1Char('\t') + Utf8(row.Shortcut);
             QAction* action = menu->addAction(caption);
-            action->setObjectName(QString::fromUtf8(row.Name));
+            action->setObjectName(Utf8(row.Name));
             action->setProperty(kImageIndexProperty, row.Image);
             MenuActions[size_t(row.Item)] = action;
             connect(action, &QAction::triggered, this, [this, item = TEditorMenuItem(row.Item)] {

@@ -148,18 +148,18 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
     using F = TFormMapTree;
     auto makeMenu = [this](const char* name, std::initializer_list<TMenuRow> rows) {
         auto* menu = new QMenu(this);
-        menu->setObjectName(QString::fromUtf8(name));
+        menu->setObjectName(Utf8(name));
         for (const TMenuRow& row : rows) {
             if (!row.Caption) {
                 menu->addSeparator();
                 continue;
             }
             QAction* action = menu->addAction(Utf8(row.Caption));
-            action->setObjectName(QString::fromUtf8(row.Name));
+            action->setObjectName(Utf8(row.Name));
             action->setProperty(kImageIndexProperty, row.Image);
             TakeSharedPicture(*action);
             if (row.Shortcut) {
-                action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
+                action->setShortcut(QKeySequence(Utf8(row.Shortcut)));
                 action->setShortcutContext(Qt::WidgetShortcut);
             }
             if (row.Command)

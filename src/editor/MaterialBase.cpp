@@ -36,7 +36,7 @@ constexpr int kMaterialButtonGlyph = 16;
 
 QString FolderLines() {
     QStringList names;
-    for (const TMaterialFolder& folder : kMaterialFolders) names << QString::fromUtf8(folder.Name);
+    for (const TMaterialFolder& folder : kMaterialFolders) names << Utf8(folder.Name);
     return names.join(u'\n');
 }
 
@@ -184,7 +184,7 @@ void TFormMaterialBase::ButtonImportClick() {
     TCenterOpenDialog& dialog = folder.Kind == TMaterialKind::Picture ? *ImportDialog : *MediaDialog;
     dialog.Filter = Utf8(FilterText(ImportFilters(folder.Kind)));
     dialog.FilterIndex = 1;
-    dialog.DefaultExt = QString::fromUtf8(ImportDefaultExt(folder.Kind));
+    dialog.DefaultExt = Utf8(ImportDefaultExt(folder.Kind));
     dialog.FileName.clear();
     if (!RunFileDialog(dialog)) return;
     repaint();

@@ -2,6 +2,7 @@
 
 #include "controls/IconListBox.h"
 #include "platform/Cp936.h"
+#include "platform/qt/QtText.h"
 
 #include <QScrollBar>
 
@@ -9,7 +10,7 @@ namespace zev {
 
 void FillMaterialList(TIconListBox& list, const std::vector<std::string>& entries) {
     list.clear();
-    for (const std::string& entry : entries) list.addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+    for (const std::string& entry : entries) list.addItem(Utf8(Cp936ToUtf8(entry)));
 }
 
 void SelectMaterialLine(TIconListBox& list, int index, int topLine) {

@@ -5,6 +5,7 @@
 #include "controls/FormBuilder.h"
 #include "editor/core/GameDiskPacker.h"
 #include "platform/Environment.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WindowPlace.h"
 
 #include <QGuiApplication>
@@ -78,7 +79,7 @@ void TFormProjectPack::FormShow() {
     const std::string floppy = FindFloppyDrive();
     Destination = floppy.empty() ? AddBackslash(HomeFolder()) : floppy + "/";
     IncludeQrb = GetIncludeQrbOption();
-    DashBox1->SetText(QString::fromStdString(Destination));
+    DashBox1->SetText(Utf8(Destination));
     CheckBox1->setChecked(IncludeQrb);
 }
 
@@ -87,7 +88,7 @@ void TFormProjectPack::DashBox1Click() {
     std::string path = Destination;
     if (!Chooser()(this, path)) return;
     Destination = AddBackslash(path);
-    DashBox1->SetText(QString::fromStdString(Destination));
+    DashBox1->SetText(Utf8(Destination));
 }
 
 void TFormProjectPack::ButtonStartClick() {

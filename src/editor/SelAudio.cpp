@@ -7,6 +7,7 @@
 #include "editor/AudioSliders.h"
 #include "editor/PickerGlyphs.h"
 #include "platform/Cp936.h"
+#include "platform/qt/QtText.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -123,7 +124,7 @@ void TFormSelAudio::FillList() {
     ListMaterials(FEntries, FFolder, FExtensions);
     FEntries.insert(FEntries.begin(), kNoFile);
     IconListBox1->clear();
-    for (const std::string& entry : FEntries) IconListBox1->addItem(QString::fromStdString(Cp936ToUtf8(entry)));
+    for (const std::string& entry : FEntries) IconListBox1->addItem(Utf8(Cp936ToUtf8(entry)));
 
     const std::string& name = Record().Name;
     auto find = [this](const std::string& wanted) -> int {

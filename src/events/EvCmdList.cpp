@@ -7,6 +7,7 @@
 #include "controls/FormBuilder.h"
 #include "controls/Placement.h"
 #include "controls/TabControl.h"
+#include "platform/qt/QtText.h"
 
 #include <QShowEvent>
 #include <QTabBar>
@@ -30,7 +31,7 @@ TLastUsedValue& MapPaletteIndex() {
 QString TabCaptions(int tab) {
     QStringList lines;
     for (const TEvCmdPaletteEntry& e : EvCmdPaletteTable())
-        if (e.Tab == tab + 1) lines << QString::fromStdString(EvCmdPaletteCaption(e));
+        if (e.Tab == tab + 1) lines << Utf8(EvCmdPaletteCaption(e));
     return lines.join(u'\n');
 }
 

@@ -5,6 +5,7 @@
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"
 #include "controls/TabControl.h"
+#include "platform/qt/QtText.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ TLastUsedValue& BattlePaletteIndex() {
 
 QByteArray Captions() {
     QStringList lines;
-    for (const TEvCmdPaletteEntry& e : EvCmdBattlePaletteTable()) lines << QString::fromUtf8(e.Label);
+    for (const TEvCmdPaletteEntry& e : EvCmdBattlePaletteTable()) lines << Utf8(e.Label);
     return lines.join(u'\n').toUtf8();
 }
 

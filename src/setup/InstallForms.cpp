@@ -7,6 +7,7 @@
 #include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WindowPlace.h"
 #include "setup/InstallRun.h"
 #include "setup/SetupFolders.h"
@@ -59,13 +60,13 @@ void TFormFirstDialog::showEvent(QShowEvent* event) {
 
 void TFormFirstDialog::FormShow() {
     TUpdating updating(*this);
-    Label1->setText(QString::fromStdString(Format("将安装 %s 。", GameTitle)));
-    Label2->setText(QString::fromStdString(Format("在路径「%s」下生成新文件夹。", ProjectName)));
+    Label1->setText(zev::Utf8(Format("将安装 %s 。", GameTitle)));
+    Label2->setText(zev::Utf8(Format("在路径「%s」下生成新文件夹。", ProjectName)));
     const TRegistryIniFile options(kOptionsKey);
     InstallRoot = AddBackslash(options.ReadString("", "ApplicationPath", GetProgramFilesDir() + "Corvantis/ZevLumo/"));
     AddShortcut = options.ReadInteger("", "RegisterProgramOption", 0) != 0;
     PrepareUninstall = options.ReadInteger("", "PrepareUninstallOption", 0) != 0;
-    DashBox1->SetText(QString::fromStdString(InstallRoot));
+    DashBox1->SetText(zev::Utf8(InstallRoot));
     CheckBox1->setChecked(AddShortcut);
     CheckBox2->setChecked(PrepareUninstall);
 }
@@ -77,7 +78,7 @@ void TFormFirstDialog::DashBox1Click() {
     chooser.Path = InstallRoot;
     if (chooser.ShowModal() != mrOk) return;
     InstallRoot = chooser.Path;
-    DashBox1->SetText(QString::fromStdString(InstallRoot));
+    DashBox1->SetText(zev::Utf8(InstallRoot));
 }
 
 void TFormFirstDialog::ButtonStartClick() {
@@ -113,7 +114,7 @@ void TFormInstallPath::FormShow() {
     FolderView1->SetSelectedPath(Path);
 }
 
-void TFormInstallPath::FolderView1Change() { Edit1->setText(QString::fromStdString(FolderView1->GetSelectedPath())); }
+void TFormInstallPath::FolderView1Change() { Edit1->setText(zev::Utf8(FolderView1->GetSelectedPath())); }
 
 void TFormInstallPath::Edit1Change() { ButtonOk->setEnabled(IsInstallRootText(Edit1->text().toStdString())); }
 

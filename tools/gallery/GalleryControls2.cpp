@@ -21,6 +21,7 @@
 #include "controls/SmartSplitter.h"
 #include "controls/SpeedDivider.h"
 #include "platform/qt/ClassicLook.h"
+#include "platform/qt/QtText.h"
 
 #include <QDir>
 #include <QLabel>
@@ -36,14 +37,14 @@ namespace {
 template <class T>
 T* Place(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* widget = new T(parent);
-    widget->setObjectName(QString::fromUtf8(name));
+    widget->setObjectName(Utf8(name));
     widget->setGeometry(x, y, w, h);
     return widget;
 }
 
 TFakeGroupBox* Group(QWidget* parent, const char* caption, int x, int y, int w, int h) {
     auto* box = Place<TFakeGroupBox>(parent, "Group", x, y, w, h);
-    box->SetCaption(QString::fromUtf8(caption));
+    box->SetCaption(Utf8(caption));
     return box;
 }
 
@@ -91,8 +92,7 @@ QWidget* BuildGalleryControls2(QWidget* parent) {
     // Buttons, sliders, title.
     QWidget* g = Group(page, "TButtonList / TSlider", 8, 0, 190, 250);
     auto* buttons = Place<TButtonList>(g, "ButtonList1", 10, 20, 164, 76);
-    buttons->SetItems({QString::fromUtf8("文章"), QString::fromUtf8("选项"), QString::fromUtf8("等待"),
-                       QString::fromUtf8("开关"), QString::fromUtf8("变量"), QString::fromUtf8("计时")});
+    buttons->SetItems({Utf8("文章"), Utf8("选项"), Utf8("等待"), Utf8("开关"), Utf8("变量"), Utf8("计时")});
     buttons->SetButtonEnabled(4, false);
     auto* s1 = Place<TSlider>(g, "Slider1", 10, 104, 121, 25);
     s1->SetMax(20);
@@ -122,17 +122,17 @@ QWidget* BuildGalleryControls2(QWidget* parent) {
         if (k == 1) b->SetDown(true);
         if (k == 3) {
             auto* menu = new QMenu(b);
-            menu->addAction(QString::fromUtf8("新建"));
+            menu->addAction(Utf8("新建"));
             b->SetDropdownMenu(menu);
         }
         x += 23;
     }
     auto* play = Place<TImageButton>(t, "ImageButton1", 8, 54, 80, 25);
-    play->setText(QString::fromUtf8("播放"));
+    play->setText(Utf8("播放"));
     play->SetImages(&images);
     play->SetImageIndex(3);
     auto* stop = Place<TImageButton>(t, "ImageButton2", 96, 54, 80, 25);
-    stop->setText(QString::fromUtf8("停止"));
+    stop->setText(Utf8("停止"));
     stop->SetImages(&images);
     stop->SetImageIndex(4);
     stop->setEnabled(false);
@@ -140,21 +140,20 @@ QWidget* BuildGalleryControls2(QWidget* parent) {
     // List boxes.
     QWidget* l = Group(page, "TMarkListBox / TSmartListBox / TIconListBox", 404, 0, 348, 110);
     auto* ranks = Place<TMarkListBox>(l, "MarkListBox1", 8, 20, 108, 80);
-    ranks->addItems({QString::fromUtf8("火"), QString::fromUtf8("冰"), QString::fromUtf8("雷"), QString::fromUtf8("毒"),
-                     QString::fromUtf8("光")});
+    ranks->addItems({Utf8("火"), Utf8("冰"), Utf8("雷"), Utf8("毒"), Utf8("光")});
     for (int i = 0; i < 5; ++i) ranks->SetMark(i, i);
     ranks->setCurrentRow(1);
     auto* checks = Place<TMarkListBox>(l, "MarkListBox2", 120, 20, 70, 80);
     checks->SetMode(TMarkMode::mmCheck);
-    checks->addItems({QString::fromUtf8("麻痹"), QString::fromUtf8("沉默"), QString::fromUtf8("混乱")});
+    checks->addItems({Utf8("麻痹"), Utf8("沉默"), Utf8("混乱")});
     checks->SetChecked(0, true);
     checks->SetChecked(2, true);
     auto* smart = Place<TSmartListBox>(l, "SmartListBox1", 194, 20, 70, 80);
     smart->addItems({QStringLiteral("0001:Hero"), QStringLiteral("0002:Mage"), QStringLiteral("0003:Thief")});
     smart->setCurrentRow(0);
     auto* popup = new QMenu(smart);
-    popup->addAction(QString::fromUtf8("复制"));
-    popup->addAction(QString::fromUtf8("粘贴"));
+    popup->addAction(Utf8("复制"));
+    popup->addAction(Utf8("粘贴"));
     smart->SetPopupMenu(popup);
     auto* icons = Place<TIconListBox>(l, "IconListBox1", 268, 20, 72, 80);
     icons->addItems({QStringLiteral("(OFF)"), QStringLiteral("Battle1"), QStringLiteral("Town")});
@@ -174,10 +173,10 @@ QWidget* BuildGalleryControls2(QWidget* parent) {
     // Fixed memo, group boxes.
     QWidget* m = Group(page, "TFixedMemo / TFakeGroupBox", 206, 118, 546, 132);
     auto* memo = Place<TFixedMemo>(m, "FixedMemo1", 8, 20, 260, 54);
-    memo->SetText(QString::fromUtf8("村长：\n欢迎来到我们的村庄。\n北边的森林里有怪物，\n请多加小心。"));
+    memo->SetText(Utf8("村长：\n欢迎来到我们的村庄。\n北边的森林里有怪物，\n请多加小心。"));
     Group(m, "有效", 280, 16, 120, 50);
     Group(m, "无效", 410, 16, 120, 50)->setEnabled(false);
-    Place<QLabel>(m, "LabelMemo", 8, 84, 300, 16)->setText(QString::fromUtf8("四行，Ctrl+Enter 确定，Esc 取消"));
+    Place<QLabel>(m, "LabelMemo", 8, 84, 300, 16)->setText(Utf8("四行，Ctrl+Enter 确定，Esc 取消"));
 
     // Splitter between aligned panes, and the folder view.
     QWidget* s = Group(page, "TSmartSplitter / TFolderView", 8, 258, 744, 142);
@@ -193,7 +192,7 @@ QWidget* BuildGalleryControls2(QWidget* parent) {
     right->setAutoFillBackground(true);
     right->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     right->setAlignment(Qt::AlignCenter);
-    right->setText(QString::fromUtf8("拖动左边的分隔条"));
+    right->setText(Utf8("拖动左边的分隔条"));
     SetAlign(right, TAlign::alClient);
     panes->layout()->addWidget(right);
 

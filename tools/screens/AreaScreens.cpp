@@ -21,7 +21,7 @@ void NameFirstTroops() {
     if (troops.Count() < 2) troops.Reset(2);
     const char* names[2] = {"史莱姆三只", "蝙蝠群"};
     for (int i = 0; i < 2; ++i)
-        if (troops[i].Name.empty()) troops[i].Name = zev::ToCp936(QString::fromUtf8(names[i]));
+        if (troops[i].Name.empty()) troops[i].Name = zev::ToCp936(zev::Utf8(names[i]));
 }
 
 std::unique_ptr<QWidget> EDArea(TSampleProject& project) {

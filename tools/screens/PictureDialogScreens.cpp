@@ -3,6 +3,7 @@
 #include "ScreenRegistry.h"
 
 #include "controls/PicDialog.h"
+#include "platform/qt/QtText.h"
 
 #include <QEventLoop>
 #include <QFileSystemModel>
@@ -15,7 +16,7 @@ namespace {
 
 std::unique_ptr<QWidget> PictureDialog(TSampleProject& project) {
     auto dialog = std::make_unique<TOpenPictureDialogEx>();
-    const QString folder = QString::fromStdString(project.Folder() + "Picture");
+    const QString folder = zev::Utf8(project.Folder() + "Picture");
     const QString picture = folder + QStringLiteral("/emblem.png");
     // The file list fills from a background thread: wait for it (at most 2 s) so the
     // picture shows the listed files.

@@ -1,4 +1,5 @@
 #include "SelBattle.h"
+#include "platform/qt/QtText.h"
 
 #include <QTabWidget>
 
@@ -28,7 +29,7 @@ TFormSelBattle::TFormSelBattle(QWidget* owner)
     for (int tab = 0; tab < 2; ++tab) {
         auto* sheet = new QWidget;
         sheet->setObjectName(kTabSheets[tab]);
-        PageControl1->addTab(sheet, QString::fromUtf8(kTabCaptions[tab]));
+        PageControl1->addTab(sheet, Utf8(kTabCaptions[tab]));
     }
     std::vector<TRowSpec> rows = PaneRows(Pane1, kTabSheets[0], QPoint(kMargin, kMargin), largeFrame.height());
     for (TRowSpec& row : PaneRows(Pane2, kTabSheets[1], QPoint(kMargin, kMargin), largeFrame.height()))

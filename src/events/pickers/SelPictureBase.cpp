@@ -10,6 +10,7 @@
 #include "events/core/GraphicPickerRules.h"
 #include "events/core/PicturePickerRules.h"
 #include "platform/BusyCursor.h"
+#include "platform/qt/QtText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,7 +132,7 @@ void TFormSelPictureBase::SetUpPane(TPicturePane& pane) {
 
 void TFormSelPictureBase::UseMember(const TPictureMember& member) {
     FMember = &member;
-    setWindowTitle(QString::fromUtf8(member.Caption));
+    setWindowTitle(Utf8(member.Caption));
     Sheet.Transparent = member.Transparent;
     Sheet.AutoSize = member.AutoSize;
     if (!member.AutoSize) Sheet.SetSize(member.SheetWidth, member.SheetHeight);

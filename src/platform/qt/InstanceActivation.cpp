@@ -1,6 +1,7 @@
 #include "platform/qt/InstanceActivation.h"
 
 #include "platform/Exceptions.h"
+#include "platform/qt/QtText.h"
 
 #include <QByteArray>
 #include <QLocalSocket>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr char kRequest[] = "activate\n";
 
-QString ChannelPath(const std::string& folder) { return QString::fromStdString(folder + kActivationChannelName); }
+QString ChannelPath(const std::string& folder) { return Utf8(folder + kActivationChannelName); }
 
 } // namespace
 

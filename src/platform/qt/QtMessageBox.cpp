@@ -1,6 +1,7 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include "platform/Application.h"
+#include "platform/qt/QtText.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -53,8 +54,8 @@ int AnswerOf(QMessageBox::StandardButton button) {
 
 void SetUpMessageBox(QMessageBox& box, const TMessageBoxRequest& request) {
     const std::string& caption = request.Caption.empty() ? ApplicationTitle() : request.Caption;
-    box.setWindowTitle(QString::fromStdString(caption));
-    box.setText(QString::fromStdString(request.Text));
+    box.setWindowTitle(Utf8(caption));
+    box.setText(Utf8(request.Text));
     box.setTextFormat(Qt::PlainText);
     TMessageBoxLayout l = LayoutOf(request.Flags);
     box.setIcon(l.Icon);

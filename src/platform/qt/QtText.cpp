@@ -4,7 +4,7 @@
 
 namespace zev {
 
-QString FromCp936(std::string_view cp936) { return QString::fromStdString(Cp936ToUtf8(cp936)); }
+QString FromCp936(std::string_view cp936) { return Utf8(Cp936ToUtf8(cp936)); }
 
 std::string ToCp936(const QString& text) { return Utf8ToCp936(text.toStdString()); }
 

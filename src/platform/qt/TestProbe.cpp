@@ -1,4 +1,5 @@
 #include "platform/qt/TestProbe.h"
+#include "platform/qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -169,7 +170,7 @@ TTestProbe::TTestProbe(const QString& path) : FServer(std::make_unique<QLocalSer
 TTestProbe::~TTestProbe() = default;
 
 QByteArray TTestProbe::Answer(const QByteArray& request) {
-    const QString text = QString::fromUtf8(request);
+    const QString text = Utf8(std::string_view(request.constData(), size_t(request.size())));
     const QString verb = text.section(QLatin1Char(' '), 0, 0);
     const QString argument = text.section(QLatin1Char(' '), 1);
     QJsonObject answer;
