@@ -3,6 +3,7 @@
 #include "database/RankGlyphs.h"
 
 #include "controls/FormBuilder.h"
+#include "controls/SmartListBox.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Attrib.h"
@@ -39,7 +40,7 @@ TFormEDAttrib::TFormEDAttrib(QWidget* owner) : TEntryListPage(owner, kList, Bind
     // clang-format off
     BuildForm<F>(*this, {"属性", kPageWidth, kPageHeight}, {
         // kind               name            caption         left top  w    h
-        {TKind::SmartListBox, "DataList",     "",               8,   8, 180, 420},
+        {TKind::SmartListBox, Stored("DataList", &F::DataList), "",               8,   8, 180, 420},
         {TKind::Button,       "ButtonMax",    "",               8, 432, 180,  24},
         {TKind::GroupBox,     "GroupBox1",    "名称",         196,   4, 176,  48},
         {TKind::Edit,         "OverEdit1",    "",               8,  20, 160,  20, 0, nullptr, "GroupBox1"},

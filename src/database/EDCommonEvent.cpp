@@ -1,6 +1,7 @@
 #include "database/EDCommonEvent.h"
 
 #include "controls/Placement.h"
+#include "controls/SmartListBox.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
 #include "events/core/ScriptClipboard.h"
@@ -43,7 +44,7 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
     // clang-format off
     BuildForm<F>(*this, {"命令事件", kPageWidth, kPageHeight}, {
         // kind               name         caption          left top  w    h   flags handler
-        {TKind::SmartListBox, "DataList",  "",                8,   8, 180, 420},
+        {TKind::SmartListBox, Stored("DataList", &F::DataList), "",                8,   8, 180, 420},
         {TKind::Button,       "ButtonMax", "",                8, 432, 180,  24},
         {TKind::GroupBox,     "GroupBox1", "名称",          196,   4, 176,  48},
         {TKind::Edit,         "OverEdit1", "",                8,  20, 160,  20, 0, nullptr, "GroupBox1"},

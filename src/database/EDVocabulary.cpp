@@ -118,15 +118,14 @@ TFormEDVocabulary::TFormEDVocabulary(QWidget* owner) : TFormDataBaseBase(owner) 
     for (const auto& row : SubPages()) captions += QByteArray(row.Caption) + '\n';
     captions.chop(1);
     using F = TFormEDVocabulary;
-    BuildForm<F>(*this, {"信息用语", kPageWidth, kPageHeight},
-                 {
-                     {TKind::TabBar, "TabControl", captions.constData(), 0, 0, kPageWidth, kTabHeight - 2, 0,
-                      &F::TabControlChange},
-                     {TKind::Panel, "Foundation", "", 0, kTabHeight, kPageWidth, kSubPageHeight},
-                 });
-    TabControl = Component<QTabBar>("TabControl");
+    BuildForm<F>(
+        *this, {"信息用语", kPageWidth, kPageHeight},
+        {
+            {TKind::TabBar, Stored("TabControl", &F::TabControl), captions.constData(), 0, 0, kPageWidth,
+             kTabHeight - 2, 0, &F::TabControlChange},
+            {TKind::Panel, Stored("Foundation", &F::Foundation), "", 0, kTabHeight, kPageWidth, kSubPageHeight},
+        });
     TabControl->setExpanding(false);
-    Foundation = Component<QWidget>("Foundation");
     FHost = std::make_unique<TPageHost>(*this, *TabControl, *Foundation, SubPages());
     FHost->OnCreated = [this](TFormDataBaseBase& page) {
         page.OnDataChanged = [this](TFormDataBaseBase*) { DataChanged(); };

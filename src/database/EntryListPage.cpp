@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace zev {
 
 namespace {
@@ -48,7 +50,8 @@ TCatalogItem* TEntryListPage::Current() const {
 }
 
 void TEntryListPage::Start() {
-    DataList = Component<TSmartListBox>("DataList");
+    // Every page stores its entry list from its builder row.
+    if (!DataList) throw std::logic_error("an entry-list page declares no stored DataList row");
     connect(DataList, &TSmartListBox::OnClick, this, [this] { Dispatch([this] { DataListClick(); }); });
     DataList->installEventFilter(this);
     DataList->setContextMenuPolicy(Qt::CustomContextMenu);

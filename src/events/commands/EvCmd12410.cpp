@@ -34,16 +34,16 @@ private:
 TFormEvCmd12410::TFormEvCmd12410(QWidget* owner) : TFormEvCmdBase(owner, kCommentCode) {
     using F = TFormEvCmd12410;
     // The memo is 54 pixels high: four lines at the memo's fixed pitch.
-    BuildForm<F>(*this, {"注解", 321, 113},
-                 {
-                     // kind             name           caption  left top  w    h   flags handler
-                     {TKind::TabControl, "TabControl1", "", 8, 8, 305, 72},
-                     {TKind::FixedMemo, "FixedMemo1", "", 8, 9, 289, 54, 0, nullptr, "TabControl1"},
-                     {TKind::Button, "ButtonOk", "确定", 76, 80, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 157, 80, 75, 25, cfCancel | cfModalCancel},
-                     {TKind::Button, "ButtonHelp", "帮助(&H)", 238, 80, 75, 25, 0, &F::ButtonHelpClick},
-                 });
-    FixedMemo1 = Component<TFixedMemo>("FixedMemo1");
+    BuildForm<F>(
+        *this, {"注解", 321, 113},
+        {
+            // kind             name           caption  left top  w    h   flags handler
+            {TKind::TabControl, "TabControl1", "", 8, 8, 305, 72},
+            {TKind::FixedMemo, Stored("FixedMemo1", &F::FixedMemo1), "", 8, 9, 289, 54, 0, nullptr, "TabControl1"},
+            {TKind::Button, "ButtonOk", "确定", 76, 80, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+            {TKind::Button, "ButtonCancel", "取消", 157, 80, 75, 25, cfCancel | cfModalCancel},
+            {TKind::Button, "ButtonHelp", "帮助(&H)", 238, 80, 75, 25, 0, &F::ButtonHelpClick},
+        });
     connect(FixedMemo1, &TFixedMemo::OnCancel, this, [this] { Dispatch([this] { FixedMemo1Cancel(); }); });
     connect(FixedMemo1, &TFixedMemo::OnCtrlReturn, this, [this] { Dispatch([this] { FixedMemo1CtrlReturn(); }); });
 }
