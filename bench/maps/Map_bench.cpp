@@ -1,5 +1,6 @@
 // Speed of the map files: a 500 x 500 map with 1000 events loaded and saved (as files
-// and as records in memory), and a map tree of 2000 maps loaded and saved.
+// and as records in memory), the same map at the event-id limit (5000 events), and a
+// map tree of 2000 maps loaded and saved.
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/RuntimeData.h"
@@ -34,9 +35,11 @@ const std::string& BenchProject() {
     return folder.Path;
 }
 
-// 500 x 500 cells of varied tiles and 1000 events, each with a named graphic, a few
-// script lines and a move route, as the map editor makes them.
-void MakeLargeMap(TNoxMap& map) {
+// 500 x 500 cells of varied tiles and `events` events, each with a named graphic, a few
+// script lines and a move route, as the map editor makes them. Up to 1000 events the
+// places follow one pattern; more are laid one every 5 cells across and 10 down, so
+// that no two share a cell.
+void MakeLargeMap(TNoxMap& map, int events) {
     map.SetWidth(500);
     map.SetHeight(500);
     for (int y = 0; y < 500; ++y)
@@ -44,11 +47,11 @@ void MakeLargeMap(TNoxMap& map) {
             map.Lower.SetTile(x, y, 5000 + (x * 7 + y * 13) % 144);
             map.Upper.SetTile(x, y, 10000 + (x + y) % 144);
         }
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < events; ++i) {
         TNoxEventItem& e = map.Events.Append();
         e.Name = "EV" + std::to_string(10000 + i).substr(1);
-        e.X = (i * 37) % 500;
-        e.Y = (i * 53) % 500;
+        e.X = events <= 1000 ? (i * 37) % 500 : (i % 100) * 5;
+        e.Y = events <= 1000 ? (i * 53) % 500 : (i / 100) * 10;
         TNoxEventPageItem& page = e.Pages[0];
         page.CharIndex = i % 8;
         for (int k = 0; k < 4; ++k) {
@@ -63,7 +66,19 @@ void MakeLargeMap(TNoxMap& map) {
 TNoxMap& LargeMap() {
     static TNoxMap* map = [] {
         auto* m = new TNoxMap;
-        MakeLargeMap(*m);
+        MakeLargeMap(*m, 1000);
+        return m;
+    }();
+    return *map;
+}
+
+// The map at the event-id limit: 5000 events.
+constexpr int kEventLimit = 5000;
+
+TNoxMap& FullMap() {
+    static TNoxMap* map = [] {
+        auto* m = new TNoxMap;
+        MakeLargeMap(*m, kEventLimit);
         return m;
     }();
     return *map;
@@ -107,6 +122,51 @@ void BM_MapLoadFile(benchmark::State& state) {
     if (map.Events.Count() != 1000 || map.Width != 500) state.SkipWithError("map read wrongly");
 }
 BENCHMARK(BM_MapLoadFile)->Unit(benchmark::kMillisecond);
+
+// The map at the event-id limit, saved to and loaded from its project file (map 2).
+void BM_MapSaveFileAtLimit(benchmark::State& state) {
+    BenchProject();
+    TNoxMap& map = FullMap();
+    for (auto _ : state) map.SaveToProject(2);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(MapProjectPath(2))));
+}
+BENCHMARK(BM_MapSaveFileAtLimit)->Unit(benchmark::kMillisecond);
+
+void BM_MapLoadFileAtLimit(benchmark::State& state) {
+    BenchProject();
+    FullMap().SaveToProject(2);
+    TNoxMap map;
+    for (auto _ : state) {
+        map.LoadFromProject(2);
+        benchmark::DoNotOptimize(map.Events.Count());
+    }
+    if (map.Events.Count() != kEventLimit || map.Width != 500 || map.Events[kEventLimit - 1].Pages[0].Script.Count() < 4)
+        state.SkipWithError("map read wrongly");
+}
+BENCHMARK(BM_MapLoadFileAtLimit)->Unit(benchmark::kMillisecond);
+
+// The same in memory, without the file and its flush.
+void BM_MapSaveRecordAtLimit(benchmark::State& state) {
+    TNoxMap& map = FullMap();
+    for (auto _ : state) {
+        TMemoryStream s;
+        map.SaveToStream(s);
+        benchmark::DoNotOptimize(s.Size());
+    }
+}
+BENCHMARK(BM_MapSaveRecordAtLimit)->Unit(benchmark::kMillisecond);
+
+void BM_MapLoadRecordAtLimit(benchmark::State& state) {
+    const TBytes bytes = FullMap().SaveToBytes();
+    TNoxMap map;
+    for (auto _ : state) {
+        TMemoryStream s(bytes);
+        map.LoadFromStream(s);
+        benchmark::DoNotOptimize(map.Events.Count());
+    }
+    if (map.Events.Count() != kEventLimit) state.SkipWithError("map read wrongly");
+}
+BENCHMARK(BM_MapLoadRecordAtLimit)->Unit(benchmark::kMillisecond);
 
 void BM_MapSaveRecord(benchmark::State& state) {
     TNoxMap& map = LargeMap();
