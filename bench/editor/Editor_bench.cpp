@@ -153,9 +153,8 @@ void DragStroke(benchmark::State& state) {
     const auto kindOf = [&](TPoint c) { return project.Map.Lower.GetTile(c.X, c.Y) / 50 * 50 + 49; };
     if (host.Captured || kindOf(firstCell) != last || kindOf(lastCell) != last)
         state.SkipWithError("the stroke did not paint the map");
-    state.counters["per_cell_us"] = benchmark::Counter(double(path.size()) * 1e-6,
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["per_cell_us"] = benchmark::Counter(
+        double(path.size()) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(DragStroke)->Arg(32)->Arg(16)->Arg(8)->Arg(4)->Unit(benchmark::kMillisecond);
 

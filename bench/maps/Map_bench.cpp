@@ -140,7 +140,8 @@ void BM_MapLoadFileAtLimit(benchmark::State& state) {
         map.LoadFromProject(2);
         benchmark::DoNotOptimize(map.Events.Count());
     }
-    if (map.Events.Count() != kEventLimit || map.Width != 500 || map.Events[kEventLimit - 1].Pages[0].Script.Count() < 4)
+    if (map.Events.Count() != kEventLimit || map.Width != 500 ||
+        map.Events[kEventLimit - 1].Pages[0].Script.Count() < 4)
         state.SkipWithError("map read wrongly");
 }
 BENCHMARK(BM_MapLoadFileAtLimit)->Unit(benchmark::kMillisecond);
