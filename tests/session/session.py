@@ -23,6 +23,7 @@ import time
 
 ANSWER_TIMEOUT = 10.0
 MAIN_TITLE = "ZEV 灵构"
+TEST_PLAY_TITLE = "测试游戏"  # the wait window of test play
 NEW_PROJECT_TITLE = "建立新工程"
 SAVE_QUESTION_CAPTION = "ZEV 灵构 Lumo"
 # Lines of the editor's output that fail the session wherever they come.
@@ -749,6 +750,31 @@ class FirstHour:
         if len(mains) != 1 or not self.e.alive():
             raise SessionFailure(f"after a second start: {mains}")
 
+    # Test play: the project's runtime shows its window while the editor waits; closing
+    # it (Escape) ends the wait and the editor answers again.
+    def test_play(self):
+        def runtime_window():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^ZEV_RT$"], env=self.s.env,
+                                   capture_output=True, text=True).stdout.split()
+            return found[0] if found else None
+
+        self.button("Action_GameTestPlay")
+        self.e.window(TEST_PLAY_TITLE)
+        window_id = wait_until("the runtime's window", runtime_window, 20)
+        geometry = dict(line.split("=", 1) for line in subprocess.run(
+            ["xdotool", "getwindowgeometry", "--shell", window_id], env=self.s.env, capture_output=True,
+            text=True, check=True).stdout.split())
+        time.sleep(0.5)  # its first paint, for the screenshot
+        self.s.shot("test-play-runtime")
+        # A click gives the runtime's window the keys: there is no window manager to do it.
+        self.s.click(int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"]) + int(geometry["HEIGHT"]) // 2)
+        self.s.key("Escape")
+        wait_until("the runtime's window closed", lambda: runtime_window() is None, 20)
+        self.e.no_window(TEST_PLAY_TITLE, 20)
+        if not self.e.alive():
+            raise SessionFailure("the editor ended after test play")
+        wait_until("the editor answering", lambda: "MAP0001" in self.e.find("StatusPanel3").get("text", ""))
+
     # 8. resize and maximise
     def resize(self):
         main = self.e.window(MAIN_TITLE)
@@ -807,6 +833,7 @@ def main():
         session.step("restart", hour.restart)
         session.step("database", hour.database)
         session.step("second-start", hour.second_start)
+        session.step("test-play", hour.test_play)
         session.step("resize", hour.resize)
         session.step("close-unsaved-yes", lambda: hour.close_unsaved("Yes"), [SAVE_QUESTION])
         session.step("close-unsaved-no", lambda: hour.close_unsaved("No"), [SAVE_QUESTION])
