@@ -7,6 +7,8 @@
 #include "ZEV_RT/DataBaseUtils.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
+#include "events/EvCmdList.h"
+#include "events/EvCmdList2.h"
 #include "events/commands/EvCmdDecl.h"
 #include "events/core/EvCmdCatalog.h"
 #include "platform/Cp936.h"
@@ -346,6 +348,33 @@ TEST_F(EvCmdActor, DamagedChoicesCheckNothingAndAreWrittenAsRead) {
         EXPECT_EQ(Get<TDialEdit>(f, "DialEdit1")->text(), QStringLiteral("98"));
         return ClickCancel(f);
     });
+}
+
+TEST_F(EvCmdActor, ThePalettesReEditTheirActorCommands) {
+    // The map palette offers every actor command; the battle palette the seven that
+    // change actors, not experience, parameters or damage.
+    for (int code : kActorCodes) {
+        SCOPED_TRACE(code);
+        std::vector<int32_t> params(size_t(FindEvCmd(code)->ParamCount), 0);
+        params[0] = 1;
+        params[1] = 4;
+        const bool inBattle = code != 10410 && code != 10430 && code != 10500;
+        {
+            TModalScript modal;
+            modal.Then(&ClickOk);
+            TFormEvCmdList palette;
+            palette.Script = Script({{code, 1, params, ""}});
+            EXPECT_TRUE(palette.EditCommand());
+            EXPECT_EQ(Lines(palette.Script), Line(code, params));
+        }
+        TModalScript modal;
+        if (inBattle) modal.Then(&ClickOk);
+        TFormEvCmdList2 palette;
+        palette.Script = Script({{code, 1, params, ""}});
+        EXPECT_EQ(palette.EditCommand(), inBattle);
+        const std::vector<TEvLine> untouched = {{code, 1, params, ""}};
+        EXPECT_EQ(Lines(palette.Script), inBattle ? Line(code, params) : untouched);
+    }
 }
 
 TEST_F(EvCmdActor, HelpOpensTheTopicOfTheCommand) {
