@@ -12,11 +12,15 @@
 #include "events/pickers/SelVariable.h"
 #include "platform/qt/QtText.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <climits>
+#include <functional>
 
 using namespace zev;
 using namespace zevtest;
@@ -42,7 +46,7 @@ TEST_F(SwitchVariableDialogs, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
     const struct {
         int Code;
         std::vector<int32_t> Params;
-    } cases[] = {{10210, {0, 1, 1, 0}}, {10220, {0, 1, 1, 0, 0, 0, 0}}};
+    } cases[] = {{10210, {0, 1, 1, 0}}, {10220, {0, 1, 1, 0, 0, 0, 0}}, {10230, {0, 0, 0, 0, 0, 0}}};
     for (const auto& c : cases) {
         TModalScript script;
         script.Then(Ok);
@@ -77,6 +81,12 @@ TEST_F(SwitchVariableDialogs, EveryKindOfLineComesBackUnchanged) {
         {10220, InMap, {0, 1, 1, 0, 7, 3, 0}},
         {10220, InBattle, {0, 1, 1, 0, 8, 2, 7}},
         {10220, InBattle, {2, 3, 0, 1, 5, 2, 3}},
+        {10230, InMap, {0, 0, 150, 0, 0, 1}},
+        {10230, InMap, {0, 1, 7, 0, 1, 0}},
+        {10230, InMap, {1, 0, 95, 1, 1, 0}},
+        {10230, InMap, {1, 1, 4, 0, 1, 1}},
+        {10230, InMap, {2, 0, 5999, 1, 0, 1}},
+        {10230, InMap, {2, 1, 2, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((testing::Message() << TEvLine{c.Code, 2, c.Params, ""}));
@@ -327,6 +337,56 @@ TEST_F(SwitchVariableDialogs, DamagedValuesSelectNothingAndAreWrittenAsRead) {
     }
 }
 
+// The timer's two edits show one value held in seconds; each changes only its part,
+// and a value outside the edits' limits is written as stored until one is changed.
+TEST_F(SwitchVariableDialogs, TheTimersMinutesAndSecondsShowOneValue) {
+    const struct {
+        const char* What;
+        std::vector<int32_t> In;
+        const char *Minutes, *Seconds;
+        std::function<void(QDialog&)> Act;
+        std::vector<int32_t> Out;
+    } cases[] = {
+        {"2 min 30 s entered", {0, 0, 0, 0, 0, 0}, "0", "0",
+         [](QDialog& d) {
+             Find<TDialEdit>(d, "DialEdit1")->setText(QStringLiteral("2"));
+             Find<TDialEdit>(d, "DialEdit2")->setText(QStringLiteral("30"));
+         },
+         {0, 0, 150, 0, 0, 0}},
+        {"95 shown", {0, 0, 95, 0, 0, 1}, "1", "35", {}, {0, 0, 95, 0, 0, 1}},
+        {"started, keeping the time", {0, 0, 95, 0, 0, 0}, "1", "35",
+         [](QDialog& d) {
+             Find<QRadioButton>(d, "RadioButtonA2")->click();
+             EXPECT_TRUE(Find<TDialEdit>(d, "DialEdit1")->text().isEmpty());
+             EXPECT_FALSE(Find<QRadioButton>(d, "RadioButtonB1")->isEnabled());
+             EXPECT_TRUE(Find<QWidget>(d, "CheckBox2")->isEnabled());
+             Find<QAbstractButton>(d, "CheckBox2")->click();
+         },
+         {1, 0, 95, 0, 1, 0}},
+        {"seconds past the minutes' limit", {0, 0, 100000, 0, 0, 0}, "99", "40", {}, {0, 0, 100000, 0, 0, 0}},
+        {"its seconds changed", {0, 0, 100000, 0, 0, 0}, "99", "40",
+         [](QDialog& d) { Find<TDialEdit>(d, "DialEdit2")->setText(QStringLiteral("5")); },
+         {0, 0, 99965, 0, 0, 0}},
+        {"negative seconds", {0, 0, -5, 0, 0, 0}, "0", "0", {}, {0, 0, -5, 0, 0, 0}},
+        {"the greatest seconds", {0, 0, INT32_MAX, 0, 0, 0}, "99", "7",
+         [](QDialog& d) { Find<TDialEdit>(d, "DialEdit2")->setText(QStringLiteral("0")); },
+         {0, 0, INT32_MAX - 7, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TModalScript script;
+        script.Then([&](QDialog& d) {
+            EXPECT_EQ(Text(d, "DialEdit1"), QString::fromUtf8(c.Minutes));
+            EXPECT_EQ(Text(d, "DialEdit2"), QString::fromUtf8(c.Seconds));
+            if (c.Act) c.Act(d);
+            return Ok(d);
+        });
+        TNoxEventScriptList lines = Script({{10230, 0, c.In, ""}});
+        EXPECT_TRUE(Run(10230, lines));
+        EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{10230, 0, c.Out, ""}}));
+    }
+}
+
 TEST_F(SwitchVariableDialogs, APickerThatRenamedAVariableIsReportedAfterCancel) {
     TModalScript script;
     script
@@ -375,7 +435,7 @@ TEST_F(SwitchVariableDialogs, ThePalettesHandTheirContextToTheVariableDialog) {
 
 TEST_F(SwitchVariableDialogs, HelpOpensTheTopicOfTheCommand) {
     THelpRecorder help;
-    const std::vector<int> codes = {10210, 10220};
+    const std::vector<int> codes = {10210, 10220, 10230};
     for (int code : codes) {
         TModalScript script;
         script.Then([](QDialog& d) {
