@@ -175,18 +175,10 @@ TEST(FieldBinding, EachKindReadsTheUsersChoice) {
         {"word from 1", {TBindKind::WordCombo, 1}, TKind::ComboBox, 0, pick(2), 3},
         {"entry's value", {TBindKind::WordCombo, 0, 0, nullptr, nullptr, kEntries}, TKind::ComboBox, 0, pick(1), 3},
         {"table id", {TBindKind::TableCombo}, TKind::ComboBox, 0, pick(1), 2},
-        {"minutes typed: the seconds kept",
-         TimerPart(TBindKind::Minutes),
-         TKind::DialEdit,
-         125,
-         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("3")); },
-         185},
-        {"seconds typed: the minutes kept",
-         TimerPart(TBindKind::Seconds),
-         TKind::DialEdit,
-         125,
-         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("7")); },
-         127},
+        {"minutes typed: the seconds kept", TimerPart(TBindKind::Minutes), TKind::DialEdit, 125,
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("3")); }, 185},
+        {"seconds typed: the minutes kept", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125,
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("7")); }, 127},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -342,8 +334,8 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
-    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,  TBindKind::Check, TBindKind::TableCombo,
-                               TBindKind::WordCombo, TBindKind::IdBox, TBindKind::Text,  TBindKind::IdCombo,
+    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check, TBindKind::TableCombo,
+                               TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,  TBindKind::IdCombo,
                                TBindKind::Minutes,   TBindKind::Seconds};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));

@@ -113,7 +113,7 @@ extern const TTimerRule kTimerRule;
 // The binding kinds as the rows name them (using namespace evbind).
 namespace evbind {
 inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
-inline constexpr TEvBind Dial{TBindKind::Dial}; // limits in the caption; with a Table, its count the maximum
+inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption; .Table: its count the maximum
 inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
 inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
 inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row

@@ -34,8 +34,8 @@ struct TTargetValues {
 // The group that chooses the switches or variables operated on: "单独" with an id
 // box, "总括" with a range whose maximum is the table's count, "变量" with the
 // variable that holds the id.
-constexpr std::array<TEvControl, 11> TargetRows(const char* caption, TEvBind box, TEvTable table, const char* indexLabel,
-                                                TTargetValues v) {
+constexpr std::array<TEvControl, 11> TargetRows(const char* caption, TEvBind box, TEvTable table,
+                                                const char* indexLabel, TTargetValues v) {
     // clang-format off
     return {{
         {TKind::GroupBox, "GroupBoxA", caption, {8, 6, 345, 92}, "TabControl1"},
@@ -302,9 +302,7 @@ public:
     const std::vector<int32_t>& CharacterIds() const { return FCharacterIds; }
     // The working values the character row stands for in this context.
     int32_t& CharacterValue() { return Values[size_t(Battle() ? var::Enemy : var::Character)]; }
-    int32_t& AttributeValue() {
-        return Values[size_t(Battle() ? var::EnemyAttribute : var::CharacterAttribute)];
-    }
+    int32_t& AttributeValue() { return Values[size_t(Battle() ? var::EnemyAttribute : var::CharacterAttribute)]; }
 
 protected:
     void AfterLoad() override {
@@ -328,11 +326,12 @@ protected:
         if (kind == var::kEnemy) Component<QRadioButton>("RadioButtonC7")->setChecked(true);
         if (kind == var::kCharacter || kind == var::kEnemy) {
             int32_t& value = CharacterValue();
-            value = ShowIdCombo(*Component<QComboBox>("ComboBoxC7A"), FCharacterIds, value,
-                                Battle() ? 0 : var::kHero, true);
+            value = ShowIdCombo(*Component<QComboBox>("ComboBoxC7A"), FCharacterIds, value, Battle() ? 0 : var::kHero,
+                                true);
             SelectRow(*Component<QComboBox>("ComboBoxC7B"), AttributeValue());
         }
-        if (kind == var::kOther) SelectRow(*Component<QComboBox>("ComboBoxC8"), OpOthersKettaToLumo(Values[var::Other]));
+        if (kind == var::kOther)
+            SelectRow(*Component<QComboBox>("ComboBoxC8"), OpOthersKettaToLumo(Values[var::Other]));
     }
 
 private:
