@@ -486,6 +486,85 @@ TEST_F(SwitchVariableDialogs, TheTimersMinutesAndSecondsShowOneValue) {
     }
 }
 
+// A declared combo of ids: its rows asked from the context when the dialog shows, a
+// value no row carries falling back to the row's Tag, the chosen row's id written.
+namespace member {
+using namespace evbind;
+enum { Member, ValueCount };
+constexpr TEvValue kValues[] = {{.Start = 0}};
+constexpr TEvControl kControls[] = {
+    {TKind::ComboBox,
+     "ComboBox1",
+     "",
+     {8, 8, 150, 20},
+     nullptr,
+     {.Bind = IdCombo, .Value = Member, .Tag = 0, .Rows = &MemberRows}},
+};
+constexpr TEvParam kParams[] = {{0, Member}};
+constexpr TEvCmdDecl kDecl{10230, {"member", 200, 80}, kValues, kControls, kParams, kParams};
+} // namespace member
+
+TEST_F(SwitchVariableDialogs, ADeclaredComboOfIdsTakesItsRowsFromTheContext) {
+    const struct {
+        const char* What;
+        bool Troop;
+        int32_t In;
+        const char* Shown;
+        int Choose;
+        int32_t Out;
+    } cases[] = {
+        {"a member of the troop", true, 2, "3:", -1, 2},
+        {"a member the troop lacks", true, 7, "1:史莱姆", -1, 0},
+        {"another member chosen", true, 0, "1:史莱姆", 1, 1},
+        {"no troop, no rows", false, 7, "", -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TModalScript script;
+        script.Then([&](QDialog& d) {
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->count(), c.Troop ? 3 : 0);
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentText(), QString::fromUtf8(c.Shown));
+            if (c.Choose >= 0) Choose(d, "ComboBox1", c.Choose);
+            return Ok(d);
+        });
+        TFormEvCmdDecl dialog(&Owner, member::kDecl);
+        TNoxEventScriptList lines = Script({{10230, 0, {c.In}, ""}});
+        dialog.Script = &lines;
+        dialog.Context = c.Troop ? World.TroopContext() : World.MapContext();
+        EXPECT_TRUE(dialog.Execute());
+        EXPECT_EQ(lines.Lines(0).GetParam(0), c.Out);
+    }
+}
+
+TEST_F(SwitchVariableDialogs, TheDeclarationCheckRefusesCombosOfIdsAndTimerEditsThatCannotWork) {
+    using namespace evbind;
+    constexpr TEvValue values[] = {{.Start = 0}};
+    const struct {
+        const char* What;
+        TEvControl Row;
+    } cases[] = {
+        {"a combo of ids without rows",
+         {TKind::ComboBox, "C", "", {0, 0, 9, 9}, nullptr, {.Bind = IdCombo, .Value = 0}}},
+        {"a combo of ids on a dial edit",
+         {TKind::DialEdit, "C", "0..9", {0, 0, 9, 9}, nullptr, {.Bind = IdCombo, .Value = 0, .Rows = &MemberRows}}},
+        {"minutes on a combo box", {TKind::ComboBox, "C", "", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 0}}},
+        {"seconds without the rule",
+         {TKind::DialEdit, "C", "0..59", {0, 0, 9, 9}, nullptr, {.Bind = {TBindKind::Seconds}, .Value = 0}}},
+        {"minutes of no working value",
+         {TKind::DialEdit, "C", "0..99", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 1}}},
+        {"a row without a name",
+         {TKind::DialEdit, nullptr, "0..99", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 0}}},
+    };
+    for (const auto& c : cases) {
+        const TEvControl rows[] = {c.Row};
+        EXPECT_THROW(CheckEvCmdDecl({10230, {"x", 10, 10}, values, rows, {}, {}}), EDeclarationError) << c.What;
+    }
+    const TEvControl good[] = {
+        {TKind::DialEdit, "M", "0..99", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 0}},
+        {TKind::ComboBox, "C", "", {0, 0, 9, 9}, nullptr, {.Bind = IdCombo, .Value = 0, .Rows = &CharacterRows}}};
+    EXPECT_NO_THROW(CheckEvCmdDecl({10230, {"x", 10, 10}, values, good, {}, {}}));
+}
+
 TEST_F(SwitchVariableDialogs, APickerThatRenamedAVariableIsReportedAfterCancel) {
     TModalScript script;
     script
