@@ -377,6 +377,8 @@ PALETTE_TITLE = "地图事件指令"
 MESSAGE_TITLE = "显示文章"
 GOLD_TITLE = "增减金钱"
 WAIT_TITLE = "等待"
+TIMER_TITLE = "操作计时器"
+VARIABLE_TITLE = "操作变量"
 DATABASE_TITLE = "资料库"
 MAP_DELETE_QUESTION = "是否确定删除？"
 LOWER, UPPER = 0, 1
@@ -559,8 +561,11 @@ class FirstHour:
         self.button(f"{WAIT_TITLE}/ButtonOk")
         e.no_window(WAIT_TITLE)
         e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.timer_and_variable(script)
         lines = e.find(script).get("lines", [])
-        if (len(lines) != 4 or "Hello there" not in lines[0] or "250" not in lines[1] or lines[3] != empty[0]):
+        if (len(lines) != 6 or "Hello there" not in lines[0] or "250" not in lines[1] or "2分30秒" not in lines[3]
+                or "主角" not in lines[4] or lines[5] != empty[0]):
             raise SessionFailure(f"the palette wrote the lines {lines}")
         self.button(f"{EVENT_EDITOR_TITLE}/ButtonOk")
         e.no_window(EVENT_EDITOR_TITLE)
@@ -677,6 +682,27 @@ class FirstHour:
         self.replace_text(f"{dialog['title']}/OverEdit1", name)
         self.button(f"{dialog['title']}/ButtonOk")
         self.e.no_window(dialog["title"])
+
+    def timer_and_variable(self, script):
+        """The timer set to 2 min 30 s in its two edits; then a variable given the map
+        id of the hero, the character row's first entry."""
+        s, e = self.s, self.e
+        self.palette_command(0, 7, TIMER_TITLE)
+        for edit, value in (("DialEdit1", "2"), ("DialEdit2", "30")):
+            s.click(*centre(e.rect(f"{TIMER_TITLE}/{edit}")))
+            s.key("ctrl+a")
+            s.type_text(value)
+        self.button(f"{TIMER_TITLE}/ButtonOk")
+        e.no_window(TIMER_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(0, 6, VARIABLE_TITLE)
+        self.button(f"{VARIABLE_TITLE}/RadioButtonC7")
+        wait_until("the hero in the character row",
+                   lambda: e.find(f"{VARIABLE_TITLE}/ComboBoxC7A").get("text") == "主角")
+        self.button(f"{VARIABLE_TITLE}/ButtonOk")
+        e.no_window(VARIABLE_TITLE)
+        e.no_window(PALETTE_TITLE)
 
     def insert_at_end(self, script):
         """Puts the script list's cursor on its end line (a click below the lines) and
