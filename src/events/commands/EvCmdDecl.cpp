@@ -108,12 +108,13 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
     CheckEvCmdDecl(decl);
     std::vector<TRowSpec> rows;
     const auto& controls = decl.Controls;
+    FControls.resize(controls.size());
     for (size_t i = 0; i < controls.size(); ++i) {
         const TEvControl& c = controls[i];
         std::function<void()> handler;
         if (c.Is.Bind.Kind != TBindKind::None || c.Is.Handler) handler = [this, i] { ControlChange(int(i)); };
         rows.push_back({c.Kind, c.Name, c.Caption, QRect(c.Box.Left, c.Box.Top, c.Box.Width, c.Box.Height),
-                        c.Is.Flags & kBuilderFlags, std::move(handler), c.Parent});
+                        c.Is.Flags & kBuilderFlags, std::move(handler), c.Parent, Into(FControls[i])});
     }
     if (!decl.Picker) {
         const int w = decl.Head.ClientWidth, h = decl.Head.ClientHeight;
@@ -131,10 +132,9 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
     BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
     // Every control is a field of the binder, bound or not, so that a row's index is
     // its field's.
-    for (const TEvControl& c : controls) {
-        QWidget* control = Component<QWidget>(c.Name);
-        FControls.push_back(control);
-        const TEvBinding& is = c.Is;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = FControls[i];
+        const TEvBinding& is = controls[i].Is;
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
                                .Flags = (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,

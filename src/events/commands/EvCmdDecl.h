@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev {
@@ -186,6 +187,15 @@ namespace evbind {
 enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02 };
 } // namespace evbind
 
+// The index of the row named `name` in a control table, found while compiling: a
+// name that no row has does not compile. A dialog class reaches a control of its
+// table through it (StoreControl), so a renamed row fails the build.
+consteval int RowNamed(std::span<const TEvControl> controls, std::string_view name) {
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].Name && std::string_view(controls[i].Name) == name) return int(i);
+    throw "no control row of that name";
+}
+
 // A row of the reading or writing table: parameter Index <-> working value Value,
 // when the condition holds (checked on the values as they are at that row), in the
 // row's forms.
@@ -239,6 +249,12 @@ public:
     std::string Text;
     // The control of a row of the declaration.
     QWidget* Control(int row) const { return FControls[size_t(row)]; }
+    // Stores the control of a row (RowNamed) into a field of the dialog's class; a
+    // field of another class than the row's control raises EInvalidCast naming it.
+    template <class W>
+    void StoreControl(int row, W*& field) const {
+        StoreComponent(field, Control(row));
+    }
 
     // A runner runs its picker; every other dialog shows its window.
     bool Execute() override;
