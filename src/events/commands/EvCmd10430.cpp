@@ -46,21 +46,25 @@ constexpr TEvCmdDecl kDecl{10430, {"增减能力值", 377, 281, "确定(&O)"}, k
 class TFormEvCmd10430 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10430(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
+    explicit TFormEvCmd10430(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+        StoreControl(RowNamed(kControls, "DialEdit1"), DialEdit1);
+    }
 
 protected:
     // The number edit takes 9999 for maximum HP and 999 for the other parameters.
     void AfterUpdate() override {
-        auto* dial = Component<TDialEdit>("DialEdit1");
-        dial->SetMaxValue(Values[Parameter] == 0 ? kMaxHpLimit : kLimit);
-        if (dial->isEnabled()) dial->SetValue(Values[Amount]);
-        else dial->clear();
+        DialEdit1->SetMaxValue(Values[Parameter] == 0 ? kMaxHpLimit : kLimit);
+        if (DialEdit1->isEnabled()) DialEdit1->SetValue(Values[Amount]);
+        else DialEdit1->clear();
     }
     // A number entered for maximum HP and carried to another parameter is limited;
     // a variable's id never is.
     void BeforeOk() override {
         if (Values[Parameter] != 0) Values[Amount] = std::min(Values[Amount], kLimit);
     }
+
+private:
+    TDialEdit* DialEdit1 = nullptr;
 };
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10430(QWidget* owner) { return std::make_unique<TFormEvCmd10430>(owner); }

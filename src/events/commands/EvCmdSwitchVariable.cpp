@@ -1,6 +1,7 @@
 // Operate on switches and on variables: one, a range, or the one whose id a
 // variable holds; a variable by the value of one of nine kinds of operand.
 #include "EvCmdDecl.h"
+#include "EvCmdGroups.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "platform/qt/QtText.h"
@@ -16,15 +17,6 @@ namespace zev {
 namespace {
 
 using namespace evbind;
-
-// Joins arrays of rows into one, at compile time.
-template <class T, size_t... N>
-constexpr std::array<T, (N + ...)> Join(const std::array<T, N>&... parts) {
-    std::array<T, (N + ...)> out{};
-    size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), out.begin() + ptrdiff_t(at)), at += N), ...);
-    return out;
-}
 
 // The working values of the target: one id, a range, or the variable holding the id.
 struct TTargetValues {
@@ -98,7 +90,7 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr auto kControls = Join(
+constexpr auto kControls = Concat(
     std::to_array<TEvControl>({{TKind::TabControl, "TabControl1", "", {8, 8, 361, 160}}}),
     TargetRows("操作开关", SwitchBox, &TableOf<&DBSwitch>, "编号的开关", kTarget),
     std::to_array<TEvControl>({
@@ -111,8 +103,8 @@ constexpr auto kControls = Join(
          {.Bind = Radio, .Value = Operation, .Tag = 2}},
     }));
 
-constexpr auto kReading = Join(TargetReading(kTarget), std::to_array<TEvParam>({{3, Operation}}));
-constexpr auto kWriting = Join(TargetWriting(kTarget), std::to_array<TEvParam>({{3, Operation}}));
+constexpr auto kReading = Concat(TargetReading(kTarget), std::to_array<TEvParam>({{3, Operation}}));
+constexpr auto kWriting = Concat(TargetWriting(kTarget), std::to_array<TEvParam>({{3, Operation}}));
 
 constexpr TEvCmdDecl kDecl{10210, {"操作开关", 377, 209}, kValues, kControls, kReading, kWriting};
 // clang-format on
@@ -184,7 +176,7 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr auto kControls = Join(
+constexpr auto kControls = Concat(
     std::to_array<TEvControl>({{TKind::TabControl, "TabControl1", "", {8, 8, 361, 396}}}),
     TargetRows("操作的变量", VariableBox, &TableOf<&DBVariable>, "编号的变量", kTarget),
     std::to_array<TEvControl>({
@@ -272,8 +264,8 @@ constexpr auto kOperand = std::to_array<TEvParam>({
     {6, CharacterAttribute, When(Kind, kCharacter)},
     {6, EnemyAttribute, When(Kind, kEnemy)},
 });
-constexpr auto kReading = Join(TargetReading(kTarget), kOperand);
-constexpr auto kWriting = Join(TargetWriting(kTarget), kOperand);
+constexpr auto kReading = Concat(TargetReading(kTarget), kOperand);
+constexpr auto kWriting = Concat(TargetWriting(kTarget), kOperand);
 
 constexpr TEvCmdDecl kDecl{10220, {"操作变量", 377, 445}, kValues, kControls, kReading, kWriting};
 // clang-format on
@@ -295,8 +287,17 @@ class TFormEvCmd10220 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
     explicit TFormEvCmd10220(QWidget* owner) : TFormEvCmdDecl(owner, var::kDecl) {
-        Component<QComboBox>("ComboBoxC8")->setMaxVisibleItems(6);
+        StoreControl(RowNamed(var::kControls, "RadioButtonC7"), RadioButtonC7);
+        StoreControl(RowNamed(var::kControls, "ComboBoxC7A"), ComboBoxC7A);
+        StoreControl(RowNamed(var::kControls, "ComboBoxC7B"), ComboBoxC7B);
+        StoreControl(RowNamed(var::kControls, "ComboBoxC8"), ComboBoxC8);
+        ComboBoxC8->setMaxVisibleItems(6);
     }
+
+    QRadioButton* RadioButtonC7 = nullptr;
+    QComboBox* ComboBoxC7A = nullptr;
+    QComboBox* ComboBoxC7B = nullptr;
+    QComboBox* ComboBoxC8 = nullptr;
 
     bool Battle() const { return Context.Map == nullptr; }
     const std::vector<int32_t>& CharacterIds() const { return FCharacterIds; }
@@ -306,32 +307,30 @@ public:
 
 protected:
     void AfterLoad() override {
-        auto* attributes = Component<QComboBox>("ComboBoxC7B");
+        QComboBox* attributes = ComboBoxC7B;
         attributes->clear();
         int32_t& kind = Values[var::Kind];
         if (Battle()) {
-            Component<QRadioButton>("RadioButtonC7")->setText(QStringLiteral("敌人角色"));
+            RadioButtonC7->setText(QStringLiteral("敌人角色"));
             attributes->addItems(Utf8("HP\nMP\n最大HP\n最大MP\n攻击力\n防御力\n精神力\n敏捷性").split(u'\n'));
-            FCharacterIds = FillIdCombo(*Component<QComboBox>("ComboBoxC7A"), MemberRows(Context));
+            FCharacterIds = FillIdCombo(*ComboBoxC7A, MemberRows(Context));
             if (kind == var::kCharacter) kind = var::kConstant;
         } else {
             attributes->addItems(Utf8("地图ID\nX座标\nY座标\n面向\n画面X座标\n画面Y座标").split(u'\n'));
-            FCharacterIds = FillIdCombo(*Component<QComboBox>("ComboBoxC7A"), CharacterRows(Context));
+            FCharacterIds = FillIdCombo(*ComboBoxC7A, CharacterRows(Context));
             if (kind == var::kEnemy) kind = var::kConstant;
         }
     }
 
     void AfterUpdate() override {
         const int32_t kind = Values[var::Kind];
-        if (kind == var::kEnemy) Component<QRadioButton>("RadioButtonC7")->setChecked(true);
+        if (kind == var::kEnemy) RadioButtonC7->setChecked(true);
         if (kind == var::kCharacter || kind == var::kEnemy) {
             int32_t& value = CharacterValue();
-            value = ShowIdCombo(*Component<QComboBox>("ComboBoxC7A"), FCharacterIds, value, Battle() ? 0 : var::kHero,
-                                true);
-            SelectRow(*Component<QComboBox>("ComboBoxC7B"), AttributeValue());
+            value = ShowIdCombo(*ComboBoxC7A, FCharacterIds, value, Battle() ? 0 : var::kHero, true);
+            SelectRow(*ComboBoxC7B, AttributeValue());
         }
-        if (kind == var::kOther)
-            SelectRow(*Component<QComboBox>("ComboBoxC8"), OpOthersKettaToLumo(Values[var::Other]));
+        if (kind == var::kOther) SelectRow(*ComboBoxC8, OpOthersKettaToLumo(Values[var::Other]));
     }
 
 private:
@@ -354,21 +353,19 @@ void CharacterClick(TFormEvCmdDecl& dialog) {
     if (Dialog(dialog).Battle()) dialog.Values[Kind] = kEnemy;
 }
 
-int CurrentRow(TFormEvCmdDecl& dialog, const char* name) { return dialog.Component<QComboBox>(name)->currentIndex(); }
-
 void CharacterChange(TFormEvCmdDecl& dialog) {
-    const int row = CurrentRow(dialog, "ComboBoxC7A");
+    const int row = Dialog(dialog).ComboBoxC7A->currentIndex();
     const std::vector<int32_t>& ids = Dialog(dialog).CharacterIds();
     if (row >= 0 && size_t(row) < ids.size()) Dialog(dialog).CharacterValue() = ids[size_t(row)];
 }
 
 void AttributeChange(TFormEvCmdDecl& dialog) {
-    const int row = CurrentRow(dialog, "ComboBoxC7B");
+    const int row = Dialog(dialog).ComboBoxC7B->currentIndex();
     if (row >= 0) Dialog(dialog).AttributeValue() = row;
 }
 
 void OtherChange(TFormEvCmdDecl& dialog) {
-    const int row = CurrentRow(dialog, "ComboBoxC8");
+    const int row = Dialog(dialog).ComboBoxC8->currentIndex();
     if (row >= 0) dialog.Values[Other] = OpOthersLumoToKetta(row);
 }
 
