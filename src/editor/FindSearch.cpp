@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
+#include <system_error>
 #include <thread>
 
 namespace zev {
@@ -129,8 +130,10 @@ std::vector<std::string> ScanMaps(size_t count, F scan) {
         auto work = [&] {
             TNoxMap map;
             TScriptLineReader reader;
-            // The maps are handed out in order: past a failed map nothing more is needed.
-            for (size_t i; (i = next.fetch_add(1)) < count && i < firstError.load();) {
+            for (;;) {
+                // The maps are handed out in order: past a failed map nothing more is needed.
+                const size_t i = next.fetch_add(1);
+                if (i >= count || i >= firstError.load()) break;
                 try {
                     scan(map, reader, i, finds[i]);
                 } catch (...) {
@@ -142,7 +145,12 @@ std::vector<std::string> ScanMaps(size_t count, F scan) {
             }
         };
         std::vector<std::thread> pool;
-        for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+        try {
+            for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: the ones there are, this one included, take
+            // every map all the same.
+        }
         work();
         for (std::thread& thread : pool) thread.join();
         if (firstError < count) std::rethrow_exception(errors[firstError]);
