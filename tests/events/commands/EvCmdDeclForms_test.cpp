@@ -42,7 +42,8 @@ TEST(EvWhen, ClausesNegationsAndTheirConjunction) {
         {"second alone", TEvWhen{}.And(1, 0), {5, 0}, true},
         {"second alone", TEvWhen{}.And(1, 0), {5, 1}, false},
     };
-    for (const TCase& c : cases) EXPECT_EQ(c.When.Holds(c.Values), c.Holds) << c.Rule << " " << c.Values[0] << "," << c.Values[1];
+    for (const TCase& c : cases)
+        EXPECT_EQ(c.When.Holds(c.Values), c.Holds) << c.Rule << " " << c.Values[0] << "," << c.Values[1];
 }
 
 // Code 10460 has six parameters: p0 operation, p1 kind, p2 amount (operation 0 and kind
@@ -137,7 +138,11 @@ TEST_F(EvCmdDeclForms, TheHookRunsBeforeTheValuesAreRemembered) {
 
 TEST(EvCmdDeclCheck, ASecondClauseNamingNoValueIsRefused) {
     static constexpr TEvControl badRule[] = {
-        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr,
+        {TKind::CheckBox,
+         "CheckBox1",
+         "",
+         {0, 0, 10, 10},
+         nullptr,
          {.Bind = Check, .Value = Flag, .Enabled = When(Operation, 0).AndNot(9, 1)}}};
     static constexpr TEvParam badRow[] = {{5, Flag, When(Operation, 1).And(ValueCount, 0)}};
     EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, badRule, kReading, kWriting}), EDeclarationError);
