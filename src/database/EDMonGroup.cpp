@@ -1,5 +1,6 @@
 #include "database/EDMonGroup.h"
 
+#include "database/EDMonGroupBattleTest.h"
 #include "database/EDMonGroupTrigger.h"
 #include "database/core/TroopEvents.h"
 #include "events/PaletteRun.h"
@@ -126,7 +127,7 @@ TFormEDMonGroup::TFormEDMonGroup(QWidget* owner) : TEntryListPage(owner, kList, 
         {TKind::Button,       Stored("ButtonDelete", &F::ButtonDelete),   "删除>",         526, 150,  64,  26, 0, &F::ButtonDeleteClick},
         {TKind::Button,       Stored("ButtonDeleteAll", &F::ButtonDeleteAll), "清空",      526, 180,  64,  26, 0, &F::ButtonDeleteAllClick},
         {TKind::Button,       Stored("ButtonDress", &F::ButtonDress),     "整列",          526, 210,  64,  26, 0, &F::ButtonDressClick},
-        {TKind::Button,       Stored("ButtonBattleTest", &F::ButtonBattleTest), "战斗测试", 526, 274, 64,  26, cfDisabled},
+        {TKind::Button,       Stored("ButtonBattleTest", &F::ButtonBattleTest), "战斗测试", 526, 274, 64,  26, 0, &F::ButtonBattleTestClick},
         {TKind::GroupBox,     "GroupBox2",                                 "队伍配置",      596,   4, 196,  48},
         {TKind::RadioButton,  Stored("RadioButton9", &F::RadioButton9),   "手动",            8,  22,  84,  18, 0, nullptr, "GroupBox2"},
         {TKind::RadioButton,  Stored("RadioButton10", &F::RadioButton10), "自动",          100,  22,  84,  18, 0, nullptr, "GroupBox2"},
@@ -409,6 +410,16 @@ void TFormEDMonGroup::ButtonChangeBackdropClick() {
     DBSystem().TestBackdropTerrain = 0;
     LoadPictures();
     DataChanged();
+}
+
+void TFormEDMonGroup::ButtonBattleTestClick() {
+    const TNoxMonGroupItem* troop = Troop();
+    if (!troop) return;
+    TFormEDMonGroupBattleTest dialog(window());
+    CenterOnOwnerWindow(dialog, window());
+    dialog.Troop = troop->Id;
+    // OK stored the settings in the system record.
+    if (dialog.ShowModal() == mrOk) DataChanged();
 }
 
 void TFormEDMonGroup::LoadMemberPicture(int index) {

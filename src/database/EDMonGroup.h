@@ -88,6 +88,7 @@ public:
     void MarkListBox1ClickMark();
     void MarkListBox1DblClick();
     void ButtonChangeBackdropClick();
+    void ButtonBattleTestClick();
     void MainAreaPaint();
     // The scene's mouse: a press selects (and starts a drag); while a member is held,
     // moves, presses and the release go to the DummyPaintBox1 handlers.
