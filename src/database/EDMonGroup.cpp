@@ -145,6 +145,7 @@ TFormEDMonGroup::TFormEDMonGroup(QWidget* owner) : TEntryListPage(owner, kList, 
         {TKind::ScriptList,   Stored("ListBox1", &F::ListBox1),           "",                8,  68, 580,  82, 0, &F::ListBox1DblClick, "GroupBox4"},
     });
     // clang-format on
+    TabControl1->setExpanding(false);
     MainArea->setFocusPolicy(Qt::ClickFocus);
     MainArea->installEventFilter(this);
     MarkListBox1->SetMode(TMarkMode::mmCheck);
