@@ -481,6 +481,9 @@ void TFormEDMonGroup::Repaint() {
 void TFormEDMonGroup::MainAreaPaint() {
     QPainter* canvas = MainArea->Canvas();
     if (!canvas) return;
+    // The 4-pixel strips right of and below the scene are the view's own.
+    canvas->fillRect(QRect(kTroopSceneWidth, 0, MainArea->width() - kTroopSceneWidth, MainArea->height()), Qt::black);
+    canvas->fillRect(QRect(0, kTroopSceneHeight, kTroopSceneWidth, MainArea->height() - kTroopSceneHeight), Qt::black);
     TSurface16 surface = FBoard.Surface();
     canvas->drawImage(0, 0,
                       QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
