@@ -1,11 +1,13 @@
 #include "database/EDMonGroupBattleTest.h"
 
+#include "database/RankGlyphs.h"
 #include "editor/TestPlay.h"
 
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
 #include "controls/FormBuilder.h"
 #include "controls/ImageButton.h"
+#include "controls/ImageListEx.h"
 #include "controls/Placement.h"
 #include "platform/qt/QtText.h"
 
@@ -122,6 +124,10 @@ TFormEDMonGroupBattleTest::TFormEDMonGroupBattleTest(QWidget* owner)
         ValueLabels[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     GroupBox7->setAutoFillBackground(true);
+    FGlyphs = std::make_unique<TImageListEx>(24, 24);
+    FGlyphs->AddMasked(CrossedSwordsGlyph(), Qt::transparent);
+    ImageButton1->SetImages(FGlyphs.get());
+    ImageButton1->SetImageIndex(0);
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     f9->setObjectName(QStringLiteral("Action_BattleStart"));
     connect(f9, &QShortcut::activated, this, [this] { Dispatch([this] { ImageButton1Click(); }); });

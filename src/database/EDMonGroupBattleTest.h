@@ -21,6 +21,7 @@ namespace zev {
 
 class TDialEdit;
 class TImageButton;
+class TImageListEx;
 
 class TFormEDMonGroupBattleTest : public TFormNoxBase {
     Q_OBJECT
@@ -79,6 +80,7 @@ private:
     void ShowMember();
     void Recompute();
 
+    std::unique_ptr<TImageListEx> FGlyphs;                         // the run button's crossed swords
     std::vector<int32_t> FActors;                                  // ComboBox6's actor ids
     std::array<std::vector<int32_t>, kTestEquipSlots> FEquipLists; // each box's item ids
 };
