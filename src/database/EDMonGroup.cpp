@@ -176,9 +176,11 @@ TFormEDMonGroup::TFormEDMonGroup(QWidget* owner) : TEntryListPage(owner, kList, 
 
     // The battle window over the scene; a damaged system picture leaves it out.
     try {
-        FWindow.Setup(DBBattle().WindowLayout, DBBattle().WindowSize == 1, DBBattle().Translucent != 0);
+        auto window = std::make_unique<TNoxTinyWindow>();
+        window->Setup(DBBattle().WindowLayout, DBBattle().WindowSize == 1, DBBattle().Translucent != 0);
+        FWindow = std::move(window);
     } catch (const std::exception&) {
-        FWindow.FreeSheets();
+        FWindow.reset();
     }
     FBoard.SetSize(kTroopSceneWidth, kTroopSceneHeight);
     for (auto& sheet : FSheets) {
@@ -474,7 +476,7 @@ void TFormEDMonGroup::Repaint() {
         if (SelectedMember >= 0 && SelectedMember < scene.Count())
             FrameRect(FBoard, MemberRect(scene, SelectedMember, true));
     }
-    if (FWindow.IsReady()) FWindow.DrawTo(FBoard);
+    if (FWindow && FWindow->IsReady()) FWindow->DrawTo(FBoard);
     MainArea->update();
 }
 

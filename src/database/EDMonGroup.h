@@ -125,7 +125,7 @@ private:
     bool FFrames = false; // the preview terrain's frames instead of the backdrop
     bool FFrontFrame = false;
     TCindralBoard FBoard;
-    TNoxTinyWindow FWindow;
+    std::unique_ptr<TNoxTinyWindow> FWindow; // null when the system pictures do not read
     TMemberDrag FDrag;
     bool FCaptured = false; // a member is held by the scene's mouse
     bool FDragging = false; // keeps UpdateView from refreshing the script

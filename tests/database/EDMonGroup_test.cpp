@@ -305,6 +305,15 @@ TEST_F(TroopPage, ScenePixels) {
     });
 }
 
+TEST_F(TroopPage, ASystemPictureThatDoesNotReadLeavesTheWindowPreviewOut) {
+    zev::DBSystem().SystemName = "Missing";
+    Save();
+    OnPage([this](TFormDataBase&, TFormEDMonGroup& page) {
+        EXPECT_EQ(page.Board().ScanLine(200)[160], Rgb(kField)); // no window over the scene
+        EXPECT_TRUE(Boxes.Shown().empty());
+    });
+}
+
 TEST_F(TroopPage, NamesTypedAndMadeFromTheMembers) {
     AddMembers(1, {{2, {}}, {1, {}}, {2, {}}});
     Save();
