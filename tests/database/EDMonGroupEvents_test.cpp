@@ -311,5 +311,21 @@ TEST_F(TroopEventsPage, TheScriptIsEditedThroughTheBattlePalette) {
     });
 }
 
+TEST_F(TroopEventsPage, APasteWhoseLinesAreAllDroppedStillCountsAsAChange) {
+    OnPage([this](TFormDataBase& w, TFormEDMonGroup& page) {
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+        zev::TNoxEventScriptList lines;
+        for (int32_t code : {10810, 11410}) lines.Add(std::make_unique<TNoxEventScriptLine>(MakeCode(code)));
+        lines.Lines(1).Indent = 1; // the teleport's deeper line goes with it
+        zev::CopyScriptLines(lines, 0, 1);
+        QApplication::setActiveWindow(&w);
+        page.ListBox1->setFocus();
+        page.ListBox1->SetItemIndex(0);
+        QTest::keyClick(page.ListBox1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Page(1, 1).Script.Count(), 1);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
 } // namespace
 } // namespace zevtest
