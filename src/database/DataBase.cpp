@@ -3,6 +3,7 @@
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
 #include "database/EDCommonEvent.h"
+#include "database/EDMonGroup.h"
 #include "database/EDPending.h"
 #include "database/EDVocabulary.h"
 #include "database/PageHost.h"
@@ -46,7 +47,7 @@ std::vector<TPageRow>& Tabs() {
         {"特殊技能", "TFormEDSkill",       3,    Pending("特殊技能")},
         {"道具",     "TFormEDItem",        4,    Pending("道具")},
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
-        {"敌人群体", "TFormEDMonGroup",    6,    Pending("敌人群体")},
+        {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    Pending("状态")},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},

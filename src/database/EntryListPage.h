@@ -10,9 +10,12 @@
 #include "database/DataBaseBase.h"
 #include "database/DataBaseMemory.h"
 
+#include "controls/DataBaseLists.h"
 #include "controls/FieldBinding.h"
 
 #include "ZEV_RT/Catalog.h"
+
+#include <QKeySequence>
 
 #include <functional>
 #include <initializer_list>
@@ -34,14 +37,28 @@ struct TEntryListMenu {
     const char* MultiCopy;
 };
 
+class TEntryListPage;
+
+// A menu item of the list beyond the pattern's five: enabled with an entry, its key
+// acting while the list has the focus, ticked while Checked answers true.
+struct TEntryMenuItem {
+    const char* Component;
+    const char* Caption;
+    QKeySequence Key;
+    std::function<void(TEntryListPage&)> Handler;
+    std::function<bool(const TCatalogItem&)> Checked = {};
+};
+
 struct TEntryListDecl {
     TCatalog& (*Table)();
     int Format;                    // the records' clipboard format
     TListMemory* Memory = nullptr; // the list position kept for the run
     TEntryListMenu Menu;
     const char* MaxCaption; // the table-size button
-    // The line of an entry when it differs from "%.4d:%s" (empty: the default).
-    std::function<std::string(const TCatalogItem&)> ListCaption = {};
+    // The line of an entry when it differs from "%.4d:%s" (empty: the default); every
+    // line written (fill, refill, redraw) follows it.
+    TListCaption ListCaption = {};
+    std::vector<TEntryMenuItem> MenuItems = {}; // after the five of the pattern
 };
 
 // One control bound to one member of the record: a binding of the binding core
@@ -154,6 +171,8 @@ public:
     void Menu_DataMultiCopyClick();
     void SelectPrevious() override;
     void SelectNext() override;
+    // Writes the current entry's list line again.
+    void RedrawLine();
 
 protected:
     // Called by the page's constructor after BuildForm: wires the list, the table-size
@@ -169,7 +188,7 @@ protected:
 
 private:
     void BindControl(const TFieldBinding& binding);
-    void RedrawLine();
+    std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
 
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;

@@ -611,6 +611,33 @@ class FirstHour:
         self.button(f"{DATABASE_TITLE}/ButtonCancel")
         e.no_window(DATABASE_TITLE)
 
+    # The troop page: two enemies added and the first dragged on the scene; the
+    # start-condition and battle test dialogs opened and closed; the edits cancelled.
+    def troops(self):
+        s, e = self.s, self.e
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "敌人群体"))
+        for _ in range(2):
+            self.button(f"{DATABASE_TITLE}/ButtonAdd")
+        x, y, _, _ = e.rect(f"{DATABASE_TITLE}/MainArea")
+        s.drag([(x + 64, y + 88), (x + 70, y + 88), (x + 76, y + 90)], 0.1)
+        e.check_output()
+        s.shot("troop-dragged")
+        bx, by, bw, bh = e.rect(f"{DATABASE_TITLE}/DashBox1")
+        s.click(bx + bw - 8, by + bh // 2)  # the box's button
+        e.window("开始条件")
+        self.button("开始条件/ButtonCancel")
+        e.no_window("开始条件")
+        self.button(f"{DATABASE_TITLE}/ButtonBattleTest")
+        e.window("战斗测试")
+        s.shot("battle-test")
+        self.button("战斗测试/ButtonCancel")
+        e.no_window("战斗测试")
+        e.check_output()
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
     def tab_index(self, path, text):
         tabs = self.e.find(path).get("tabs", [])
         return next(i for i, tab in enumerate(tabs) if tab["text"] == text)
@@ -858,6 +885,7 @@ def main():
         session.step("map-tree", hour.map_tree, [MAP_DELETE_QUESTION])
         session.step("restart", hour.restart)
         session.step("database", hour.database)
+        session.step("troops", hour.troops)
         session.step("second-start", hour.second_start)
         session.step("test-play", hour.test_play)
         session.step("resize", hour.resize)
