@@ -4,6 +4,8 @@
 #include "database/EDAttrib.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDPending.h"
+#include "database/EDSystem.h"
+#include "database/EDSystem2.h"
 #include "database/EDVocabulary.h"
 #include "database/PageHost.h"
 
@@ -55,8 +57,8 @@ std::vector<TPageRow>& Tabs() {
         {"地形",     "TFormEDGround",      10,   Pending("地形")},
         {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
-        {"系统",     "TFormEDSystem",      13,   Pending("系统")},
-        {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
+        {"系统",     "TFormEDSystem",      13,   MakePage<TFormEDSystem>},
+        {"系统 2",   "TFormEDSystem2",     1004, MakePage<TFormEDSystem2>},
         {"命令事件", "TFormEDCommonEvent", 14,   MakePage<TFormEDCommonEvent>},
     };
     // clang-format on

@@ -112,6 +112,12 @@ TFieldBinding Check(const char* component) {
     return IntBinding<M>(component, {TBindKind::Check});
 }
 
+// A check box standing for one bit of a member.
+template <auto M>
+TFieldBinding Bit(const char* component, int32_t mask) {
+    return IntBinding<M>(component, {TBindKind::Check, mask});
+}
+
 // A combo box whose entries stand for the values given, in order; a value no entry
 // stands for leaves the selection as it is.
 template <auto M>

@@ -9,6 +9,8 @@
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_CommonEvent.h"
+#include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_System.h"
 
 using zev::TFormDataBase;
 using zevscreens::TSampleProject;
@@ -58,9 +60,49 @@ std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
     return OnTab(16)(project);
 }
 
+// The system record with vehicles, pictures, a party of two, music and sounds.
+std::unique_ptr<QWidget> System(TSampleProject& project) {
+    zev::TNoxSystem& system = project.DataBase().System;
+    system.BoatName = "travellers";
+    system.BoatIndex = 1;
+    system.ShipName = "Travellers";
+    system.ShipIndex = 4;
+    system.AirshipName = "townsfolk";
+    system.AirshipIndex = 6;
+    system.TitleName = "Castle";
+    system.GameOverName = "Grave";
+    if (project.DataBase().Player.Count() < 2) project.DataBase().Player.Reset(2);
+    system.SetPartyCount(2);
+    system.SetPartyMember(0, 1);
+    system.SetPartyMember(1, 2);
+    system.TitleMusic.Name = "theme";
+    system.BattleMusic.Name = "march";
+    system.BattleEndMusic.Name = "Field";
+    system.CursorSound.Name = "hit";
+    system.DecisionSound.Name = "chime";
+    system.BuzzerSound.Name = "hit";
+    system.BattleStartErase = 17;
+    system.BattleStartShow = 3;
+    return OnTab(14)(project);
+}
+
+// Five menu commands and the frame picture in use.
+std::unique_ptr<QWidget> System2(TSampleProject& project) {
+    zev::TNoxSystem& system = project.DataBase().System;
+    system.SetMenuCommandCount(5);
+    const int commands[] = {1, 2, 3, 5, 8};
+    for (int i = 0; i < 5; ++i) system.SetMenuCommand(i, commands[i]);
+    system.UseFrame = 1;
+    system.FrameName = "Gilt";
+    system.ReverseGraphics = 1;
+    return OnTab(15)(project);
+}
+
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormEDSystem, System);
+ZEV_SCREEN(TFormEDSystem2, System2);
 ZEV_SCREEN(TFormEDAttrib, OnTab(6));
 ZEV_SCREEN(TFormEDCommonEvent, CommonEvent);
 ZEV_SCREEN(TFormEDVocabPage1, OnTab(13, 0));
