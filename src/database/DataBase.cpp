@@ -3,6 +3,7 @@
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
 #include "database/EDCommonEvent.h"
+#include "database/EDGround.h"
 #include "database/EDPending.h"
 #include "database/EDSystem.h"
 #include "database/EDSystem2.h"
@@ -54,7 +55,7 @@ std::vector<TPageRow>& Tabs() {
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
-        {"地形",     "TFormEDGround",      10,   Pending("地形")},
+        {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
         {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
         {"系统",     "TFormEDSystem",      13,   MakePage<TFormEDSystem>},

@@ -17,6 +17,7 @@ struct TDataBaseMemory {
     int VocabularyTab = 0; // the vocabulary page's sub-tab
     TListMemory Attrib;
     TListMemory CommonEvent;
+    TListMemory Ground;
 };
 
 TDataBaseMemory& DataBaseMemory();

@@ -24,6 +24,7 @@ class QMenu;
 
 namespace zev {
 
+class TEntryListPage;
 class TSmartListBox;
 
 struct TEntryListMenu {
@@ -55,6 +56,11 @@ struct TFieldBinding {
     std::function<void(TCatalogItem&, int)> SetInt{};
     std::function<std::string(const TCatalogItem&)> GetText{};
     std::function<void(TCatalogItem&, const std::string&)> SetText{};
+    // The value to store for the control's value, given the record (a limit that
+    // depends on other members); the control is set back when they differ.
+    std::function<int32_t(const TCatalogItem&, int32_t)> Filter{};
+    // Runs after the control's value was written, before DataChanged.
+    std::function<void(TEntryListPage&)> After{};
 };
 
 namespace bind {
@@ -170,11 +176,16 @@ protected:
     // Updating, a control changes only when its value differs), then AfterLoad.
     void LoadControls();
     virtual void AfterLoad() {}
+    // Shows every bound member of the current record again (under Updating, a control
+    // changing only where its value differs): for UpdateView after an edit that moved
+    // other members.
+    void ShowFields();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindControl(const TFieldBinding& binding);
+    TIntAccess IntAccess(const TFieldBinding& binding);
     void RedrawLine();
 
     TEntryListDecl FDecl;

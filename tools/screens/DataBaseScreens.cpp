@@ -4,13 +4,17 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
+#include "database/EDGround.h"
 
 #include "platform/Cp936.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_CommonEvent.h"
+#include "ZEV_RT/ND_Ground.h"
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_System.h"
+
+#include <QTimer>
 
 using zev::TFormDataBase;
 using zevscreens::TSampleProject;
@@ -60,6 +64,30 @@ std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
     return OnTab(16)(project);
 }
 
+// A far-view terrain with both layers and the grid, the bottom line held.
+std::unique_ptr<QWidget> Ground(TSampleProject& project) {
+    auto& terrains = project.DataBase().Ground;
+    if (terrains.Count() < 1) terrains.Reset(1);
+    zev::TNoxGroundItem& t = terrains[0];
+    t.Name = zev::Utf8ToCp936("草原");
+    t.BackdropKind = 1;
+    t.BackLayerName = "Gilt";
+    t.FrontLayerOn = 1;
+    t.FrontLayerName = "Gilt";
+    t.BackScrollH = 1;
+    t.BackSpeedH = 2;
+    t.SpecialBattles = zev::sbFirstStrike1 | zev::sbFirstStrike2;
+    t.StepSound.Name = "hit";
+    auto window = OnTab(11)(project);
+    // The page is made when the window shows: the line is taken then, as a user would.
+    auto* shown = static_cast<TFormDataBase*>(window.get());
+    QTimer::singleShot(0, shown, [shown] {
+        if (auto* page = dynamic_cast<zev::TFormEDGround*>(shown->Page()))
+            page->ScrollFrame1MouseDown(10, page->Grid().Y1(), Qt::LeftButton);
+    });
+    return window;
+}
+
 // The system record with vehicles, pictures, a party of two, music and sounds.
 std::unique_ptr<QWidget> System(TSampleProject& project) {
     zev::TNoxSystem& system = project.DataBase().System;
@@ -101,6 +129,7 @@ std::unique_ptr<QWidget> System2(TSampleProject& project) {
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormEDGround, Ground);
 ZEV_SCREEN(TFormEDSystem, System);
 ZEV_SCREEN(TFormEDSystem2, System2);
 ZEV_SCREEN(TFormEDAttrib, OnTab(6));
