@@ -221,7 +221,12 @@ TFieldRead TFieldBinder::Read(int field) {
     }
     case TBindKind::Text: f.Text.Set(ToCp936(static_cast<TOverEdit*>(w)->text())); return {true, false};
     }
-    const int32_t stored = f.Int.Filter ? f.Int.Filter(wanted) : wanted;
+    if (!f.Int.Filter) {
+        f.Int.Set(wanted);
+        return {true, false};
+    }
+    // A filtered value: stored only when it differs, the control set back to it.
+    const int32_t stored = f.Int.Filter(wanted);
     const bool written = stored != f.Int.Get();
     if (written) f.Int.Set(stored);
     if (stored != wanted) Show(field);

@@ -118,8 +118,8 @@ public:
     void ShowAll();
     // Shows one field's value (under Updating).
     void Show(int field);
-    // The control's state into the value (through the access's Filter); an id box
-    // runs its picker. A value equal to the one stored is not written again.
+    // The control's state into the value; an id box runs its picker. Through a
+    // Filter, a value equal to the one stored is not written again.
     TFieldRead Read(int field);
 
 private:
