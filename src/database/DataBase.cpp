@@ -2,6 +2,7 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
+#include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDGround.h"
 #include "database/EDPending.h"
@@ -56,7 +57,7 @@ std::vector<TPageRow>& Tabs() {
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
         {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
-        {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
+        {"地图元件", "TFormEDChipSet",     11,   MakePage<TFormEDChipSet>},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
         {"系统",     "TFormEDSystem",      13,   MakePage<TFormEDSystem>},
         {"系统 2",   "TFormEDSystem2",     1004, MakePage<TFormEDSystem2>},

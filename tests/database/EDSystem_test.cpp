@@ -390,6 +390,7 @@ TEST_F(SystemPages, TheFrameOptionShowsOnlyOne) {
         EXPECT_TRUE(page.Frame.Sheet.IsRectBlank(page.Frame.Sheet.GetBounds()));
         page.ButtonG->click();
         EXPECT_EQ(Sys().BattleSystemName, "Ring");
+        EXPECT_FALSE(page.BattleSystem.Sheet.IsRectBlank(page.BattleSystem.Sheet.GetBounds()));
         EXPECT_EQ(page.BattleSystem.Board.ScanLine(95)[79],
                   page.BattleSystem.Sheet.ColorTable[page.BattleSystem.Sheet.ScanLine(95)[79]]);
         EXPECT_TRUE(w.ButtonApply->isEnabled());
