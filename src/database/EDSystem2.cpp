@@ -58,7 +58,7 @@ TFormEDSystem2::TFormEDSystem2(QWidget* owner) : TFormDataBaseBase(owner) {
     row(
         TKind::Button, "ButtonG", "设定...", {12, 124, 80, 22}, "GroupBox3", [this] { ButtonGClick(); }, Into(ButtonG));
     row(TKind::GroupBox, "GroupBox4", "选项", {206, 208, 292, 48}, nullptr);
-    row(TKind::CheckBox, "CheckBox2", "自动转换方向图示", {8, 20, 270, 18}, "GroupBox4", {}, Into(CheckBox2));
+    row(TKind::CheckBox, "CheckBox2", "自动转换方向图示", {8, 20, 150, 18}, "GroupBox4", {}, Into(CheckBox2));
     BuildFormRows(*this, {"系统 2", kPageWidth, kPageHeight}, rows);
 
     auto* gameEnd = Component<QLabel>("Label1");
