@@ -132,6 +132,9 @@ TFormEDChipSet::TFormEDChipSet(QWidget* owner) : TEntryListPage(owner, kList, Bi
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
+    WheelMaster1 = new TWheelMaster(this);
+    // The palette scrolled under a still pointer: the highlight follows.
+    connect(WheelMaster1, &TWheelMaster::OnScrolled, this, [this] { Dispatch([this] { Timer1Timer(); }); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(200);
     connect(Timer2, &QTimer::timeout, this, [this] { Dispatch([this] { Timer2Timer(); }); });
@@ -267,7 +270,10 @@ void TFormEDChipSet::PaintBoxMouseDown(int x, int y, Qt::MouseButton button) {
     TNoxChipSetItem* r = ChipSet();
     const int tab = Tab();
     if (!r) return;
-    if (button == Qt::MiddleButton) return;
+    if (button == Qt::MiddleButton) {
+        WheelMaster1->Start(ScrollFrame[size_t(tab)]);
+        return;
+    }
     // A press acts on its own cell.
     TrackPointer(x, y);
     ScrollFrame[size_t(tab)]->setFocus();

@@ -27,6 +27,7 @@ namespace zev {
 class TDashBox;
 class TNoxChipSetItem;
 class TScrollFrame;
+class TWheelMaster;
 
 class TFormEDChipSet : public TEntryListPage {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     QWidget* PaintBox3 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    TWheelMaster* WheelMaster1 = nullptr; // middle-button scrolling of the palettes
 
     // The palettes as drawn (192 x 864 and 192 x 768) and the sea preview (32 x 32).
     std::array<TCindralBoard, 2> Palette;

@@ -234,6 +234,17 @@ TEST_F(ChipSetPage, TheSeaPreviewKeepsItsPace) {
     }
 }
 
+TEST_F(ChipSetPage, AMiddlePressScrollsThePaletteAndEditsNothing) {
+    OnPage([](TFormDataBase& w, TFormEDChipSet& page) {
+        gPointer = page.ScrollFrame[0]->viewport()->mapToGlobal(QPoint(40, 40));
+        Press(page, 0, Qt::MiddleButton);
+        EXPECT_TRUE(page.WheelMaster1->IsScrolling());
+        page.WheelMaster1->Stop();
+        EXPECT_EQ(Chips().GetTerrain(0), 1);
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+    });
+}
+
 TEST_F(ChipSetPage, TheShownTabIsRemembered) {
     OnPage([](TFormDataBase&, TFormEDChipSet& page) { page.PageControl1->setCurrentIndex(1); });
     OnPage([](TFormDataBase&, TFormEDChipSet& page) {
