@@ -23,9 +23,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace zevtest {
 namespace {
@@ -252,6 +254,16 @@ TEST_F(SystemPages, VehiclePreviewsWalkAndTurn) {
             for (; done < c.Ticks; ++done) page.Timer1Timer();
             ExpectVehicle(ship, c.X, c.Y);
         }
+    });
+}
+
+TEST_F(SystemPages, AReleasedPageStopsAnimating) {
+    OnSystem([](TFormDataBase& w, TFormEDSystem& page) {
+        EXPECT_TRUE(page.Timer1->isActive());
+        QPointer<TFormEDSystem> released(&page);
+        w.TabControl->setCurrentIndex(15);
+        ASSERT_FALSE(released.isNull()); // deleted once the event is done
+        EXPECT_FALSE(released->Timer1->isActive());
     });
 }
 
