@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace zev {
 
@@ -81,6 +82,14 @@ void ListLines(QWidget* w, const QString& c) {
 template <class W>
 void BindOnClick(QWidget* w, TCall call) {
     QObject::connect(static_cast<W*>(w), &W::OnClick, call);
+}
+
+QWidget* MakeSpeedButton(QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
 }
 
 QWidget* MakePanel(QWidget* parent) {
@@ -195,6 +204,10 @@ const TKindInfo kKindTable[] = {
          for (const QString& tab : Lines(c)) static_cast<QTabBar*>(w)->addTab(tab);
      },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QTabBar*>(w), &QTabBar::currentChanged, call); }, true},
+    {TKind::SpeedButton, MakeSpeedButton,
+     [](QWidget* w, const QString& c) { static_cast<QToolButton*>(w)->setText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QToolButton*>(w), &QToolButton::clicked, call); },
+     false},
 };
 
 // The alignment a row's flags ask for.

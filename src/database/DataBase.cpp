@@ -2,9 +2,13 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
+#include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDMonGroup.h"
+#include "database/EDGround.h"
 #include "database/EDPending.h"
+#include "database/EDSystem.h"
+#include "database/EDSystem2.h"
 #include "database/EDVocabulary.h"
 #include "database/PageHost.h"
 
@@ -53,11 +57,11 @@ std::vector<TPageRow>& Tabs() {
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
-        {"地形",     "TFormEDGround",      10,   Pending("地形")},
-        {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
+        {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
+        {"地图元件", "TFormEDChipSet",     11,   MakePage<TFormEDChipSet>},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
-        {"系统",     "TFormEDSystem",      13,   Pending("系统")},
-        {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
+        {"系统",     "TFormEDSystem",      13,   MakePage<TFormEDSystem>},
+        {"系统 2",   "TFormEDSystem2",     1004, MakePage<TFormEDSystem2>},
         {"命令事件", "TFormEDCommonEvent", 14,   MakePage<TFormEDCommonEvent>},
     };
     // clang-format on

@@ -18,6 +18,9 @@ struct TDataBaseMemory {
     TListMemory Attrib;
     TListMemory CommonEvent;
     TListMemory MonGroup;
+    TListMemory Ground;
+    TListMemory ChipSet;
+    int ChipSetTab = 0; // the chip set page's palette tab
 };
 
 TDataBaseMemory& DataBaseMemory();

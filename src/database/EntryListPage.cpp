@@ -126,20 +126,33 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
                                                                if (TCatalogItem* record = Current())
                                                                    b.SetText(*record, value);
                                                            }})
-                                : FBinder.Bind(control, binding,
-                                               TIntAccess{[this, &b] {
-                                                              const TCatalogItem* record = Current();
-                                                              return record ? int32_t(b.GetInt(*record)) : 0;
-                                                          },
-                                                          [this, &b](int32_t value) {
-                                                              if (TCatalogItem* record = Current())
-                                                                  b.SetInt(*record, value);
-                                                          }});
+                                : FBinder.Bind(control, binding, IntAccess(b));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
         if (b.RedrawsLine) RedrawLine();
+        if (b.After) b.After(*this);
         DataChanged();
     });
+}
+
+TIntAccess TEntryListPage::IntAccess(const TFieldBinding& b) {
+    TIntAccess access{[this, &b] {
+                          const TCatalogItem* record = Current();
+                          return record ? int32_t(b.GetInt(*record)) : 0;
+                      },
+                      [this, &b](int32_t value) {
+                          if (TCatalogItem* record = Current()) b.SetInt(*record, value);
+                      }};
+    if (b.Filter)
+        access.Filter = [this, &b](int32_t value) {
+            const TCatalogItem* record = Current();
+            return record ? b.Filter(*record, value) : value;
+        };
+    return access;
+}
+
+void TEntryListPage::ShowFields() {
+    if (Current()) FBinder.ShowAll();
 }
 
 void TEntryListPage::LoadControls() {

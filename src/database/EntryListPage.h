@@ -27,6 +27,7 @@ class QMenu;
 
 namespace zev {
 
+class TEntryListPage;
 class TSmartListBox;
 
 struct TEntryListMenu {
@@ -72,6 +73,11 @@ struct TFieldBinding {
     std::function<void(TCatalogItem&, int)> SetInt{};
     std::function<std::string(const TCatalogItem&)> GetText{};
     std::function<void(TCatalogItem&, const std::string&)> SetText{};
+    // The value to store for the control's value, given the record (a limit that
+    // depends on other members); the control is set back when they differ.
+    std::function<int32_t(const TCatalogItem&, int32_t)> Filter{};
+    // Runs after the control's value was written, before DataChanged.
+    std::function<void(TEntryListPage&)> After{};
 };
 
 namespace bind {
@@ -129,6 +135,12 @@ TFieldBinding Check(const char* component) {
     return IntBinding<M>(component, {TBindKind::Check});
 }
 
+// A check box standing for one bit of a member.
+template <auto M>
+TFieldBinding Bit(const char* component, int32_t mask) {
+    return IntBinding<M>(component, {TBindKind::Check, mask});
+}
+
 // A combo box whose entries stand for the values given, in order; a value no entry
 // stands for leaves the selection as it is.
 template <auto M>
@@ -183,12 +195,18 @@ protected:
     // Updating, a control changes only when its value differs), then AfterLoad.
     void LoadControls();
     virtual void AfterLoad() {}
+    // Shows every bound member of the current record again (under Updating, a control
+    // changing only where its value differs): for UpdateView after an edit that moved
+    // other members.
+    void ShowFields();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindControl(const TFieldBinding& binding);
     std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
+    TIntAccess IntAccess(const TFieldBinding& binding);
+    void RedrawLine();
 
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;

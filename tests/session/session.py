@@ -597,6 +597,12 @@ class FirstHour:
         self.replace_text(f"{DATABASE_TITLE}/OverEdit1", "Blaze")
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "信息用语"))
         self.replace_text(f"{DATABASE_TITLE}/OverEdit038", "Fight on")
+        # A terrain's low preset, a chip set mode, the direction option of system page 2.
+        for tab, name in (("地形", "RadioButton8"), ("地图元件", "SpeedButtonA2"), ("系统 2", "CheckBox2")):
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            self.button(f"{DATABASE_TITLE}/{name}")
+            wait_until(f"{name} checked on {tab}", lambda n=name: e.find(f"{DATABASE_TITLE}/{n}").get("checked"))
+            e.check_output()
         s.shot("database-edited")
         self.button(f"{DATABASE_TITLE}/ButtonOk")
         e.no_window(DATABASE_TITLE)
@@ -608,6 +614,10 @@ class FirstHour:
         term = e.find(f"{DATABASE_TITLE}/OverEdit038").get("text")
         if (name, term) != ("Blaze", "Fight on"):
             raise SessionFailure(f"the reopened database shows the attribute {name!r} and the term {term!r}")
+        for tab, name in (("地形", "RadioButton8"), ("系统 2", "CheckBox2")):
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            if not e.find(f"{DATABASE_TITLE}/{name}").get("checked"):
+                raise SessionFailure(f"the reopened database shows {name} on {tab} unchecked")
         self.button(f"{DATABASE_TITLE}/ButtonCancel")
         e.no_window(DATABASE_TITLE)
 
