@@ -83,7 +83,7 @@ TFormEDChipSet::TFormEDChipSet(QWidget* owner) : TEntryListPage(owner, kList, Bi
         {TKind::SpeedButton,  Stored("SpeedButtonA1", &F::SpeedButtonA, 0), "地形 ",      384,  30,  78,  24, cfChecked},
         {TKind::SpeedButton,  Stored("SpeedButtonA2", &F::SpeedButtonA, 1), "通行设定 ",  462,  30,  78,  24},
         {TKind::SpeedButton,  Stored("SpeedButtonA3", &F::SpeedButtonA, 2), "通行方向 ",  540,  30,  78,  24},
-        {TKind::Label,        "PanelB",      "",                                           384,  30, 236,  24},
+        {TKind::Label,        Stored("PanelB", &F::PanelB), "",                                           384,  30, 236,  24},
         {TKind::SpeedButton,  Stored("SpeedButtonB1", &F::SpeedButtonB, 0), "通行·不通行 ", 0,  0,  78,  24, cfChecked, nullptr, "PanelB"},
         {TKind::SpeedButton,  Stored("SpeedButtonB2", &F::SpeedButtonB, 1), "通行·四方向 ", 78, 0,  78,  24, 0, nullptr, "PanelB"},
         {TKind::SpeedButton,  Stored("SpeedButtonB3", &F::SpeedButtonB, 2), "柜台属性 ",   156,  0,  78,  24, 0, nullptr, "PanelB"},
@@ -173,7 +173,7 @@ void TFormEDChipSet::PageControl1Change() {
     DataBaseMemory().ChipSetTab = tab;
     for (int t = 0; t < 2; ++t) ScrollFrame[size_t(t)]->setVisible(t == tab);
     for (QToolButton* b : SpeedButtonA) b->setVisible(tab == 0);
-    Component<QWidget>("PanelB")->setVisible(tab == 1);
+    PanelB->setVisible(tab == 1);
     TScrollFrame* frame = ScrollFrame[size_t(tab)];
     frame->VertScrollBar().SetRange(Rows(tab) * kCell);
     frame->VertScrollBar().SetPageSize(frame->viewport()->height());
@@ -384,17 +384,18 @@ bool TFormEDChipSet::eventFilter(QObject* watched, QEvent* event) {
     for (int tab = 0; tab < 2; ++tab) {
         TScrollFrame* frame = ScrollFrame[size_t(tab)];
         if (!frame || watched != frame->viewport()) continue;
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        // Read as a mouse event only in the cases of mouse events.
+        const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
         const int top = frame->VertScrollBar().Position();
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
-            const QPoint at = mouse->position().toPoint();
-            const Qt::MouseButton button = mouse->button();
+            const QPoint at = mouse()->position().toPoint();
+            const Qt::MouseButton button = mouse()->button();
             Dispatch([this, at, top, button] { PaintBoxMouseDown(at.x(), at.y() + top, button); });
             break;
         }
         case QEvent::MouseMove: {
-            const QPoint at = mouse->position().toPoint();
+            const QPoint at = mouse()->position().toPoint();
             if (FPainting) Dispatch([this, at, top] { DummyPaintBoxMouseMove(at.x(), at.y() + top); });
             else Dispatch([this, at, top] { PaintBoxMouseMove(at.x(), at.y() + top); });
             break;

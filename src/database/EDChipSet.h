@@ -39,6 +39,7 @@ public:
     std::array<TScrollFrame*, 2> ScrollFrame{}; // the lower and the upper palette
     std::array<QToolButton*, 3> SpeedButtonA{}; // lower: terrain, passage, directions
     std::array<QToolButton*, 3> SpeedButtonB{}; // upper: passage, directions, counter
+    QWidget* PanelB = nullptr;                  // holds the upper palette's buttons
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
     TDashBox* DashBox1 = nullptr;

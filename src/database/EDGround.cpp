@@ -182,33 +182,33 @@ TFormEDGround::TFormEDGround(QWidget* owner) : TEntryListPage(owner, kList, Bind
         {TKind::RadioButton,  "RadioButton5", "背景",             8,  20,  56,  18, 0, nullptr, "GroupBox8"},
         {TKind::ImageButton,  Stored("BitBtn1", &F::BitBtn1), "设定...", 8, 42, 64, 24, 0, &F::BitBtn1Click, "GroupBox8"},
         {TKind::RadioButton,  "RadioButton6", "远景",             8,  76,  56,  18, 0, nullptr, "GroupBox8"},
-        {TKind::GroupBox,     "GroupBox9",   "远景(后)",         80,  12, 158,  88, 0, nullptr, "GroupBox8"},
+        {TKind::GroupBox,     Stored("GroupBox9", &F::GroupBox9),   "远景(后)",         80,  12, 158,  88, 0, nullptr, "GroupBox8"},
         {TKind::ImageButton,  Stored("BitBtn2", &F::BitBtn2), "设定...", 8, 16, 64, 22, 0, &F::BitBtn2Click, "GroupBox9"},
-        {TKind::CheckBox,     "CheckBox9",   "水平回转",          8,  42,  84,  18, 0, nullptr, "GroupBox9"},
-        {TKind::DialEdit,     "DialEdit3",   "-8..8",            96,  41,  54,  20, 0, nullptr, "GroupBox9"},
-        {TKind::CheckBox,     "CheckBox11",  "垂直回转",          8,  64,  84,  18, 0, nullptr, "GroupBox9"},
-        {TKind::DialEdit,     "DialEdit6",   "-8..8",            96,  63,  54,  20, 0, nullptr, "GroupBox9"},
-        {TKind::GroupBox,     "GroupBox10",  "远景(前)",        244,  12, 158,  88, 0, nullptr, "GroupBox8"},
-        {TKind::CheckBox,     "CheckBox13",  "使用",              8,  18,  56,  18, 0, nullptr, "GroupBox10"},
+        {TKind::CheckBox,     Stored("CheckBox9", &F::CheckBox9),   "水平回转",          8,  42,  84,  18, 0, nullptr, "GroupBox9"},
+        {TKind::DialEdit,     Stored("DialEdit3", &F::DialEdit3),   "-8..8",            96,  41,  54,  20, 0, nullptr, "GroupBox9"},
+        {TKind::CheckBox,     Stored("CheckBox11", &F::CheckBox11),  "垂直回转",          8,  64,  84,  18, 0, nullptr, "GroupBox9"},
+        {TKind::DialEdit,     Stored("DialEdit6", &F::DialEdit6),   "-8..8",            96,  63,  54,  20, 0, nullptr, "GroupBox9"},
+        {TKind::GroupBox,     Stored("GroupBox10", &F::GroupBox10),  "远景(前)",        244,  12, 158,  88, 0, nullptr, "GroupBox8"},
+        {TKind::CheckBox,     Stored("CheckBox13", &F::CheckBox13),  "使用",              8,  18,  56,  18, 0, nullptr, "GroupBox10"},
         {TKind::Button,       Stored("Button1", &F::Button1), "设定...", 72, 16, 64, 22, 0, &F::Button1Click, "GroupBox10"},
-        {TKind::CheckBox,     "CheckBox5",   "水平回转",          8,  42,  84,  18, 0, nullptr, "GroupBox10"},
-        {TKind::DialEdit,     "DialEdit4",   "-8..8",            96,  41,  54,  20, 0, nullptr, "GroupBox10"},
-        {TKind::CheckBox,     "CheckBox7",   "垂直回转",          8,  64,  84,  18, 0, nullptr, "GroupBox10"},
-        {TKind::DialEdit,     "DialEdit5",   "-8..8",            96,  63,  54,  20, 0, nullptr, "GroupBox10"},
+        {TKind::CheckBox,     Stored("CheckBox5", &F::CheckBox5),   "水平回转",          8,  42,  84,  18, 0, nullptr, "GroupBox10"},
+        {TKind::DialEdit,     Stored("DialEdit4", &F::DialEdit4),   "-8..8",            96,  41,  54,  20, 0, nullptr, "GroupBox10"},
+        {TKind::CheckBox,     Stored("CheckBox7", &F::CheckBox7),   "垂直回转",          8,  64,  84,  18, 0, nullptr, "GroupBox10"},
+        {TKind::DialEdit,     Stored("DialEdit5", &F::DialEdit5),   "-8..8",            96,  63,  54,  20, 0, nullptr, "GroupBox10"},
         {TKind::GroupBox,     "GroupBox11",  "先发攻击",        384, 366, 202,  70},
         {TKind::CheckBox,     "CheckBox15",  "(敌方←我方)",      8,  20, 108,  18, 0, nullptr, "GroupBox11"},
-        {TKind::DialEdit,     "DialEdit7",   "0..10000",        120,  19,  56,  20, 0, nullptr, "GroupBox11"},
-        {TKind::Label,        "Label7",      "%",               180,  22,  14,  14, 0, nullptr, "GroupBox11"},
+        {TKind::DialEdit,     Stored("DialEdit7", &F::DialEdit7),   "0..10000",        120,  19,  56,  20, 0, nullptr, "GroupBox11"},
+        {TKind::Label,        Stored("Label7", &F::Label7),      "%",               180,  22,  14,  14, 0, nullptr, "GroupBox11"},
         {TKind::CheckBox,     "CheckBox16",  "(我方←敌方)",      8,  44, 108,  18, 0, nullptr, "GroupBox11"},
-        {TKind::DialEdit,     "DialEdit8",   "0..100",          120,  43,  56,  20, 0, nullptr, "GroupBox11"},
-        {TKind::Label,        "Label8",      "%",               180,  46,  14,  14, 0, nullptr, "GroupBox11"},
+        {TKind::DialEdit,     Stored("DialEdit8", &F::DialEdit8),   "0..100",          120,  43,  56,  20, 0, nullptr, "GroupBox11"},
+        {TKind::Label,        Stored("Label8", &F::Label8),      "%",               180,  46,  14,  14, 0, nullptr, "GroupBox11"},
         {TKind::GroupBox,     "GroupBox12",  "左右夹击",        590, 366, 202,  70},
-        {TKind::CheckBox,     "CheckBox17",  "(敌方←我方)",      8,  20, 108,  18, 0, nullptr, "GroupBox12"},
-        {TKind::DialEdit,     "DialEdit9",   "0..100",          120,  19,  56,  20, 0, nullptr, "GroupBox12"},
-        {TKind::Label,        "Label9",      "%",               180,  22,  14,  14, 0, nullptr, "GroupBox12"},
-        {TKind::CheckBox,     "CheckBox6",   "(我方←敌方)",      8,  44, 108,  18, 0, nullptr, "GroupBox12"},
-        {TKind::DialEdit,     "DialEdit10",  "0..100",          120,  43,  56,  20, 0, nullptr, "GroupBox12"},
-        {TKind::Label,        "Label10",     "%",               180,  46,  14,  14, 0, nullptr, "GroupBox12"},
+        {TKind::CheckBox,     Stored("CheckBox17", &F::CheckBox17),  "(敌方←我方)",      8,  20, 108,  18, 0, nullptr, "GroupBox12"},
+        {TKind::DialEdit,     Stored("DialEdit9", &F::DialEdit9),   "0..100",          120,  19,  56,  20, 0, nullptr, "GroupBox12"},
+        {TKind::Label,        Stored("Label9", &F::Label9),      "%",               180,  22,  14,  14, 0, nullptr, "GroupBox12"},
+        {TKind::CheckBox,     Stored("CheckBox6", &F::CheckBox6),   "(我方←敌方)",      8,  44, 108,  18, 0, nullptr, "GroupBox12"},
+        {TKind::DialEdit,     Stored("DialEdit10", &F::DialEdit10),  "0..100",          120,  43,  56,  20, 0, nullptr, "GroupBox12"},
+        {TKind::Label,        Stored("Label10", &F::Label10),     "%",               180,  46,  14,  14, 0, nullptr, "GroupBox12"},
     });
     // clang-format on
     Backdrop.AutoSize = true;
@@ -264,28 +264,22 @@ void TFormEDGround::UpdateView() {
     const bool far = r->BackdropKind == 1;
     const bool front = far && r->FrontLayerOn != 0;
     BitBtn1->setEnabled(r->BackdropKind == 0);
-    Component<QWidget>("GroupBox9")->setEnabled(far);
-    EnableControls(far, {BitBtn2, Component<QWidget>("CheckBox9"), Component<QWidget>("CheckBox11")});
-    EnableControls(far && r->BackScrollH != 0, {Component<QWidget>("DialEdit3")});
-    EnableControls(far && r->BackScrollV != 0, {Component<QWidget>("DialEdit6")});
-    Component<QWidget>("GroupBox10")->setEnabled(far);
-    EnableControls(far, {Component<QWidget>("CheckBox13")});
-    EnableControls(front, {Button1, Component<QWidget>("CheckBox5"), Component<QWidget>("CheckBox7")});
-    EnableControls(front && r->FrontScrollH != 0, {Component<QWidget>("DialEdit4")});
-    EnableControls(front && r->FrontScrollV != 0, {Component<QWidget>("DialEdit5")});
+    GroupBox9->setEnabled(far);
+    EnableControls(far, {BitBtn2, CheckBox9, CheckBox11});
+    EnableControls(far && r->BackScrollH != 0, {DialEdit3});
+    EnableControls(far && r->BackScrollV != 0, {DialEdit6});
+    GroupBox10->setEnabled(far);
+    EnableControls(far, {CheckBox13});
+    EnableControls(front, {Button1, CheckBox5, CheckBox7});
+    EnableControls(front && r->FrontScrollH != 0, {DialEdit4});
+    EnableControls(front && r->FrontScrollV != 0, {DialEdit5});
     const int32_t bits = r->SpecialBattles;
     const bool automatic = DBBattle().AutoPlacement == 1;
-    EnableControls(automatic, {Component<QWidget>("CheckBox17"), Component<QWidget>("CheckBox6")});
-    const struct {
-        const char* Edit;
-        const char* Label;
-        bool Enabled;
-    } rates[] = {{"DialEdit7", "Label7", (bits & sbFirstStrike1) != 0},
-                 {"DialEdit8", "Label8", (bits & sbFirstStrike2) != 0},
-                 {"DialEdit9", "Label9", automatic && (bits & sbPincer1) != 0},
-                 {"DialEdit10", "Label10", automatic && (bits & sbPincer2) != 0}};
-    for (const auto& rate : rates)
-        EnableControls(rate.Enabled, {Component<QWidget>(rate.Edit), Component<QWidget>(rate.Label)});
+    EnableControls(automatic, {CheckBox17, CheckBox6});
+    EnableControls((bits & sbFirstStrike1) != 0, {DialEdit7, Label7});
+    EnableControls((bits & sbFirstStrike2) != 0, {DialEdit8, Label8});
+    EnableControls(automatic && (bits & sbPincer1) != 0, {DialEdit9, Label9});
+    EnableControls(automatic && (bits & sbPincer2) != 0, {DialEdit10, Label10});
     const QString sound = FromCp936(r->StepSound.Name);
     if (DashBox->Text() != sound) DashBox->SetText(sound);
 }
@@ -354,9 +348,13 @@ void TFormEDGround::DummyPaintBox1MouseUp() {
 }
 
 bool TFormEDGround::eventFilter(QObject* watched, QEvent* event) {
-    if (ScrollFrame1 && watched == ScrollFrame1->viewport()) {
+    const QEvent::Type type = event->type();
+    const bool mouseEvent =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (ScrollFrame1 && watched == ScrollFrame1->viewport() && mouseEvent) {
+        // Only mouse events reach the cast.
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress: {
             const QPoint at = mouse->position().toPoint();
             const Qt::MouseButton button = mouse->button();

@@ -40,7 +40,7 @@ TFormEDSystem2::TFormEDSystem2(QWidget* owner) : TFormDataBaseBase(owner) {
         row(
             TKind::ComboBox, kMenuCombos[s], "", {12, 20 + s * 27, 166, 22}, "GroupBox1",
             [this, s] { ComboBoxDChange(s); }, Into(ComboBox[size_t(s)]));
-    row(TKind::Label, "Label1", "游戏结束", {12, 236, 166, 22}, "GroupBox1");
+    row(TKind::Label, "Label1", "游戏结束", {12, 236, 166, 22}, "GroupBox1", {}, Into(Label1));
     row(TKind::GroupBox, "GroupBox2", "装框图片", {206, 4, 180, 198}, nullptr);
     row(
         TKind::CheckBox, "CheckBox1", "使用装框图片", {8, 18, 160, 18}, "GroupBox2", [this] { CheckBox1Click(); },
@@ -61,9 +61,8 @@ TFormEDSystem2::TFormEDSystem2(QWidget* owner) : TFormDataBaseBase(owner) {
     row(TKind::CheckBox, "CheckBox2", "自动转换方向图示", {8, 20, 150, 18}, "GroupBox4", {}, Into(CheckBox2));
     BuildFormRows(*this, {"系统 2", kPageWidth, kPageHeight}, rows);
 
-    auto* gameEnd = Component<QLabel>("Label1");
-    gameEnd->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    gameEnd->setIndent(4);
+    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1->setIndent(4);
     Frame.SetUp(*this, [this] { ButtonA1Click(); });
     BattleSystem.SetUp(*this, [this] { ButtonGClick(); });
     FBinder.Connect(FBinder.Bind(CheckBox2, {TBindKind::Check},

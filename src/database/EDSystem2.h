@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace zev {
@@ -26,6 +27,7 @@ public:
     std::array<QComboBox*, 8> ComboBox{}; // the menu order, slots 0..7
     QCheckBox* CheckBox1 = nullptr;       // the frame picture in use
     QCheckBox* CheckBox2 = nullptr;       // the direction option
+    QLabel* Label1 = nullptr;             // "游戏结束", the fixed last command
     QPushButton* ButtonA1 = nullptr;      // the frame picture
     QPushButton* ButtonG = nullptr;       // the battle system graphic
 

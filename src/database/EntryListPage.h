@@ -206,7 +206,6 @@ private:
     void BindControl(const TFieldBinding& binding);
     std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
     TIntAccess IntAccess(const TFieldBinding& binding);
-    void RedrawLine();
 
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;
