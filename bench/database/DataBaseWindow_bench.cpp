@@ -111,7 +111,16 @@ void BM_OpenOnTab(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenOnTab)->Arg(5)->Arg(6)->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOnTab)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});
     QApplication::sendEvent(to, &event);
