@@ -371,6 +371,9 @@ TEST_F(MainWindow, APastedBlockReachesAMoveMadeWhileItsPaintWasPending) {
         QCursor::setPos(box.mapToGlobal(p));
         return box.mapTo(Form.get(), p);
     };
+    constexpr int kTile = 5007; // the block's top left tile, unlike the new map's
+    ASSERT_NE(Form->Map->Lower.GetTile(1, 1), kTile);
+    Form->Map->Lower.SetTile(1, 1, kTile);
     DragOnView(box, {centre(1, 1) - QPoint(cell / 2, cell / 2), centre(2, 2) + QPoint(cell / 2, cell / 2)}, false);
     ASSERT_EQ(editor.Selection, (TRect{1, 1, 3, 3}));
     editor.ClickMenuItem(TEditorMenuItem::MapChipsCopy);
@@ -398,6 +401,7 @@ TEST_F(MainWindow, APastedBlockReachesAMoveMadeWhileItsPaintWasPending) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, at(start + QPoint(4 * cell, 0)));
     QTest::qWait(40);
     EXPECT_EQ(editor.Selection, (TRect{pasted.Left + 4, pasted.Top, pasted.Right + 4, pasted.Bottom}));
+    EXPECT_EQ(Form->Map->Lower.GetTile(pasted.Left + 4, pasted.Top), kTile);
     SetEventDialogPort(oldPort);
 }
 
