@@ -42,11 +42,11 @@ TFormEDMonGroupBattleTest::TFormEDMonGroupBattleTest(QWidget* owner)
     BuildForm<F>(*this, {"战斗测试", 520, 448}, {
         // kind              name                caption                   left top  w    h   flags handler parent
         {TKind::GroupBox,    "GroupBox1",        "队伍人数",                 8,   8, 504,  46},
-        {TKind::RadioButton, "RadioButton1",     "未设定",                  12,  20,  90,  18, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton2",     "1人",                    110,  20,  90,  18, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton3",     "2人",                    208,  20,  90,  18, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton4",     "3人",                    306,  20,  90,  18, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton, "RadioButton5",     "4人",                    404,  20,  90,  18, 0, nullptr, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton1", &F::PartyButtons, 0), "未设定",                  12,  20,  90,  18, 0, nullptr, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton2", &F::PartyButtons, 1), "1人",                    110,  20,  90,  18, 0, nullptr, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton3", &F::PartyButtons, 2), "2人",                    208,  20,  90,  18, 0, nullptr, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton4", &F::PartyButtons, 3), "3人",                    306,  20,  90,  18, 0, nullptr, "GroupBox1"},
+        {TKind::RadioButton, Stored("RadioButton5", &F::PartyButtons, 4), "4人",                    404,  20,  90,  18, 0, nullptr, "GroupBox1"},
         {TKind::GroupBox,    "GroupBox2",        "状态",                     8,  58, 504, 226},
         {TKind::TabBar,      Stored("TabControl2", &F::TabControl2), "",    8,  18, 488,  24, 0, &F::TabControl2Change, "GroupBox2"},
         {TKind::GroupBox,    "GroupBox3",        "主角",                     8,  46, 160,  48, 0, nullptr, "GroupBox2"},
@@ -56,73 +56,62 @@ TFormEDMonGroupBattleTest::TFormEDMonGroupBattleTest(QWidget* owner)
         {TKind::Button,      "Button1",          "初期化",                   8, 152, 160,  26, 0, &F::Button1Click, "GroupBox2"},
         {TKind::GroupBox,    Stored("GroupBox4", &F::GroupBox4), "持有装备", 174, 46, 204, 172, 0, nullptr, "GroupBox2"},
         {TKind::Label,       "LabelSlot1",       "武器",                     8,  23,  48,  16, 0, nullptr, "GroupBox4"},
-        {TKind::ComboBox,    "ComboBox1",        "",                        58,  20, 138,  22, 0, nullptr, "GroupBox4"},
+        {TKind::ComboBox,    Stored("ComboBox1", &F::EquipBoxes, 0), "",                        58,  20, 138,  22, 0, nullptr, "GroupBox4"},
         {TKind::Label,       Stored("LabelSlot2", &F::LabelSlot2), "盾牌:", 8,  53,  48,  16, 0, nullptr, "GroupBox4"},
-        {TKind::ComboBox,    "ComboBox2",        "",                        58,  50, 138,  22, 0, nullptr, "GroupBox4"},
+        {TKind::ComboBox,    Stored("ComboBox2", &F::EquipBoxes, 1), "",                        58,  50, 138,  22, 0, nullptr, "GroupBox4"},
         {TKind::Label,       "LabelSlot3",       "铠甲",                     8,  83,  48,  16, 0, nullptr, "GroupBox4"},
-        {TKind::ComboBox,    "ComboBox3",        "",                        58,  80, 138,  22, 0, nullptr, "GroupBox4"},
+        {TKind::ComboBox,    Stored("ComboBox3", &F::EquipBoxes, 2), "",                        58,  80, 138,  22, 0, nullptr, "GroupBox4"},
         {TKind::Label,       "LabelSlot4",       "头盔",                     8, 113,  48,  16, 0, nullptr, "GroupBox4"},
-        {TKind::ComboBox,    "ComboBox4",        "",                        58, 110, 138,  22, 0, nullptr, "GroupBox4"},
+        {TKind::ComboBox,    Stored("ComboBox4", &F::EquipBoxes, 3), "",                        58, 110, 138,  22, 0, nullptr, "GroupBox4"},
         {TKind::Label,       "LabelSlot5",       "装饰",                     8, 143,  48,  16, 0, nullptr, "GroupBox4"},
-        {TKind::ComboBox,    "ComboBox5",        "",                        58, 140, 138,  22, 0, nullptr, "GroupBox4"},
+        {TKind::ComboBox,    Stored("ComboBox5", &F::EquipBoxes, 4), "",                        58, 140, 138,  22, 0, nullptr, "GroupBox4"},
         {TKind::GroupBox,    "GroupBox6",        "能力值",                 384,  46, 112, 172, 0, nullptr, "GroupBox2"},
         {TKind::Label,       "LabelName1",       "最大HP值",                 8,  22,  60,  16, 0, nullptr, "GroupBox6"},
-        {TKind::Label,       "LabelValue1",      "",                        66,  22,  38,  16, 0, nullptr, "GroupBox6"},
+        {TKind::Label,       Stored("LabelValue1", &F::ValueLabels, 0), "",                        66,  22,  38,  16, 0, nullptr, "GroupBox6"},
         {TKind::Label,       "LabelName2",       "最大MP值",                 8,  46,  60,  16, 0, nullptr, "GroupBox6"},
-        {TKind::Label,       "LabelValue2",      "",                        66,  46,  38,  16, 0, nullptr, "GroupBox6"},
+        {TKind::Label,       Stored("LabelValue2", &F::ValueLabels, 1), "",                        66,  46,  38,  16, 0, nullptr, "GroupBox6"},
         {TKind::Label,       "LabelName3",       "攻击力",                   8,  70,  60,  16, 0, nullptr, "GroupBox6"},
-        {TKind::Label,       "LabelValue3",      "",                        66,  70,  38,  16, 0, nullptr, "GroupBox6"},
+        {TKind::Label,       Stored("LabelValue3", &F::ValueLabels, 2), "",                        66,  70,  38,  16, 0, nullptr, "GroupBox6"},
         {TKind::Label,       "LabelName4",       "防御力",                   8,  94,  60,  16, 0, nullptr, "GroupBox6"},
-        {TKind::Label,       "LabelValue4",      "",                        66,  94,  38,  16, 0, nullptr, "GroupBox6"},
+        {TKind::Label,       Stored("LabelValue4", &F::ValueLabels, 3), "",                        66,  94,  38,  16, 0, nullptr, "GroupBox6"},
         {TKind::Label,       "LabelName5",       "精神力",                   8, 118,  60,  16, 0, nullptr, "GroupBox6"},
-        {TKind::Label,       "LabelValue5",      "",                        66, 118,  38,  16, 0, nullptr, "GroupBox6"},
+        {TKind::Label,       Stored("LabelValue5", &F::ValueLabels, 4), "",                        66, 118,  38,  16, 0, nullptr, "GroupBox6"},
         {TKind::Label,       "LabelName6",       "敏捷性",                   8, 142,  60,  16, 0, nullptr, "GroupBox6"},
-        {TKind::Label,       "LabelValue6",      "",                        66, 142,  38,  16, 0, nullptr, "GroupBox6"},
+        {TKind::Label,       Stored("LabelValue6", &F::ValueLabels, 5), "",                        66, 142,  38,  16, 0, nullptr, "GroupBox6"},
         {TKind::Panel,       Stored("GroupBox7", &F::GroupBox7), "",         8,  46, 488, 172, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,    "GroupBox8",        "位置",                     8, 288, 250,  74},
-        {TKind::RadioButton, "RadioButton6",     "高中型",                   8,  20, 110,  18, 0, nullptr, "GroupBox8"},
-        {TKind::RadioButton, "RadioButton7",     "低下型",                 124,  20, 110,  18, 0, nullptr, "GroupBox8"},
-        {TKind::RadioButton, "RadioButton13",    "依地形设定",               8,  46, 110,  18, 0, nullptr, "GroupBox8"},
+        {TKind::GroupBox,    Stored("GroupBox8", &F::GroupBox8), "位置",                     8, 288, 250,  74},
+        {TKind::RadioButton, Stored("RadioButton6", &F::PositionButtons, 1), "高中型",                   8,  20, 110,  18, 0, nullptr, "GroupBox8"},
+        {TKind::RadioButton, Stored("RadioButton7", &F::PositionButtons, 2), "低下型",                 124,  20, 110,  18, 0, nullptr, "GroupBox8"},
+        {TKind::RadioButton, Stored("RadioButton13", &F::PositionButtons, 0), "依地形设定",               8,  46, 110,  18, 0, nullptr, "GroupBox8"},
         {TKind::ComboBox,    Stored("ComboBox7", &F::ComboBox7), "",       124,  44, 118,  22, 0, &F::ComboBox7Change, "GroupBox8"},
         {TKind::GroupBox,    "GroupBox9",        "战斗形式",               264, 288, 248, 124},
-        {TKind::RadioButton, "RadioButton8",     "一般",                     8,  20, 232,  18, 0, nullptr, "GroupBox9"},
-        {TKind::RadioButton, "RadioButton12",    "先制攻击(敌方←我方)",      8,  40, 232,  18, 0, nullptr, "GroupBox9"},
-        {TKind::RadioButton, "RadioButton9",     "先制攻击(我方←敌方)",      8,  60, 232,  18, 0, nullptr, "GroupBox9"},
-        {TKind::RadioButton, "RadioButton10",    "左右夹击(敌方←我方)",      8,  80, 232,  18, 0, nullptr, "GroupBox9"},
-        {TKind::RadioButton, "RadioButton11",    "左右夹击(我方←敌方)",      8, 100, 232,  18, 0, nullptr, "GroupBox9"},
+        {TKind::RadioButton, Stored("RadioButton8", &F::FormationButtons, 0), "一般",                     8,  20, 232,  18, 0, nullptr, "GroupBox9"},
+        {TKind::RadioButton, Stored("RadioButton12", &F::FormationButtons, 1), "先制攻击(敌方←我方)",      8,  40, 232,  18, 0, nullptr, "GroupBox9"},
+        {TKind::RadioButton, Stored("RadioButton9", &F::FormationButtons, 2), "先制攻击(我方←敌方)",      8,  60, 232,  18, 0, nullptr, "GroupBox9"},
+        {TKind::RadioButton, Stored("RadioButton10", &F::FormationButtons, 3), "左右夹击(敌方←我方)",      8,  80, 232,  18, 0, nullptr, "GroupBox9"},
+        {TKind::RadioButton, Stored("RadioButton11", &F::FormationButtons, 4), "左右夹击(我方←敌方)",      8, 100, 232,  18, 0, nullptr, "GroupBox9"},
         {TKind::ImageButton, Stored("ImageButton1", &F::ImageButton1), "战斗测试 ", 8, 368, 250, 44, 0, &F::ImageButton1Click},
         {TKind::Button,      "ButtonOk",         "确定(&O)",               352, 416,  76,  26, cfDefault, &F::ButtonOkClick},
         {TKind::Button,      "ButtonCancel",     "取消",                   436, 416,  76,  26, cfCancel | cfModalCancel},
     });
     // clang-format on
-    const char* party[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"};
-    const char* positions[] = {"RadioButton13", "RadioButton6", "RadioButton7"};
-    const char* formations[] = {"RadioButton8", "RadioButton12", "RadioButton9", "RadioButton10", "RadioButton11"};
     for (int i = 0; i < 5; ++i) {
-        PartyButtons[size_t(i)] = Component<QRadioButton>(party[i]);
         ConnectChange(*this, PartyButtons[size_t(i)], TKind::RadioButton, [this, i] {
             if (PartyButtons[size_t(i)]->isChecked()) PartyClick(i);
         });
-        FormationButtons[size_t(i)] = Component<QRadioButton>(formations[i]);
         ConnectChange(*this, FormationButtons[size_t(i)], TKind::RadioButton, [this, i] {
             if (FormationButtons[size_t(i)]->isChecked()) FormationClick(i);
         });
     }
     for (int i = 0; i < 3; ++i) {
-        PositionButtons[size_t(i)] = Component<QRadioButton>(positions[i]);
         ConnectChange(*this, PositionButtons[size_t(i)], TKind::RadioButton, [this, i] {
             if (PositionButtons[size_t(i)]->isChecked()) PositionClick(i);
         });
     }
-    const char* boxes[] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5"};
     for (int slot = 0; slot < kTestEquipSlots; ++slot) {
-        EquipBoxes[size_t(slot)] = Component<QComboBox>(boxes[slot]);
         ConnectChange(*this, EquipBoxes[size_t(slot)], TKind::ComboBox, [this, slot] { EquipChange(slot); });
     }
-    for (int i = 0; i < 6; ++i) {
-        ValueLabels[size_t(i)] = Component<QLabel>(("LabelValue" + std::to_string(i + 1)).c_str());
-        ValueLabels[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (QLabel* label : ValueLabels) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GroupBox7->setAutoFillBackground(true);
     FGlyphs = std::make_unique<TImageListEx>(24, 24);
     FGlyphs->AddMasked(CrossedSwordsGlyph(), Qt::transparent);
@@ -178,8 +167,8 @@ void TFormEDMonGroupBattleTest::FormShow() {
     const bool manual = ManualPlacement();
     if (manual && Formation > 2) Formation -= 2;
     if (Formation >= 0 && Formation < 5) FormationButtons[size_t(Formation)]->setChecked(true);
-    EnableControls(!manual, {FormationButtons[3], FormationButtons[4], Component<QWidget>("GroupBox8"),
-                             PositionButtons[0], PositionButtons[1], PositionButtons[2]});
+    EnableControls(!manual, {FormationButtons[3], FormationButtons[4], GroupBox8, PositionButtons[0],
+                             PositionButtons[1], PositionButtons[2]});
     if (Position >= 0 && Position < 3) PositionButtons[size_t(Position)]->setChecked(true);
     BuildTabs();
 }

@@ -51,6 +51,7 @@ public:
     QLabel* LabelSlot2 = nullptr;
     QWidget* GroupBox7 = nullptr;
     QWidget* GroupBox4 = nullptr;
+    QWidget* GroupBox8 = nullptr;
     TImageButton* ImageButton1 = nullptr;
 
     void FormShow();

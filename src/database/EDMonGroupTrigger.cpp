@@ -2,6 +2,7 @@
 
 #include "database/core/TroopEvents.h"
 #include "events/commands/EvCmdDecl.h"
+#include "events/core/EventRows.h"
 
 #include "controls/EditorPaint.h"
 #include "controls/FormBuilder.h"
@@ -119,17 +120,23 @@ TFormEDMonGroupBattleEventTrigger::TFormEDMonGroupBattleEventTrigger(QWidget* ow
     const int buttonTop = 12 + lines * kLineHeight + 8;
     std::vector<TRowSpec> rows;
     size_t label = 0;
+    // Each condition's check box and controls, kept from the rows that make them.
+    size_t count = 0;
+    for (const TCondition& c : Conditions()) count += 1 + c.Items.size();
+    FControls.resize(count);
+    size_t made = 0;
     for (int k = 0; k < lines; ++k) {
         const TCondition& c = Conditions()[size_t(k)];
         const int top = 12 + k * kLineHeight;
-        rows.push_back(
-            {TKind::CheckBox, c.CheckBox, c.Caption, QRect(12, top + 1, kCheckWidth, 20), 0, nullptr, nullptr});
+        rows.push_back({TKind::CheckBox, c.CheckBox, c.Caption, QRect(12, top + 1, kCheckWidth, 20), 0, nullptr,
+                        nullptr, Into(FControls[made++])});
         int left = 12 + kCheckWidth + 4;
         for (const TItem& item : c.Items) {
             const bool isLabel = !*item.Name;
             const char* name = isLabel ? LabelNames()[label++].c_str() : item.Name;
             rows.push_back({item.Kind, name, item.Caption,
-                            QRect(left, isLabel ? top + 3 : top, item.Width, isLabel ? 16 : 22), 0, nullptr, nullptr});
+                            QRect(left, isLabel ? top + 3 : top, item.Width, isLabel ? 16 : 22), 0, nullptr, nullptr,
+                            Into(FControls[made++])});
             left += item.Width + 4;
         }
     }
@@ -140,15 +147,22 @@ TFormEDMonGroupBattleEventTrigger::TFormEDMonGroupBattleEventTrigger(QWidget* ow
     BuildFormRows(*this, {"开始条件", kClientWidth, buttonTop + 38}, rows);
 
     // The check boxes stand for the bits of Flags; the other controls for their members,
-    // enabled while their condition is set.
+    // enabled while their condition is set; the labels are enabled with them.
+    made = 0;
     for (const TCondition& c : Conditions()) {
-        const int check = FBinder.Bind(Component<QWidget>(c.CheckBox), {TBindKind::Check, c.Bit},
+        const int check = FBinder.Bind(FControls[made++], {TBindKind::Check, c.Bit},
                                        TIntAccess{[this] { return int32_t(Trigger.GetFlags()); },
                                                   [this](int32_t v) { Trigger.SetFlags(v & 0x3FF); }});
         FBinder.Connect(check, [this](const TFieldRead&) { ShowRecord(); });
+        std::vector<QWidget*>& labels = FLabels.emplace_back();
         for (const TItem& item : c.Items) {
-            if (!*item.Name) continue;
-            const int field = FBinder.Bind(Component<QWidget>(item.Name), item.Bind,
+            QWidget* control = FControls[made++];
+            if (!*item.Name) {
+                labels.push_back(control);
+                continue;
+            }
+            if (item.Bind.Kind == TBindKind::WordCombo) StoreComponent(FMemberCombos.emplace_back(), control);
+            const int field = FBinder.Bind(control, item.Bind,
                                            TIntAccess{[this, m = item.Member] { return Trigger.*m; },
                                                       [this, m = item.Member](int32_t v) { Trigger.*m = v; }});
             FBinder.SetRule(field, [this, bit = c.Bit] { return Trigger.HasCondition(bit); });
@@ -169,10 +183,8 @@ void TFormEDMonGroupBattleEventTrigger::FormShow() {
     FBinder.FillTables();
     const TUpdating updating(*this);
     QStringList members;
-    if (Troop)
-        for (const std::string& line : TroopMemberCaptions(*Troop, DBMonster())) members << FromCp936(line);
-    for (const char* name : {"ComboBoxF", "ComboBoxH"}) {
-        auto* combo = Component<QComboBox>(name);
+    for (const std::string& line : TroopMemberRows(Troop)) members << FromCp936(line);
+    for (QComboBox* combo : FMemberCombos) {
         combo->clear();
         combo->addItems(members);
     }
@@ -181,17 +193,11 @@ void TFormEDMonGroupBattleEventTrigger::FormShow() {
 
 void TFormEDMonGroupBattleEventTrigger::ShowRecord() {
     // A member index the list cannot show becomes its first member (also a negative one).
-    const int members = Component<QComboBox>("ComboBoxF")->count();
+    const int members = FMemberCombos.front()->count();
     for (const auto& [bit, member] : {std::pair{btEnemyHp, &T::EnemyIndex}, std::pair{btEnemyTurn, &T::EnemyTurnIndex}})
         if (Trigger.HasCondition(bit) && (Trigger.*member < 0 || Trigger.*member >= members)) Trigger.*member = 0;
     FBinder.ShowAll();
-    size_t label = 0;
-    for (const TCondition& c : Conditions()) {
-        std::vector<QWidget*> labels;
-        for (const TItem& item : c.Items)
-            if (!*item.Name) labels.push_back(Component<QWidget>(LabelNames()[label++].c_str()));
-        EnableControls(Trigger.HasCondition(c.Bit), labels);
-    }
+    for (size_t k = 0; k < FLabels.size(); ++k) EnableControls(Trigger.HasCondition(Conditions()[k].Bit), FLabels[k]);
 }
 
 void TFormEDMonGroupBattleEventTrigger::ButtonOkClick() {

@@ -8,6 +8,10 @@
 
 #include "ZEV_RT/ND_MonGroup.h"
 
+#include <vector>
+
+class QComboBox;
+
 namespace zev {
 
 class TFormEDMonGroupBattleEventTrigger : public TFormNoxBase {
@@ -31,6 +35,9 @@ private:
     void ShowRecord();
 
     TFieldBinder FBinder{*this};
+    std::vector<QWidget*> FControls;            // the conditions' check boxes and controls, in row order
+    std::vector<std::vector<QWidget*>> FLabels; // each condition's labels
+    std::vector<QComboBox*> FMemberCombos;      // the lists of the troop's members
 };
 
 } // namespace zev

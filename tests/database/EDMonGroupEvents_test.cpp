@@ -207,6 +207,10 @@ TEST_F(TroopEventsPage, SummaryAndTheConditionDialog) {
             EXPECT_TRUE(Find<QCheckBox>(d, "CheckBoxA")->isChecked());
             EXPECT_FALSE(Find<QWidget>(d, "DialEditC")->isEnabled());
             EXPECT_TRUE(Find<QWidget>(d, "DialEditD1")->isEnabled());
+            // The labels follow their condition; both member lists list the troop.
+            EXPECT_FALSE(Find<QWidget>(d, "LabelC1")->isEnabled());
+            EXPECT_TRUE(Find<QWidget>(d, "LabelD2")->isEnabled());
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBoxH")->count(), 2);
             Find<QPushButton>(d, "ButtonOk")->click();
             return d.result();
         });

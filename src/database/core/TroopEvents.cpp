@@ -5,6 +5,8 @@
 #include "ZEV_RT/DataBaseUtils.h"
 #include "ZEV_RT/EditorUtils.h"
 
+#include <vector>
+
 namespace zev {
 
 namespace {
@@ -78,15 +80,6 @@ bool TriggerRangesValid(const TNoxBattleEventTrigger& t) {
     for (const auto& r : ranges)
         if (t.HasCondition(r.Bit) && r.Min > r.Max) return false;
     return true;
-}
-
-std::vector<std::string> TroopMemberCaptions(const TNoxMonGroupItem& troop, const TNoxMonster& monsters) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < troop.Members.Count(); ++i) {
-        const TNoxMonsterItem* monster = monsters.Find(troop.Members.Items(i)->MonsterId);
-        lines.push_back(std::to_string(i + 1) + ":" + (monster ? monster->Name : std::string()));
-    }
-    return lines;
 }
 
 } // namespace zev

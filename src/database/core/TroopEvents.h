@@ -1,12 +1,10 @@
 #pragma once
 // The rules of a troop's battle event pages that only the troop page uses: the
-// one-line summary of a page's start conditions, the check of their ranges before OK,
-// and the lines of the member choices.
+// one-line summary of a page's start conditions and the check of their ranges before OK.
 #include "ZEV_RT/ND_MonGroup.h"
 #include "ZEV_RT/ND_Monster.h"
 
 #include <string>
-#include <vector>
 
 namespace zev {
 
@@ -19,8 +17,5 @@ std::string TriggerSummary(const TNoxBattleEventTrigger& trigger, const TNoxMonG
 // False when a set exhaustion, enemy HP or actor HP condition has its minimum above
 // its maximum; conditions not set are not looked at.
 bool TriggerRangesValid(const TNoxBattleEventTrigger& trigger);
-
-// One line per member: its number, ":" and its enemy's name (nothing for a missing one).
-std::vector<std::string> TroopMemberCaptions(const TNoxMonGroupItem& troop, const TNoxMonster& monsters);
 
 } // namespace zev

@@ -114,8 +114,4 @@ TEST_F(TroopEvents, RangesAreCheckedOnlyForSetConditions) {
     }
 }
 
-TEST_F(TroopEvents, MemberCaptions) {
-    EXPECT_EQ(TroopMemberCaptions(Troop, Monsters), (std::vector<std::string>{"1:Slime", "2:"}));
-}
-
 } // namespace
