@@ -80,6 +80,7 @@ TAutoSelectEdit::TAutoSelectEdit(QWidget* parent) : QLineEdit(parent) {
     // had it before.
     setFocusPolicy(Qt::TabFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowSelection(false);
 }
 
 void TAutoSelectEdit::mousePressEvent(QMouseEvent* event) {
@@ -113,8 +114,33 @@ void TAutoSelectEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TAutoSelectEdit::focusInEvent(QFocusEvent* event) {
+    ShowSelection(true);
     QLineEdit::focusInEvent(event);
     if (FAutoSelect && event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+void TAutoSelectEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A menu opened over the edit keeps the selection in view.
+    if (event->reason() != Qt::PopupFocusReason) ShowSelection(false);
+}
+
+void TAutoSelectEdit::ShowSelection(bool shown) {
+    if (shown == FSelectionShown) return;
+    FSelectionShown = shown;
+    QPalette colours = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (shown) {
+            colours.setColor(group, QPalette::Highlight, FHighlight[group]);
+            colours.setColor(group, QPalette::HighlightedText, FHighlightedText[group]);
+        } else {
+            FHighlight[group] = colours.color(group, QPalette::Highlight);
+            FHighlightedText[group] = colours.color(group, QPalette::HighlightedText);
+            colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+            colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+        }
+    }
+    setPalette(colours);
 }
 
 void TAutoSelectEdit::paintEvent(QPaintEvent* event) {

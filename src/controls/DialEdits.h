@@ -3,7 +3,9 @@
 // drag dial at its right end, keeping its value within MinValue .. MaxValue) and
 // the plain text field TOverEdit (selects all on a click, limits its text in code
 // page 936 bytes).
+#include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTimer>
 
 #include <optional>
@@ -30,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Shows the standard menu with its paste entry running the edit's own paste.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -37,7 +40,14 @@ protected:
     bool FAutoSelect = true;
 
 private:
+    // Draws the selection in the highlight colours, or in the text's own colours while
+    // the edit has no focus: the selection stays, only hidden, as a plain edit hides it.
+    void ShowSelection(bool shown);
+
     bool FSwallowMouse = false;
+    bool FSelectionShown = true;
+    QColor FHighlight[QPalette::NColorGroups];
+    QColor FHighlightedText[QPalette::NColorGroups];
 };
 
 // Reads a text the way the standard integer conversion does: leading blanks, an

@@ -377,6 +377,33 @@ TEST(OverEdit, ByteLimitHoldsAfterTheProgramShowsALongerText) {
     EXPECT_EQ(edit->text(), QStringLiteral("abcdefgq"));
 }
 
+// A text the program sets in an edit without the focus is selected (for the user's
+// Tab) but the selection is not drawn until the edit has the focus.
+TEST(OverEdit, TheSelectionIsDrawnOnlyWithTheFocus) {
+    QWidget window;
+    auto* edit = new TOverEdit(&window);
+    auto* other = new QPushButton(QStringLiteral("x"), &window);
+    other->move(0, 40);
+    ASSERT_TRUE(zevtest::ShowActive(window));
+    other->setFocus();
+    edit->SetText(QStringLiteral("WWWW"));
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage image = edit->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == highlight;
+        return count;
+    };
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("WWWW"));
+    EXPECT_EQ(highlighted(), 0);
+    edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("WWWW"));
+    EXPECT_GT(highlighted(), 0);
+    other->setFocus();
+    EXPECT_EQ(highlighted(), 0);
+}
+
 TEST(OverEdit, ClickWithoutFocusSelectsAll) {
     QWidget window;
     auto* edit = new TOverEdit(&window);
