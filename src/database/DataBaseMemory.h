@@ -17,6 +17,7 @@ struct TDataBaseMemory {
     int VocabularyTab = 0; // the vocabulary page's sub-tab
     TListMemory Attrib;
     TListMemory CommonEvent;
+    TListMemory BattleCommand; // the battle command dialog's list (stored by its OK only)
 };
 
 TDataBaseMemory& DataBaseMemory();
