@@ -4,6 +4,7 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
+#include "database/SelBattleCMD.h"
 
 #include "platform/Cp936.h"
 
@@ -58,9 +59,27 @@ std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
     return OnTab(16)(project);
 }
 
+// The battle command dialog over five commands of different kinds.
+std::unique_ptr<QWidget> BattleCommands(TSampleProject& project) {
+    zev::ResetDataBaseMemory();
+    auto& commands = project.DataBase().Battle.Commands;
+    const std::pair<const char*, int> rows[] = {
+        {"攻击", zev::bckAttack}, {"魔法", zev::bckSkills}, {"防御", zev::bckDefend},
+        {"道具", zev::bckItems},  {"逃跑", zev::bckEscape},
+    };
+    commands.Reset(5);
+    for (int i = 0; i < 5; ++i) {
+        commands[i].Name = zev::Utf8ToCp936(rows[i].first);
+        commands[i].Kind = rows[i].second;
+    }
+    zev::DataBaseMemory().BattleCommand = {0, 1};
+    return std::make_unique<zev::TFormSelBattleCMD>();
+}
+
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
 ZEV_SCREEN(TFormEDAttrib, OnTab(6));
 ZEV_SCREEN(TFormEDCommonEvent, CommonEvent);
 ZEV_SCREEN(TFormEDVocabPage1, OnTab(13, 0));
