@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
+
 namespace zev {
 
 namespace {
@@ -20,10 +23,13 @@ bool FitsKind(QWidget* control, TBindKind kind) {
     switch (kind) {
     case TBindKind::None: return control != nullptr;
     case TBindKind::Radio: return qobject_cast<QRadioButton*>(control) != nullptr;
-    case TBindKind::Dial: return qobject_cast<TDialEdit*>(control) != nullptr;
+    case TBindKind::Dial:
+    case TBindKind::Minutes:
+    case TBindKind::Seconds: return qobject_cast<TDialEdit*>(control) != nullptr;
     case TBindKind::Check: return qobject_cast<QCheckBox*>(control) != nullptr;
     case TBindKind::TableCombo:
-    case TBindKind::WordCombo: return qobject_cast<QComboBox*>(control) != nullptr;
+    case TBindKind::WordCombo:
+    case TBindKind::IdCombo: return qobject_cast<QComboBox*>(control) != nullptr;
     case TBindKind::IdBox: return qobject_cast<TDashBox*>(control) != nullptr;
     case TBindKind::Text: return qobject_cast<TOverEdit*>(control) != nullptr;
     }
@@ -49,14 +55,28 @@ void ShowIndex(QComboBox& combo, int index) {
 
 } // namespace
 
+int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled) {
+    auto row = std::find(ids.begin(), ids.end(), value);
+    if (row == ids.end()) {
+        value = fallback;
+        row = std::find(ids.begin(), ids.end(), value);
+    }
+    const auto index = row == ids.end() ? -1 : int(row - ids.begin());
+    ShowIndex(combo, enabled && index < combo.count() ? index : -1);
+    return value;
+}
+
 TKind ControlKindOf(TBindKind kind) {
     switch (kind) {
     case TBindKind::None: break;
     case TBindKind::Radio: return TKind::RadioButton;
-    case TBindKind::Dial: return TKind::DialEdit;
+    case TBindKind::Dial:
+    case TBindKind::Minutes:
+    case TBindKind::Seconds: return TKind::DialEdit;
     case TBindKind::Check: return TKind::CheckBox;
     case TBindKind::TableCombo:
-    case TBindKind::WordCombo: return TKind::ComboBox;
+    case TBindKind::WordCombo:
+    case TBindKind::IdCombo: return TKind::ComboBox;
     case TBindKind::IdBox: return TKind::DashBox;
     case TBindKind::Text: return TKind::Edit;
     }
@@ -66,6 +86,8 @@ TKind ControlKindOf(TBindKind kind) {
 int TFieldBinder::Add(QWidget* control, const TBinding& binding) {
     if (!FitsKind(control, binding.Kind)) throw EInvalidCast();
     if (binding.Kind == TBindKind::IdBox && !binding.Box) throw EAssertionFailed(__FILE__, __LINE__);
+    if ((binding.Kind == TBindKind::Minutes || binding.Kind == TBindKind::Seconds) && !binding.Timer)
+        throw EAssertionFailed(__FILE__, __LINE__);
     TField field{control, binding, {binding.Entries.begin(), binding.Entries.end()}, {}, {}, {}};
     field.Binding.Entries = {};
     FFields.push_back(std::move(field));
@@ -110,6 +132,12 @@ void TFieldBinder::FillTables() {
     }
 }
 
+void TFieldBinder::SetIdRows(int field, std::vector<int32_t> ids) {
+    TField& f = FFields.at(size_t(field));
+    if (f.Binding.Kind != TBindKind::IdCombo) throw EAssertionFailed(__FILE__, __LINE__);
+    f.Entries = std::move(ids);
+}
+
 void TFieldBinder::ShowAll() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
@@ -119,7 +147,8 @@ void TFieldBinder::ShowAll() {
             if (plain) f.Control->setEnabled(enabled);
             else EnableControls(enabled, {f.Control});
         }
-        if (enabled || plain || f.Binding.Kind == TBindKind::Radio) ShowField(f, enabled);
+        const TBindKind kind = f.Binding.Kind;
+        if (enabled || plain || kind == TBindKind::Radio || kind == TBindKind::IdCombo) ShowField(f, enabled);
     }
 }
 
@@ -141,7 +170,19 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
     const int32_t value = f.Int.Get();
     switch (b.Kind) {
     case TBindKind::Radio: ShowRadio(*static_cast<QRadioButton*>(f.Control), value == b.Tag); break;
-    case TBindKind::Dial: static_cast<TDialEdit*>(f.Control)->SetValue(value); break;
+    case TBindKind::Dial: {
+        auto* dial = static_cast<TDialEdit*>(f.Control);
+        if (b.Table) dial->SetMaxValue(int(std::clamp<long>(b.Table().Count(), 1, INT32_MAX)));
+        dial->SetValue(value);
+        break;
+    }
+    case TBindKind::Minutes: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Minutes(value)); break;
+    case TBindKind::Seconds: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Seconds(value)); break;
+    case TBindKind::IdCombo: {
+        const int32_t shown = ShowIdCombo(*static_cast<QComboBox*>(f.Control), f.Entries, value, b.Tag, enabled);
+        if (shown != value) f.Int.Set(shown);
+        break;
+    }
     case TBindKind::Check: {
         auto* check = static_cast<QCheckBox*>(f.Control);
         const bool on = b.Tag != 0 ? (value & b.Tag) != 0 : value != 0;
@@ -195,6 +236,18 @@ TFieldRead TFieldBinder::Read(int field) {
         f.Int.Set(b.Tag);
         return {true, false};
     case TBindKind::Dial: f.Int.Set(static_cast<TDialEdit*>(w)->GetValue()); return {true, false};
+    case TBindKind::Minutes:
+        f.Int.Set(b.Timer->WithMinutes(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()));
+        return {true, false};
+    case TBindKind::Seconds:
+        f.Int.Set(b.Timer->WithSeconds(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()));
+        return {true, false};
+    case TBindKind::IdCombo: {
+        const int index = static_cast<QComboBox*>(w)->currentIndex();
+        if (index < 0 || index >= int(f.Entries.size())) return {};
+        f.Int.Set(f.Entries[size_t(index)]);
+        return {true, false};
+    }
     case TBindKind::Check: {
         const bool on = static_cast<QCheckBox*>(w)->isChecked();
         if (b.Tag == 0) f.Int.Set(on ? 1 : 0);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace zev {
@@ -25,12 +26,18 @@ enum class TBindKind : uint8_t {
     None,       // not bound
     Radio,      // checked while the value equals Tag (no button of its group checked for a value none
                 // stands for); choosing it sets the value to Tag
-    Dial,       // a dial edit (limits in the form's row); shows the value within its limits
+    Dial,       // a dial edit (limits in the form's row, or the maximum Table's count, at least 1);
+                // shows the value within its limits
     Check,      // Tag 0: the value 0 / 1; else the bits of Tag in a flag set
     TableCombo, // the names of Table; value = row + 1
     WordCombo,  // the caption's words; value = row + Tag, or the entry's value of Entries
     IdBox,      // a dash box showing Box->Caption of the id; its click runs Box->Pick
     Text,       // a text edit; Tag = its limit in code page 936 bytes (0: none)
+    IdCombo,    // a combo box of rows that each stand for an id (SetIdRows); value = the row's id, a
+                // value no row carries becomes Tag (the fallback) at every showing
+    Minutes,    // a dial edit showing the minutes of a seconds value (Timer->Minutes); a change
+                // sets the value with Timer->WithMinutes, the seconds part kept
+    Seconds,    // the same for the seconds part (Timer->Seconds, Timer->WithSeconds)
 };
 
 // The control kind of the form builder a binding kind takes (TKind::Label for None:
@@ -51,6 +58,21 @@ struct TIdBox {
     TPickResult (*Pick)(QWidget& owner, int32_t& id);
 };
 
+// How a seconds value splits into the minutes and seconds its two edits show, and
+// how each edit's change sets it. A layer above the controls gives the rule.
+struct TTimerRule {
+    int32_t (*Minutes)(int32_t seconds);
+    int32_t (*Seconds)(int32_t seconds);
+    int32_t (*WithMinutes)(int32_t seconds, int32_t minutes);
+    int32_t (*WithSeconds)(int32_t seconds, int32_t newSeconds);
+};
+
+// Shows a combo box of ids whose rows stand for Ids (in row order): a value no row
+// carries becomes Fallback; enabled, the combo selects the value's row, disabled it
+// shows none (as EnableControls empties it). Answers the value after the fallback.
+// Every combo of ids is shown by this routine, bound or filled by a form's own hook.
+int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled);
+
 // Binding flags.
 enum : unsigned {
     // Disabled by its rule, the control still shows its value (by default it is
@@ -68,9 +90,11 @@ struct TBinding {
     TBindKind Kind = TBindKind::None;
     int32_t Tag = 0;
     unsigned Flags = 0;
-    TCatalog& (*Table)() = nullptr;        // TableCombo: filled by FillTables when given
+    TCatalog& (*Table)() = nullptr;        // TableCombo: filled by FillTables when given; Dial: the
+                                           // table whose count is the maximum
     const TIdBox* Box = nullptr;           // IdBox
     std::span<const int32_t> Entries = {}; // WordCombo: the value of each entry, in order
+    const TTimerRule* Timer = nullptr;     // Minutes, Seconds
 };
 
 // How the binder reaches a value: an integer or a text (code page 936).
@@ -108,9 +132,12 @@ public:
 
     // Fills the combo boxes of tables with the tables' names (under Updating).
     void FillTables();
+    // The ids a combo of ids' rows stand for, in row order (the form fills the rows).
+    void SetIdRows(int field, std::vector<int32_t> ids);
     // Enables each field by its rule and shows its value (under Updating). A radio
     // button shows whether or not enabled; another field disabled by its rule is
-    // emptied and not shown, unless bfPlainEnable.
+    // emptied and not shown, unless bfPlainEnable (a combo of ids still applies its
+    // fallback to the value).
     void ShowAll();
     // Shows one field's value (under Updating).
     void Show(int field);

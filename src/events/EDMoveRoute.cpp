@@ -1,5 +1,6 @@
 #include "events/EDMoveRoute.h"
 
+#include "events/core/EventRows.h"
 #include "events/core/MoveRouteRules.h"
 #include "events/pickers/SelChar.h"
 #include "events/pickers/SelSwitch.h"
@@ -148,14 +149,9 @@ void TFormEDMoveRoute::FormShow() {
         TUpdating updating(*this);
         while (ComboBox1->count() > kFixedTargetCount) ComboBox1->removeItem(ComboBox1->count() - 1);
         for (int32_t t = kTargetHero; t <= kTargetThisEvent; ++t) Targets.push_back(t);
-        if (const TNoxMap* map = Context.Map) {
-            for (int i = 0; i < map->Events.Count(); ++i) {
-                const TNoxEventItem& ev = map->Events[i];
-                if (ev.Id < 1 || ev.Id > 5000) continue;
-                Targets.push_back(ev.Id);
-                ComboBox1->addItem(
-                    FromCp936(ev.Id == Context.EventId && Context.Event ? Context.Event->Name : ev.Name));
-            }
+        for (const TEvIdRow& row : MapEventRows(Context.Map, Context.EventId, Context.Event)) {
+            Targets.push_back(row.Id);
+            ComboBox1->addItem(FromCp936(row.Caption));
         }
         if (Target == 0) {
             TLastMoveRoute& last = LastMoveRoute();

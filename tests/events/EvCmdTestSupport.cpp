@@ -31,10 +31,11 @@ TEvCmdTest::~TEvCmdTest() {
     ResetNowPlayingMusic();
 }
 
-bool TEvCmdTest::Run(int code, TNoxEventScriptList& lines) {
+bool TEvCmdTest::Run(int code, TNoxEventScriptList& lines, const TEventContext& context) {
     std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, &Owner);
     if (!dialog) throw std::runtime_error("no dialog for the code");
     dialog->Script = &lines;
+    dialog->Context = context;
     const bool ok = dialog->Execute();
     DbChanged = dialog->DbChanged;
     return ok;

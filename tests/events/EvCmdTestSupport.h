@@ -28,14 +28,18 @@ protected:
     TEvCmdTest();
     ~TEvCmdTest() override;
 
-    zev::TScopedEditorMode EditorMode;
-    zev::TScopedGlobalDataBase DataBase;
+    // The event world (map with events 3 and 5, the working copy of event 3, troop
+    // "Slimes"), with 20 items "Item1".., 5 actors "Actor1".., 10 switches and 10
+    // variables without names.
+    TEventWorld World;
+    zev::TScopedGlobalDataBase& DataBase = World.DataBase;
     zev::TMessageBoxResponder Boxes;
     QWidget Owner;
 
-    // Creates the dialog of the code through the registry, gives it the lines and
-    // runs Execute; DbChanged tells what the dialog reported.
-    bool Run(int code, zev::TNoxEventScriptList& lines);
+    // Creates the dialog of the code through the registry, gives it the lines and the
+    // context as a palette does, and runs Execute; DbChanged tells what the dialog
+    // reported.
+    bool Run(int code, zev::TNoxEventScriptList& lines, const zev::TEventContext& context = {});
     bool DbChanged = false;
 };
 

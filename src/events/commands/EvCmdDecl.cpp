@@ -4,8 +4,14 @@
 #include "ZEV_RT/DataBaseUtils.h"
 #include "controls/TablePicker.h"
 #include "events/core/EvCmdCatalog.h"
+#include "events/core/PageSettingRules.h"
 #include "events/pickers/SelSwitch.h"
 #include "events/pickers/SelVariable.h"
+#include "platform/qt/QtText.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QStringList>
 
 namespace zev {
 
@@ -39,17 +45,39 @@ TPickResult PickId(QWidget& owner, int32_t& id) {
 
 const TIdBox kSwitchIdBox{&SwitchCaption, &PickId<TFormSelSwitch>};
 const TIdBox kVariableIdBox{&VariableCaption, &PickId<TFormSelVariable>};
+const TTimerRule kTimerRule{[](int32_t seconds) { return SplitTimer(seconds).Minutes; },
+                            [](int32_t seconds) { return SplitTimer(seconds).Seconds; }, &TimerWithMinutes,
+                            &TimerWithSeconds};
+
+std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows) {
+    std::vector<int32_t> ids;
+    QStringList captions;
+    ids.reserve(rows.size());
+    captions.reserve(qsizetype(rows.size()));
+    for (const TEvIdRow& row : rows) {
+        ids.push_back(row.Id);
+        captions << FromCp936(row.Caption);
+    }
+    const QSignalBlocker quiet(combo);
+    combo.clear();
+    combo.addItems(captions);
+    return ids;
+}
 
 void CheckEvCmdDecl(const TEvCmdDecl& decl) {
     const auto valueCount = int(decl.Values.size());
     const auto names = [&](int value) { return value >= 0 && value < valueCount; };
     for (const TEvControl& c : decl.Controls) {
+        if (!c.Name) Refuse(decl, nullptr, "a control without a name");
         const TEvBinding& b = c.Is;
         const TBindKind kind = b.Bind.Kind;
         if (kind != TBindKind::None && ControlKindOf(kind) != c.Kind)
             Refuse(decl, c.Name, "the binding does not fit the control's kind");
         if (kind == TBindKind::IdBox && !b.Bind.Box) Refuse(decl, c.Name, "an id box without its kind");
         if (kind == TBindKind::TableCombo && !b.Table) Refuse(decl, c.Name, "a table combo box without its table");
+        if (kind == TBindKind::IdCombo && !b.Rows) Refuse(decl, c.Name, "a combo of ids without its rows");
+        if ((kind == TBindKind::Minutes || kind == TBindKind::Seconds) && !b.Bind.Timer)
+            Refuse(decl, c.Name, "a timer edit without its rule");
         if (kind == TBindKind::Text) {
             if (!decl.Text.Name) Refuse(decl, c.Name, "a text edit in a command without a text");
         } else if (kind != TBindKind::None && !names(b.Value)) {
@@ -103,8 +131,12 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         QWidget* control = Component<QWidget>(c.Name);
         FControls.push_back(control);
         const TEvBinding& is = c.Is;
-        const TBinding binding{is.Bind.Kind, is.Tag, (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
-                               is.Table, is.Bind.Box};
+        const TBinding binding{.Kind = is.Bind.Kind,
+                               .Tag = is.Tag,
+                               .Flags = (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
+                               .Table = is.Table,
+                               .Box = is.Bind.Box,
+                               .Timer = is.Bind.Timer};
         int field;
         if (is.Bind.Kind == TBindKind::Text) {
             field = FBinder.Bind(control, binding,
@@ -138,7 +170,16 @@ void TFormEvCmdDecl::showEvent(QShowEvent* event) {
 void TFormEvCmdDecl::FormShow() {
     Load();
     FBinder.FillTables();
+    FillIdRows();
     UpdateControls();
+}
+
+void TFormEvCmdDecl::FillIdRows() {
+    for (size_t i = 0; i < FDecl.Controls.size(); ++i) {
+        const TEvBinding& is = FDecl.Controls[i].Is;
+        if (is.Bind.Kind != TBindKind::IdCombo) continue;
+        FBinder.SetIdRows(int(i), FillIdCombo(*static_cast<QComboBox*>(FControls[i]), is.Rows(Context)));
+    }
 }
 
 void TFormEvCmdDecl::Load() {

@@ -18,6 +18,7 @@
 #include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
 #include "events/core/EvBlockCodec.h"
+#include "events/core/EventRows.h"
 
 #include "ZEV_RT/Catalog.h"
 
@@ -67,23 +68,33 @@ struct TEvText {
 struct TEvBind {
     TBindKind Kind = TBindKind::None;
     const TIdBox* Box = nullptr;
+    const TTimerRule* Timer = nullptr;
 };
 
 // The id boxes of command dialogs: a dash box showing SwitchCaption, whose click runs
 // the switch picker; the same with VariableCaption and the variable picker.
 extern const TIdBox kSwitchIdBox;
 extern const TIdBox kVariableIdBox;
+// The minutes and seconds of a timer's seconds value (SplitTimer, TimerWithMinutes,
+// TimerWithSeconds).
+extern const TTimerRule kTimerRule;
 
 // The binding kinds as the rows name them (using namespace evbind).
 namespace evbind {
 inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
-inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption
+inline constexpr TEvBind Dial{TBindKind::Dial}; // limits in the caption; with a Table, its count the maximum
 inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
 inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
 inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row
 inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
 inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
 inline constexpr TEvBind TextEdit{TBindKind::Text}; // the working text; Tag = its byte limit (0: none)
+// The rows of the row's Rows function in the dialog's context; value = the chosen
+// row's id, a value no row carries becomes Tag (the fallback) at every showing.
+inline constexpr TEvBind IdCombo{TBindKind::IdCombo};
+// A dial edit of the minutes, or of the seconds, of a value held in seconds.
+inline constexpr TEvBind Minutes{TBindKind::Minutes, nullptr, &kTimerRule};
+inline constexpr TEvBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
 } // namespace evbind
 
 // Flags of a declared control.
@@ -112,9 +123,16 @@ struct TEvBinding {
     int32_t Tag = 0;
     TEvWhen Enabled = {};
     unsigned Flags = 0;           // the builder's (cfDefault ... cfWhileUpdating) and the above
-    TEvTable Table = nullptr;     // TableCombo
+    TEvTable Table = nullptr;     // TableCombo; Dial: its maximum is the table's count (at least 1)
     TEvHandler Handler = nullptr; // runs after the binding's own change
+    TEvIdRowsFn Rows = nullptr;   // IdCombo: its rows in the dialog's context
 };
+
+// Fills a combo of ids with rows (captions converted, no change signalled) and
+// answers their ids in row order: the declared combos of ids are filled so when the
+// dialog shows, and a hook that shows a combo of ids itself fills it so and shows
+// it through ShowIdCombo (controls/FieldBinding.h).
+std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows);
 
 // One control: the builder's row (kind, component name, caption, geometry, parent)
 // and its binding to a working value, its enable rule and flags. Disabled by its
@@ -204,6 +222,7 @@ protected:
 
 private:
     void Load();
+    void FillIdRows();
     void Store();
     void WriteScript();
     void ControlChange(int row);

@@ -99,6 +99,14 @@ TEventWorld::TEventWorld() {
     WorkingEvent.Name = Cp("新名字");
 }
 
+TEventContext TEventWorld::MapContext() { return {.MapTree = &MapTree, .Map = &Map}; }
+
+TEventContext TEventWorld::EditedEventContext() {
+    return {.EventId = 3, .Event = &WorkingEvent, .MapTree = &MapTree, .Map = &Map};
+}
+
+TEventContext TEventWorld::TroopContext() { return {.Troop = &Troop()}; }
+
 void TEventWorld::UseMap(TEventScriptConverter& conv) {
     conv.Context.MapTree = &MapTree;
     conv.Context.Map = &Map;

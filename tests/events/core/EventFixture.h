@@ -61,6 +61,12 @@ public:
 
     zev::TNoxMonGroupItem& Troop() { return DataBase.DataBase().MonGroup[0]; }
 
+    // The contexts a palette hands on: a common event's (map tree and map), the map
+    // event editor's on event 3 with its working copy, the troop page's (troop 1).
+    zev::TEventContext MapContext();
+    zev::TEventContext EditedEventContext();
+    zev::TEventContext TroopContext();
+
     // The context of a common event: map tree and map.
     void UseMap(zev::TEventScriptConverter& conv);
     // The context of the map event editor on event 3.
