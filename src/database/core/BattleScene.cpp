@@ -1,6 +1,9 @@
 #include "database/core/BattleScene.h"
 
+#include "ZEV_RT/CindralSheet.h"
+#include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Battle.h"
+#include "ZEV_RT/RuntimeData.h"
 
 #include <algorithm>
 
@@ -44,6 +47,31 @@ int SnapToStep(int value, int step, int lo, int hi) {
     int r = value % step;
     if (r > step / 2) r -= step;
     return std::max(lo, std::min(hi, value - r));
+}
+
+void LoadMonsterSheet(TCindralSheet& sheet, int monsterId) {
+    constexpr int kEmptySize = 64;
+    auto empty = [&sheet] {
+        sheet.AutoSize = false;
+        sheet.SetSize(kEmptySize, kEmptySize);
+        sheet.Clear();
+    };
+    empty();
+    const TNoxMonsterItem* enemy = monsterId > 0 ? DBMonster().Find(monsterId) : nullptr;
+    if (!enemy) return;
+    // Only a material found on disk is opened, never a bare name from the file.
+    const std::string file = LocateMaterialFile(enemy->PictureName, "Monster", kPictureExtensions);
+    if (file.empty()) return;
+    try {
+        TBitmap bitmap;
+        LoadGraphicFile(bitmap, file);
+        sheet.AutoSize = true;
+        sheet.LoadFromBitmap(bitmap);
+        sheet.AutoSize = false;
+        sheet.RotateHue(enemy->Hue);
+    } catch (const std::exception&) {
+        empty();
+    }
 }
 
 int RowMove(int x, bool back) { return std::max(24, std::min(296, x + (back ? 24 : -24))); }

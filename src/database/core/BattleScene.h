@@ -7,6 +7,8 @@
 
 namespace zev {
 
+class TCindralSheet;
+
 // A troop member to draw: its index in the troop, centre x and bottom.
 struct TMonsterOrder {
     int Member = 0;
@@ -40,6 +42,10 @@ void StepDrag(int pointer, int& kept, int& value, int step, int lo, int hi);
 // The value moved to the nearest multiple of the step (a remainder of exactly half
 // rounds down), kept in lo..hi.
 int SnapToStep(int value, int step, int lo, int hi);
+
+// Loads an enemy's picture ("Monster") with its hue turned; an empty 64 x 64 sheet
+// when the id names no enemy or its picture does not load. Nothing raises.
+void LoadMonsterSheet(TCindralSheet& sheet, int monsterId);
 
 // An actor's x after choosing the front (-24) or back (+24) row, kept in 24..296.
 int RowMove(int x, bool back);

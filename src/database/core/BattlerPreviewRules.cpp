@@ -1,5 +1,9 @@
 #include "database/core/BattlerPreviewRules.h"
 
+#include "ZEV_RT/CindralSheet.h"
+#include "ZEV_RT/ND_Animation2.h"
+#include "ZEV_RT/RuntimeData.h"
+
 namespace zev {
 
 int CellX(int counter, const TCellSequence& sequence) { return sequence[static_cast<size_t>((counter % 4 + 4) % 4)]; }
@@ -27,6 +31,22 @@ std::vector<TWeaponLayer> WeaponLayers(int mode, int k) {
 std::optional<int> StripOrigin(int row, int height) {
     if (row < 0 || row > 7) return std::nullopt;
     return row * height;
+}
+
+void LoadPoseStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int poseIndex) {
+    constexpr int kStripWidth = 144, kStripHeight = 48;
+    sheet.AutoSize = false;
+    sheet.SetSize(kStripWidth, kStripHeight);
+    sheet.Clear();
+    if (!set || poseIndex < 0) return;
+    const TNoxBattleMyCharacterItem* pose = set->Poses.Items(poseIndex);
+    if (!pose) return;
+    const std::optional<int> top = StripOrigin(pose->Row, kStripHeight);
+    if (!top) return;
+    // Only a material found on disk is opened, never a bare name from the file.
+    const std::string file = LocateMaterialFile(pose->PictureName, "BattleCharSet", kPictureExtensions);
+    if (file.empty()) return;
+    sheet.LoadFromFileAt(file, {0, *top}, false);
 }
 
 } // namespace zev

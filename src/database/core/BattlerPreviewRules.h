@@ -8,6 +8,9 @@
 
 namespace zev {
 
+class TCindralSheet;
+class TNoxAnimation2Item;
+
 using TCellSequence = std::array<int, 4>;
 // The strip x of the frame for counter mod 4: stepping (actor, class and condition
 // pages) and holding the last frame (battler animation pages).
@@ -38,5 +41,10 @@ std::vector<TWeaponLayer> WeaponLayers(int mode, int k);
 
 // The top of a picture row of the given height; none for a row outside 0..7.
 std::optional<int> StripOrigin(int row, int height);
+
+// Loads the 144 x 48 strip of a pose (its picture in "BattleCharSet", its row) into the
+// sheet; the sheet stays empty for a missing set, pose, picture or row, and nothing
+// raises.
+void LoadPoseStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int poseIndex);
 
 } // namespace zev
