@@ -4,6 +4,7 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
+#include "database/EDPlayerExp.h"
 #include "database/SelBattleCMD.h"
 
 #include "platform/Cp936.h"
@@ -76,9 +77,19 @@ std::unique_ptr<QWidget> BattleCommands(TSampleProject& project) {
     return std::make_unique<zev::TFormSelBattleCMD>();
 }
 
+// The experience curve dialog with values that reach the cap at the last levels.
+std::unique_ptr<QWidget> ExperienceCurve(TSampleProject&) {
+    auto dialog = std::make_unique<zev::TFormEDPlayerExp>();
+    dialog->ExpBase = 1500;
+    dialog->ExpIncrease = 1900;
+    dialog->ExpCorrection = 200;
+    return dialog;
+}
+
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormEDPlayerExp, ExperienceCurve);
 ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
 ZEV_SCREEN(TFormEDAttrib, OnTab(6));
 ZEV_SCREEN(TFormEDCommonEvent, CommonEvent);
