@@ -18,6 +18,8 @@ struct TDataBaseMemory {
     TListMemory Attrib;
     TListMemory CommonEvent;
     TListMemory BattleCommand; // the battle command dialog's list (stored by its OK only)
+    int LearningLevel = 1;     // the skill-learning dialog's last level and skill
+    int LearningSkill = 1;
 };
 
 TDataBaseMemory& DataBaseMemory();

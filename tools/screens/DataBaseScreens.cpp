@@ -5,6 +5,7 @@
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
 #include "database/EDPlayerExp.h"
+#include "database/EDPlayerLearning.h"
 #include "database/SelBattleCMD.h"
 
 #include "platform/Cp936.h"
@@ -86,9 +87,24 @@ std::unique_ptr<QWidget> ExperienceCurve(TSampleProject&) {
     return dialog;
 }
 
+// The skill-learning dialog on a new entry of a list that holds two of six skills.
+std::unique_ptr<QWidget> SkillLearning(TSampleProject& project) {
+    zev::ResetDataBaseMemory();
+    auto& skills = project.DataBase().Skill;
+    const char* names[] = {"治疗", "火焰", "冰冻", "雷击", "解毒", "复活"};
+    skills.Reset(6);
+    for (int i = 0; i < 6; ++i) skills[i].Name = zev::Utf8ToCp936(names[i]);
+    zev::DataBaseMemory().LearningLevel = 12;
+    zev::DataBaseMemory().LearningSkill = 2;
+    auto dialog = std::make_unique<zev::TFormEDPlayerLearning>();
+    dialog->Excluded = {1, 2};
+    return dialog;
+}
+
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormEDPlayerLearning, SkillLearning);
 ZEV_SCREEN(TFormEDPlayerExp, ExperienceCurve);
 ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
 ZEV_SCREEN(TFormEDAttrib, OnTab(6));
