@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace zev {
 
@@ -31,6 +32,8 @@ void TFormDataBaseBase::Embed(QWidget& parent) {
 void TFormDataBaseBase::Freeze() {
     Updating = true;
     OnDataChanged = nullptr;
+    // A released page's previews neither paint nor read its records any more.
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
 }
 
 void TFormDataBaseBase::showEvent(QShowEvent* event) {

@@ -43,8 +43,9 @@ public:
     // Makes the page a plain child of parent filling it (see above).
     void Embed(QWidget& parent);
     bool Embedded() const { return FEmbedded; }
-    // A released page: Updating stays set and OnDataChanged is cleared, so that
-    // controls firing on hide or focus-out change nothing.
+    // A released page: Updating stays set, OnDataChanged is cleared and its timers
+    // stop, so that controls firing on hide or focus-out change nothing and its
+    // previews neither paint nor read its records.
     void Freeze();
 
 protected:

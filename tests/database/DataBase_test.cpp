@@ -14,9 +14,11 @@
 #include "editor/SelMusic.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 namespace zevtest {
 namespace {
@@ -126,7 +128,24 @@ public:
     }
     bool SawMapTree = false;
     bool SawTarget = false;
+    QTimer* Timer = new QTimer(this);
 };
+
+TEST_F(DataBaseWindow, AReleasedPageStopsItsTimers) {
+    zev::TScopedPageFactory probe(
+        0, [](QWidget* owner) -> std::unique_ptr<TFormDataBaseBase> { return std::make_unique<TProbePage>(owner); });
+    Run([](TFormDataBase& w) {
+        auto* page = dynamic_cast<TProbePage*>(w.Page());
+        EXPECT_NE(page, nullptr);
+        if (!page) return zev::mrCancel;
+        page->Timer->start(200);
+        const QPointer<QTimer> timer = page->Timer;
+        w.TabControl->setCurrentIndex(1);
+        EXPECT_TRUE(timer); // released, not deleted yet
+        if (timer) EXPECT_FALSE(timer->isActive());
+        return zev::mrCancel;
+    });
+}
 
 TEST_F(DataBaseWindow, APageIsMadeBeforeItGetsItsTargetAndShownAfter) {
     zev::TScopedPageFactory probe(
