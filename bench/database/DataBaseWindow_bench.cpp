@@ -1,17 +1,29 @@
 // Opening the database window on a database of 5,000 entries per table: from the
 // window's creation to the end of the live page's first paint, on the attribute,
-// vocabulary and common-event tabs, and a tab change from attributes to common events.
+// troop, terrain, chip set, vocabulary, both system and the common-event tabs, and a
+// tab change from attributes to common events. Then one member drag step on the troop
+// page, the chip set page's mode switch (every cell of a palette redrawn) and pointer
+// tick (two cells), and one step of the terrain page's grid drag with its redraw.
 #include "SampleDataBase.h"
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
+#include "database/EDChipSet.h"
+#include "database/EDGround.h"
+#include "database/EDMonGroup.h"
+
+#include "controls/OpaquePaint.h"
 
 #include "platform/qt/ClassicLook.h"
 
+#include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_MonGroup.h"
+#include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/RuntimeData.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTabBar>
 
 #include <benchmark/benchmark.h>
@@ -34,6 +46,7 @@ public:
         FFolder += '/';
         zevbench::FillSampleDataBase(FDataBase.DataBase(), 5000);
         FDataBase.DataBase().System.Edition = kOwnEdition;
+        MakeTroop();
         SetProjectFolder(FFolder);
         FDataBase.DataBase().SaveToFile(FFolder + "ZEV_RT.ndb");
     }
@@ -43,6 +56,37 @@ public:
     }
 
 private:
+    // Troop 1 (the remembered one): 8 members with 48 x 48 pictures and a battle page
+    // of 1,000 lines.
+    void MakeTroop() {
+        TBitmap picture(48, 48, TPixelFormat::pf8bit);
+        picture.Palette.resize(256);
+        picture.Palette[1] = {200, 40, 40, 0};
+        for (int y = 4; y < 44; ++y)
+            for (int x = 4; x < 44; ++x) picture.ScanLine(y)[x] = 1;
+        std::filesystem::create_directories(FFolder + "Monster");
+        SaveGraphicFile(picture, FFolder + "Monster/bench.png");
+        TNoxMonGroupItem& troop = *FDataBase.DataBase().MonGroup.Items(0);
+        troop.Members.Clear();
+        for (int i = 0; i < 8; ++i) {
+            TNoxMonsterItem& monster = *FDataBase.DataBase().Monster.Items(i);
+            monster.PictureName = "bench";
+            TNoxMonGroupMonsterItem& member = troop.Members.Append();
+            member.MonsterId = monster.Id;
+            member.X = 30 + 36 * i;
+            member.Y = 60 + 10 * i;
+        }
+        TNoxEventScriptList lines;
+        for (int i = 0; i < 1000; ++i) {
+            auto line = std::make_unique<TNoxEventScriptLine>();
+            line->Code = 11410;
+            line->SetParamCount(1);
+            line->SetParam(0, i);
+            lines.Add(std::move(line));
+        }
+        troop.Pages.Items(0)->Script.InsertLines(0, lines, 0);
+    }
+
     std::string FFolder;
     TScopedGlobalDataBase FDataBase;
 };
@@ -67,7 +111,52 @@ void BM_OpenOnTab(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenOnTab)->Arg(6)->Arg(13)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOnTab)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(13)
+    ->Arg(14)
+    ->Arg(15)
+    ->Arg(16)
+    ->Unit(benchmark::kMillisecond);
+void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
+    QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});
+    QApplication::sendEvent(to, &event);
+}
+
+// One step of a member drag: the stored position, DataChanged (Apply) and the scene's
+// repaint.
+void BM_MemberDragStep(benchmark::State& state) {
+    Project();
+    DataBaseMemory().Tab = 5;
+    auto window = std::make_unique<TFormDataBase>();
+    window->show();
+    auto* page = dynamic_cast<TFormEDMonGroup*>(window->Page());
+    if (!page) {
+        state.SkipWithError("no troop page");
+        return;
+    }
+    const QPoint start(30, 60);
+    SendMouse(page->MainArea, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, start);
+    const int32_t before = page->Troop()->Members.Items(0)->X;
+    SendMouse(page->MainArea, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, start + QPoint(8, 0));
+    if (page->Troop()->Members.Items(0)->X == before) {
+        state.SkipWithError("the press held no member");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint to = start + QPoint((step++ % 2) ? 0 : 4, 0);
+        SendMouse(page->MainArea, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to);
+        page->MainArea->repaint();
+    }
+    SendMouse(page->MainArea, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, start);
+    window.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_MemberDragStep)->Unit(benchmark::kMillisecond);
 
 void BM_TabChange(benchmark::State& state) {
     Project();
@@ -86,5 +175,54 @@ void BM_TabChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabChange)->Unit(benchmark::kMillisecond);
+
+// The window shown on a tab, for the benchmarks of one page.
+template <class TPage>
+TPage* ShowPage(std::unique_ptr<TFormDataBase>& window, int tab) {
+    Project();
+    DataBaseMemory().Tab = tab;
+    window = std::make_unique<TFormDataBase>();
+    window->show();
+    return dynamic_cast<TPage*>(window->Page());
+}
+
+void BM_ChipSetModeSwitch(benchmark::State& state) {
+    std::unique_ptr<TFormDataBase> window;
+    auto* page = ShowPage<TFormEDChipSet>(window, 12);
+    if (!page) state.SkipWithError("no chip set page");
+    int mode = 0;
+    for (auto _ : state) {
+        mode = (mode + 1) % 3;
+        if (page) page->SpeedButtonClick(0, mode);
+    }
+}
+BENCHMARK(BM_ChipSetModeSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_ChipSetPointerTick(benchmark::State& state) {
+    std::unique_ptr<TFormDataBase> window;
+    auto* page = ShowPage<TFormEDChipSet>(window, 12);
+    if (!page) state.SkipWithError("no chip set page");
+    int cell = 0;
+    for (auto _ : state) {
+        cell = (cell + 1) % 60;
+        if (page) page->PaintBoxMouseMove(16 + (cell % 6) * 32, 16 + (cell / 6) * 32);
+    }
+}
+BENCHMARK(BM_ChipSetPointerTick)->Unit(benchmark::kMicrosecond);
+
+void BM_GroundGridDragStep(benchmark::State& state) {
+    std::unique_ptr<TFormDataBase> window;
+    auto* page = ShowPage<TFormEDGround>(window, 11);
+    if (!page) state.SkipWithError("no terrain page");
+    if (page) page->ScrollFrame1MouseDown(10, page->Grid().Y0(), Qt::LeftButton);
+    int y = page ? page->Grid().Y0() : 0;
+    int step = 4;
+    for (auto _ : state) {
+        if (y >= 200 || y <= 40) step = -step;
+        y += step;
+        if (page) page->DummyPaintBox1MouseMove(10, y, false);
+    }
+}
+BENCHMARK(BM_GroundGridDragStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -37,6 +37,19 @@ void FillSurfaceRect(const TSurface16& canvas, const TRect& rect, uint16_t color
         std::fill(canvas.ScanLine(y) + left, canvas.ScanLine(y) + std::max(left, right), color);
 }
 
+void DrawCellGridLines(const TSurface16& canvas, int x, int y, int size, uint16_t color) {
+    if (size <= 0) return;
+    if (x < 0 || y < 0 || x + size > canvas.Width || y + size > canvas.Height) {
+        FillSurfaceRect(canvas, Bounds(x, y + size - 1, size, 1), color);
+        FillSurfaceRect(canvas, Bounds(x + size - 1, y, 1, size), color);
+        return;
+    }
+    // The usual case, a cell inside the surface, pixel by pixel: at 4 pixels per cell
+    // a repaint draws these lines for 19,200 cells.
+    for (int row = y; row < y + size - 1; ++row) canvas.ScanLine(row)[x + size - 1] = color;
+    std::fill_n(canvas.ScanLine(y + size - 1) + x, size, color);
+}
+
 void FrameSurfaceRect(const TSurface16& canvas, const TRect& r, uint16_t color) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
     FillSurfaceRect(canvas, {r.Left, r.Top, r.Right, r.Top + 1}, color);

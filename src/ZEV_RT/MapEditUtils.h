@@ -46,6 +46,9 @@ void FillSurfaceRect(const TSurface16& canvas, const TRect& rect, uint16_t color
 // A one-pixel border on the inside of Rect (right and bottom exclusive), clipped to
 // the surface; an empty rectangle draws nothing.
 void FrameSurfaceRect(const TSurface16& canvas, const TRect& rect, uint16_t color);
+// The grid lines of the cell of Size pixels at (X, Y) in event mode: its bottom row
+// and its right column, clipped to the surface.
+void DrawCellGridLines(const TSurface16& canvas, int x, int y, int size, uint16_t color);
 
 // The map editor's cursor and selection frame: light yellow at the rectangle and four
 // pixels inside, dark grey one and five pixels inside.

@@ -116,8 +116,10 @@ void TNoxBattle::ResetCommands(int count) { Commands.Reset(count); }
 TBattleGrid TNoxBattle::GridOf(int layoutKind, int terrain, const TNoxGround& terrains) {
     if (terrain >= 1)
         if (const TNoxGroundItem* t = terrains.Find(terrain)) return {t->LayoutA, t->LayoutB, t->LayoutC};
-    return layoutKind == 2 ? kPresetKind2 : kPresetKind1;
+    return PresetGrid(layoutKind);
 }
+
+TBattleGrid TNoxBattle::PresetGrid(int kind) { return kind == 2 ? kPresetKind2 : kPresetKind1; }
 
 int32_t TNoxBattle::PositionX(int offset, int index, int count, const TBattleGrid& grid) {
     return To32(SlantPart(grid, Entry(kFormationX, index, count)) + Entry(kFormationShift, index, count) +

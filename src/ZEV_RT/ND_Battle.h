@@ -75,6 +75,8 @@ public:
     // table holds, otherwise the preset of the layout kind (kind 2: 132, 196, 24000;
     // any other kind: 112, 392, 16000).
     static TBattleGrid GridOf(int layoutKind, int terrain, const TNoxGround& terrains);
+    // The grid of a preset: kind 2 (132, 196, 24000), any other kind (112, 392, 16000).
+    static TBattleGrid PresetGrid(int kind);
 
     // Screen position of battler index (0-based) of a formation of count battlers (1..8;
     // table entries outside it count as 0). x of the centre; offset is half the

@@ -20,15 +20,52 @@ void TNoxEventScriptLine::SetParam(int32_t index, int32_t value) {
     FParams[static_cast<size_t>(index)] = value;
 }
 
+namespace {
+
+// Reads the numbers of one script line from the stream's bytes without going back to
+// the stream for each of them (a script is mostly such numbers). Errors leave the
+// stream where ReadVarInt and ReadVarCount would: at the end for a number cut off,
+// after the count for a count the bytes cannot hold.
+struct TLineCursor {
+    TMemoryStream& Stream;
+    const uint8_t* Data;
+    size_t Pos, Size;
+
+    int32_t VarInt() {
+        uint32_t value = 0;
+        for (;;) {
+            if (Pos >= Size) Fail();
+            const uint8_t b = Data[Pos++];
+            value = (value << 7) + (b & 0x7F);
+            if (!(b & 0x80)) return static_cast<int32_t>(value);
+        }
+    }
+    size_t Count() {
+        const int32_t n = VarInt();
+        if (n < 0 || static_cast<size_t>(n) > Size - Pos) Fail();
+        return static_cast<size_t>(n);
+    }
+    [[noreturn]] void Fail() {
+        Stream.Seek(Pos);
+        throw EReadError();
+    }
+};
+
+} // namespace
+
 void TNoxEventScriptLine::LoadFromStream(TMemoryStream& stream) {
-    Code = ReadVarInt(stream);
-    Indent = ReadVarInt(stream);
-    ReadVarString(stream, Text);
+    TLineCursor in{stream, stream.Data(), stream.Position(), stream.Size()};
+    Code = in.VarInt();
+    Indent = in.VarInt();
+    const size_t textSize = in.Count();
+    if (textSize == 0) Text.clear();
+    else Text.assign(reinterpret_cast<const char*>(in.Data + in.Pos), textSize);
+    in.Pos += textSize;
     // The count comes from a file or the clipboard: every parameter takes at least one
     // byte, so a count beyond the remaining bytes is refused before allocating.
-    size_t count = ReadVarCount(stream, 1);
-    SetParamCount(static_cast<int32_t>(count));
-    for (int32_t& p : FParams) p = ReadVarInt(stream);
+    FParams.resize(in.Count(), 0);
+    for (int32_t& p : FParams) p = in.VarInt();
+    stream.Seek(in.Pos);
 }
 
 void TNoxEventScriptLine::SaveToStream(TMemoryStream& stream) const {
@@ -112,8 +149,9 @@ void TNoxBaseEventPageItem::Clear() {
     TCatalogItem::Clear();
     ScriptBytes.assign(4, 0);
     ScriptSize = 4;
-    if (ScriptsKeptAsBytes) Script.Clear();
-    else BytesToScript();
+    Script.Clear();
+    // The four zero bytes hold the end line: code 0, indent 0, no text, no parameters.
+    if (!ScriptsKeptAsBytes) Script.Add(std::make_unique<TNoxEventScriptLine>());
 }
 
 void TNoxBaseEventPageItem::LoadFromStream(TMemoryStream& stream) {
@@ -135,12 +173,21 @@ void TNoxBaseEventPageItem::SaveToStream(TMemoryStream& stream) const {
 // and is made to agree with them.
 void TNoxBaseEventPageItem::BytesToScript() {
     ScriptSize = static_cast<int32_t>(ScriptBytes.size());
-    TMemoryStream stream(ScriptBytes);
+    // The bytes are read where they are: lent to the stream and given back, also when
+    // the read fails.
+    TMemoryStream stream(std::move(ScriptBytes));
+    struct TGiveBack {
+        TMemoryStream& Stream;
+        std::vector<uint8_t>& Bytes;
+        ~TGiveBack() { Bytes = Stream.TakeBytes(); }
+    } giveBack{stream, ScriptBytes};
     Script.LoadFromStream(stream);
 }
 
 void TNoxBaseEventPageItem::ScriptToBytes() const {
     TMemoryStream stream;
+    // The script was mostly last stored at about this size: one buffer, no regrowing.
+    stream.Bytes().reserve(ScriptBytes.size());
     Script.SaveToStream(stream);
     ScriptBytes = stream.TakeBytes();
     ScriptSize = static_cast<int32_t>(ScriptBytes.size());

@@ -53,18 +53,22 @@ void PlaceOverPage(QWidget& dialog, QWidget& page, int top) {
     dialog.move(placed.Left, placed.Top);
 }
 
+QString LineOf(TCatalog& catalog, int index, const TListCaption& caption) {
+    return FromCp936(caption ? caption(*catalog.Items(index)) : CatalogItemCaption(catalog, index));
+}
+
 } // namespace
 
 int ListTopIndex(const QListWidget& list) { return list.verticalScrollBar()->value(); }
 
-void FillListFromCatalog(QListWidget& list, TCatalog& catalog) {
+void FillListFromCatalog(QListWidget& list, TCatalog& catalog, const TListCaption& caption) {
     TBusyCursor busy;
     if (catalog.Count() == 0) catalog.GetOrAdd(1);
     const int top = ListTopIndex(list), selected = list.currentRow();
     TListSilence silence(list);
     list.setUpdatesEnabled(false);
     list.clear();
-    for (int i = 0; i < catalog.Count(); ++i) list.addItem(FromCp936(CatalogItemCaption(catalog, i)));
+    for (int i = 0; i < catalog.Count(); ++i) list.addItem(LineOf(catalog, i, caption));
     list.setUpdatesEnabled(true);
     list.setCurrentRow(selected < list.count() ? selected : list.count() - 1);
     SetTopIndex(list, top);
@@ -77,7 +81,7 @@ void RestoreListPosition(QListWidget& list, int topIndex, int itemIndex) {
     list.verticalScrollBar()->setValue(topIndex);
 }
 
-bool ChangeCatalogMax(QWidget& page, QListWidget& list, TCatalog& catalog) {
+bool ChangeCatalogMax(QWidget& page, QListWidget& list, TCatalog& catalog, const TListCaption& caption) {
     TFormDataMaxChange dialog(page.window());
     dialog.Count = catalog.Count();
     dialog.UpdateControls();
@@ -88,11 +92,12 @@ bool ChangeCatalogMax(QWidget& page, QListWidget& list, TCatalog& catalog) {
     const int count = catalog.Count(), value = dialog.Count;
     for (int id = count + 1; id <= value; ++id) catalog.GetOrAdd(id);
     for (int id = count; id > value; --id) catalog.Delete(id);
-    FillListFromCatalog(list, catalog);
+    FillListFromCatalog(list, catalog, caption);
     return true;
 }
 
-bool MultiCopyItems(QWidget& page, QListWidget& list, TCatalog& catalog, int format, const TCatalogItem& item) {
+bool MultiCopyItems(QWidget& page, QListWidget& list, TCatalog& catalog, int format, const TCatalogItem& item,
+                    const TListCaption& caption) {
     TFormDataMultiCopy dialog(page.window());
     dialog.MaxCount = dialog.Count = catalog.Count() - item.Id + 1;
     dialog.UpdateControls();
@@ -101,15 +106,15 @@ bool MultiCopyItems(QWidget& page, QListWidget& list, TCatalog& catalog, int for
     page.repaint();
     TBusyCursor busy;
     catalog.CopyToClipboard(format, item.Id - 1, dialog.Count);
-    FillListFromCatalog(list, catalog);
+    FillListFromCatalog(list, catalog, caption);
     return true;
 }
 
-void RefreshListItem(QListWidget& list, TCatalog& catalog) {
+void RefreshListItem(QListWidget& list, TCatalog& catalog, const TListCaption& caption) {
     const int row = list.currentRow();
     if (row < 0 || row >= list.count()) return;
     const int top = ListTopIndex(list);
-    list.item(row)->setText(FromCp936(CatalogItemCaption(catalog, row)));
+    list.item(row)->setText(LineOf(catalog, row, caption));
     if (list.count() == 35 || ListTopIndex(list) != top) list.viewport()->update();
 }
 

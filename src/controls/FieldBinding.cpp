@@ -229,41 +229,38 @@ TFieldRead TFieldBinder::Read(int field) {
     const TField& f = FFields.at(size_t(field));
     const TBinding& b = f.Binding;
     QWidget* w = f.Control;
+    int32_t wanted = 0;
     switch (b.Kind) {
     case TBindKind::None: return {};
     case TBindKind::Radio:
         if (!static_cast<QRadioButton*>(w)->isChecked()) return {};
-        f.Int.Set(b.Tag);
-        return {true, false};
-    case TBindKind::Dial: f.Int.Set(static_cast<TDialEdit*>(w)->GetValue()); return {true, false};
-    case TBindKind::Minutes:
-        f.Int.Set(b.Timer->WithMinutes(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()));
-        return {true, false};
-    case TBindKind::Seconds:
-        f.Int.Set(b.Timer->WithSeconds(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()));
-        return {true, false};
+        wanted = b.Tag;
+        break;
+    case TBindKind::Dial: wanted = static_cast<TDialEdit*>(w)->GetValue(); break;
+    case TBindKind::Minutes: wanted = b.Timer->WithMinutes(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()); break;
+    case TBindKind::Seconds: wanted = b.Timer->WithSeconds(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()); break;
     case TBindKind::IdCombo: {
         const int index = static_cast<QComboBox*>(w)->currentIndex();
         if (index < 0 || index >= int(f.Entries.size())) return {};
-        f.Int.Set(f.Entries[size_t(index)]);
-        return {true, false};
+        wanted = f.Entries[size_t(index)];
+        break;
     }
     case TBindKind::Check: {
         const bool on = static_cast<QCheckBox*>(w)->isChecked();
-        if (b.Tag == 0) f.Int.Set(on ? 1 : 0);
-        else f.Int.Set(on ? (f.Int.Get() | b.Tag) : (f.Int.Get() & ~b.Tag));
-        return {true, false};
+        if (b.Tag == 0) wanted = on ? 1 : 0;
+        else wanted = on ? (f.Int.Get() | b.Tag) : (f.Int.Get() & ~b.Tag);
+        break;
     }
-    case TBindKind::TableCombo: f.Int.Set(static_cast<QComboBox*>(w)->currentIndex() + 1); return {true, false};
+    case TBindKind::TableCombo: wanted = static_cast<QComboBox*>(w)->currentIndex() + 1; break;
     case TBindKind::WordCombo: {
         const int index = static_cast<QComboBox*>(w)->currentIndex();
         if (f.Entries.empty()) {
-            f.Int.Set(index + b.Tag);
-            return {true, false};
+            wanted = index + b.Tag;
+            break;
         }
         if (index < 0 || index >= int(f.Entries.size())) return {};
-        f.Int.Set(f.Entries[size_t(index)]);
-        return {true, false};
+        wanted = f.Entries[size_t(index)];
+        break;
     }
     case TBindKind::IdBox: {
         int32_t id = f.Int.Get();
@@ -273,7 +270,16 @@ TFieldRead TFieldBinder::Read(int field) {
     }
     case TBindKind::Text: f.Text.Set(ToCp936(static_cast<TOverEdit*>(w)->text())); return {true, false};
     }
-    return {};
+    if (!f.Int.Filter) {
+        f.Int.Set(wanted);
+        return {true, false};
+    }
+    // A filtered value: stored only when it differs, the control set back to it.
+    const int32_t stored = f.Int.Filter(wanted);
+    const bool written = stored != f.Int.Get();
+    if (written) f.Int.Set(stored);
+    if (stored != wanted) Show(field);
+    return {written, false};
 }
 
 } // namespace zev

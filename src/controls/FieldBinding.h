@@ -97,10 +97,14 @@ struct TBinding {
     const TTimerRule* Timer = nullptr;     // Minutes, Seconds
 };
 
-// How the binder reaches a value: an integer or a text (code page 936).
+// How the binder reaches a value: an integer or a text (code page 936). An
+// integer's Filter, when given, answers the value to store for the control's value
+// (a limit that depends on other values); when the two differ the control is set
+// back to the stored value.
 struct TIntAccess {
     std::function<int32_t()> Get;
     std::function<void(int32_t)> Set;
+    std::function<int32_t(int32_t)> Filter = {};
 };
 struct TTextAccess {
     std::function<std::string()> Get;
@@ -141,7 +145,8 @@ public:
     void ShowAll();
     // Shows one field's value (under Updating).
     void Show(int field);
-    // The control's state into the value; an id box runs its picker.
+    // The control's state into the value; an id box runs its picker. Through a
+    // Filter, a value equal to the one stored is not written again.
     TFieldRead Read(int field);
 
 private:

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace zev {
 
@@ -82,6 +83,14 @@ void ListLines(QWidget* w, const QString& c) {
 template <class W>
 void BindOnClick(QWidget* w, TCall call) {
     QObject::connect(static_cast<W*>(w), &W::OnClick, call);
+}
+
+QWidget* MakeSpeedButton(QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
 }
 
 QWidget* MakePanel(QWidget* parent) {
@@ -198,6 +207,10 @@ const TKindInfo kKindTable[] = {
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QTabBar*>(w), &QTabBar::currentChanged, call); }, true},
     {TKind::RowList, Make<TEntryRowList>,
      [](QWidget* w, const QString& c) { static_cast<TEntryRowList*>(w)->SetColumns(c); }, NoEvent, false},
+    {TKind::SpeedButton, MakeSpeedButton,
+     [](QWidget* w, const QString& c) { static_cast<QToolButton*>(w)->setText(c); },
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QToolButton*>(w), &QToolButton::clicked, call); },
+     false},
 };
 
 // The alignment a row's flags ask for.

@@ -36,6 +36,7 @@ namespace zev {
 //   MenuButton, ImageButton   click             FolderView  OnChange (change)
 //   SmartSplitter        OnMoved                    SpeedDivider, DeluxeLabel, Panel (none)
 //   TabBar               the current tab changed (change; caption = the tab texts, one per line)
+//   SpeedButton          click (a checkable tool button, exclusive among its siblings)
 // GroupBox makes a TFakeGroupBox. Panel is a container whose children follow
 // their alignment flags (cfAlignTop .. cfAlignClient); a row with an alignment
 // flag on a parent without an align layout gives that parent one.
@@ -75,6 +76,8 @@ enum class TKind {
     // A report list of a list's entries (TEntryRowList); caption: "caption:width" per
     // column, one per line.
     RowList,
+    // A checkable QToolButton, exclusive among its siblings.
+    SpeedButton,
 };
 
 // Row flags.

@@ -2,8 +2,13 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
+#include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
+#include "database/EDGround.h"
+#include "database/EDMonGroup.h"
 #include "database/EDPending.h"
+#include "database/EDSystem.h"
+#include "database/EDSystem2.h"
 #include "database/EDVocabulary.h"
 #include "database/PageHost.h"
 
@@ -46,17 +51,17 @@ std::vector<TPageRow>& Tabs() {
         {"特殊技能", "TFormEDSkill",       3,    Pending("特殊技能")},
         {"道具",     "TFormEDItem",        4,    Pending("道具")},
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
-        {"敌人群体", "TFormEDMonGroup",    6,    Pending("敌人群体")},
+        {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    Pending("状态")},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
-        {"地形",     "TFormEDGround",      10,   Pending("地形")},
-        {"地图元件", "TFormEDChipSet",     11,   Pending("地图元件")},
+        {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
+        {"地图元件", "TFormEDChipSet",     11,   MakePage<TFormEDChipSet>},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},
-        {"系统",     "TFormEDSystem",      13,   Pending("系统")},
-        {"系统 2",   "TFormEDSystem2",     1004, Pending("系统 2")},
+        {"系统",     "TFormEDSystem",      13,   MakePage<TFormEDSystem>},
+        {"系统 2",   "TFormEDSystem2",     1004, MakePage<TFormEDSystem2>},
         {"命令事件", "TFormEDCommonEvent", 14,   MakePage<TFormEDCommonEvent>},
     };
     // clang-format on

@@ -32,7 +32,7 @@ void TFormDataBaseBase::Embed(QWidget& parent) {
 void TFormDataBaseBase::Freeze() {
     Updating = true;
     OnDataChanged = nullptr;
-    // A released page's previews neither paint nor read its records any more.
+    // A page's previews stop animating: nothing of a released page runs again.
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
 }
 

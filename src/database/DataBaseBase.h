@@ -44,8 +44,7 @@ public:
     void Embed(QWidget& parent);
     bool Embedded() const { return FEmbedded; }
     // A released page: Updating stays set, OnDataChanged is cleared and its timers
-    // stop, so that controls firing on hide or focus-out change nothing and its
-    // previews neither paint nor read its records.
+    // stop, so that controls firing on hide or focus-out change nothing.
     void Freeze();
 
 protected:

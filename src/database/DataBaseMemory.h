@@ -20,6 +20,10 @@ struct TDataBaseMemory {
     TListMemory BattleCommand; // the battle command dialog's list (stored by its OK only)
     int LearningLevel = 1;     // the skill-learning dialog's last level and skill
     int LearningSkill = 1;
+    TListMemory MonGroup;
+    TListMemory Ground;
+    TListMemory ChipSet;
+    int ChipSetTab = 0; // the chip set page's palette tab
 };
 
 TDataBaseMemory& DataBaseMemory();

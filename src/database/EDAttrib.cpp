@@ -48,25 +48,24 @@ TFormEDAttrib::TFormEDAttrib(QWidget* owner) : TEntryListPage(owner, kList, Bind
         {TKind::RadioButton,  "RadioButton1", "武器属性",       8,  20, 160,  18, 0, nullptr, "GroupBox2"},
         {TKind::RadioButton,  "RadioButton2", "魔法属性",       8,  42, 160,  18, 0, nullptr, "GroupBox2"},
         {TKind::GroupBox,     "GroupBox3",    "效果量变动率", 196, 132, 176, 160},
-        {TKind::Label,        "ImageA",       "",              12,  24,  16,  16, 0, nullptr, "GroupBox3"},
+        {TKind::Label,        Stored("ImageA", &F::Images, 0), "",              12,  24,  16,  16, 0, nullptr, "GroupBox3"},
         {TKind::DialEdit,     "DialEdit1",    "0..1000",       36,  22,  96,  20, 0, nullptr, "GroupBox3"},
         {TKind::Label,        "Label1",       "%",            138,  25,  20,  14, 0, nullptr, "GroupBox3"},
-        {TKind::Label,        "ImageB",       "",              12,  52,  16,  16, 0, nullptr, "GroupBox3"},
+        {TKind::Label,        Stored("ImageB", &F::Images, 1), "",              12,  52,  16,  16, 0, nullptr, "GroupBox3"},
         {TKind::DialEdit,     "DialEdit2",    "0..1000",       36,  50,  96,  20, 0, nullptr, "GroupBox3"},
         {TKind::Label,        "Label2",       "%",            138,  53,  20,  14, 0, nullptr, "GroupBox3"},
-        {TKind::Label,        "ImageC",       "",              12,  80,  16,  16, 0, nullptr, "GroupBox3"},
+        {TKind::Label,        Stored("ImageC", &F::Images, 2), "",              12,  80,  16,  16, 0, nullptr, "GroupBox3"},
         {TKind::DialEdit,     "DialEdit3",    "0..1000",       36,  78,  96,  20, 0, nullptr, "GroupBox3"},
         {TKind::Label,        "Label3",       "%",            138,  81,  20,  14, 0, nullptr, "GroupBox3"},
-        {TKind::Label,        "ImageD",       "",              12, 108,  16,  16, 0, nullptr, "GroupBox3"},
+        {TKind::Label,        Stored("ImageD", &F::Images, 3), "",              12, 108,  16,  16, 0, nullptr, "GroupBox3"},
         {TKind::DialEdit,     "DialEdit4",    "0..1000",       36, 106,  96,  20, 0, nullptr, "GroupBox3"},
         {TKind::Label,        "Label4",       "%",            138, 109,  20,  14, 0, nullptr, "GroupBox3"},
-        {TKind::Label,        "ImageE",       "",              12, 136,  16,  16, 0, nullptr, "GroupBox3"},
+        {TKind::Label,        Stored("ImageE", &F::Images, 4), "",              12, 136,  16,  16, 0, nullptr, "GroupBox3"},
         {TKind::DialEdit,     "DialEdit5",    "-999..1000",    36, 134,  96,  20, 0, nullptr, "GroupBox3"},
         {TKind::Label,        "Label5",       "%",            138, 137,  20,  14, 0, nullptr, "GroupBox3"},
     });
     // clang-format on
-    const char* images[] = {"ImageA", "ImageB", "ImageC", "ImageD", "ImageE"};
-    for (int rank = 0; rank < 5; ++rank) Component<QLabel>(images[rank])->setPixmap(RankGlyph(rank));
+    for (int rank = 0; rank < 5; ++rank) Images[size_t(rank)]->setPixmap(RankGlyph(rank));
     Start();
 }
 

@@ -49,6 +49,9 @@ TFormEDVocabPage::TFormEDVocabPage(QWidget* owner, int page) : TFormDataBaseBase
     std::deque<std::string> names;
     const auto name = [&names](std::string text) { return names.emplace_back(std::move(text)).c_str(); };
     std::vector<TRowSpec> controls;
+    // The edits as the builder makes them, with the term each edits (a deque: the
+    // builder stores into elements that never move).
+    std::deque<std::pair<const TVocabRow*, TOverEdit*>> edits;
     const auto& groups = VocabularyGroups();
     std::vector<int> rowInGroup(groups.size(), 0);
     for (size_t g = 0; g < groups.size(); ++g) {
@@ -88,15 +91,21 @@ TFormEDVocabPage::TFormEDVocabPage(QWidget* owner, int page) : TFormDataBaseBase
                                 parent});
             left += group.PrefixWidth;
         }
-        controls.push_back(
-            {TKind::Edit, name(EditName(row.Field)), "", QRect(left, top, group.Width - left - 8, 20), 0, {}, parent});
+        controls.push_back({TKind::Edit,
+                            name(EditName(row.Field)),
+                            "",
+                            QRect(left, top, group.Width - left - 8, 20),
+                            0,
+                            {},
+                            parent,
+                            Into(edits.emplace_back(&row, nullptr).second)});
     }
     BuildFormRows(*this, {"", kPageWidth, kSubPageHeight}, controls);
 
     const TUpdating updating(*this);
-    for (const auto& row : VocabularyRows()) {
-        if (row.Page != page) continue;
-        auto* edit = Component<TOverEdit>(EditName(row.Field).c_str());
+    for (const auto& entry : edits) {
+        const TVocabRow& row = *entry.first;
+        TOverEdit* edit = entry.second;
         edit->setProperty("Tag", row.Field);
         edit->SetMaxLength(row.MaxBytes);
         if (const std::string* term = DBVocabulary().Term(row.Field)) edit->SetText(FromCp936(*term));

@@ -1,6 +1,7 @@
 #include "database/EntryListPage.h"
 
 #include "controls/DataBaseLists.h"
+#include "controls/ListMenu.h"
 #include "controls/SmartListBox.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtText.h"
@@ -85,6 +86,13 @@ void TEntryListPage::Start() {
         this->*item.Field = action;
     }
     Menu_DataCut->setVisible(false);
+    for (const TEntryMenuItem& item : FDecl.MenuItems) {
+        QAction* action = AddListMenuItem(
+            *this, *DataListPopupMenu, *DataList, item.Component, item.Caption, {item.Key},
+            [this] { DataListPopupMenuPopup(); }, [this, h = item.Handler] { h(*this); });
+        action->setCheckable(bool(item.Checked));
+        FMenuItems.push_back(action);
+    }
     connect(DataList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         Dispatch([this] { DataListPopupMenuPopup(); });
         DataListPopupMenu->popup(DataList->viewport()->mapToGlobal(at));
@@ -98,7 +106,7 @@ void TEntryListPage::Start() {
 
     // A failure while filling leaves the page with what it had filled.
     try {
-        FillListFromCatalog(*DataList, Table());
+        FillListFromCatalog(*DataList, Table(), FDecl.ListCaption);
         if (FDecl.Memory) RestoreListPosition(*DataList, FDecl.Memory->TopIndex, FDecl.Memory->ItemIndex);
         DataListClick();
     } catch (const std::exception&) {
@@ -118,20 +126,33 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
                                                                if (TCatalogItem* record = Current())
                                                                    b.SetText(*record, value);
                                                            }})
-                                : FBinder.Bind(control, binding,
-                                               TIntAccess{[this, &b] {
-                                                              const TCatalogItem* record = Current();
-                                                              return record ? int32_t(b.GetInt(*record)) : 0;
-                                                          },
-                                                          [this, &b](int32_t value) {
-                                                              if (TCatalogItem* record = Current())
-                                                                  b.SetInt(*record, value);
-                                                          }});
+                                : FBinder.Bind(control, binding, IntAccess(b));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
         if (b.RedrawsLine) RedrawLine();
+        if (b.After) b.After(*this);
         DataChanged();
     });
+}
+
+TIntAccess TEntryListPage::IntAccess(const TFieldBinding& b) {
+    TIntAccess access{[this, &b] {
+                          const TCatalogItem* record = Current();
+                          return record ? int32_t(b.GetInt(*record)) : 0;
+                      },
+                      [this, &b](int32_t value) {
+                          if (TCatalogItem* record = Current()) b.SetInt(*record, value);
+                      }};
+    if (b.Filter)
+        access.Filter = [this, &b](int32_t value) {
+            const TCatalogItem* record = Current();
+            return record ? b.Filter(*record, value) : value;
+        };
+    return access;
+}
+
+void TEntryListPage::ShowFields() {
+    if (Current()) FBinder.ShowAll();
 }
 
 void TEntryListPage::LoadControls() {
@@ -140,12 +161,7 @@ void TEntryListPage::LoadControls() {
     AfterLoad();
 }
 
-void TEntryListPage::RedrawLine() {
-    RefreshListItem(*DataList, Table());
-    if (FDecl.ListCaption && Current()) {
-        if (QListWidgetItem* line = DataList->item(FCurrent)) line->setText(FromCp936(FDecl.ListCaption(*Current())));
-    }
-}
+void TEntryListPage::RedrawLine() { RefreshListItem(*DataList, Table(), FDecl.ListCaption); }
 
 void TEntryListPage::DataListClick() {
     const int index = DataList->currentRow();
@@ -163,7 +179,7 @@ void TEntryListPage::Reselect() {
 
 void TEntryListPage::ButtonMaxClick() {
     const int before = Table().Count();
-    ChangeCatalogMax(*this, *DataList, Table());
+    ChangeCatalogMax(*this, *DataList, Table(), FDecl.ListCaption);
     if (Table().Count() != before) {
         Reselect();
         DataChanged();
@@ -178,6 +194,10 @@ void TEntryListPage::DataListPopupMenuPopup() {
     Menu_DataClear->setEnabled(has);
     Menu_DataCut->setEnabled(has);
     Menu_DataMultiCopy->setEnabled(has);
+    for (size_t i = 0; i < FMenuItems.size(); ++i) {
+        FMenuItems[i]->setEnabled(has);
+        if (const auto& checked = FDecl.MenuItems[i].Checked) FMenuItems[i]->setChecked(has && checked(*Current()));
+    }
 }
 
 void TEntryListPage::Menu_DataCopyClick() {
@@ -192,7 +212,7 @@ void TEntryListPage::Menu_DataPasteClick() {
         RedrawLine();
         DataList->setFocus();
     } else {
-        FillListFromCatalog(*DataList, Table());
+        FillListFromCatalog(*DataList, Table(), FDecl.ListCaption);
     }
     Reselect();
     DataChanged();
@@ -213,7 +233,8 @@ void TEntryListPage::Menu_DataCutClick() {
 }
 
 void TEntryListPage::Menu_DataMultiCopyClick() {
-    if (const TCatalogItem* record = Current()) MultiCopyItems(*this, *DataList, Table(), FDecl.Format, *record);
+    if (const TCatalogItem* record = Current())
+        MultiCopyItems(*this, *DataList, Table(), FDecl.Format, *record, FDecl.ListCaption);
 }
 
 void TEntryListPage::SelectPrevious() {

@@ -10,9 +10,12 @@
 #include "database/DataBaseBase.h"
 #include "database/DataBaseMemory.h"
 
+#include "controls/DataBaseLists.h"
 #include "controls/FieldBinding.h"
 
 #include "ZEV_RT/Catalog.h"
+
+#include <QKeySequence>
 
 #include <functional>
 #include <initializer_list>
@@ -24,6 +27,7 @@ class QMenu;
 
 namespace zev {
 
+class TEntryListPage;
 class TSmartListBox;
 
 struct TEntryListMenu {
@@ -34,14 +38,28 @@ struct TEntryListMenu {
     const char* MultiCopy;
 };
 
+class TEntryListPage;
+
+// A menu item of the list beyond the pattern's five: enabled with an entry, its key
+// acting while the list has the focus, ticked while Checked answers true.
+struct TEntryMenuItem {
+    const char* Component;
+    const char* Caption;
+    QKeySequence Key;
+    std::function<void(TEntryListPage&)> Handler;
+    std::function<bool(const TCatalogItem&)> Checked = {};
+};
+
 struct TEntryListDecl {
     TCatalog& (*Table)();
     int Format;                    // the records' clipboard format
     TListMemory* Memory = nullptr; // the list position kept for the run
     TEntryListMenu Menu;
     const char* MaxCaption; // the table-size button
-    // The line of an entry when it differs from "%.4d:%s" (empty: the default).
-    std::function<std::string(const TCatalogItem&)> ListCaption = {};
+    // The line of an entry when it differs from "%.4d:%s" (empty: the default); every
+    // line written (fill, refill, redraw) follows it.
+    TListCaption ListCaption = {};
+    std::vector<TEntryMenuItem> MenuItems = {}; // after the five of the pattern
 };
 
 // One control bound to one member of the record: a binding of the binding core
@@ -55,6 +73,11 @@ struct TFieldBinding {
     std::function<void(TCatalogItem&, int)> SetInt{};
     std::function<std::string(const TCatalogItem&)> GetText{};
     std::function<void(TCatalogItem&, const std::string&)> SetText{};
+    // The value to store for the control's value, given the record (a limit that
+    // depends on other members); the control is set back when they differ.
+    std::function<int32_t(const TCatalogItem&, int32_t)> Filter{};
+    // Runs after the control's value was written, before DataChanged.
+    std::function<void(TEntryListPage&)> After{};
 };
 
 namespace bind {
@@ -112,6 +135,12 @@ TFieldBinding Check(const char* component) {
     return IntBinding<M>(component, {TBindKind::Check});
 }
 
+// A check box standing for one bit of a member.
+template <auto M>
+TFieldBinding Bit(const char* component, int32_t mask) {
+    return IntBinding<M>(component, {TBindKind::Check, mask});
+}
+
 // A combo box whose entries stand for the values given, in order; a value no entry
 // stands for leaves the selection as it is.
 template <auto M>
@@ -155,6 +184,8 @@ public:
     void Menu_DataMultiCopyClick();
     void SelectPrevious() override;
     void SelectNext() override;
+    // Writes the current entry's list line again.
+    void RedrawLine();
 
 protected:
     // Called by the page's constructor after BuildForm: wires the list, the table-size
@@ -165,12 +196,17 @@ protected:
     // Updating, a control changes only when its value differs), then AfterLoad.
     void LoadControls();
     virtual void AfterLoad() {}
+    // Shows every bound member of the current record again (under Updating, a control
+    // changing only where its value differs): for UpdateView after an edit that moved
+    // other members.
+    void ShowFields();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindControl(const TFieldBinding& binding);
-    void RedrawLine();
+    std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
+    TIntAccess IntAccess(const TFieldBinding& binding);
 
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;

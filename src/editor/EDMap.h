@@ -77,8 +77,27 @@ public:
     QPushButton* Button1 = nullptr;
     TDashBox* DashBoxA = nullptr;
     TDashBox* DashBoxB = nullptr;
-    // The slot previews ScrollFrame2..ScrollFrame10 (Tags 0..8).
+    // The slot previews ScrollFrame2..ScrollFrame10 (Tags 0..8) and their groups
+    // GroupBox18..GroupBox26.
     std::array<TScrollFrame*, kSlotCount> SlotFrames{};
+    std::array<TFakeGroupBox*, kSlotCount> SlotGroups{};
+    // DialEdit1..DialEdit7, CheckBox1..CheckBox12, and the radio buttons of the
+    // groups A to G in order (RadioButtonA1..A3, B1..B3, C1..C3, D1..D3, E1..E3,
+    // F1..F4, G1, G2).
+    std::array<TDialEdit*, 7> DialEdits{};
+    std::array<QCheckBox*, 12> CheckBoxes{};
+    std::array<QRadioButton*, 21> RadioButtons{};
+    // The groups and labels enabled with their options.
+    TFakeGroupBox* GroupBox5 = nullptr;
+    TFakeGroupBox* GroupBox7 = nullptr;
+    TFakeGroupBox* GroupBox8 = nullptr;
+    TFakeGroupBox* GroupBox15 = nullptr;
+    TFakeGroupBox* GroupBox16 = nullptr;
+    TFakeGroupBox* GroupBox17 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
 
     // The chip-set renderer of the slot previews, their boards, the panorama picture
     // and the board its preview is drawn through.

@@ -9,9 +9,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
+#include <system_error>
+#include <thread>
 
 namespace zev {
 
@@ -92,6 +96,71 @@ std::string Format(const char* format, T... args) {
     return text;
 }
 
+// The maps of the tree in its order (areas and the root left out).
+std::vector<int32_t> MapsInOrder(const TNoxMapTree& tree) {
+    std::vector<int32_t> maps;
+    for (const int32_t nodeId : tree.Order) {
+        const TNoxMapTreeItem* node = tree.Find(nodeId);
+        if (node && node->NodeType == ntMap) maps.push_back(node->Id);
+    }
+    return maps;
+}
+
+// Fewer maps than this per thread are not worth a thread of their own.
+constexpr size_t kMapsPerThread = 8;
+
+// Runs scan(map, reader, i, finds[i]) for every map i, spread over the processor's
+// cores, each thread reading into a map and a line reader of its own, and answers the
+// finds of all maps in their order. Each map's finds depend on that map alone, so the
+// answer is the same however the maps fall to the threads. An error of a scan is
+// raised after every thread has ended: the one of the first map in order, as a search
+// one map after the other would raise it (maps after that one may have been read).
+template <class F>
+std::vector<std::string> ScanMaps(size_t count, F scan) {
+    std::vector<std::vector<std::string>> finds(count);
+    const size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const size_t threads = std::min(cores, (count + kMapsPerThread - 1) / kMapsPerThread);
+    if (threads <= 1) {
+        TNoxMap map;
+        TScriptLineReader reader;
+        for (size_t i = 0; i < count; ++i) scan(map, reader, i, finds[i]);
+    } else {
+        std::atomic<size_t> next{0}, firstError{count};
+        std::vector<std::exception_ptr> errors(count);
+        auto work = [&] {
+            TNoxMap map;
+            TScriptLineReader reader;
+            for (;;) {
+                // The maps are handed out in order: past a failed map nothing more is needed.
+                const size_t i = next.fetch_add(1);
+                if (i >= count || i >= firstError.load()) break;
+                try {
+                    scan(map, reader, i, finds[i]);
+                } catch (...) {
+                    errors[i] = std::current_exception();
+                    size_t first = firstError.load();
+                    while (i < first && !firstError.compare_exchange_weak(first, i)) {
+                    }
+                }
+            }
+        };
+        std::vector<std::thread> pool;
+        try {
+            for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: the ones there are, this one included, take
+            // every map all the same.
+        }
+        work();
+        for (std::thread& thread : pool) thread.join();
+        if (firstError < count) std::rethrow_exception(errors[firstError]);
+    }
+    std::vector<std::string> results;
+    for (std::vector<std::string>& lines : finds)
+        results.insert(results.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    return results;
+}
+
 std::vector<std::string> OrNothing(std::vector<std::string> results) {
     if (results.empty()) results.emplace_back(kNothingFound);
     return results;
@@ -128,38 +197,41 @@ std::string TFindSearch::MapPath(const TNoxMapTree& tree, int32_t id) {
     return path;
 }
 
-void TFindSearch::ReadMap(const TNoxMapTree& tree, int32_t id) {
+void TFindSearch::ReadMapInto(TNoxMap& map, const TNoxMapTree& tree, int32_t id) {
     const std::string path = MapPath(tree, id);
     if (path.empty()) {
-        SearchMap.Clear();
-        SearchMap.Events.Clear();
+        map.Clear();
+        map.Events.Clear();
     } else {
         // The record only: the chip-set and character pictures are not needed here.
-        SearchMap.TNoxBaseMapUnit::LoadFromFile(path, TMapReadErrors::ByMode);
+        map.TNoxBaseMapUnit::LoadFromFile(path, TMapReadErrors::ByMode);
     }
-    SearchMap.Id = id;
+    map.Id = id;
 }
+
+void TFindSearch::ReadMap(const TNoxMapTree& tree, int32_t id) { ReadMapInto(SearchMap, tree, id); }
 
 // Every map of a search is read, but each line is looked at once: the lines are read
 // from the pages' script bytes into one reused line instead of an object per line.
 template <class F>
-void TFindSearch::VisitMapLines(const TNoxMapTree& tree, int32_t id, std::vector<std::string>& results, F visit) {
+void TFindSearch::VisitMapLines(TNoxMap& map, TScriptLineReader& reader, const TNoxMapTree& tree, int32_t id,
+                                std::vector<std::string>& results, F visit) {
     {
         TScriptsKeptAsBytes keep;
-        ReadMap(tree, id);
+        ReadMapInto(map, tree, id);
     }
     const size_t before = results.size();
     try {
-        for (const auto& item : SearchMap.Events) {
+        for (const auto& item : map.Events) {
             const auto& event = static_cast<const TNoxEventItem&>(*item);
             for (int page = 0; page < event.Pages.Count(); ++page) {
-                FReader.Start(event.Pages[page].ScriptBytes);
-                while (FReader.Next()) visit(event, page, FReader.Line());
+                reader.Start(event.Pages[page].ScriptBytes);
+                while (reader.Next()) visit(event, page, reader.Line());
             }
         }
     } catch (const Exception&) {
         results.resize(before);
-        SearchMap.Events.Clear();
+        map.Events.Clear();
         if (!IsEditorMode()) throw;
         NoteDamagedFile(MapPath(tree, id));
     }
@@ -171,11 +243,12 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
     std::vector<std::string> results;
     if (scope == fsCurrentMap) {
         if (const int32_t map = MapOfNode(tree, currentMap)) {
-            VisitMapLines(
-                tree, map, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
-                    if (uses(line, id))
-                        results.push_back(Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
-                });
+            VisitMapLines(SearchMap, FReader, tree, map, results,
+                          [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+                              if (uses(line, id))
+                                  results.push_back(
+                                      Format("事件名称:%s 分页:%d", Cp936ToUtf8(event.Name).c_str(), page + 1));
+                          });
         }
     }
     if (scope == fsCommonEvents || scope == fsAllMaps) {
@@ -187,17 +260,18 @@ std::vector<std::string> TFindSearch::SearchUses(const TNoxMapTree& tree, int32_
         }
     }
     if (scope == fsAllMaps) {
-        for (const int32_t nodeId : tree.Order) {
-            const TNoxMapTreeItem* node = tree.Find(nodeId);
-            if (!node || node->NodeType != ntMap) continue;
-            const std::string mapName = Cp936ToUtf8(node->Name);
-            VisitMapLines(
-                tree, node->Id, results, [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
-                    if (uses(line, id))
-                        results.push_back("地图名称:" + mapName + " 事件名称:" + Cp936ToUtf8(event.Caption()) +
-                                          Format(" 分页:%d", page + 1));
-                });
-        }
+        const std::vector<int32_t> maps = MapsInOrder(tree);
+        std::vector<std::string> finds = ScanMaps(maps.size(), [&](TNoxMap& map, TScriptLineReader& reader, size_t i,
+                                                                   std::vector<std::string>& out) {
+            const std::string mapName = Cp936ToUtf8(tree.Find(maps[i])->Name);
+            VisitMapLines(map, reader, tree, maps[i], out,
+                          [&](const TNoxEventItem& event, int page, const TNoxEventScriptLine& line) {
+                              if (uses(line, id))
+                                  out.push_back("地图名称:" + mapName + " 事件名称:" + Cp936ToUtf8(event.Caption()) +
+                                                Format(" 分页:%d", page + 1));
+                          });
+        });
+        results.insert(results.end(), std::make_move_iterator(finds.begin()), std::make_move_iterator(finds.end()));
     }
     return OrNothing(std::move(results));
 }
@@ -225,17 +299,16 @@ std::vector<std::string> TFindSearch::SearchEventName(const TNoxMapTree& tree, i
                 }
         }
     } else if (scope == fsAllMaps) {
-        for (const int32_t nodeId : tree.Order) {
-            const TNoxMapTreeItem* node = tree.Find(nodeId);
-            if (!node || node->NodeType != ntMap) continue;
-            ReadMap(tree, node->Id);
-            const std::string mapName = Cp936ToUtf8(node->Name);
-            for (const auto& event : SearchMap.Events)
+        const std::vector<int32_t> maps = MapsInOrder(tree);
+        results = ScanMaps(maps.size(), [&](TNoxMap& map, TScriptLineReader&, size_t i, std::vector<std::string>& out) {
+            ReadMapInto(map, tree, maps[i]);
+            const std::string mapName = Cp936ToUtf8(tree.Find(maps[i])->Name);
+            for (const auto& event : map.Events)
                 if (SameFileNameCp936(event->Name, name)) {
                     const auto& e = static_cast<const TNoxEventItem&>(*event);
-                    results.push_back("地图名称:" + mapName + Format(" 坐标:(%3d,%3d)", e.X, e.Y));
+                    out.push_back("地图名称:" + mapName + Format(" 坐标:(%3d,%3d)", e.X, e.Y));
                 }
-        }
+        });
     }
     return OrNothing(std::move(results));
 }

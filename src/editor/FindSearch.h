@@ -29,7 +29,8 @@ inline constexpr const char* kNothingFound = "没有发现。";
 
 class TFindSearch {
 public:
-    // The map the searched maps are read into; the edited map is never touched.
+    // The map ReadMap and the searches of the current map read into; the edited map is
+    // never touched. The searches of every map read with a map per thread instead.
     TNoxMap SearchMap;
 
     // currentMap is the tree's current node: for an area its parent map is searched,
@@ -58,13 +59,15 @@ private:
 
     // The file ReadMap reads for map M (empty when there is none).
     static std::string MapPath(const TNoxMapTree& tree, int32_t id);
-    // ReadMap with the scripts kept as bytes, then visit(event, page index, line) for
+    static void ReadMapInto(TNoxMap& map, const TNoxMapTree& tree, int32_t id);
+    // ReadMapInto with the scripts kept as bytes, then visit(event, page index, line) for
     // every script line of the map's events. A script whose bytes end inside a line
     // leaves the map without events, as reading it whole does: what the visits added
     // to results is taken back, and the file is noted as damaged (outside the editor
     // the error is raised).
     template <class F>
-    void VisitMapLines(const TNoxMapTree& tree, int32_t id, std::vector<std::string>& results, F visit);
+    static void VisitMapLines(TNoxMap& map, TScriptLineReader& reader, const TNoxMapTree& tree, int32_t id,
+                              std::vector<std::string>& results, F visit);
     std::vector<std::string> SearchUses(const TNoxMapTree& tree, int32_t currentMap,
                                         const TNoxCommonEvent& commonEvents, int32_t scope, int32_t id, TUses uses);
 };

@@ -143,6 +143,7 @@ TFormMapEditor::TFormMapEditor(QWidget* owner)
 }
 
 TFormMapEditor::~TFormMapEditor() {
+    HoldSelectArea(false);
     TriggerTimer->stop();
     AnimateSelectionTimer->stop();
     Editor().Window = nullptr;
@@ -173,11 +174,21 @@ void TFormMapEditor::DummyPaintBoxMouseUp(QMouseEvent* event) {
 
 void TFormMapEditor::SelectAreaMouseDown(QMouseEvent* event) {
     Editor().SelectAreaMouseDown(ToMouseButton(event->button()), GlobalPosOf(event));
+    HoldSelectArea(Editor().MovingSelection);
 }
 
 void TFormMapEditor::SelectAreaMouseMove(QMouseEvent* event) { Editor().SelectAreaMouseMove(GlobalPosOf(event)); }
 
-void TFormMapEditor::SelectAreaMouseUp(QMouseEvent*) { Editor().SelectAreaMouseUp(); }
+void TFormMapEditor::SelectAreaMouseUp(QMouseEvent*) {
+    Editor().SelectAreaMouseUp();
+    HoldSelectArea(Editor().MovingSelection);
+}
+
+void TFormMapEditor::HoldSelectArea(bool hold) {
+    if (hold == (QWidget::mouseGrabber() == SelectArea)) return;
+    if (hold) SelectArea->grabMouse();
+    else SelectArea->releaseMouse();
+}
 
 void TFormMapEditor::ApplyMenuStates() {
     for (size_t i = 0; i < MenuActions.size(); ++i) {

@@ -62,6 +62,10 @@ private:
     void PopupMenu(int menu) override;
     void UpdateNow() override;
     void ApplyMenuStates();
+    // While the selection moves, SelectArea holds the mouse as the paint box does while
+    // a tool paints: a move sent again after one dropped for a pending paint reaches
+    // it wherever the pointer is by then.
+    void HoldSelectArea(bool hold);
 };
 
 } // namespace zev

@@ -47,6 +47,24 @@ std::string TestPlayCommandLine(const std::string& projectFolder, bool showTitle
     return line;
 }
 
+std::vector<std::string> BattleTestArguments(int troop, int position, int formation, int terrain, bool fullScreen) {
+    return {"BattleTest",
+            "HideTitle",
+            fullScreen ? "FullScreen" : "Window",
+            std::to_string(troop),
+            std::to_string(position),
+            std::to_string(formation),
+            std::to_string(position == 0 ? terrain : 0)};
+}
+
+std::string BattleTestCommandLine(const std::string& projectFolder, int troop, int position, int formation, int terrain,
+                                  bool fullScreen) {
+    std::string line = "\"" + projectFolder + "ZEV_RT.exe\"";
+    for (const std::string& word : BattleTestArguments(troop, position, formation, terrain, fullScreen))
+        line += " " + word;
+    return line;
+}
+
 TRuntimeCommand RuntimeCommand(const std::string& projectFolder, const std::vector<std::string>& arguments) {
     TRuntimeCommand command;
     const std::string runtime = projectFolder + "ZEV_RT.exe";
@@ -62,12 +80,9 @@ TRuntimeCommand RuntimeCommand(const std::string& projectFolder, const std::vect
     return command;
 }
 
-bool RunTestPlay(QWidget& mainWindow, const std::string& projectFolder, bool showTitle, bool fullScreen) {
-    NowPlayingMusic().Name = "(OFF)";
-    SoundSystemClose();
-    const TSoundReopen reopen;
-
-    const TRuntimeCommand command = RuntimeCommand(projectFolder, TestPlayArguments(showTitle, fullScreen));
+bool StartRuntimeAndWait(QWidget& owner, const std::string& projectFolder, const std::vector<std::string>& arguments,
+                         const std::string& caption) {
+    const TRuntimeCommand command = RuntimeCommand(projectFolder, arguments);
     QProcess process;
     process.setProgram(Utf8(command.Program));
     process.setArguments(ToQStrings(command.Arguments));
@@ -76,16 +91,24 @@ bool RunTestPlay(QWidget& mainWindow, const std::string& projectFolder, bool sho
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
-    if (!process.waitForStarted(-1)) {
+    if (!process.waitForStarted(-1)) return false;
+
+    TFormProcessWait wait(&owner);
+    wait.setWindowTitle(Utf8(caption));
+    CenterOnOwnerWindow(wait, &owner);
+    wait.Process = &process;
+    wait.ShowModal();
+    return true;
+}
+
+bool RunTestPlay(QWidget& mainWindow, const std::string& projectFolder, bool showTitle, bool fullScreen) {
+    NowPlayingMusic().Name = "(OFF)";
+    SoundSystemClose();
+    const TSoundReopen reopen;
+    if (!StartRuntimeAndWait(mainWindow, projectFolder, TestPlayArguments(showTitle, fullScreen), kTestPlayCaption)) {
         ShowErrorBox(kTestPlayStartFailed, &mainWindow);
         return false;
     }
-
-    TFormProcessWait wait(&mainWindow);
-    wait.setWindowTitle(Utf8(kTestPlayCaption));
-    CenterOnOwnerWindow(wait, &mainWindow);
-    wait.Process = &process;
-    wait.ShowModal();
     return true;
 }
 

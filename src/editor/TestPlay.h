@@ -29,6 +29,20 @@ struct TRuntimeCommand {
 };
 TRuntimeCommand RuntimeCommand(const std::string& projectFolder, const std::vector<std::string>& arguments);
 
+// The battle test's words after the program: BattleTest, HideTitle, FullScreen|Window,
+// then the troop, the position, the formation and the terrain (the terrain only for
+// position 0, by terrain; 0 otherwise).
+std::vector<std::string> BattleTestArguments(int troop, int position, int formation, int terrain, bool fullScreen);
+// The same as one string after the quoted program path.
+std::string BattleTestCommandLine(const std::string& projectFolder, int troop, int position, int formation, int terrain,
+                                  bool fullScreen);
+
+// Starts the runtime (RuntimeCommand; working folder the project folder, the editor's
+// environment, no shell) and waits in TFormProcessWait, centred on Owner and captioned
+// Caption, until it ends. A failed start answers false and shows nothing.
+bool StartRuntimeAndWait(QWidget& owner, const std::string& projectFolder, const std::vector<std::string>& arguments,
+                         const std::string& caption);
+
 // The test play after the save question and the action states: the now-playing
 // music set to "(OFF)", the sound object closed, the runtime started (working
 // folder the project folder, the editor's environment, no shell; a failed start

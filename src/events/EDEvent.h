@@ -111,6 +111,9 @@ public:
 
     // CheckBoxAA .. CheckBoxAG: switch A, switch B, variable, item, actor, timer 1, timer 2.
     std::array<QCheckBox*, 7> CheckBoxA{};
+    // The labels after the condition controls: LabelAA .. LabelAE, LabelAF1, LabelAF2,
+    // LabelAG1, LabelAG2.
+    std::array<QLabel*, 9> LabelA{};
     TDashBox* DashBoxAA = nullptr;
     TDashBox* DashBoxAB = nullptr;
     TDashBox* DashBoxAC = nullptr;

@@ -2,6 +2,7 @@
 
 #include "controls/Placement.h"
 #include "events/EvCmdList.h"
+#include "events/EvCmdList2.h"
 
 #include <utility>
 
@@ -34,10 +35,10 @@ private:
     bool FLent;
 };
 
-} // namespace
-
-bool RunMapPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
-    TFormEvCmdList palette(run.Owner);
+// The one run of a palette of either kind.
+template <class TPalette>
+bool RunPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
+    TPalette palette(run.Owner);
     PlaceDialogNearOwner(palette, *run.Owner, run.Dx, run.Dy);
     palette.Context = run.Context;
     TLentLines lent(lines, palette.Script, edit);
@@ -45,6 +46,16 @@ bool RunMapPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& l
     dbChanged = palette.DbChanged;
     if (ok) lent.Confirmed();
     return ok;
+}
+
+} // namespace
+
+bool RunMapPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
+    return RunPalette<TFormEvCmdList>(run, edit, lines, dbChanged);
+}
+
+bool RunBattlePalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
+    return RunPalette<TFormEvCmdList2>(run, edit, lines, dbChanged);
 }
 
 } // namespace zev

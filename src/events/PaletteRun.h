@@ -1,5 +1,5 @@
 #pragma once
-// One run of the map command palette for a script editor: a new command (edit
+// One run of a command palette (map or battle) for a script editor: a new command (edit
 // false, lines empty) or the re-editing of the lines given. The palette is owned by
 // and placed at (dx, dy) from the owner window, and hands the event context given to
 // its dialogs. The palette works on the caller's lines: it answers whether they now
@@ -20,5 +20,7 @@ struct TPaletteContext {
 };
 
 bool RunMapPalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged);
+// The same with the battle palette: its context names the troop and no map.
+bool RunBattlePalette(const TPaletteContext& run, bool edit, TNoxEventScriptList& lines, bool& dbChanged);
 
 } // namespace zev

@@ -4,6 +4,7 @@
 // cut, copy, paste, delete, select all) with its enabling rules, its keys, its mouse
 // and the cursor rules. Each user gives its palette run, its paste filter and the
 // texts of its lines; the lines go to the clipboard as format 566 for all three.
+#include "events/core/ScriptClipboard.h"
 #include "events/core/ScriptEditRules.h"
 
 #include "ZEV_RT/ND_Event.h"
@@ -34,7 +35,7 @@ public:
     TScriptEdit(TFormNoxBase& window, TScriptListBox& list);
 
     TRunPalette RunPalette;
-    std::span<const int32_t> PasteFilter;
+    TPasteFilter PasteFilter;
     std::function<std::string(const TNoxEventScriptLine&)> LineText;
     // Every change of the script.
     std::function<void()> SetModified;

@@ -54,9 +54,16 @@ char32_t FoldCase(char32_t c) {
     return static_cast<char32_t>(::towupper_l(static_cast<wint_t>(c), loc));
 }
 
+// Text of ASCII characters only (most names) is the same in code page 936 and in
+// UTF-8, so it needs no converter.
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+}
+
 } // namespace
 
 std::string Cp936ToUtf8(std::string_view cp936) {
+    if (IsAscii(cp936)) return std::string(cp936);
     thread_local base::TIconv conv("UTF-8", "CP936");
     std::string out;
     Converter(conv, "UTF-8", "CP936").Convert(cp936, out, [](std::string_view rest) -> size_t {
@@ -72,6 +79,7 @@ std::string Cp936ToUtf8(std::string_view cp936) {
 }
 
 std::string Utf8ToCp936(std::string_view utf8) {
+    if (IsAscii(utf8)) return std::string(utf8);
     thread_local base::TIconv conv("CP936", "UTF-8");
     std::string out;
     Converter(conv, "CP936", "UTF-8").Convert(utf8, out, [](std::string_view rest) -> size_t {

@@ -74,7 +74,8 @@ TEST(FirstDataBase, ResetDatabaseWritesTheExpectedTemplate) {
 #ifdef ZEV_FIRST_DATABASE_FILE
 // The built template is a reset database but for three names: its first chip set's
 // name and picture and its system graphic, the shared resource package's materials
-// (a chip set without a name is a blank entry in the lists that offer it).
+// (a chip set without a name is a blank entry in the lists that offer it); and for
+// the terms, filled (tests/database/core/FirstTerms_test.cpp checks them).
 TEST(FirstDataBase, TheBuiltTemplateIsAResetDatabaseNamingThePackagesMaterials) {
     TBytes file = ReadFile(ZEV_FIRST_DATABASE_FILE);
     TNoxDataBase db;
@@ -89,6 +90,7 @@ TEST(FirstDataBase, TheBuiltTemplateIsAResetDatabaseNamingThePackagesMaterials) 
     db.ChipSet[0].Name.clear();
     db.ChipSet[0].ChipSetName.clear();
     db.System.SystemName.clear();
+    db.Vocabulary.Clear();
     EXPECT_EQ(ToHex(SavedAsFresh(db)), ToHex(ExpectedTemplate()));
 }
 #endif

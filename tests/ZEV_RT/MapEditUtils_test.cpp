@@ -251,6 +251,30 @@ TEST(MapEditUtils, CursorFrame2AndClipping) {
     EXPECT_EQ(Picture(board, {{'Y', kYellow}, {'D', Grey}}), "YYYY\nYDDY\nYDDY\nYYYY\n");
 }
 
+// A cell's grid lines are its bottom row and right column, whether the cell lies
+// inside the surface or reaches past any of its edges (the pixels drawn are then those
+// of the two lines clipped to the surface).
+TEST(MapEditUtils, CellGridLinesAreTheBottomRowAndRightColumnClipped) {
+    struct Case {
+        int X, Y, Size;
+    };
+    const Case cases[] = {{0, 0, 4},    {4, 4, 4},  {9, 7, 4},  {1, 2, 8},  {0, 0, 1},
+                          {12, 10, 1},  {-2, 3, 4}, {3, -2, 4}, {10, 5, 4}, {5, 9, 4},
+                          {-3, -3, 16}, {11, 9, 4}, {13, 0, 4}, {0, 11, 4}, {2, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << "," << c.Y << " size " << c.Size);
+        TCindralBoard lines, expected;
+        lines.SetSize(13, 11); // a row pitch with padding
+        expected.SetSize(13, 11);
+        DrawCellGridLines(lines.Surface(), c.X, c.Y, c.Size, kYellow);
+        if (c.Size > 0) {
+            FillSurfaceRect(expected.Surface(), {c.X, c.Y + c.Size - 1, c.X + c.Size, c.Y + c.Size}, kYellow);
+            FillSurfaceRect(expected.Surface(), {c.X + c.Size - 1, c.Y, c.X + c.Size, c.Y + c.Size}, kYellow);
+        }
+        EXPECT_EQ(Picture(lines, {{'Y', kYellow}}), Picture(expected, {{'Y', kYellow}}));
+    }
+}
+
 namespace {
 
 // A project folder with a chip-set picture whose pixels cycle through palette

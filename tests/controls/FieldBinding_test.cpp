@@ -32,6 +32,16 @@ const TIdBox kTestBox{&TestCaption, &TestPick};
 
 constexpr int32_t kEntries[] = {5, 3, 4};
 
+// A timer rule of the tests: minutes and seconds of a value in seconds.
+const TTimerRule kTestTimer{[](int32_t s) { return s / 60; }, [](int32_t s) { return s % 60; },
+                            [](int32_t s, int32_t m) { return m * 60 + s % 60; },
+                            [](int32_t s, int32_t n) { return s - s % 60 + n; }};
+TBinding TimerPart(TBindKind kind) {
+    TBinding b{kind};
+    b.Timer = &kTestTimer;
+    return b;
+}
+
 // A form of one control of each kind, each bound to its own value.
 struct TBoundForm {
     TFormNoxBase Form;
@@ -116,6 +126,10 @@ TEST(FieldBinding, EachKindShowsItsValue) {
         {"missing id kept", {TBindKind::TableCombo, 0, bfKeepMissingId}, TKind::ComboBox, 9, "0", 9},
         {"id 0 kept", {TBindKind::TableCombo, 0, bfKeepMissingId}, TKind::ComboBox, 0, "0", 0},
         {"id box", {TBindKind::IdBox, 0, 0, nullptr, &kTestBox}, TKind::DashBox, 17, "#17", 17},
+        {"minutes of a time", TimerPart(TBindKind::Minutes), TKind::DialEdit, 125, "2", 125},
+        {"seconds of a time", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125, "5", 125},
+        {"minutes past the limit: shown clamped, kept", TimerPart(TBindKind::Minutes), TKind::DialEdit, 6000, "10",
+         6000},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -161,6 +175,10 @@ TEST(FieldBinding, EachKindReadsTheUsersChoice) {
         {"word from 1", {TBindKind::WordCombo, 1}, TKind::ComboBox, 0, pick(2), 3},
         {"entry's value", {TBindKind::WordCombo, 0, 0, nullptr, nullptr, kEntries}, TKind::ComboBox, 0, pick(1), 3},
         {"table id", {TBindKind::TableCombo}, TKind::ComboBox, 0, pick(1), 2},
+        {"minutes typed: the seconds kept", TimerPart(TBindKind::Minutes), TKind::DialEdit, 125,
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("3")); }, 185},
+        {"seconds typed: the minutes kept", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125,
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("7")); }, 127},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -265,6 +283,46 @@ TEST(FieldBinding, IdBoxRunsItsPickerAndTakesTheIdOnlyOnOk) {
     }
 }
 
+// A combo of ids: rows a, b, c stand for 5, 3, 4; the fallback is 3 (Tag).
+TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
+    struct TCase {
+        const char* What;
+        bool Enabled;
+        int32_t Value;
+        const char* Shows;
+        int32_t After;
+    };
+    const TCase cases[] = {
+        {"an id of a row", true, 4, "2", 4},
+        {"an id of no row", true, 9, "1", 3},
+        {"an id below every row", true, -1, "1", 3},
+        {"disabled, an id of a row", false, 4, "-1", 4},
+        {"disabled, an id of no row", false, 9, "-1", 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBoundForm f({{{TBindKind::IdCombo, 3}, TKind::ComboBox}});
+        f.Binder.SetIdRows(0, {5, 3, 4});
+        f.Binder.SetRule(0, [&c] { return c.Enabled; });
+        f.Values[0] = c.Value;
+        f.Binder.ShowAll();
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
+        EXPECT_EQ(f.Values[0], c.After);
+        EXPECT_TRUE(f.Reads.empty());
+    }
+    // The user's row gives its id.
+    TBoundForm f({{{TBindKind::IdCombo, 3}, TKind::ComboBox}});
+    f.Binder.SetIdRows(0, {5, 3, 4});
+    f.Binder.ShowAll();
+    auto* combo = f.At<QComboBox>(0);
+    combo->setCurrentIndex(2);
+    Q_EMIT combo->activated(2);
+    EXPECT_EQ(f.Values[0], 4);
+    // The routine alone: a fallback that no row carries either selects nothing.
+    EXPECT_EQ(ShowIdCombo(*combo, std::vector<int32_t>{5, 3, 4}, 8, 10001, true), 10001);
+    EXPECT_EQ(combo->currentIndex(), -1);
+}
+
 TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
     TBoundForm f({{{TBindKind::Check}, TKind::CheckBox}});
     {
@@ -276,11 +334,13 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
-    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,  TBindKind::Check, TBindKind::TableCombo,
-                               TBindKind::WordCombo, TBindKind::IdBox, TBindKind::Text};
+    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check, TBindKind::TableCombo,
+                               TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,  TBindKind::IdCombo,
+                               TBindKind::Minutes,   TBindKind::Seconds};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));
-        const TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};
+        TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};
+        binding.Timer = &kTestTimer;
         EXPECT_NO_THROW(TBoundForm({{binding, ControlKindOf(kind)}}));
         // A label is no control of any kind.
         EXPECT_THROW(TBoundForm({{binding, TKind::Label}}), EInvalidCast);

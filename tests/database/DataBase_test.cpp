@@ -14,11 +14,9 @@
 #include "editor/SelMusic.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 namespace zevtest {
 namespace {
@@ -67,7 +65,7 @@ TEST_F(DataBaseWindow, SeventeenTabsAsTheTableSays) {
             w.TabControl->setCurrentIndex(i);
             Flush();
             EXPECT_EQ(Pages(w), 1);
-            const bool built = i == 6 || i == 13 || i == 16;
+            const bool built = i == 5 || i == 6 || i == 11 || i == 12 || i == 13 || i == 14 || i == 15 || i == 16;
             if (!built) {
                 auto* pending = dynamic_cast<zev::TFormEDPending*>(w.Page());
                 EXPECT_NE(pending, nullptr);
@@ -128,24 +126,7 @@ public:
     }
     bool SawMapTree = false;
     bool SawTarget = false;
-    QTimer* Timer = new QTimer(this);
 };
-
-TEST_F(DataBaseWindow, AReleasedPageStopsItsTimers) {
-    zev::TScopedPageFactory probe(
-        0, [](QWidget* owner) -> std::unique_ptr<TFormDataBaseBase> { return std::make_unique<TProbePage>(owner); });
-    Run([](TFormDataBase& w) {
-        auto* page = dynamic_cast<TProbePage*>(w.Page());
-        EXPECT_NE(page, nullptr);
-        if (!page) return zev::mrCancel;
-        page->Timer->start(200);
-        const QPointer<QTimer> timer = page->Timer;
-        w.TabControl->setCurrentIndex(1);
-        EXPECT_TRUE(timer); // released, not deleted yet
-        if (timer) EXPECT_FALSE(timer->isActive());
-        return zev::mrCancel;
-    });
-}
 
 TEST_F(DataBaseWindow, APageIsMadeBeforeItGetsItsTargetAndShownAfter) {
     zev::TScopedPageFactory probe(

@@ -3,12 +3,14 @@
 
 #include "SearchProject.h"
 #include "ZEV_RT/DamagedFiles.h"
+#include "platform/Cp936.h"
 #include "platform/Files.h"
 #include "support/PlatformDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -207,6 +209,56 @@ TEST_F(FindSearch, AScriptThatEndsInsideALineLeavesItsMapWithoutFinds) {
         KeepDamagedFileAside(path);
         EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
     }
+}
+
+// Enough maps for the search to spread them over threads, added to the tree in an
+// order unlike their ids, some with Chinese names, and one damaged map among them:
+// the finds come in the tree's order, the same in every run, the damaged map gives
+// none in the editor and raises the read error outside it.
+TEST_F(FindSearch, ManyMapsGiveTheirFindsInTheTreesOrder) {
+    std::vector<int32_t> order;
+    for (int k = 0; k < 40; ++k) order.push_back(10 + (k * 17) % 40);
+    const int32_t damaged = order[25];
+    Lines uses, names;
+    const auto caption = [](int32_t id, const char* name) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4d:%s", id, name);
+        return std::string(text);
+    };
+    for (const int32_t id : order) {
+        TNoxMapTreeItem& node = P.Tree.AddMap(0, id);
+        node.NodeType = ntMap;
+        const std::string name = (id % 5 == 0 ? "地图" : "MAP") + std::to_string(id);
+        node.Name = Utf8ToCp936(name);
+        TNoxMap map;
+        for (int32_t e = 1; e <= 3; ++e) {
+            const char* eventName = e == 2 ? "宝箱" : "Ev";
+            std::vector<std::vector<TNoxEventScriptLine>> pages(2);
+            for (int p = 0; p < 2; ++p) {
+                pages[size_t(p)].push_back(Line(10110, {8})); // a message: no use
+                if ((id + e + p) % 3 != 0) continue;
+                pages[size_t(p)].push_back(Line(10150, {0, 8}));
+                if (id != damaged)
+                    uses.push_back("地图名称:" + name + " 事件名称:" + caption(e, eventName) +
+                                   " 分页:" + std::to_string(p + 1));
+            }
+            AddEvent(map, e, eventName, e, 2 * e, pages);
+        }
+        if (id != damaged) names.push_back("地图名称:" + name + " 坐标:(  2,  4)");
+        map.SaveToProject(id);
+    }
+    ASSERT_FALSE(uses.empty());
+    const std::string bad = "not a map";
+    WriteWholeFile(MapProjectPath(damaged), bad.data(), bad.size());
+    {
+        TScopedEditorMode mode;
+        for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 8), uses) << run;
+            EXPECT_EQ(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsAllMaps, Utf8ToCp936("宝箱")), names) << run;
+        }
+    }
+    EXPECT_THROW(Search.SearchVariable(P.Tree, 1, P.CommonEvents, fsAllMaps, 8), EReadError);
+    EXPECT_THROW(Search.SearchEventName(P.Tree, 1, P.CommonEvents, fsAllMaps, Utf8ToCp936("宝箱")), EReadError);
 }
 
 TEST_F(FindSearch, TheMapsPicturesAreNotLoaded) {

@@ -347,6 +347,64 @@ TEST_F(MainWindow, DragStrokesOnTheShownViewPaintWithoutANestedPaint) {
     SetEventDialogPort(oldPort);
 }
 
+// A move of the pasted block that comes while the block's last step still waits for
+// its paint is dropped; the paint sends it again, to the block's area that holds the
+// pressed button, even when the pointer has left that area by then.
+TEST_F(MainWindow, APastedBlockReachesAMoveMadeWhileItsPaintWasPending) {
+    Make();
+    OpenProject();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    FakeEventPort port; // the select tool needs it
+    IEventDialogPort* oldPort = SetEventDialogPort(&port);
+    Form->UpdateActions();
+    Form->Action_MapModeLayer1->trigger();
+    Form->Action_MapToolSelect->trigger();
+    TMapEditor& editor = Editor();
+    QWidget& box = *Form->MapEditorForm->PaintBox;
+    QWindow* window = Form->windowHandle();
+    const int cell = editor.CellSize;
+    auto centre = [&](int col, int row) {
+        return QPoint(col * cell - editor.ViewX + cell / 2, row * cell - editor.ViewY + cell / 2);
+    };
+    auto at = [&](QPoint p) {
+        QCursor::setPos(box.mapToGlobal(p));
+        return box.mapTo(Form.get(), p);
+    };
+    constexpr int kTile = 5007; // the block's top left tile, unlike the new map's
+    ASSERT_NE(Form->Map->Lower.GetTile(1, 1), kTile);
+    Form->Map->Lower.SetTile(1, 1, kTile);
+    DragOnView(box, {centre(1, 1) - QPoint(cell / 2, cell / 2), centre(2, 2) + QPoint(cell / 2, cell / 2)}, false);
+    ASSERT_EQ(editor.Selection, (TRect{1, 1, 3, 3}));
+    editor.ClickMenuItem(TEditorMenuItem::MapChipsCopy);
+    editor.ClickMenuItem(TEditorMenuItem::MapChipsPaste);
+    QTRY_VERIFY(!editor.Host().PaintPending());
+    const TRect pasted = editor.Selection;
+    ASSERT_EQ(pasted.Width(), 2);
+    const QPoint start = centre(pasted.Left, pasted.Top);
+    QTest::mousePress(window, Qt::LeftButton, {}, at(start));
+    QTest::qWait(20);
+    // One cell right: the block steps and waits for its paint; three more before that
+    // paint: dropped, the pointer now two cells beyond the block's right edge. Both
+    // moves are delivered at once, as the window system does, with no paint between.
+    int timestamp = 1 << 24;
+    auto moveNow = [&](QPoint p) {
+        const QPoint local = at(p);
+        qt_handleMouseEvent(window, local, window->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, QEvent::MouseMove,
+                            {}, ++timestamp);
+    };
+    moveNow(start + QPoint(cell, 0));
+    ASSERT_TRUE(editor.Host().PaintPending());
+    moveNow(start + QPoint(4 * cell, 0));
+    EXPECT_EQ(editor.Selection.Left, pasted.Left + 1);
+    QTest::qWait(100);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(start + QPoint(4 * cell, 0)));
+    QTest::qWait(40);
+    EXPECT_EQ(editor.Selection, (TRect{pasted.Left + 4, pasted.Top, pasted.Right + 4, pasted.Bottom}));
+    EXPECT_EQ(Form->Map->Lower.GetTile(pasted.Left + 4, pasted.Top), kTile);
+    SetEventDialogPort(oldPort);
+}
+
 TEST_F(MainWindow, StatusNamesTheMapTheCellAndInEventModeWhatIsThere) {
     Make();
     OpenProject();

@@ -1,5 +1,6 @@
 #include "platform/Cp936.h"
 
+#include "base/Iconv.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,34 @@ TEST(Cp936, UnconvertibleInputBecomesQuestionMark) {
         {"lead byte before a blank keeps the blank", Bytes("81 20 41"), "? A"},
     };
     for (const Back& c : toUtf8) EXPECT_EQ(Cp936ToUtf8(c.cp936), c.utf8) << c.what;
+}
+
+// Text of ASCII characters alone (NUL and control characters included) is the same in
+// both encodings, as the system's converter has it; one byte of 0x80 or above anywhere,
+// also the last, makes the whole text go through the conversion.
+TEST(Cp936, AsciiTextIsItselfInBothEncodings) {
+    std::string ascii;
+    for (int c = 0; c < 0x80; ++c) ascii += char(c);
+    std::string viaConverter;
+    ASSERT_TRUE(base::TIconv("UTF-8", "CP936").Convert(ascii, viaConverter));
+    EXPECT_EQ(viaConverter, ascii);
+    EXPECT_EQ(Cp936ToUtf8(ascii), ascii);
+    EXPECT_EQ(Utf8ToCp936(ascii), ascii);
+
+    struct Case {
+        const char* what;
+        std::string cp936;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"last byte the euro sign", Bytes("54 6F 77 6E 80"), "Town\u20AC"},
+        {"first character double-byte", Bytes("D6 D0 41"), "中A"},
+        {"lead byte alone at the end", Bytes("41 42 D6"), "AB?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp936ToUtf8(c.cp936), c.utf8) << c.what;
+        if (c.utf8.find('?') == std::string::npos) EXPECT_EQ(Hex(Utf8ToCp936(c.utf8)), Hex(c.cp936)) << c.what;
+    }
 }
 
 TEST(Cp936, ByteLengthCountsCodePageBytes) {

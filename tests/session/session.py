@@ -14,6 +14,7 @@ import argparse
 import json
 import os
 import re
+import shlex
 import shutil
 import socket
 import subprocess
@@ -70,14 +71,21 @@ class XServer:
 
 
 class Editor:
-    """One run of the editor program, its probe and its output."""
+    """One run of the editor program (or of another program of ours with a probe), its
+    probe and its output."""
 
-    def __init__(self, session, name):
+    def __init__(self, session, name, program=None, cwd=None):
         self.session = session
         self.log_path = os.path.join(session.out, f"editor-{name}.log")
-        self.process = subprocess.Popen([os.path.join(session.editor_dir, "ZevLumo")], env=session.env,
+        self.probe_path = session.probe_path
+        env = session.env
+        if program:
+            # Its own probe: a second program listening on the editor's path would take it.
+            self.probe_path = os.path.join(os.path.dirname(session.probe_path), f"probe-{name}")
+            env = dict(env, ZEV_TEST_PROBE=self.probe_path)
+        self.process = subprocess.Popen([program or os.path.join(session.editor_dir, "ZevLumo")], env=env,
                                         stdout=open(self.log_path, "wb"), stderr=subprocess.STDOUT,
-                                        cwd=session.editor_dir)
+                                        cwd=cwd or session.editor_dir)
 
     def alive(self):
         return self.process.poll() is None
@@ -101,7 +109,7 @@ class Editor:
                 raise SessionFailure(f"the editor ended (status {self.process.poll()}) while asked: {request}")
             s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
             try:
-                s.connect(self.session.probe_path)
+                s.connect(self.probe_path)
                 return s
             except OSError:
                 s.close()
@@ -189,6 +197,7 @@ class Session:
             if name in os.environ:
                 self.env[name] = os.environ[name]
         self.editors = []
+        self.only = set(args.steps.split(",")) if args.steps else None
         self.boxes_seen = 0
         self.step_number = 0
         self.step_name = ""
@@ -253,6 +262,8 @@ class Session:
     def step(self, name, action, expected_boxes=()):
         self.step_number += 1
         self.step_name = name
+        if self.only is not None and name not in self.only:
+            return
         started = time.monotonic()
         try:
             action()
@@ -265,12 +276,14 @@ class Session:
             editor.check_output()
         boxes = self.new_boxes()
         texts = [b[1] for b in boxes if len(b) > 1]
+        if callable(expected_boxes):
+            expected_boxes = expected_boxes()
         if texts != list(expected_boxes):
             raise SessionFailure(f"message boxes {texts}, expected {list(expected_boxes)}")
         print(f"step {self.step_number:2d} {name}: ok ({time.monotonic() - started:.1f} s)", flush=True)
 
-    def start_editor(self, name):
-        editor = Editor(self, name)
+    def start_editor(self, name, program=None, cwd=None):
+        editor = Editor(self, name, program, cwd)
         self.editors.append(editor)
         return editor
 
@@ -377,8 +390,13 @@ PALETTE_TITLE = "地图事件指令"
 MESSAGE_TITLE = "显示文章"
 GOLD_TITLE = "增减金钱"
 WAIT_TITLE = "等待"
+TIMER_TITLE = "操作计时器"
+VARIABLE_TITLE = "操作变量"
 DATABASE_TITLE = "资料库"
 MAP_DELETE_QUESTION = "是否确定删除？"
+PACK_DONE = "游戏生成文件已经制作完成。"
+INSTALL_DONE = "安装已经完成。"
+UNINSTALL_QUESTION = "{} をアンインストールしますか？"
 LOWER, UPPER = 0, 1
 
 
@@ -511,6 +529,295 @@ class FirstHour:
         self.paint(LOWER, region)
         self.check_layers(self.save_and_read()[3:])
 
+    # The select tool: a block selected, copied (Ctrl+C), pasted (Ctrl+V: it lands in the
+    # middle of the view, selected) and dragged away; the cells it left get back what
+    # they held, the cells it reached hold the copied block on both layers.
+    def select_paste_move(self):
+        s, e, v = self.s, self.e, self.view
+        self.set_zoom(1)
+        self.button("Action_MapModeLayer1")
+        self.tool("Select")
+        before = self.save_and_read()
+        corner = lambda c: (v.origin[0] + c[0] * v.size, v.origin[1] + c[1] * v.size)
+        (x0, y0), (x1, y1) = corner((2, 2)), corner((5, 4))
+        s.drag([(x0, y0), ((x0 + x1) // 2, (y0 + y1) // 2), (x1, y1)], 0.05)
+        area = e.rect("MapEditorForm/SelectArea")
+        if area != [x0, y0, x1 - x0, y1 - y0]:
+            raise SessionFailure(f"the selection of cells 2..4 x 2..3 lies at {area}, expected {[x0, y0, x1 - x0, y1 - y0]}")
+        block = [[rows[y][2:5] for y in (2, 3)] for rows in before[3:]]
+        s.key("ctrl+c")
+        s.key("ctrl+v")
+        pasted = wait_until("the pasted block selected", lambda: (r := e.find("MapEditorForm/SelectArea").get("rect"))
+                            and r != area and r)
+        left, top = (pasted[0] - v.origin[0]) // v.size, (pasted[1] - v.origin[1]) // v.size
+        s.shot("pasted")
+        # Dragged by whole cells through several moves, from the block's middle.
+        dx, dy = (2 if left < 8 else -6), (5 if top < 8 else -4)
+        start = v.at((left + 1, top + 1))
+        s.drag([(start[0] + dx * v.size * i // 6, start[1] + dy * v.size * i // 6) for i in range(7)], 0.05)
+        moved = wait_until("the moved block's selection", lambda: e.find("MapEditorForm/SelectArea").get("rect"))
+        expected_rect = [pasted[0] + dx * v.size, pasted[1] + dy * v.size, pasted[2], pasted[3]]
+        if moved != expected_rect:
+            raise SessionFailure(f"the pasted block's selection lies at {moved} after the drag, expected {expected_rect}")
+        after = self.save_and_read()
+        for layer in (LOWER, UPPER):
+            for y in range(2):
+                for x in range(3):
+                    self.painted[layer][(left + dx + x, top + dy + y)] = block[layer][y][x]
+        self.check_layers(after[3:])
+        self.tool("Pen")
+
+    # Dragged past the view's right edge: a pen stroke goes on under the pointer into
+    # the columns beyond the view (only the select tool scrolls the view); a selection
+    # dragged there and held scrolls the view on and takes in the columns it brings
+    # in, and Delete clears them.
+    def auto_scroll(self):
+        s, e, v = self.s, self.e, self.view
+        self.set_zoom(1)
+        self.button("Action_MapModeLayer1")
+        self.pick_palette(LOWER, 2, 5)
+        self.tool("Pen")
+        origin = v.origin
+        bx, by, bw, bh = v.paint_box()
+        _, last = v.visible_cells()
+        width = self.baseline[0]
+        if last[0] + 2 >= width:
+            raise SessionFailure(f"the view at 1:1 shows columns up to {last[0]} of {width}: nothing to scroll to")
+        beyond = bx + bw + 12
+        end = (beyond - origin[0]) // v.size
+        row, start = 0, last[0] - 2
+        sx, sy = v.at((start, row))
+        s.drag([(x, sy) for x in range(sx, beyond, 8)] + [(beyond, sy)], 0.02)
+        layers = self.save_and_read()[3:]
+        self.tiles[LOWER] = layers[LOWER][row][start]
+        self.paint(LOWER, [(x, row) for x in range(start, end + 1)])
+        self.check_layers(layers)
+        self.tool("Select")
+        top = 8
+        x0, y0 = v.origin[0] + start * v.size, v.origin[1] + top * v.size
+        s.move(x0, y0)
+        s.xdotool("mousedown", 1)
+        for x in range(x0, beyond + 1, 16):
+            s.move(x, y0 + v.size)
+        time.sleep(0.6)  # the view scrolls while the pointer stays beyond the edge
+        s.xdotool("mouseup", 1)
+        time.sleep(0.3)
+        s.shot("auto-scrolled")
+        # The selection's left edge, at column start, tells how far the view scrolled.
+        area = e.rect("MapEditorForm/SelectArea")
+        scrolled = x0 - area[0]
+        right = (area[0] + area[2] - (origin[0] - scrolled)) // v.size
+        if scrolled <= 0 or right <= last[0] + 1:
+            raise SessionFailure(f"the selection's drag scrolled the view by {scrolled} px and ends at column "
+                                 f"{right}, the first view ended at column {last[0]}")
+        before = self.save_and_read()
+        self.s.key("Delete")
+        after = self.save_and_read()
+        cleared = {(x, top) for x in range(start, right)}
+        changed = differences(before[3], after[3]) | differences(before[4], after[4])
+        blank = {after[3][y][x] for x, y in cleared}
+        if changed != cleared or len(blank) != 1:
+            raise SessionFailure(f"Delete changed {sorted(changed)} to {sorted(blank)}, "
+                                 f"the selection held {sorted(cleared)}")
+        for cell in cleared:
+            self.painted[LOWER][cell] = after[3][cell[1]][cell[0]]
+            self.painted[UPPER][cell] = after[4][cell[1]][cell[0]]
+        self.check_layers(after[3:])
+        # Past the left edge the view scrolls back to the map's first column.
+        x, y = bx + 3 * v.size, y0 + 3 * v.size
+        s.move(x, y)
+        s.xdotool("mousedown", 1)
+        for x in range(x, bx - 12, -32):
+            s.move(x, y)
+        s.move(bx - 12, y)
+        time.sleep(1.5)  # twice the time it scrolled right, at the same speed
+        s.xdotool("mouseup", 1)
+        time.sleep(0.3)
+        self.tool("Pen")
+        v.calibrate()
+        if v.origin != origin:
+            raise SessionFailure(f"the view scrolled back to cell 0 at {v.origin}, it was at {origin}")
+
+    # The materials manager lists each folder's materials; the search window finds the
+    # event by its name in every map.
+    def materials_and_search(self):
+        s, e = self.s, self.e
+        self.button("Action_ToolMaterial")
+        title = "素材管理"
+        e.window(title)
+        folders = {f["text"]: f for f in e.ask(f"items {title}/IconListBox1").get("items", [])}
+        # Each folder lists its materials: the project's own files and the shared package's.
+        package = os.path.join(self.s.editor_dir, "QRB")
+        for name in ("ChipSet", "CharSet", "Music"):
+            s.click(*centre(folders[name]["rect"]))
+
+            def names(folder, suffix=""):
+                return [os.path.splitext(n)[0] + suffix for n in os.listdir(folder)] if os.path.isdir(folder) else []
+            expected = sorted(names(os.path.join(self.project, name)) + names(os.path.join(package, name), " <QRB>"))
+            if not expected:
+                raise SessionFailure(f"no material in {name}: the listing would show nothing")
+            try:
+                wait_until(f"the materials of {name}", lambda: sorted(
+                    r["text"] for r in e.ask(f"items {title}/IconListBox2").get("items", [])) == expected, 3)
+            except SessionFailure:
+                listed = [r["text"] for r in e.ask(f"items {title}/IconListBox2").get("items", [])]
+                raise SessionFailure(f"the materials manager lists {listed} in {name}, expected {expected}")
+        s.shot("materials")
+        self.button(f"{title}/ButtonCancel")
+        e.no_window(title)
+        find = "搜索"
+        self.button("StatusPanel1")  # the keys go to the main window
+        s.key("alt+t")  # the tools menu: the search command has no tool button
+        self.button("Action_ToolFind")
+        e.window(find)
+        self.button(f"{find}/RadioButton3")
+        self.replace_text(f"{find}/Edit1", "EV0001")
+        self.button(f"{find}/RadioButton6")
+        self.button(f"{find}/Button1")
+        results = wait_until("the search's results", lambda: [
+            r["text"] for r in e.ask(f"items {find}/ListBox3").get("items", [])] or None)
+        if results != ["地图名称:MAP0001 坐标:(  4,  4)"]:
+            raise SessionFailure(f"the search of EV0001 found {results}")
+        s.shot("search")
+        self.button(f"{find}/Button2")
+        e.no_window(find)
+
+    # A game disk packed to the home folder; its installer run from there, the game
+    # installed with its uninstall entry; the registered uninstall command removes it.
+    def game_disk(self):
+        s, e = self.s, self.e
+        if e.find("Action_MapSave").get("enabled"):
+            self.button("Action_MapSave")
+        pack = "制作游戏封包"
+        self.button("Action_ProjectPack")
+        e.window(pack)
+        home = s.env["HOME"]  # the dialog's default destination without a floppy drive
+        self.button(f"{pack}/ButtonStart")
+        e.no_window(pack, 60)
+        wait_until("the packing's end box", lambda: any(b[1] == PACK_DONE for b in self.peek_boxes()), 60)
+        for name in ("Setup.exe", "Setup.ini", "UNLHA32.DLL", "Project1.lzh"):
+            if not os.path.isfile(os.path.join(home, name)):
+                raise SessionFailure(f"the game disk lacks {name}: {sorted(os.listdir(home))}")
+        self.game_title = None
+        setup = s.start_editor("setup", os.path.join(home, "Setup.exe"), home)
+        dialog = setup.window("安装", 20)
+        # The default root is the editor's folder, which holds the project of the same
+        # name: the game goes into the home folder, chosen through the root chooser.
+        x, y, w, h = setup.rect(f"{dialog['title']}/DashBox1")
+        s.click(x + w - 8, y + h // 2)
+        chooser = "默认安装路径"
+        setup.window(chooser)
+        x, y, w, h = setup.rect(f"{chooser}/Edit1")
+        s.click(x + w // 2, y + h // 2)
+        s.key("ctrl+a")
+        s.type_text(home + "/")
+        wait_until("the chosen root", lambda: setup.find(f"{chooser}/Edit1").get("text") == home + "/")
+        s.click(*centre(setup.rect(f"{chooser}/ButtonOk")))
+        setup.no_window(chooser)
+        if not setup.find(f"{dialog['title']}/CheckBox2").get("checked"):
+            x, y, w, h = setup.rect(f"{dialog['title']}/CheckBox2")
+            s.click(x + 8, y + h // 2)  # on the box: the rest of the row is no part of the button
+        wait_until("the uninstall option checked", lambda: setup.find(f"{dialog['title']}/CheckBox2").get("checked"))
+        # "将安装 <title> 。"
+        self.game_title = re.sub(r"^将安装 (.*) 。$", r"\1", setup.find(f"{dialog['title']}/Label1").get("text", ""))
+        s.shot("setup")
+        s.click(*centre(setup.rect(f"{dialog['title']}/ButtonStart")))
+        code = setup.wait_end(60)
+        if code != 0:
+            raise SessionFailure(f"the installer ended with status {code}")
+        command = self.uninstall_command()
+        game = os.path.dirname(command[-1])
+        if os.path.basename(game) != "Project1" or not game.startswith(home + "/"):
+            raise SessionFailure(f"the game was installed into {game}")
+        for name in ("ZEV_RT.exe", "ZEV_RT.ndb", "Map0001.nmu", "ZEV_RT.ind"):
+            if not os.path.isfile(os.path.join(game, name)):
+                raise SessionFailure(f"the installed game lacks {name}: {sorted(os.listdir(game)) if os.path.isdir(game) else 'no folder'}")
+        if read_map(s, os.path.join(game, "Map0001.nmu"))[3:] != read_map(s, self.map_file())[3:]:
+            raise SessionFailure("the installed map differs from the project's")
+        # The uninstaller's one question answered Yes; the answers of the editor's next
+        # runs stay as they were.
+        with open(s.box_script) as f:
+            answers = f.read()
+        s.answer_boxes("Yes")
+        done = subprocess.run(command, env=s.env, capture_output=True, text=True, timeout=60)
+        with open(s.box_script, "w") as f:
+            f.write(answers)
+        if done.returncode != 0:
+            raise SessionFailure(f"the uninstall command {command} ended with {done.returncode}: {done.stderr}")
+        if os.path.exists(game):
+            raise SessionFailure(f"the game folder {game} is still there after the uninstall command")
+        if self.uninstall_command(required=False):
+            raise SessionFailure("the uninstall entry is still registered")
+        # The installer's windows had the keys: a click gives them back to the editor.
+        self.button("StatusPanel1")
+
+    def peek_boxes(self):
+        if not os.path.exists(self.s.box_log):
+            return []
+        with open(self.s.box_log, encoding="utf-8", errors="replace") as f:
+            return [tuple(line.split("\t")) for line in f.read().splitlines()[self.s.boxes_seen:]]
+
+    def uninstall_command(self, required=True):
+        """The registered uninstall command of the installed game, split into its words."""
+        path = os.path.join(self.s.env["ZEV_REGISTRY_DIR"], "LocalMachine.reg")
+        text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+        found = re.search(r'^"UninstallString"=sz:"((?:[^"\\]|\\.)*)"', text, re.M)
+        if not found:
+            if required:
+                raise SessionFailure(f"no uninstall entry in {path}:\n{text}")
+            return None
+        value = re.sub(r'\\(.)', r'\1', found.group(1))
+        return shlex.split(value)
+
+    # Maximised and restored through the window manager's key (Ctrl+Alt+X of evilwm),
+    # with that small window manager running for this step only: without a window
+    # manager no window can be maximised.
+    def maximise(self):
+        s, e = self.s, self.e
+        # A normal size first: the resize step left the window as large as the screen.
+        s.xdotool("windowsize", self.main_window_id(), 900, 700)
+        wait_until(f"the window of 900 x 700 (at {e.window(MAIN_TITLE)['rect']})",
+                   lambda: e.window(MAIN_TITLE)["rect"][2] < 1000)
+        wm = subprocess.Popen(["evilwm", "-fn", "fixed"], env=s.env, stdout=subprocess.DEVNULL,
+                              stderr=open(os.path.join(s.out, "evilwm.log"), "wb"))
+        try:
+            time.sleep(0.5)
+            normal = e.window(MAIN_TITLE)["rect"]  # with the manager's frame
+            self.toggle_maximised()
+            big = wait_until("the maximised main window", lambda: (w := e.window(MAIN_TITLE))["maximized"] and w)
+            screen = (1280, 1024)
+            if big["rect"][2] < screen[0] - 10 or big["rect"][3] < screen[1] - 10:
+                raise SessionFailure(f"the maximised window lies at {big['rect']} on a screen of {screen}")
+            box = self.view.paint_box()
+            self.view.calibrate()
+            s.shot("maximised")
+            self.toggle_maximised()
+            back = wait_until("the restored main window", lambda: not (w := e.window(MAIN_TITLE))["maximized"] and w)
+            # The same size, give or take the frame the manager may have added meanwhile.
+            if not all(0 <= b - n <= 4 for b, n in zip(back["rect"][2:], normal[2:])):
+                raise SessionFailure(f"restored to {back['rect']}, it was {normal}")
+            if self.view.paint_box()[2] >= box[2]:
+                raise SessionFailure("the map view did not shrink back with the restored window")
+        finally:
+            wm.terminate()
+            wm.wait(timeout=10)
+        time.sleep(0.5)
+        # The manager leaves the keyboard focus nowhere: it goes back to the window.
+        s.xdotool("windowfocus", self.main_window_id())
+        self.view.calibrate()
+
+    def toggle_maximised(self):
+        # The window manager makes the window the pointer enters its current one.
+        self.s.move(2, 2)
+        self.s.move(*centre(self.e.rect("StatusPanel1")))
+        time.sleep(0.2)
+        self.s.key("ctrl+alt+x")
+
+    def main_window_id(self):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.e.process.pid),
+                               "--name", MAIN_TITLE], env=self.s.env, capture_output=True,
+                              text=True).stdout.split()[0]
+
     def check_layers(self, layers):
         for layer, name in ((LOWER, "lower"), (UPPER, "upper")):
             base = self.baseline[3 + layer]
@@ -559,8 +866,11 @@ class FirstHour:
         self.button(f"{WAIT_TITLE}/ButtonOk")
         e.no_window(WAIT_TITLE)
         e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.timer_and_variable(script)
         lines = e.find(script).get("lines", [])
-        if (len(lines) != 4 or "Hello there" not in lines[0] or "250" not in lines[1] or lines[3] != empty[0]):
+        if (len(lines) != 6 or "Hello there" not in lines[0] or "250" not in lines[1] or "2分30秒" not in lines[3]
+                or "主角" not in lines[4] or lines[5] != empty[0]):
             raise SessionFailure(f"the palette wrote the lines {lines}")
         self.button(f"{EVENT_EDITOR_TITLE}/ButtonOk")
         e.no_window(EVENT_EDITOR_TITLE)
@@ -592,6 +902,12 @@ class FirstHour:
         self.replace_text(f"{DATABASE_TITLE}/OverEdit1", "Blaze")
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "信息用语"))
         self.replace_text(f"{DATABASE_TITLE}/OverEdit038", "Fight on")
+        # A terrain's low preset, a chip set mode, the direction option of system page 2.
+        for tab, name in (("地形", "RadioButton8"), ("地图元件", "SpeedButtonA2"), ("系统 2", "CheckBox2")):
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            self.button(f"{DATABASE_TITLE}/{name}")
+            wait_until(f"{name} checked on {tab}", lambda n=name: e.find(f"{DATABASE_TITLE}/{n}").get("checked"))
+            e.check_output()
         s.shot("database-edited")
         self.button(f"{DATABASE_TITLE}/ButtonOk")
         e.no_window(DATABASE_TITLE)
@@ -603,6 +919,37 @@ class FirstHour:
         term = e.find(f"{DATABASE_TITLE}/OverEdit038").get("text")
         if (name, term) != ("Blaze", "Fight on"):
             raise SessionFailure(f"the reopened database shows the attribute {name!r} and the term {term!r}")
+        for tab, name in (("地形", "RadioButton8"), ("系统 2", "CheckBox2")):
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            if not e.find(f"{DATABASE_TITLE}/{name}").get("checked"):
+                raise SessionFailure(f"the reopened database shows {name} on {tab} unchecked")
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
+    # The troop page: two enemies added and the first dragged on the scene; the
+    # start-condition and battle test dialogs opened and closed; the edits cancelled.
+    def troops(self):
+        s, e = self.s, self.e
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "敌人群体"))
+        for _ in range(2):
+            self.button(f"{DATABASE_TITLE}/ButtonAdd")
+        x, y, _, _ = e.rect(f"{DATABASE_TITLE}/MainArea")
+        s.drag([(x + 64, y + 88), (x + 70, y + 88), (x + 76, y + 90)], 0.1)
+        e.check_output()
+        s.shot("troop-dragged")
+        bx, by, bw, bh = e.rect(f"{DATABASE_TITLE}/DashBox1")
+        s.click(bx + bw - 8, by + bh // 2)  # the box's button
+        e.window("开始条件")
+        self.button("开始条件/ButtonCancel")
+        e.no_window("开始条件")
+        self.button(f"{DATABASE_TITLE}/ButtonBattleTest")
+        e.window("战斗测试")
+        s.shot("battle-test")
+        self.button("战斗测试/ButtonCancel")
+        e.no_window("战斗测试")
+        e.check_output()
         self.button(f"{DATABASE_TITLE}/ButtonCancel")
         e.no_window(DATABASE_TITLE)
 
@@ -677,6 +1024,27 @@ class FirstHour:
         self.replace_text(f"{dialog['title']}/OverEdit1", name)
         self.button(f"{dialog['title']}/ButtonOk")
         self.e.no_window(dialog["title"])
+
+    def timer_and_variable(self, script):
+        """The timer set to 2 min 30 s in its two edits; then a variable given the map
+        id of the hero, the character row's first entry."""
+        s, e = self.s, self.e
+        self.palette_command(0, 7, TIMER_TITLE)
+        for edit, value in (("DialEdit1", "2"), ("DialEdit2", "30")):
+            s.click(*centre(e.rect(f"{TIMER_TITLE}/{edit}")))
+            s.key("ctrl+a")
+            s.type_text(value)
+        self.button(f"{TIMER_TITLE}/ButtonOk")
+        e.no_window(TIMER_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(0, 6, VARIABLE_TITLE)
+        self.button(f"{VARIABLE_TITLE}/RadioButtonC7")
+        wait_until("the hero in the character row",
+                   lambda: e.find(f"{VARIABLE_TITLE}/ComboBoxC7A").get("text") == "主角")
+        self.button(f"{VARIABLE_TITLE}/ButtonOk")
+        e.no_window(VARIABLE_TITLE)
+        e.no_window(PALETTE_TITLE)
 
     def insert_at_end(self, script):
         """Puts the script list's cursor on its end line (a click below the lines) and
@@ -817,8 +1185,9 @@ def main():
     parser.add_argument("--map-dump", required=True, help="the program that prints a map file")
     parser.add_argument("--out", required=True, help="the folder for the screenshots and logs")
     parser.add_argument("--display", type=int, help="the X display number to use (default: the first free one)")
+    parser.add_argument("--steps", help="only these steps, comma-separated (a step may need the ones before it)")
     args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "import"):
+    for tool in ("Xvfb", "xdotool", "import", "evilwm"):
         if not shutil.which(tool):
             print(f"session: {tool} is missing (scripts/install-deps test installs it)")
             return 1
@@ -828,12 +1197,20 @@ def main():
     try:
         session.step("new-project", hour.first_start)
         session.step("painting", hour.painting)
+        session.step("select-paste-move", hour.select_paste_move)
+        session.step("auto-scroll", hour.auto_scroll)
         session.step("events", hour.events)
         session.step("map-tree", hour.map_tree, [MAP_DELETE_QUESTION])
+        # In the first run: its one scripted answer went to the delete question.
+        session.step("materials-search", hour.materials_and_search)
+        session.step("game-disk", hour.game_disk,
+                     lambda: [PACK_DONE, INSTALL_DONE, UNINSTALL_QUESTION.format(hour.game_title)])
         session.step("restart", hour.restart)
         session.step("database", hour.database)
+        session.step("troops", hour.troops)
         session.step("second-start", hour.second_start)
         session.step("test-play", hour.test_play)
+        session.step("maximise", hour.maximise)
         session.step("resize", hour.resize)
         session.step("close-unsaved-yes", lambda: hour.close_unsaved("Yes"), [SAVE_QUESTION])
         session.step("close-unsaved-no", lambda: hour.close_unsaved("No"), [SAVE_QUESTION])

@@ -4,6 +4,9 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
+#include "database/EDChipSet.h"
+#include "database/EDChipSet2.h"
+#include "database/EDGround.h"
 #include "database/EDPlayerExp.h"
 #include "database/EDPlayerLearning.h"
 #include "database/SelBattleCMD.h"
@@ -12,6 +15,13 @@
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_CommonEvent.h"
+#include "ZEV_RT/ND_Ground.h"
+#include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_System.h"
+#include "ZEV_RT/ND_Vocabulary.h"
+
+#include <QTimer>
+#include <QToolButton>
 
 using zev::TFormDataBase;
 using zevscreens::TSampleProject;
@@ -101,12 +111,107 @@ std::unique_ptr<QWidget> SkillLearning(TSampleProject& project) {
     return dialog;
 }
 
+// A far-view terrain with both layers and the grid, the bottom line held.
+std::unique_ptr<QWidget> Ground(TSampleProject& project) {
+    auto& terrains = project.DataBase().Ground;
+    if (terrains.Count() < 1) terrains.Reset(1);
+    zev::TNoxGroundItem& t = terrains[0];
+    t.Name = zev::Utf8ToCp936("草原");
+    t.BackdropKind = 1;
+    t.BackLayerName = "Gilt";
+    t.FrontLayerOn = 1;
+    t.FrontLayerName = "Gilt";
+    t.BackScrollH = 1;
+    t.BackSpeedH = 2;
+    t.SpecialBattles = zev::sbFirstStrike1 | zev::sbFirstStrike2;
+    t.StepSound.Name = "hit";
+    auto window = OnTab(11)(project);
+    // The page is made when the window shows: the line is taken then, as a user would.
+    auto* shown = static_cast<TFormDataBase*>(window.get());
+    QTimer::singleShot(0, shown, [shown] {
+        if (auto* page = dynamic_cast<zev::TFormEDGround*>(shown->Page()))
+            page->ScrollFrame1MouseDown(10, page->Grid().Y1(), Qt::LeftButton);
+    });
+    return window;
+}
+
+// The package's chip set on the lower tab in the passage mode, the pointer over a cell.
+std::unique_ptr<QWidget> ChipSet(TSampleProject& project) {
+    auto window = OnTab(12)(project);
+    auto* shown = static_cast<TFormDataBase*>(window.get());
+    QTimer::singleShot(0, shown, [shown] {
+        if (auto* page = dynamic_cast<zev::TFormEDChipSet*>(shown->Page())) {
+            page->SpeedButtonA[1]->click();
+            page->PaintBoxMouseMove(80, 112);
+        }
+    });
+    return window;
+}
+
+// The bulk terrain dialog with the first terrain chosen.
+std::unique_ptr<QWidget> ChipSetGroundAll(TSampleProject&) {
+    auto dialog = std::make_unique<zev::TFormEDChipSetGroundAll>();
+    dialog->SetTerrainIndex(0);
+    return dialog;
+}
+
+// The system record with vehicles, pictures, a party of two, music and sounds.
+std::unique_ptr<QWidget> System(TSampleProject& project) {
+    zev::TNoxSystem& system = project.DataBase().System;
+    system.BoatName = "travellers";
+    system.BoatIndex = 1;
+    system.ShipName = "Travellers";
+    system.ShipIndex = 4;
+    system.AirshipName = "townsfolk";
+    system.AirshipIndex = 6;
+    system.TitleName = "Castle";
+    system.GameOverName = "Grave";
+    if (project.DataBase().Player.Count() < 2) project.DataBase().Player.Reset(2);
+    project.DataBase().Player[0].Name = zev::Utf8ToCp936("艾文");
+    project.DataBase().Player[1].Name = zev::Utf8ToCp936("贝拉");
+    system.SetPartyCount(2);
+    system.SetPartyMember(0, 1);
+    system.SetPartyMember(1, 2);
+    system.TitleMusic.Name = "theme";
+    system.BattleMusic.Name = "march";
+    system.BattleEndMusic.Name = "Field";
+    system.CursorSound.Name = "hit";
+    system.DecisionSound.Name = "chime";
+    system.BuzzerSound.Name = "hit";
+    system.BattleStartErase = 17;
+    system.BattleStartShow = 3;
+    return OnTab(14)(project);
+}
+
+// Five menu commands and the frame picture in use.
+std::unique_ptr<QWidget> System2(TSampleProject& project) {
+    zev::TNoxSystem& system = project.DataBase().System;
+    system.SetMenuCommandCount(5);
+    const int commands[] = {1, 2, 3, 5, 8};
+    for (int i = 0; i < 5; ++i) system.SetMenuCommand(i, commands[i]);
+    const struct {
+        int Id;
+        const char* Term;
+    } terms[] = {{106, "物品"}, {107, "特技"}, {108, "装备"}, {110, "存档"}, {118, "状态"}};
+    for (const auto& t : terms) *project.DataBase().Vocabulary.Term(t.Id) = zev::Utf8ToCp936(t.Term);
+    system.UseFrame = 1;
+    system.FrameName = "Gilt";
+    system.BattleSystemName = "Gauges";
+    system.ReverseGraphics = 1;
+    return OnTab(15)(project);
+}
+
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
 ZEV_SCREEN(TFormEDPlayerLearning, SkillLearning);
 ZEV_SCREEN(TFormEDPlayerExp, ExperienceCurve);
 ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
+ZEV_SCREEN(TFormEDGround, Ground);
+ZEV_SCREEN(TFormEDChipSet, ChipSet);
+ZEV_SCREEN(TFormEDChipSetGroundAll, ChipSetGroundAll);
+ZEV_SCREEN(TFormEDSystem, System);
+ZEV_SCREEN(TFormEDSystem2, System2);
 ZEV_SCREEN(TFormEDAttrib, OnTab(6));
 ZEV_SCREEN(TFormEDCommonEvent, CommonEvent);
 ZEV_SCREEN(TFormEDVocabPage1, OnTab(13, 0));

@@ -20,18 +20,56 @@ void Name(zev::TCatalog& table, std::initializer_list<const char*> names) {
     }
 }
 
-// The dialog of a code opened on one line of the given parameters.
-std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<int32_t> params) {
+// The dialog of a code opened on one line of the given parameters, in a context.
+std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<int32_t> params,
+                                const zev::TEventContext& context = {}) {
     zev::TNoxDataBase& db = project.DataBase();
     Name(db.Item, {"药草", "解毒剂", "短剑", "皮盾"});
     Name(db.Player, {"阿明", "小红", "老王"});
     Name(db.Variable, {"金币数", "钥匙数", "步数"});
-    return zevscreens::CommandDialog(code, {{code, 0, std::move(params)}});
+    Name(db.Skill, {"火焰", "治疗", "雷击"});
+    Name(db.Status, {"战斗不能", "中毒", "睡眠"});
+    Name(db.Switch, {"宝箱已开", "门已开"});
+    return zevscreens::CommandDialog(code, {{code, 0, std::move(params)}}, context);
+}
+
+// The map event editor's context on the sample map's first event.
+zev::TEventContext EventContext(TSampleProject& project) {
+    zev::TNoxMap& map = project.Map();
+    return {.EventId = 1, .Event = &map.Events.GetOrAdd(1), .MapTree = &project.Tree(), .Map = &map};
+}
+
+// A battle event's context: the first troop, given three members.
+zev::TEventContext TroopContext(TSampleProject& project) {
+    zev::TNoxDataBase& db = project.DataBase();
+    Name(db.Monster, {"史莱姆", "蝙蝠", "哥布林"});
+    zev::TNoxMonGroupItem& troop = db.MonGroup.GetOrAdd(1);
+    if (troop.Members.Count() == 0)
+        for (int32_t enemy : {1, 1, 2}) troop.Members.Append().MonsterId = enemy;
+    return {.Troop = &troop};
 }
 
 } // namespace
 
+ZEV_SCREEN(TFormEvCmd10210, [](TSampleProject& p) { return Dialog(p, 10210, {1, 1, 2, 2}); });
+ZEV_SCREEN(TFormEvCmd10220, [](TSampleProject& p) { return Dialog(p, 10220, {0, 3, 3, 1, 4, 2, 1}, EventContext(p)); });
+static const zevscreens::TScreenRegistrar gScreenEvCmd10220Battle("TFormEvCmd10220-battle", [](TSampleProject& p) {
+    return Dialog(p, 10220, {1, 1, 3, 2, 8, 2, 4}, TroopContext(p));
+});
+ZEV_SCREEN(TFormEvCmd10230, [](TSampleProject& p) { return Dialog(p, 10230, {0, 0, 150, 0, 0, 0}); });
 ZEV_SCREEN(TFormEvCmd10310, [](TSampleProject& p) { return Dialog(p, 10310, {0, 1, 1}); });
 ZEV_SCREEN(TFormEvCmd10320, [](TSampleProject& p) { return Dialog(p, 10320, {1, 0, 2, 1, 2}); });
 ZEV_SCREEN(TFormEvCmd10330, [](TSampleProject& p) { return Dialog(p, 10330, {0, 0, 2}); });
 ZEV_SCREEN(TFormEvCmd11410, [](TSampleProject& p) { return Dialog(p, 11410, {30, 1}); });
+
+// The actor commands, each on a variable target but equipment, shown removing the helmet.
+ZEV_SCREEN(TFormEvCmd10410, [](TSampleProject& p) { return Dialog(p, 10410, {2, 3, 0, 1, 2, 1}); });
+ZEV_SCREEN(TFormEvCmd10420, [](TSampleProject& p) { return Dialog(p, 10420, {2, 3, 0, 0, 5, 1}); });
+ZEV_SCREEN(TFormEvCmd10430, [](TSampleProject& p) { return Dialog(p, 10430, {2, 3, 1, 2, 0, 50}); });
+ZEV_SCREEN(TFormEvCmd10440, [](TSampleProject& p) { return Dialog(p, 10440, {2, 3, 0, 0, 2}); });
+ZEV_SCREEN(TFormEvCmd10450, [](TSampleProject& p) { return Dialog(p, 10450, {1, 2, 1, 3, 0}); });
+ZEV_SCREEN(TFormEvCmd10460, [](TSampleProject& p) { return Dialog(p, 10460, {2, 3, 1, 0, 100, 1}); });
+ZEV_SCREEN(TFormEvCmd10470, [](TSampleProject& p) { return Dialog(p, 10470, {2, 3, 0, 1, 2}); });
+ZEV_SCREEN(TFormEvCmd10480, [](TSampleProject& p) { return Dialog(p, 10480, {2, 3, 0, 2}); });
+ZEV_SCREEN(TFormEvCmd10490, [](TSampleProject& p) { return Dialog(p, 10490, {2, 3}); });
+ZEV_SCREEN(TFormEvCmd10500, [](TSampleProject& p) { return Dialog(p, 10500, {2, 3, 120, 100, 20, 5, 1, 2}); });

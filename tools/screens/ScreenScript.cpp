@@ -4,7 +4,7 @@
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
-#include <map>
+#include <deque>
 
 namespace zevscreens {
 
@@ -21,12 +21,14 @@ void FillScript(zev::TNoxEventScriptList& script, const std::vector<TScreenLine>
     }
 }
 
-std::unique_ptr<QWidget> CommandDialog(int code, const std::vector<TScreenLine>& lines) {
-    static std::map<int, zev::TNoxEventScriptList> gScripts;
-    zev::TNoxEventScriptList& script = gScripts[code];
+std::unique_ptr<QWidget> CommandDialog(int code, const std::vector<TScreenLine>& lines,
+                                       const zev::TEventContext& context) {
+    static std::deque<zev::TNoxEventScriptList> gScripts;
+    zev::TNoxEventScriptList& script = gScripts.emplace_back();
     FillScript(script, lines);
     std::unique_ptr<zev::TFormEvCmdBase> dialog = zev::CreateEvCmdDialog(code, nullptr);
     dialog->Script = &script;
+    dialog->Context = context;
     return dialog;
 }
 

@@ -2,6 +2,7 @@
 // Script lines of the sample scenes, written compactly with their texts in UTF-8, and
 // the command dialogs opened on them.
 #include "ZEV_RT/ND_Event.h"
+#include "events/core/EventContext.h"
 
 #include <QWidget>
 
@@ -20,8 +21,10 @@ struct TScreenLine {
 
 // Replaces the lines of Script by Lines.
 void FillScript(zev::TNoxEventScriptList& script, const std::vector<TScreenLine>& lines);
-// The dialog of Code opened on Lines. The lines live as long as the tool, since the
-// dialog keeps a pointer to them.
-std::unique_ptr<QWidget> CommandDialog(int code, const std::vector<TScreenLine>& lines);
+// The dialog of Code opened on Lines in Context, as a palette opens it (the map
+// event editor's, a common event's or a troop's; none by default). The lines live
+// as long as the tool, since the dialog keeps a pointer to them.
+std::unique_ptr<QWidget> CommandDialog(int code, const std::vector<TScreenLine>& lines,
+                                       const zev::TEventContext& context = {});
 
 } // namespace zevscreens

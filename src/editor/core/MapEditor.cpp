@@ -144,10 +144,7 @@ void TMapEditor::DrawCell(int col, int row) {
     chips.SetTransparent(true);
     if (dim) dim->Opacity = 160;
     chips.DrawTile(*FrontBoard, x, y, CellSize, EditMode == emLower && layerTool, Map->Upper.GetTile(col, row), 0);
-    if (EditMode == emEvent) {
-        FillSurfaceRect(FrontBoard->Surface(), Bounds(x, y + CellSize - 1, CellSize, 1), kBlack);
-        FillSurfaceRect(FrontBoard->Surface(), Bounds(x + CellSize - 1, y, 1, CellSize), kBlack);
-    }
+    if (EditMode == emEvent) DrawCellGridLines(FrontBoard->Surface(), x, y, CellSize, kBlack);
     if (EventGrid.Map() == Map) {
         const int code = EventGrid.EventAt(col, row);
         if (code > 0) EventGrid.DrawEvent(*FrontBoard, x, y, CellSize, code, EditMode != emEvent);

@@ -50,10 +50,18 @@ void TTileCache::Draw(TNoxChipSetGraphic& chips, TCindralBoard& board, int x, in
     const int left = std::max(x, 0), right = std::min(x + size, board.Width());
     const int top = std::max(y, 0), bottom = std::min(y + size, board.Height());
     if (left >= right || top >= bottom) return;
-    const uint16_t* from = FPixels.data() + (slot - 1);
-    for (int row = top; row < bottom; ++row)
-        std::memcpy(board.ScanLine(row) + left, from + size_t(row - y) * size_t(size) + size_t(left - x),
-                    size_t(right - left) * 2);
+    const uint16_t* from = FPixels.data() + (slot - 1) + size_t(top - y) * size_t(size) + size_t(left - x);
+    const size_t width = size_t(right - left);
+    for (int row = top; row < bottom; ++row, from += size) {
+        uint16_t* to = board.ScanLine(row) + left;
+        // Whole rows at 4 and 8 pixels per cell are copied by fixed-size copies the
+        // compiler does in place: a call to memcpy would cost more than the copy.
+        switch (width) {
+        case 4: std::memcpy(to, from, 4 * 2); break;
+        case 8: std::memcpy(to, from, 8 * 2); break;
+        default: std::memcpy(to, from, width * 2); break;
+        }
+    }
 }
 
 } // namespace zev

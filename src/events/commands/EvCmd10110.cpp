@@ -81,24 +81,26 @@ public:
         const int help = kClientWidth - kMargin - kButtonWidth;
         BuildForm<F>(*this, {"显示文章", kClientWidth, kClientHeight},
                      {
-                         {TKind::TabControl, "TabControl1", "", 8, 8, kClientWidth - 16, kMemoHeight + 16},
-                         {TKind::Button, "ButtonOk", "确定", help - 2 * kButtonStep, top, kButtonWidth, kButtonHeight,
-                          cfDefault | cfModalOk, &F::ButtonOkClick},
-                         {TKind::Button, "ButtonCancel", "取消", help - kButtonStep, top, kButtonWidth, kButtonHeight,
-                          cfCancel | cfModalCancel},
+                         {TKind::TabControl, Stored("TabControl1", &F::TabControl1), "", 8, 8, kClientWidth - 16,
+                          kMemoHeight + 16},
+                         {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定", help - 2 * kButtonStep, top,
+                          kButtonWidth, kButtonHeight, cfDefault | cfModalOk, &F::ButtonOkClick},
+                         {TKind::Button, Stored("ButtonCancel", &F::ButtonCancel), "取消", help - kButtonStep, top,
+                          kButtonWidth, kButtonHeight, cfCancel | cfModalCancel},
                          {TKind::Button, "ButtonHelp", "帮助(&H)", help, top, kButtonWidth, kButtonHeight, 0,
                           &F::ButtonHelpClick},
                      });
-        FixedMemo1 = new TMessageMemo(Component<QWidget>("TabControl1"));
+        FixedMemo1 = new TMessageMemo(TabControl1);
         FixedMemo1->setObjectName(QStringLiteral("FixedMemo1"));
         FixedMemo1->setGeometry(8, 8, kMemoWidth, kMemoHeight);
-        setTabOrder(FixedMemo1, Component<QPushButton>("ButtonOk"));
-        connect(FixedMemo1, &TFixedMemo::OnCtrlReturn, this,
-                [this] { Dispatch([this] { Component<QPushButton>("ButtonOk")->click(); }); });
-        connect(FixedMemo1, &TFixedMemo::OnCancel, this,
-                [this] { Dispatch([this] { Component<QPushButton>("ButtonCancel")->click(); }); });
+        setTabOrder(FixedMemo1, ButtonOk);
+        connect(FixedMemo1, &TFixedMemo::OnCtrlReturn, this, [this] { Dispatch([this] { ButtonOk->click(); }); });
+        connect(FixedMemo1, &TFixedMemo::OnCancel, this, [this] { Dispatch([this] { ButtonCancel->click(); }); });
     }
 
+    QWidget* TabControl1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
     TFixedMemo* FixedMemo1 = nullptr;
 
     void ButtonOkClick() {

@@ -62,7 +62,7 @@ class TFormEvCmd10130 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
     explicit TFormEvCmd10130(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        ScrollFrame1 = Component<TScrollFrame>("ScrollFrame1");
+        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
         ScrollFrame1->HorzScrollBar().SetVisible(false);
         ScrollFrame1->VertScrollBar().SetVisible(false);
         ScrollFrame1->SetOpaque(true);

@@ -58,7 +58,8 @@ constexpr TEvParam kParams[] = {{0, Cancel}};
 constexpr TEvCmdDecl kDecl{10140, {"显示选择项目", 385, 223}, kValues, kControls, kParams, kParams};
 // clang-format on
 
-constexpr const char* kEditNames[] = {"OverEdit1", "OverEdit2", "OverEdit3", "OverEdit4"};
+constexpr int kEditRows[] = {RowNamed(kControls, "OverEdit1"), RowNamed(kControls, "OverEdit2"),
+                             RowNamed(kControls, "OverEdit3"), RowNamed(kControls, "OverEdit4")};
 
 } // namespace
 
@@ -66,8 +67,8 @@ class TFormEvCmd10140 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
     explicit TFormEvCmd10140(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        for (size_t i = 0; i < std::size(kEditNames); ++i) {
-            OverEdits[i] = Component<TOverEdit>(kEditNames[i]);
+        for (size_t i = 0; i < std::size(kEditRows); ++i) {
+            StoreControl(kEditRows[i], OverEdits[i]);
             OverEdits[i]->SetMaxLength(kChoiceBytes);
         }
     }

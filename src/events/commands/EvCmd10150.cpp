@@ -39,12 +39,16 @@ constexpr TEvCmdDecl kDecl{10150, {"处理数值输入", 281, 159}, kValues, kCo
 class TFormEvCmd10150 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10150(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
+    explicit TFormEvCmd10150(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+        StoreControl(RowNamed(kControls, "DashBox1"), DashBox1);
+    }
+
+    TDashBox* DashBox1 = nullptr;
 
 protected:
     // A variable the table lacks shows nothing rather than "?".
     void AfterUpdate() override {
-        if (!DBVariable().GetById(Values[Variable])) Component<TDashBox>("DashBox1")->SetText(QString());
+        if (!DBVariable().GetById(Values[Variable])) DashBox1->SetText(QString());
     }
 };
 

@@ -17,12 +17,13 @@ class TFormEvCmd12410 final : public TFormEvCmdBase {
 public:
     explicit TFormEvCmd12410(QWidget* owner);
 
-    TFixedMemo* FixedMemo1;
+    TFixedMemo* FixedMemo1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
 
     void FormShow();
     void ButtonOkClick();
     void FixedMemo1Cancel() { ModalResult = mrCancel; }
-    void FixedMemo1CtrlReturn() { Component<QPushButton>("ButtonOk")->click(); }
+    void FixedMemo1CtrlReturn() { ButtonOk->click(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,7 +41,8 @@ TFormEvCmd12410::TFormEvCmd12410(QWidget* owner) : TFormEvCmdBase(owner, kCommen
             // kind             name           caption  left top  w    h   flags handler
             {TKind::TabControl, "TabControl1", "", 8, 8, 305, 72},
             {TKind::FixedMemo, Stored("FixedMemo1", &F::FixedMemo1), "", 8, 9, 289, 54, 0, nullptr, "TabControl1"},
-            {TKind::Button, "ButtonOk", "确定", 76, 80, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
+            {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定", 76, 80, 75, 25, cfDefault | cfModalOk,
+             &F::ButtonOkClick},
             {TKind::Button, "ButtonCancel", "取消", 157, 80, 75, 25, cfCancel | cfModalCancel},
             {TKind::Button, "ButtonHelp", "帮助(&H)", 238, 80, 75, 25, 0, &F::ButtonHelpClick},
         });

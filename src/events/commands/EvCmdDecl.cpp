@@ -67,6 +67,9 @@ std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows) {
 void CheckEvCmdDecl(const TEvCmdDecl& decl) {
     const auto valueCount = int(decl.Values.size());
     const auto names = [&](int value) { return value >= 0 && value < valueCount; };
+    const auto rules = [&](const TEvWhen& when) {
+        return (when.First.Value < 0 || names(when.First.Value)) && (when.Second.Value < 0 || names(when.Second.Value));
+    };
     for (const TEvControl& c : decl.Controls) {
         if (!c.Name) Refuse(decl, nullptr, "a control without a name");
         const TEvBinding& b = c.Is;
@@ -83,20 +86,21 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         } else if (kind != TBindKind::None && !names(b.Value)) {
             Refuse(decl, c.Name, "the binding names no working value");
         }
-        if (b.Enabled.Value >= 0 && !names(b.Enabled.Value)) Refuse(decl, c.Name, "the rule names no working value");
+        if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
     for (const auto* table : {&decl.Reading, &decl.Writing})
         for (const TEvParam& param : *table)
-            if (!names(param.Value) || (param.When.Value >= 0 && !names(param.When.Value)))
+            if (!names(param.Value) || !rules(param.When))
                 Refuse(decl, nullptr, "a parameter row names no working value");
 }
 
-bool TEvWhen::Holds(std::span<const int32_t> values) const {
+bool TEvClause::Holds(std::span<const int32_t> values) const {
     if (Value < 0) return true;
     if (size_t(Value) >= values.size()) throw EAssertionFailed(__FILE__, __LINE__);
+    bool listed = false;
     for (int i = 0; i < Count; ++i)
-        if (values[size_t(Value)] == In[i]) return true;
-    return false;
+        if (values[size_t(Value)] == In[i]) listed = true;
+    return listed != Negated;
 }
 
 TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
@@ -104,12 +108,13 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
     CheckEvCmdDecl(decl);
     std::vector<TRowSpec> rows;
     const auto& controls = decl.Controls;
+    FControls.resize(controls.size());
     for (size_t i = 0; i < controls.size(); ++i) {
         const TEvControl& c = controls[i];
         std::function<void()> handler;
         if (c.Is.Bind.Kind != TBindKind::None || c.Is.Handler) handler = [this, i] { ControlChange(int(i)); };
         rows.push_back({c.Kind, c.Name, c.Caption, QRect(c.Box.Left, c.Box.Top, c.Box.Width, c.Box.Height),
-                        c.Is.Flags & kBuilderFlags, std::move(handler), c.Parent});
+                        c.Is.Flags & kBuilderFlags, std::move(handler), c.Parent, Into(FControls[i])});
     }
     if (!decl.Picker) {
         const int w = decl.Head.ClientWidth, h = decl.Head.ClientHeight;
@@ -127,10 +132,9 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
     BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
     // Every control is a field of the binder, bound or not, so that a row's index is
     // its field's.
-    for (const TEvControl& c : controls) {
-        QWidget* control = Component<QWidget>(c.Name);
-        FControls.push_back(control);
-        const TEvBinding& is = c.Is;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = FControls[i];
+        const TEvBinding& is = controls[i].Is;
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
                                .Flags = (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
@@ -147,7 +151,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                  TIntAccess{[this, index] { return Values.at(index); },
                                             [this, index](int32_t v) { Values.at(index) = v; }});
         }
-        if (is.Enabled.Value >= 0) FBinder.SetRule(field, [this, &is] { return is.Enabled.Holds(Values); });
+        if (!is.Enabled.Always()) FBinder.SetRule(field, [this, &is] { return is.Enabled.Holds(Values); });
     }
 }
 
@@ -200,7 +204,10 @@ void TFormEvCmdDecl::Load() {
     if (Script && Script->Count() > 0) {
         const TNoxEventScriptLine& line = Script->Lines(0);
         for (const TEvParam& row : FDecl.Reading)
-            if (row.When.Holds(Values)) Values.at(size_t(row.Value)) = line.GetParam(row.Index);
+            if (row.When.Holds(Values)) {
+                const int32_t param = line.GetParam(row.Index);
+                Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
+            }
         if (text.Name) Text = line.Text;
         FBodies.Read(*Script);
     }
@@ -226,7 +233,8 @@ void TFormEvCmdDecl::WriteScript() {
     for (int32_t index = 0; index < row->ParamCount; ++index) {
         for (const TEvParam& param : FDecl.Writing) {
             if (param.Index != index || !param.When.Holds(Values)) continue;
-            line->SetParam(index, Values.at(size_t(param.Value)));
+            const int32_t value = Values.at(size_t(param.Value));
+            line->SetParam(index, (param.Form & evbind::Bool) ? int32_t(value != 0) : value);
             break;
         }
     }
@@ -239,6 +247,7 @@ void TFormEvCmdDecl::WriteScript() {
 }
 
 void TFormEvCmdDecl::ButtonOkClick() {
+    BeforeOk();
     Store();
     WriteScript();
 }

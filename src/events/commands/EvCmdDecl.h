@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev {
@@ -33,17 +34,48 @@ class TFormEvCmdDecl;
 class TLastUsedText;
 class TLastUsedValue;
 
-// "Enabled when working value Value is one of In[0..Count)"; Value -1: always.
-struct TEvWhen {
+// A rule over the working values: a clause "working value Value is one of
+// In[0..Count)" (negated: "is none of them"), and optionally a second clause that must
+// hold as well; each clause carries its own negation. A clause of Value -1 always
+// holds, so the empty rule is "always". Enable rules, reading rows and writing rows
+// take the same forms:
+//   When(Kind, 0)                      Kind is 0
+//   WhenNot(Kind, 0, 7)                Kind is neither 0 nor 7
+//   When(Operation, 0).And(Kind, 1)    both
+//   When(Operation, 0).AndNot(Kind, 1) Operation is 0 and Kind is not 1
+struct TEvClause {
     int8_t Value = -1;
+    bool Negated = false;
     uint8_t Count = 0;
     int32_t In[4] = {};
     bool Holds(std::span<const int32_t> values) const;
 };
 template <class... T>
-constexpr TEvWhen When(int value, T... in) {
+constexpr TEvClause EvClause(bool negated, int value, T... in) {
     static_assert(sizeof...(in) >= 1 && sizeof...(in) <= 4);
-    return TEvWhen{int8_t(value), uint8_t(sizeof...(in)), {int32_t(in)...}};
+    return TEvClause{int8_t(value), negated, uint8_t(sizeof...(in)), {int32_t(in)...}};
+}
+struct TEvWhen {
+    TEvClause First = {};
+    TEvClause Second = {};
+    template <class... T>
+    constexpr TEvWhen And(int value, T... in) const {
+        return {First, EvClause(false, value, in...)};
+    }
+    template <class... T>
+    constexpr TEvWhen AndNot(int value, T... in) const {
+        return {First, EvClause(true, value, in...)};
+    }
+    bool Holds(std::span<const int32_t> values) const { return First.Holds(values) && Second.Holds(values); }
+    constexpr bool Always() const { return First.Value < 0 && Second.Value < 0; }
+};
+template <class... T>
+constexpr TEvWhen When(int value, T... in) {
+    return {EvClause(false, value, in...)};
+}
+template <class... T>
+constexpr TEvWhen WhenNot(int value, T... in) {
+    return {EvClause(true, value, in...)};
 }
 
 // A working value: its start value and where it is remembered (by default in the
@@ -82,7 +114,7 @@ extern const TTimerRule kTimerRule;
 // The binding kinds as the rows name them (using namespace evbind).
 namespace evbind {
 inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
-inline constexpr TEvBind Dial{TBindKind::Dial}; // limits in the caption; with a Table, its count the maximum
+inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption; .Table: its count the maximum
 inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
 inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
 inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row
@@ -149,12 +181,29 @@ struct TEvControl {
     TEvBinding Is = {};
 };
 
+// The forms of a parameter row, ORed: LowByte reads the parameter's low 8 bits;
+// Bool writes 1 for a non-zero value and 0 otherwise (a flag kept in a byte).
+namespace evbind {
+enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02 };
+} // namespace evbind
+
+// The index of the row named `name` in a control table, found while compiling: a
+// name that no row has does not compile. A dialog class reaches a control of its
+// table through it (StoreControl), so a renamed row fails the build.
+consteval int RowNamed(std::span<const TEvControl> controls, std::string_view name) {
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].Name && std::string_view(controls[i].Name) == name) return int(i);
+    throw "no control row of that name";
+}
+
 // A row of the reading or writing table: parameter Index <-> working value Value,
-// when the condition holds (checked on the values as they are at that row).
+// when the condition holds (checked on the values as they are at that row), in the
+// row's forms.
 struct TEvParam {
     int8_t Index;
     int8_t Value;
     TEvWhen When = {};
+    uint8_t Form = 0;
 };
 
 // A runner: a dialog without a window of its own that runs a picker instead. It is
@@ -200,6 +249,12 @@ public:
     std::string Text;
     // The control of a row of the declaration.
     QWidget* Control(int row) const { return FControls[size_t(row)]; }
+    // Stores the control of a row (RowNamed) into a field of the dialog's class; a
+    // field of another class than the row's control raises EInvalidCast naming it.
+    template <class W>
+    void StoreControl(int row, W*& field) const {
+        StoreComponent(field, Control(row));
+    }
 
     // A runner runs its picker; every other dialog shows its window.
     bool Execute() override;
@@ -213,6 +268,9 @@ public:
 
 protected:
     // Hooks, each adding to what the tables do.
+    // First thing on OK, before the values are remembered and the line written: a
+    // dialog limits a value that its controls let through.
+    virtual void BeforeOk() {}
     // The values loaded (the line read, the bodies kept), before the controls are
     // filled: lists of their own are filled here.
     virtual void AfterLoad() {}

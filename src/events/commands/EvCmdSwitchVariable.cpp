@@ -1,6 +1,7 @@
 // Operate on switches and on variables: one, a range, or the one whose id a
 // variable holds; a variable by the value of one of nine kinds of operand.
 #include "EvCmdDecl.h"
+#include "EvCmdGroups.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "platform/qt/QtText.h"
@@ -17,15 +18,6 @@ namespace {
 
 using namespace evbind;
 
-// Joins arrays of rows into one, at compile time.
-template <class T, size_t... N>
-constexpr std::array<T, (N + ...)> Join(const std::array<T, N>&... parts) {
-    std::array<T, (N + ...)> out{};
-    size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), out.begin() + ptrdiff_t(at)), at += N), ...);
-    return out;
-}
-
 // The working values of the target: one id, a range, or the variable holding the id.
 struct TTargetValues {
     int8_t Mode, Single, First, Last, IndexVariable;
@@ -34,8 +26,8 @@ struct TTargetValues {
 // The group that chooses the switches or variables operated on: "单独" with an id
 // box, "总括" with a range whose maximum is the table's count, "变量" with the
 // variable that holds the id.
-constexpr std::array<TEvControl, 11> TargetRows(const char* caption, TEvBind box, TEvTable table, const char* indexLabel,
-                                                TTargetValues v) {
+constexpr std::array<TEvControl, 11> TargetRows(const char* caption, TEvBind box, TEvTable table,
+                                                const char* indexLabel, TTargetValues v) {
     // clang-format off
     return {{
         {TKind::GroupBox, "GroupBoxA", caption, {8, 6, 345, 92}, "TabControl1"},
@@ -98,7 +90,7 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr auto kControls = Join(
+constexpr auto kControls = Concat(
     std::to_array<TEvControl>({{TKind::TabControl, "TabControl1", "", {8, 8, 361, 160}}}),
     TargetRows("操作开关", SwitchBox, &TableOf<&DBSwitch>, "编号的开关", kTarget),
     std::to_array<TEvControl>({
@@ -111,8 +103,8 @@ constexpr auto kControls = Join(
          {.Bind = Radio, .Value = Operation, .Tag = 2}},
     }));
 
-constexpr auto kReading = Join(TargetReading(kTarget), std::to_array<TEvParam>({{3, Operation}}));
-constexpr auto kWriting = Join(TargetWriting(kTarget), std::to_array<TEvParam>({{3, Operation}}));
+constexpr auto kReading = Concat(TargetReading(kTarget), std::to_array<TEvParam>({{3, Operation}}));
+constexpr auto kWriting = Concat(TargetWriting(kTarget), std::to_array<TEvParam>({{3, Operation}}));
 
 constexpr TEvCmdDecl kDecl{10210, {"操作开关", 377, 209}, kValues, kControls, kReading, kWriting};
 // clang-format on
@@ -184,7 +176,7 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr auto kControls = Join(
+constexpr auto kControls = Concat(
     std::to_array<TEvControl>({{TKind::TabControl, "TabControl1", "", {8, 8, 361, 396}}}),
     TargetRows("操作的变量", VariableBox, &TableOf<&DBVariable>, "编号的变量", kTarget),
     std::to_array<TEvControl>({
@@ -201,55 +193,55 @@ constexpr auto kControls = Join(
         {TKind::RadioButton, "RadioButtonB6", "馀数", {286, 20, 54, 18}, "GroupBoxB",
          {.Bind = Radio, .Value = Operation, .Tag = 5}},
         {TKind::GroupBox, "GroupBoxC", "选项", {8, 156, 345, 232}, "TabControl1"},
-        {TKind::RadioButton, "RadioButtonC1", "数值", {16, 20, 60, 18}, "GroupBoxC",
+        {TKind::RadioButton, "RadioButtonC1", "数值", {16, 20, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kConstant, .Flags = efRefresh}},
-        {TKind::DialEdit, "DialEditC1", "-9999999..9999999", {80, 18, 110, 20}, "GroupBoxC",
+        {TKind::DialEdit, "DialEditC1", "-9999999..9999999", {96, 18, 110, 20}, "GroupBoxC",
          {.Bind = Dial, .Value = Constant, .Enabled = When(Kind, kConstant)}},
-        {TKind::RadioButton, "RadioButtonC2", "变量", {16, 46, 60, 18}, "GroupBoxC",
+        {TKind::RadioButton, "RadioButtonC2", "变量", {16, 46, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kVariable, .Flags = efRefresh}},
-        {TKind::DashBox, "DashBoxC2", "", {80, 44, 180, 20}, "GroupBoxC",
+        {TKind::DashBox, "DashBoxC2", "", {96, 44, 170, 20}, "GroupBoxC",
          {.Bind = VariableBox, .Value = OperandVariable, .Enabled = When(Kind, kVariable)}},
-        {TKind::RadioButton, "RadioButtonC3", "变量", {16, 72, 60, 18}, "GroupBoxC",
+        {TKind::RadioButton, "RadioButtonC3", "变量", {16, 72, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kIndexVariable, .Flags = efRefresh}},
-        {TKind::DashBox, "DashBoxC3", "", {80, 70, 180, 20}, "GroupBoxC",
+        {TKind::DashBox, "DashBoxC3", "", {96, 70, 170, 20}, "GroupBoxC",
          {.Bind = VariableBox, .Value = OperandIndexVariable, .Enabled = When(Kind, kIndexVariable)}},
-        {TKind::Label, "Label4", "编号的变量", {266, 73, 76, 14}, "GroupBoxC", {.Enabled = When(Kind, kIndexVariable)}},
-        {TKind::RadioButton, "RadioButtonC4", "随机", {16, 98, 60, 18}, "GroupBoxC",
+        {TKind::Label, "Label4", "编号的变量", {272, 73, 70, 14}, "GroupBoxC", {.Enabled = When(Kind, kIndexVariable)}},
+        {TKind::RadioButton, "RadioButtonC4", "随机", {16, 98, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kRandom, .Flags = efRefresh}},
-        {TKind::DialEdit, "DialEditC4A", "-999999..999999", {80, 96, 90, 20}, "GroupBoxC",
+        {TKind::DialEdit, "DialEditC4A", "-999999..999999", {96, 96, 86, 20}, "GroupBoxC",
          {.Bind = Dial, .Value = RandomLow, .Enabled = When(Kind, kRandom)}},
-        {TKind::Label, "Label5", "~", {176, 99, 12, 14}, "GroupBoxC", {.Enabled = When(Kind, kRandom)}},
-        {TKind::DialEdit, "DialEditC4B", "-999999..999999", {192, 96, 90, 20}, "GroupBoxC",
+        {TKind::Label, "Label5", "~", {186, 99, 12, 14}, "GroupBoxC", {.Enabled = When(Kind, kRandom)}},
+        {TKind::DialEdit, "DialEditC4B", "-999999..999999", {202, 96, 86, 20}, "GroupBoxC",
          {.Bind = Dial, .Value = RandomHigh, .Enabled = When(Kind, kRandom)}},
-        {TKind::RadioButton, "RadioButtonC5", "物品", {16, 124, 60, 18}, "GroupBoxC",
+        {TKind::RadioButton, "RadioButtonC5", "物品", {16, 124, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kItem, .Flags = efRefresh}},
-        {TKind::ComboBox, "ComboBoxC5A", "", {80, 122, 150, 20}, "GroupBoxC",
+        {TKind::ComboBox, "ComboBoxC5A", "", {96, 122, 140, 20}, "GroupBoxC",
          {.Bind = TableCombo, .Value = Item, .Enabled = When(Kind, kItem), .Table = &TableOf<&DBItem>}},
-        {TKind::ComboBox, "ComboBoxC5B", "持有数\n装备数", {236, 122, 90, 20}, "GroupBoxC",
+        {TKind::ComboBox, "ComboBoxC5B", "持有数\n装备数", {242, 122, 90, 20}, "GroupBoxC",
          {.Bind = WordCombo, .Value = ItemQuantity, .Enabled = When(Kind, kItem)}},
-        {TKind::Label, "Label6", "", {330, 125, 8, 14}, "GroupBoxC", {.Enabled = When(Kind, kItem)}},
-        {TKind::RadioButton, "RadioButtonC6", "主角", {16, 150, 60, 18}, "GroupBoxC",
+        {TKind::Label, "Label6", "", {334, 125, 8, 14}, "GroupBoxC", {.Enabled = When(Kind, kItem)}},
+        {TKind::RadioButton, "RadioButtonC6", "主角", {16, 150, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kActor, .Flags = efRefresh}},
-        {TKind::ComboBox, "ComboBoxC6A", "", {80, 148, 150, 20}, "GroupBoxC",
+        {TKind::ComboBox, "ComboBoxC6A", "", {96, 148, 140, 20}, "GroupBoxC",
          {.Bind = TableCombo, .Value = Actor, .Enabled = When(Kind, kActor), .Table = &TableOf<&DBPlayer>}},
         {TKind::ComboBox, "ComboBoxC6B",
          "等级\n经验值\nHP值\nMP值\n最大HP值\n最大MP值\n攻击力\n防御力\n精神力\n敏捷力\n武器编号\n盾牌编号\n铠甲编号\n头盔编号\n装饰编号",
-         {236, 148, 90, 20}, "GroupBoxC", {.Bind = WordCombo, .Value = ActorAttribute, .Enabled = When(Kind, kActor)}},
-        {TKind::Label, "Label7", "", {330, 151, 8, 14}, "GroupBoxC", {.Enabled = When(Kind, kActor)}},
+         {242, 148, 90, 20}, "GroupBoxC", {.Bind = WordCombo, .Value = ActorAttribute, .Enabled = When(Kind, kActor)}},
+        {TKind::Label, "Label7", "", {334, 151, 8, 14}, "GroupBoxC", {.Enabled = When(Kind, kActor)}},
         // The character of the map, or in a battle event the enemy of the troop (the
         // kind becomes kEnemy): the hooks give the rows and values by context.
-        {TKind::RadioButton, "RadioButtonC7", "主角", {16, 176, 60, 18}, "GroupBoxC",
+        {TKind::RadioButton, "RadioButtonC7", "主角", {16, 176, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kCharacter, .Flags = efRefresh, .Handler = &CharacterClick}},
-        {TKind::ComboBox, "ComboBoxC7A", "", {80, 174, 150, 20}, "GroupBoxC",
+        {TKind::ComboBox, "ComboBoxC7A", "", {96, 174, 140, 20}, "GroupBoxC",
          {.Enabled = When(Kind, kCharacter, kEnemy), .Handler = &CharacterChange}},
-        {TKind::ComboBox, "ComboBoxC7B", "", {236, 174, 90, 20}, "GroupBoxC",
+        {TKind::ComboBox, "ComboBoxC7B", "", {242, 174, 90, 20}, "GroupBoxC",
          {.Enabled = When(Kind, kCharacter, kEnemy), .Handler = &AttributeChange}},
-        {TKind::Label, "Label8", "", {330, 177, 8, 14}, "GroupBoxC", {.Enabled = When(Kind, kCharacter, kEnemy)}},
-        {TKind::RadioButton, "RadioButtonC8", "其他", {16, 202, 60, 18}, "GroupBoxC",
+        {TKind::Label, "Label8", "", {334, 177, 8, 14}, "GroupBoxC", {.Enabled = When(Kind, kCharacter, kEnemy)}},
+        {TKind::RadioButton, "RadioButtonC8", "其他", {16, 202, 76, 18}, "GroupBoxC",
          {.Bind = Radio, .Value = Kind, .Tag = kOther, .Flags = efRefresh}},
         {TKind::ComboBox, "ComboBoxC8",
          "持有金钱\n计时器1剩馀秒数\n计时器2剩馀秒数\n队伍人数\n储存次数\n战斗次数\n胜利次数\n败北次数\n逃走次数\n背景音乐位置(轨数)",
-         {80, 200, 180, 20}, "GroupBoxC", {.Enabled = When(Kind, kOther), .Handler = &OtherChange}},
+         {96, 200, 170, 20}, "GroupBoxC", {.Enabled = When(Kind, kOther), .Handler = &OtherChange}},
     }));
 
 // p5 is the value of the operand's kind; p6 the second value of kinds 3, 4, 5, 6
@@ -272,8 +264,8 @@ constexpr auto kOperand = std::to_array<TEvParam>({
     {6, CharacterAttribute, When(Kind, kCharacter)},
     {6, EnemyAttribute, When(Kind, kEnemy)},
 });
-constexpr auto kReading = Join(TargetReading(kTarget), kOperand);
-constexpr auto kWriting = Join(TargetWriting(kTarget), kOperand);
+constexpr auto kReading = Concat(TargetReading(kTarget), kOperand);
+constexpr auto kWriting = Concat(TargetWriting(kTarget), kOperand);
 
 constexpr TEvCmdDecl kDecl{10220, {"操作变量", 377, 445}, kValues, kControls, kReading, kWriting};
 // clang-format on
@@ -295,44 +287,50 @@ class TFormEvCmd10220 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
     explicit TFormEvCmd10220(QWidget* owner) : TFormEvCmdDecl(owner, var::kDecl) {
-        Component<QComboBox>("ComboBoxC8")->setMaxVisibleItems(6);
+        StoreControl(RowNamed(var::kControls, "RadioButtonC7"), RadioButtonC7);
+        StoreControl(RowNamed(var::kControls, "ComboBoxC7A"), ComboBoxC7A);
+        StoreControl(RowNamed(var::kControls, "ComboBoxC7B"), ComboBoxC7B);
+        StoreControl(RowNamed(var::kControls, "ComboBoxC8"), ComboBoxC8);
+        ComboBoxC8->setMaxVisibleItems(6);
     }
+
+    QRadioButton* RadioButtonC7 = nullptr;
+    QComboBox* ComboBoxC7A = nullptr;
+    QComboBox* ComboBoxC7B = nullptr;
+    QComboBox* ComboBoxC8 = nullptr;
 
     bool Battle() const { return Context.Map == nullptr; }
     const std::vector<int32_t>& CharacterIds() const { return FCharacterIds; }
     // The working values the character row stands for in this context.
     int32_t& CharacterValue() { return Values[size_t(Battle() ? var::Enemy : var::Character)]; }
-    int32_t& AttributeValue() {
-        return Values[size_t(Battle() ? var::EnemyAttribute : var::CharacterAttribute)];
-    }
+    int32_t& AttributeValue() { return Values[size_t(Battle() ? var::EnemyAttribute : var::CharacterAttribute)]; }
 
 protected:
     void AfterLoad() override {
-        auto* attributes = Component<QComboBox>("ComboBoxC7B");
+        QComboBox* attributes = ComboBoxC7B;
         attributes->clear();
         int32_t& kind = Values[var::Kind];
         if (Battle()) {
-            Component<QRadioButton>("RadioButtonC7")->setText(QStringLiteral("敌人角色"));
+            RadioButtonC7->setText(QStringLiteral("敌人角色"));
             attributes->addItems(Utf8("HP\nMP\n最大HP\n最大MP\n攻击力\n防御力\n精神力\n敏捷性").split(u'\n'));
-            FCharacterIds = FillIdCombo(*Component<QComboBox>("ComboBoxC7A"), MemberRows(Context));
+            FCharacterIds = FillIdCombo(*ComboBoxC7A, MemberRows(Context));
             if (kind == var::kCharacter) kind = var::kConstant;
         } else {
             attributes->addItems(Utf8("地图ID\nX座标\nY座标\n面向\n画面X座标\n画面Y座标").split(u'\n'));
-            FCharacterIds = FillIdCombo(*Component<QComboBox>("ComboBoxC7A"), CharacterRows(Context));
+            FCharacterIds = FillIdCombo(*ComboBoxC7A, CharacterRows(Context));
             if (kind == var::kEnemy) kind = var::kConstant;
         }
     }
 
     void AfterUpdate() override {
         const int32_t kind = Values[var::Kind];
-        if (kind == var::kEnemy) Component<QRadioButton>("RadioButtonC7")->setChecked(true);
+        if (kind == var::kEnemy) RadioButtonC7->setChecked(true);
         if (kind == var::kCharacter || kind == var::kEnemy) {
             int32_t& value = CharacterValue();
-            value = ShowIdCombo(*Component<QComboBox>("ComboBoxC7A"), FCharacterIds, value,
-                                Battle() ? 0 : var::kHero, true);
-            SelectRow(*Component<QComboBox>("ComboBoxC7B"), AttributeValue());
+            value = ShowIdCombo(*ComboBoxC7A, FCharacterIds, value, Battle() ? 0 : var::kHero, true);
+            SelectRow(*ComboBoxC7B, AttributeValue());
         }
-        if (kind == var::kOther) SelectRow(*Component<QComboBox>("ComboBoxC8"), OpOthersKettaToLumo(Values[var::Other]));
+        if (kind == var::kOther) SelectRow(*ComboBoxC8, OpOthersKettaToLumo(Values[var::Other]));
     }
 
 private:
@@ -355,21 +353,19 @@ void CharacterClick(TFormEvCmdDecl& dialog) {
     if (Dialog(dialog).Battle()) dialog.Values[Kind] = kEnemy;
 }
 
-int CurrentRow(TFormEvCmdDecl& dialog, const char* name) { return dialog.Component<QComboBox>(name)->currentIndex(); }
-
 void CharacterChange(TFormEvCmdDecl& dialog) {
-    const int row = CurrentRow(dialog, "ComboBoxC7A");
+    const int row = Dialog(dialog).ComboBoxC7A->currentIndex();
     const std::vector<int32_t>& ids = Dialog(dialog).CharacterIds();
     if (row >= 0 && size_t(row) < ids.size()) Dialog(dialog).CharacterValue() = ids[size_t(row)];
 }
 
 void AttributeChange(TFormEvCmdDecl& dialog) {
-    const int row = CurrentRow(dialog, "ComboBoxC7B");
+    const int row = Dialog(dialog).ComboBoxC7B->currentIndex();
     if (row >= 0) Dialog(dialog).AttributeValue() = row;
 }
 
 void OtherChange(TFormEvCmdDecl& dialog) {
-    const int row = CurrentRow(dialog, "ComboBoxC8");
+    const int row = Dialog(dialog).ComboBoxC8->currentIndex();
     if (row >= 0) dialog.Values[Other] = OpOthersLumoToKetta(row);
 }
 

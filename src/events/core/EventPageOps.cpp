@@ -2,6 +2,8 @@
 
 #include "platform/Clipboard.h"
 
+#include <algorithm>
+
 namespace zev {
 
 TPageButtons PageButtonState(int pageCount, bool clipboardHasPage) {
@@ -51,6 +53,37 @@ int DeletePage(TNoxEventItem& event, int tab) {
     if (count < 2) return -1;
     event.Pages.RemoveAt(tab + 1);
     return tab < count - 1 ? tab : count - 2;
+}
+
+int PageTabCount(const TNoxMonGroupItem& troop) {
+    int tabs = 0;
+    while (tabs < kMaxEventPages && troop.Pages.Find(tabs + 1)) ++tabs;
+    return tabs;
+}
+
+TNoxBattleEventPageItem* InsertNewPage(TNoxMonGroupItem& troop, int tab) {
+    if (troop.Pages.Count() >= kMaxEventPages) return nullptr;
+    return &troop.Pages.InsertAt(tab + 2);
+}
+
+TNoxBattleEventPageItem* PastePage(TNoxMonGroupItem& troop, int tab) {
+    if (troop.Pages.Count() >= kMaxEventPages) return nullptr;
+    TNoxBattleEventPageItem pasted;
+    if (!pasted.PasteFromClipboard(kBattlePageClipboardFormat)) return nullptr;
+    TNoxBattleEventPageItem& page = troop.Pages.InsertAt(tab + 2);
+    page.Assign(pasted);
+    return &page;
+}
+
+void CopyPage(const TNoxMonGroupItem& troop, int tab) {
+    if (const TNoxBattleEventPageItem* page = troop.Pages.Find(tab + 1))
+        page->CopyToClipboard(kBattlePageClipboardFormat);
+}
+
+int DeletePage(TNoxMonGroupItem& troop, int tab) {
+    if (troop.Pages.Count() < 2 || !troop.Pages.Find(tab + 1)) return -1;
+    troop.Pages.RemoveAt(tab + 1);
+    return std::max(0, std::min(tab, PageTabCount(troop) - 1));
 }
 
 } // namespace zev

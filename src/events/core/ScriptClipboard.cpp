@@ -11,9 +11,20 @@ namespace zev {
 namespace {
 constexpr int32_t kMapEventDrop[] = {0,     1005,  1006,  1007,  13110, 13120, 13130,
                                      13150, 13210, 13260, 13310, 13410, 23310, 23311};
+constexpr int32_t kBattleEventKeep[] = {10,    1005,  1006,  1007,  10110, 10130, 10140, 10150, 10210, 10220, 10320,
+                                        10330, 10440, 10450, 10460, 10470, 10480, 10490, 11030, 11040, 11050, 11410,
+                                        11510, 11520, 11550, 12310, 12410, 12420, 13110, 13120, 13130, 13150, 13210,
+                                        13260, 13310, 13410, 20110, 20140, 20141, 22410, 23310, 23311};
 } // namespace
 
-std::span<const int32_t> MapEventPasteFilter() { return kMapEventDrop; }
+bool TPasteFilter::Refuses(int32_t code) const {
+    const bool listed = std::find(Codes.begin(), Codes.end(), code) != Codes.end();
+    return listed != Keep;
+}
+
+TPasteFilter MapEventPasteFilter() { return {kMapEventDrop, false}; }
+
+TPasteFilter BattleEventPasteFilter() { return {kBattleEventKeep, true}; }
 
 TBytes MakeScriptBlock(const TNoxEventScriptList& script, int first, int last) {
     TMemoryStream body;
@@ -65,11 +76,11 @@ bool ReadClipboardScript(TNoxEventScriptList& lines) {
     return block && ParseScriptBlock(*block, lines);
 }
 
-void FilterPastedLines(TNoxEventScriptList& lines, std::span<const int32_t> dropCodes) {
+void FilterPastedLines(TNoxEventScriptList& lines, const TPasteFilter& filter) {
     int i = 0;
     while (i < lines.Count()) {
         const TNoxEventScriptLine& line = lines.Lines(i);
-        if (std::find(dropCodes.begin(), dropCodes.end(), line.Code) == dropCodes.end()) {
+        if (!filter.Refuses(line.Code)) {
             ++i;
             continue;
         }

@@ -29,11 +29,22 @@ bool ClipboardHasScript();
 // The clipboard's lines; false, with lines empty, without a block or for a damaged one.
 bool ReadClipboardScript(TNoxEventScriptList& lines);
 
-// The paste filter: every line with one of the codes is dropped together with the
-// lines that follow it up to (not including) the next line at its indent with a code
-// below 20000, so that its bodies and companions go with it.
-void FilterPastedLines(TNoxEventScriptList& lines, std::span<const int32_t> dropCodes);
-// The codes a map event refuses: the end line and what exists only in battle events.
-std::span<const int32_t> MapEventPasteFilter();
+// Which pasted lines a script takes: a list of codes it drops, or of the only codes it
+// keeps.
+struct TPasteFilter {
+    std::span<const int32_t> Codes;
+    bool Keep = false;
+    bool Refuses(int32_t code) const;
+};
+
+// The paste filter: every refused line is dropped together with the lines that follow
+// it up to (not including) the next line at its indent with a code below 20000, so
+// that its bodies and companions go with it.
+void FilterPastedLines(TNoxEventScriptList& lines, const TPasteFilter& filter);
+// A map event (and a common event) drops the end line and what exists only in battles.
+TPasteFilter MapEventPasteFilter();
+// A troop's battle event keeps only the commands of the battle palette it can run
+// (and their companion lines); the end line goes.
+TPasteFilter BattleEventPasteFilter();
 
 } // namespace zev

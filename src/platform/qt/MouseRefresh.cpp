@@ -10,32 +10,31 @@ namespace zev {
 namespace {
 bool gMovePosted = false;
 
-void SendMouseMove() {
-    const QPoint global = QCursor::pos();
-    QWidget* target = QWidget::mouseGrabber();
-    if (!target) target = QApplication::widgetAt(global);
-    if (!target) return;
-    QMouseEvent move(QEvent::MouseMove, QPointF(target->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
-                     QGuiApplication::mouseButtons(), QGuiApplication::queryKeyboardModifiers());
-    QCoreApplication::sendEvent(target, &move);
+// The widget a move goes to: the one holding the mouse grab, else the one under the pointer.
+QWidget* MoveTarget(const QPoint& global) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) return grabber;
+    return QApplication::widgetAt(global);
 }
 
 bool InPaint(const QWidget* widget) { return widget->testAttribute(Qt::WA_WState_InPaintEvent); }
 } // namespace
 
-bool PaintInProgress() {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) continue;
-        if (InPaint(window)) return true;
-        for (const QWidget* child : window->findChildren<QWidget*>())
-            if (InPaint(child)) return true;
-    }
+bool PaintInProgress(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    if (InPaint(window)) return true;
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        if (InPaint(child)) return true;
     return false;
 }
 
 void RepostMouseMove() {
-    if (!PaintInProgress()) {
-        SendMouseMove();
+    const QPoint global = QCursor::pos();
+    QWidget* target = MoveTarget(global);
+    if (!target) return;
+    if (!PaintInProgress(*target)) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(target->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                         QGuiApplication::mouseButtons(), QGuiApplication::queryKeyboardModifiers());
+        QCoreApplication::sendEvent(target, &move);
         return;
     }
     if (gMovePosted) return;
@@ -50,7 +49,7 @@ void RepostMouseMove() {
 }
 
 void RepaintNow(QWidget* widget) {
-    if (PaintInProgress()) widget->update();
+    if (PaintInProgress(*widget)) widget->update();
     else widget->repaint();
 }
 

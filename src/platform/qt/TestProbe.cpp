@@ -143,6 +143,7 @@ QJsonObject Windows() {
                                    {K("title"), w->windowTitle()},
                                    {K("rect"), RectJson(w->frameGeometry())},
                                    {K("modal"), w == QApplication::activeModalWidget()},
+                                   {K("maximized"), w->isMaximized()},
                                    {K("active"), w == QApplication::activeWindow()}});
     }
     return {{K("windows"), windows}};

@@ -4,7 +4,8 @@
 // answers each request line with one line of JSON, so a driver takes its coordinates
 // from the widgets instead of from a screen of a given size. Nothing listens when the
 // variable is unset.
-//   windows        the visible top-level windows: name, class, title, rect, modal, active
+//   windows        the visible top-level windows: name, class, title, rect, modal, maximized,
+//                  active
 //   find A/B/C     the first visible widget named C inside one named B inside one named A
 //                  (object names; A may also be a window's title, C an action's in an
 //                  open menu or on a tool button): rect in screen coordinates, enabled,

@@ -12,11 +12,15 @@
 #include "events/pickers/SelVariable.h"
 #include "platform/qt/QtText.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <climits>
+#include <functional>
 
 using namespace zev;
 using namespace zevtest;
@@ -42,7 +46,7 @@ TEST_F(SwitchVariableDialogs, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
     const struct {
         int Code;
         std::vector<int32_t> Params;
-    } cases[] = {{10210, {0, 1, 1, 0}}, {10220, {0, 1, 1, 0, 0, 0, 0}}};
+    } cases[] = {{10210, {0, 1, 1, 0}}, {10220, {0, 1, 1, 0, 0, 0, 0}}, {10230, {0, 0, 0, 0, 0, 0}}};
     for (const auto& c : cases) {
         TModalScript script;
         script.Then(Ok);
@@ -77,6 +81,12 @@ TEST_F(SwitchVariableDialogs, EveryKindOfLineComesBackUnchanged) {
         {10220, InMap, {0, 1, 1, 0, 7, 3, 0}},
         {10220, InBattle, {0, 1, 1, 0, 8, 2, 7}},
         {10220, InBattle, {2, 3, 0, 1, 5, 2, 3}},
+        {10230, InMap, {0, 0, 150, 0, 0, 1}},
+        {10230, InMap, {0, 1, 7, 0, 1, 0}},
+        {10230, InMap, {1, 0, 95, 1, 1, 0}},
+        {10230, InMap, {1, 1, 4, 0, 1, 1}},
+        {10230, InMap, {2, 0, 5999, 1, 0, 1}},
+        {10230, InMap, {2, 1, 2, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((testing::Message() << TEvLine{c.Code, 2, c.Params, ""}));
@@ -179,27 +189,93 @@ TEST_F(SwitchVariableDialogs, TheOperandRowsOfEachContext) {
         int Choose; // a row of Combo chosen, or -1
         std::vector<int32_t> Out;
     } cases[] = {
-        {"the second timer listed third", InEditedEvent, {0, 1, 1, 0, 7, 9, 0}, "RadioButtonC8", "ComboBoxC8",
-         "计时器2剩馀秒数", 3, {0, 1, 1, 0, 7, 2, 0}},
-        {"an item the table lacks", InEditedEvent, {0, 1, 1, 0, 4, 30, 1}, "RadioButtonC5", "ComboBoxC5A", "Item1", -1,
+        {"the second timer listed third",
+         InEditedEvent,
+         {0, 1, 1, 0, 7, 9, 0},
+         "RadioButtonC8",
+         "ComboBoxC8",
+         "计时器2剩馀秒数",
+         3,
+         {0, 1, 1, 0, 7, 2, 0}},
+        {"an item the table lacks",
+         InEditedEvent,
+         {0, 1, 1, 0, 4, 30, 1},
+         "RadioButtonC5",
+         "ComboBoxC5A",
+         "Item1",
+         -1,
          {0, 1, 1, 0, 4, 1, 1}},
-        {"an actor the table lacks", InEditedEvent, {0, 1, 1, 0, 5, 6, 2}, "RadioButtonC6", "ComboBoxC6A", "Actor1",
-         -1, {0, 1, 1, 0, 5, 1, 2}},
-        {"an event the map lacks", InEditedEvent, {0, 1, 1, 0, 6, 42, 3}, "RadioButtonC7", "ComboBoxC7A", "主角", -1,
+        {"an actor the table lacks",
+         InEditedEvent,
+         {0, 1, 1, 0, 5, 6, 2},
+         "RadioButtonC6",
+         "ComboBoxC6A",
+         "Actor1",
+         -1,
+         {0, 1, 1, 0, 5, 1, 2}},
+        {"an event the map lacks",
+         InEditedEvent,
+         {0, 1, 1, 0, 6, 42, 3},
+         "RadioButtonC7",
+         "ComboBoxC7A",
+         "主角",
+         -1,
          {0, 1, 1, 0, 6, 10001, 3}},
-        {"the edited event by its working name", InEditedEvent, {0, 1, 1, 0, 6, 3, 0}, "RadioButtonC7", "ComboBoxC7A",
-         "新名字", 6, {0, 1, 1, 0, 6, 5, 0}},
-        {"an enemy operand in a map event", InEditedEvent, {0, 1, 1, 0, 8, 1, 2}, "RadioButtonC1", "ComboBoxC7A", "",
-         -1, {0, 1, 1, 0, 0, 0, 0}},
-        {"a character operand in a battle event", InBattle, {0, 1, 1, 0, 6, 10005, 1}, "RadioButtonC1", "ComboBoxC7A",
-         "", -1, {0, 1, 1, 0, 0, 0, 0}},
-        {"the third member", InBattle, {0, 1, 1, 0, 8, 2, 4}, "RadioButtonC7", "ComboBoxC7A", "3:", 0,
+        {"the edited event by its working name",
+         InEditedEvent,
+         {0, 1, 1, 0, 6, 3, 0},
+         "RadioButtonC7",
+         "ComboBoxC7A",
+         "新名字",
+         6,
+         {0, 1, 1, 0, 6, 5, 0}},
+        {"an enemy operand in a map event",
+         InEditedEvent,
+         {0, 1, 1, 0, 8, 1, 2},
+         "RadioButtonC1",
+         "ComboBoxC7A",
+         "",
+         -1,
+         {0, 1, 1, 0, 0, 0, 0}},
+        {"a character operand in a battle event",
+         InBattle,
+         {0, 1, 1, 0, 6, 10005, 1},
+         "RadioButtonC1",
+         "ComboBoxC7A",
+         "",
+         -1,
+         {0, 1, 1, 0, 0, 0, 0}},
+        {"the third member",
+         InBattle,
+         {0, 1, 1, 0, 8, 2, 4},
+         "RadioButtonC7",
+         "ComboBoxC7A",
+         "3:",
+         0,
          {0, 1, 1, 0, 8, 0, 4}},
-        {"a member the troop lacks", InBattle, {0, 1, 1, 0, 8, 7, 1}, "RadioButtonC7", "ComboBoxC7A", "1:史莱姆", -1,
+        {"a member the troop lacks",
+         InBattle,
+         {0, 1, 1, 0, 8, 7, 1},
+         "RadioButtonC7",
+         "ComboBoxC7A",
+         "1:史莱姆",
+         -1,
          {0, 1, 1, 0, 8, 0, 1}},
-        {"a member below the first", InBattle, {0, 1, 1, 0, 8, -1, 7}, "RadioButtonC7", "ComboBoxC7B", "敏捷性", -1,
+        {"a member below the first",
+         InBattle,
+         {0, 1, 1, 0, 8, -1, 7},
+         "RadioButtonC7",
+         "ComboBoxC7B",
+         "敏捷性",
+         -1,
          {0, 1, 1, 0, 8, 0, 7}},
-        {"an enemy's attribute chosen", InBattle, {0, 1, 1, 0, 8, 1, 0}, "RadioButtonC7", "ComboBoxC7B", "HP", 2,
+        {"an enemy's attribute chosen",
+         InBattle,
+         {0, 1, 1, 0, 8, 1, 0},
+         "RadioButtonC7",
+         "ComboBoxC7B",
+         "HP",
+         2,
          {0, 1, 1, 0, 8, 1, 2}},
     };
     for (const auto& c : cases) {
@@ -224,14 +300,17 @@ TEST_F(SwitchVariableDialogs, TheCharacterRowListsTheMapOrTheTroop) {
         std::vector<const char*> Rows, Attributes;
     };
     const TCase cases[] = {
-        {World.EditedEventContext(), "主角",
+        {World.EditedEventContext(),
+         "主角",
          {"主角", "小型船", "大型船", "飞型船", "这个事件", "新名字", "宝箱"},
          {"地图ID", "X座标", "Y座标", "面向", "画面X座标", "画面Y座标"}},
         {World.MapContext(),
          "主角",
          {"主角", "小型船", "大型船", "飞型船", "这个事件", "门卫", "宝箱"},
          {"地图ID", "X座标", "Y座标", "面向", "画面X座标", "画面Y座标"}},
-        {World.TroopContext(), "敌人角色", {"1:史莱姆", "2:蝙蝠", "3:"},
+        {World.TroopContext(),
+         "敌人角色",
+         {"1:史莱姆", "2:蝙蝠", "3:"},
          {"HP", "MP", "最大HP", "最大MP", "攻击力", "防御力", "精神力", "敏捷性"}},
         // A battle event without its troop lists nothing.
         {{}, "敌人角色", {}, {"HP", "MP", "最大HP", "最大MP", "攻击力", "防御力", "精神力", "敏捷性"}},
@@ -241,7 +320,9 @@ TEST_F(SwitchVariableDialogs, TheCharacterRowListsTheMapOrTheTroop) {
         for (int i = 0; i < combo->count(); ++i) rows.push_back(combo->itemText(i).toStdString());
         return rows;
     };
-    const auto utf8 = [](const std::vector<const char*>& texts) { return std::vector<std::string>(texts.begin(), texts.end()); };
+    const auto utf8 = [](const std::vector<const char*>& texts) {
+        return std::vector<std::string>(texts.begin(), texts.end());
+    };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Caption);
         TModalScript script;
@@ -291,14 +372,30 @@ TEST_F(SwitchVariableDialogs, DamagedValuesSelectNothingAndAreWrittenAsRead) {
         const char* Combo; // shows no row
         std::vector<int32_t> Out;
     } cases[] = {
-        {"switch mode 7", 10210, {7, 5, 6, 1}, {"RadioButtonA1", "RadioButtonA2", "RadioButtonA3"}, nullptr,
+        {"switch mode 7",
+         10210,
+         {7, 5, 6, 1},
+         {"RadioButtonA1", "RadioButtonA2", "RadioButtonA3"},
+         nullptr,
          {7, 0, 0, 1}},
-        {"switch operation -1", 10210, {0, 2, 2, -1}, {"RadioButtonB1", "RadioButtonB2", "RadioButtonB3"}, nullptr,
+        {"switch operation -1",
+         10210,
+         {0, 2, 2, -1},
+         {"RadioButtonB1", "RadioButtonB2", "RadioButtonB3"},
+         nullptr,
          {0, 2, 2, -1}},
-        {"variable mode 7", 10220, {7, 5, 6, 1, 0, 4, 0}, {"RadioButtonA1", "RadioButtonA2", "RadioButtonA3"},
-         nullptr, {7, 0, 0, 1, 0, 4, 0}},
-        {"operand kind 12", 10220, {0, 1, 1, 0, 12, 4, 5}, {"RadioButtonC1", "RadioButtonC7", "RadioButtonC8"},
-         nullptr, {0, 1, 1, 0, 12, 0, 0}},
+        {"variable mode 7",
+         10220,
+         {7, 5, 6, 1, 0, 4, 0},
+         {"RadioButtonA1", "RadioButtonA2", "RadioButtonA3"},
+         nullptr,
+         {7, 0, 0, 1, 0, 4, 0}},
+        {"operand kind 12",
+         10220,
+         {0, 1, 1, 0, 12, 4, 5},
+         {"RadioButtonC1", "RadioButtonC7", "RadioButtonC8"},
+         nullptr,
+         {0, 1, 1, 0, 12, 0, 0}},
         {"other value 12", 10220, {0, 1, 1, 0, 7, 12, 0}, {}, "ComboBoxC8", {0, 1, 1, 0, 7, 12, 0}},
         {"other value -4", 10220, {0, 1, 1, 0, 7, -4, 0}, {}, "ComboBoxC8", {0, 1, 1, 0, 7, -4, 0}},
         {"character attribute 9", 10220, {0, 1, 1, 0, 6, 5, 9}, {}, "ComboBoxC7B", {0, 1, 1, 0, 6, 5, 9}},
@@ -325,6 +422,147 @@ TEST_F(SwitchVariableDialogs, DamagedValuesSelectNothingAndAreWrittenAsRead) {
         EXPECT_TRUE(Run(c.Code, lines, World.EditedEventContext()));
         EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{c.Code, 0, c.Out, ""}}));
     }
+}
+
+// The timer's two edits show one value held in seconds; each changes only its part,
+// and a value outside the edits' limits is written as stored until one is changed.
+TEST_F(SwitchVariableDialogs, TheTimersMinutesAndSecondsShowOneValue) {
+    const struct {
+        const char* What;
+        std::vector<int32_t> In;
+        const char *Minutes, *Seconds;
+        std::function<void(QDialog&)> Act;
+        std::vector<int32_t> Out;
+    } cases[] = {
+        {"2 min 30 s entered",
+         {0, 0, 0, 0, 0, 0},
+         "0",
+         "0",
+         [](QDialog& d) {
+             Find<TDialEdit>(d, "DialEdit1")->setText(QStringLiteral("2"));
+             Find<TDialEdit>(d, "DialEdit2")->setText(QStringLiteral("30"));
+         },
+         {0, 0, 150, 0, 0, 0}},
+        {"95 shown", {0, 0, 95, 0, 0, 1}, "1", "35", {}, {0, 0, 95, 0, 0, 1}},
+        {"started, keeping the time",
+         {0, 0, 95, 0, 0, 0},
+         "1",
+         "35",
+         [](QDialog& d) {
+             Find<QRadioButton>(d, "RadioButtonA2")->click();
+             EXPECT_TRUE(Find<TDialEdit>(d, "DialEdit1")->text().isEmpty());
+             EXPECT_FALSE(Find<QRadioButton>(d, "RadioButtonB1")->isEnabled());
+             EXPECT_TRUE(Find<QWidget>(d, "CheckBox2")->isEnabled());
+             Find<QAbstractButton>(d, "CheckBox2")->click();
+         },
+         {1, 0, 95, 0, 1, 0}},
+        {"seconds past the minutes' limit", {0, 0, 100000, 0, 0, 0}, "99", "40", {}, {0, 0, 100000, 0, 0, 0}},
+        {"its seconds changed",
+         {0, 0, 100000, 0, 0, 0},
+         "99",
+         "40",
+         [](QDialog& d) { Find<TDialEdit>(d, "DialEdit2")->setText(QStringLiteral("5")); },
+         {0, 0, 99965, 0, 0, 0}},
+        {"negative seconds", {0, 0, -5, 0, 0, 0}, "0", "0", {}, {0, 0, -5, 0, 0, 0}},
+        {"the greatest seconds",
+         {0, 0, INT32_MAX, 0, 0, 0},
+         "99",
+         "7",
+         [](QDialog& d) { Find<TDialEdit>(d, "DialEdit2")->setText(QStringLiteral("0")); },
+         {0, 0, INT32_MAX - 7, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TModalScript script;
+        script.Then([&](QDialog& d) {
+            EXPECT_EQ(Text(d, "DialEdit1"), QString::fromUtf8(c.Minutes));
+            EXPECT_EQ(Text(d, "DialEdit2"), QString::fromUtf8(c.Seconds));
+            if (c.Act) c.Act(d);
+            return Ok(d);
+        });
+        TNoxEventScriptList lines = Script({{10230, 0, c.In, ""}});
+        EXPECT_TRUE(Run(10230, lines));
+        EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{10230, 0, c.Out, ""}}));
+    }
+}
+
+// A declared combo of ids: its rows asked from the context when the dialog shows, a
+// value no row carries falling back to the row's Tag, the chosen row's id written.
+namespace member {
+using namespace evbind;
+enum { Member, ValueCount };
+constexpr TEvValue kValues[] = {{.Start = 0}};
+constexpr TEvControl kControls[] = {
+    {TKind::ComboBox,
+     "ComboBox1",
+     "",
+     {8, 8, 150, 20},
+     nullptr,
+     {.Bind = IdCombo, .Value = Member, .Tag = 0, .Rows = &MemberRows}},
+};
+constexpr TEvParam kParams[] = {{0, Member}};
+constexpr TEvCmdDecl kDecl{10230, {"member", 200, 80}, kValues, kControls, kParams, kParams};
+} // namespace member
+
+TEST_F(SwitchVariableDialogs, ADeclaredComboOfIdsTakesItsRowsFromTheContext) {
+    const struct {
+        const char* What;
+        bool Troop;
+        int32_t In;
+        const char* Shown;
+        int Choose;
+        int32_t Out;
+    } cases[] = {
+        {"a member of the troop", true, 2, "3:", -1, 2},
+        {"a member the troop lacks", true, 7, "1:史莱姆", -1, 0},
+        {"another member chosen", true, 0, "1:史莱姆", 1, 1},
+        {"no troop, no rows", false, 7, "", -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TModalScript script;
+        script.Then([&](QDialog& d) {
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->count(), c.Troop ? 3 : 0);
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentText(), QString::fromUtf8(c.Shown));
+            if (c.Choose >= 0) Choose(d, "ComboBox1", c.Choose);
+            return Ok(d);
+        });
+        TFormEvCmdDecl dialog(&Owner, member::kDecl);
+        TNoxEventScriptList lines = Script({{10230, 0, {c.In}, ""}});
+        dialog.Script = &lines;
+        dialog.Context = c.Troop ? World.TroopContext() : World.MapContext();
+        EXPECT_TRUE(dialog.Execute());
+        EXPECT_EQ(lines.Lines(0).GetParam(0), c.Out);
+    }
+}
+
+TEST_F(SwitchVariableDialogs, TheDeclarationCheckRefusesCombosOfIdsAndTimerEditsThatCannotWork) {
+    using namespace evbind;
+    constexpr TEvValue values[] = {{.Start = 0}};
+    const struct {
+        const char* What;
+        TEvControl Row;
+    } cases[] = {
+        {"a combo of ids without rows",
+         {TKind::ComboBox, "C", "", {0, 0, 9, 9}, nullptr, {.Bind = IdCombo, .Value = 0}}},
+        {"a combo of ids on a dial edit",
+         {TKind::DialEdit, "C", "0..9", {0, 0, 9, 9}, nullptr, {.Bind = IdCombo, .Value = 0, .Rows = &MemberRows}}},
+        {"minutes on a combo box", {TKind::ComboBox, "C", "", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 0}}},
+        {"seconds without the rule",
+         {TKind::DialEdit, "C", "0..59", {0, 0, 9, 9}, nullptr, {.Bind = {TBindKind::Seconds}, .Value = 0}}},
+        {"minutes of no working value",
+         {TKind::DialEdit, "C", "0..99", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 1}}},
+        {"a row without a name",
+         {TKind::DialEdit, nullptr, "0..99", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 0}}},
+    };
+    for (const auto& c : cases) {
+        const TEvControl rows[] = {c.Row};
+        EXPECT_THROW(CheckEvCmdDecl({10230, {"x", 10, 10}, values, rows, {}, {}}), EDeclarationError) << c.What;
+    }
+    const TEvControl good[] = {
+        {TKind::DialEdit, "M", "0..99", {0, 0, 9, 9}, nullptr, {.Bind = Minutes, .Value = 0}},
+        {TKind::ComboBox, "C", "", {0, 0, 9, 9}, nullptr, {.Bind = IdCombo, .Value = 0, .Rows = &CharacterRows}}};
+    EXPECT_NO_THROW(CheckEvCmdDecl({10230, {"x", 10, 10}, values, good, {}, {}}));
 }
 
 TEST_F(SwitchVariableDialogs, APickerThatRenamedAVariableIsReportedAfterCancel) {
@@ -375,7 +613,7 @@ TEST_F(SwitchVariableDialogs, ThePalettesHandTheirContextToTheVariableDialog) {
 
 TEST_F(SwitchVariableDialogs, HelpOpensTheTopicOfTheCommand) {
     THelpRecorder help;
-    const std::vector<int> codes = {10210, 10220};
+    const std::vector<int> codes = {10210, 10220, 10230};
     for (int code : codes) {
         TModalScript script;
         script.Then([](QDialog& d) {

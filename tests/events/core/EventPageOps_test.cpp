@@ -152,3 +152,71 @@ TEST(EventPageOps, PasteOfAMissingOrDamagedPageInsertsNothing) {
 }
 
 } // namespace
+
+// ----------------------------------------------------------------- troop battle pages
+
+namespace {
+
+// A troop with pages of the given ids, each marked by its TurnB.
+std::unique_ptr<TNoxMonGroupItem> Troop(std::initializer_list<int> ids) {
+    auto troop = std::make_unique<TNoxMonGroupItem>();
+    troop->Pages.Clear();
+    for (int id : ids) troop->Pages.GetOrAdd(id).Trigger.TurnB = id;
+    return troop;
+}
+
+std::vector<int> Marks(const TNoxMonGroupItem& troop) {
+    std::vector<int> out;
+    for (int i = 0; i < troop.Pages.Count(); ++i) out.push_back(troop.Pages.Items(i)->Trigger.TurnB);
+    return out;
+}
+
+TEST(TroopPageOps, TabsStopAtTheFirstMissingIdAndDeleteAnswersATabThatExists) {
+    struct TCase {
+        std::vector<int> Ids;
+        int Tab;
+        int Shown;
+        std::vector<int> After;
+        int TabsAfter;
+    };
+    const TCase cases[] = {
+        {{1, 2, 3, 4, 5}, 1, 1, {1, 3, 4, 5}, 4},
+        {{1, 2, 3, 4, 5}, 4, 3, {1, 2, 3, 4}, 4},
+        {{1, 2, 5}, 0, 0, {2, 5}, 1},
+        {{1, 2, 5}, 1, 0, {1, 5}, 1},
+        {{1}, 0, -1, {1}, 1},
+        {{1, 2}, 7, -1, {1, 2}, 2}, // a tab without a page removes nothing
+    };
+    for (const TCase& c : cases) {
+        TNoxMonGroupItem troop;
+        troop.Pages.Clear();
+        for (int id : c.Ids) troop.Pages.GetOrAdd(id).Trigger.TurnB = id;
+        SCOPED_TRACE(::testing::Message() << c.Ids.size() << " pages, tab " << c.Tab);
+        EXPECT_EQ(DeletePage(troop, c.Tab), c.Shown);
+        EXPECT_EQ(Marks(troop), c.After);
+        EXPECT_EQ(PageTabCount(troop), c.TabsAfter);
+    }
+}
+
+TEST(TroopPageOps, NewAndPastedPagesGoAfterTheCurrentOne) {
+    zev::TScopedMemoryClipboard board;
+    auto made = Troop({1, 2, 3});
+    TNoxMonGroupItem& troop = *made;
+    ASSERT_NE(InsertNewPage(troop, 0), nullptr);
+    EXPECT_EQ(Marks(troop), (std::vector<int>{1, 0, 2, 3}));
+    EXPECT_EQ(troop.Pages.GetById(2)->Trigger.ExhaustionMax, 100); // a cleared page
+    // Nothing on the clipboard: nothing inserted.
+    EXPECT_EQ(PastePage(troop, 0), nullptr);
+    CopyPage(troop, 3);
+    ASSERT_NE(PastePage(troop, 0), nullptr);
+    EXPECT_EQ(Marks(troop), (std::vector<int>{1, 3, 0, 2, 3}));
+    // At 100 pages neither new nor paste inserts.
+    auto fullMade = Troop({});
+    TNoxMonGroupItem& full = *fullMade;
+    for (int id = 1; id <= kMaxEventPages; ++id) full.Pages.GetOrAdd(id);
+    EXPECT_EQ(InsertNewPage(full, 0), nullptr);
+    EXPECT_EQ(PastePage(full, 0), nullptr);
+    EXPECT_EQ(full.Pages.Count(), kMaxEventPages);
+}
+
+} // namespace

@@ -23,8 +23,8 @@ using TShown = std::vector<std::pair<int32_t, std::string>>;
 
 TEST(EventRows, OtherValuesMapBetweenStoredOrderAndListRows) {
     // stored -> row; the second timer (stored 9) is listed third.
-    const std::pair<int32_t, int32_t> toRow[] = {{-1, -1}, {0, 0}, {1, 1}, {2, 3}, {3, 4}, {8, 9},
-                                                 {9, 2},   {10, 11}, {11, 12}, {INT32_MIN, INT32_MIN}};
+    const std::pair<int32_t, int32_t> toRow[] = {{-1, -1}, {0, 0}, {1, 1},   {2, 3},   {3, 4},
+                                                 {8, 9},   {9, 2}, {10, 11}, {11, 12}, {INT32_MIN, INT32_MIN}};
     for (const auto& [stored, row] : toRow) EXPECT_EQ(OpOthersKettaToLumo(stored), row) << stored;
     // Nothing out of the list lands in it: a value outside 0..9 selects no row.
     EXPECT_GT(OpOthersKettaToLumo(INT32_MAX), 9);
@@ -60,7 +60,8 @@ TEST(EventRows, TroopMembersNumberedWithTheirEnemysNameOrNone) {
 
 TEST(EventRows, CharacterAndMemberRowsFromTheContext) {
     TEventWorld world;
-    const TShown fixed = {{10001, "主角"}, {10002, "小型船"}, {10003, "大型船"}, {10004, "飞型船"}, {10005, "这个事件"}};
+    const TShown fixed = {
+        {10001, "主角"}, {10002, "小型船"}, {10003, "大型船"}, {10004, "飞型船"}, {10005, "这个事件"}};
     TShown withEvents = fixed;
     withEvents.insert(withEvents.end(), {{3, "新名字"}, {5, "宝箱"}});
     EXPECT_EQ(Shown(CharacterRows({.EventId = 3, .Event = &world.WorkingEvent, .Map = &world.Map})), withEvents);

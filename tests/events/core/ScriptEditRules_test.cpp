@@ -184,4 +184,29 @@ TEST(PasteFilter, DropsBattleCommandsWithTheirBodies) {
     }
 }
 
+TEST(PasteFilter, BattleEventsKeepOnlyTheirCommandsWithTheirBlocks) {
+    const struct {
+        const char* Name;
+        std::initializer_list<TL> In;
+        std::vector<std::tuple<int32_t, int32_t, std::string>> Out;
+    } cases[] = {
+        {"a battle branch with bodies, else and end is kept whole",
+         {{13310, 0}, {11410, 1}, {10, 1}, {23310, 0}, {10210, 1}, {10, 1}, {23311, 0}},
+         {{13310, 0, ""}, {11410, 1, ""}, {10, 1, ""}, {23310, 0, ""}, {10210, 1, ""}, {10, 1, ""}, {23311, 0, ""}}},
+        {"a map command goes with its body and companions; the next command stays",
+         {{10810, 0}, {11410, 1}, {10, 1}, {20810, 0}, {12410, 0, "C"}},
+         {{12410, 0, "C"}}},
+        {"gold and level changes and the end line go", {{10310, 0}, {11410, 0}, {10420, 0}, {0, 0}}, {{11410, 0, ""}}},
+        {"a refused command inside a kept body",
+         {{13310, 0}, {12010, 1}, {10, 2}, {22011, 1}, {10, 1}, {23311, 0}},
+         {{13310, 0, ""}, {10, 1, ""}, {23311, 0, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNoxEventScriptList s = Script(c.In);
+        FilterPastedLines(s, BattleEventPasteFilter());
+        EXPECT_EQ(Shape(s), c.Out);
+    }
+}
+
 } // namespace

@@ -1,0 +1,154 @@
+// The general forms of a declaration: rules over two values with negation, the forms
+// of a parameter row (low byte read, flag written as 0 or 1) and the hook before OK,
+// through a small declared dialog put in place of a command for the test.
+#include "events/EvCmdTestSupport.h"
+
+#include "events/commands/EvCmdDecl.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+using namespace zev;
+using namespace zevtest;
+
+namespace {
+
+using namespace evbind;
+
+TEST(EvWhen, ClausesNegationsAndTheirConjunction) {
+    struct TCase {
+        const char* Rule;
+        TEvWhen When;
+        std::vector<int32_t> Values;
+        bool Holds;
+    };
+    const TCase cases[] = {
+        {"always", TEvWhen{}, {7, 7}, true},
+        {"one of", When(0, 1, 3), {3, 0}, true},
+        {"one of", When(0, 1, 3), {2, 0}, false},
+        {"none of", WhenNot(0, 1, 3), {2, 0}, true},
+        {"none of", WhenNot(0, 1, 3), {1, 0}, false},
+        {"both", When(0, 0).And(1, 0), {0, 0}, true},
+        {"both", When(0, 0).And(1, 0), {0, 1}, false},
+        {"both", When(0, 0).And(1, 0), {1, 0}, false},
+        {"and not", When(0, 0).AndNot(1, 1), {0, 0}, true},
+        {"and not", When(0, 0).AndNot(1, 1), {0, 1}, false},
+        {"and not", When(0, 0).AndNot(1, 1), {1, 0}, false},
+        {"not, and not", WhenNot(0, 0).AndNot(1, 0, 2), {1, 1}, true},
+        {"not, and not", WhenNot(0, 0).AndNot(1, 0, 2), {1, 2}, false},
+        {"not, and not", WhenNot(0, 0).AndNot(1, 0, 2), {0, 1}, false},
+        {"not, and", WhenNot(0, 5).And(1, -1), {4, -1}, true},
+        {"not, and", WhenNot(0, 5).And(1, -1), {5, -1}, false},
+        {"second alone", TEvWhen{}.And(1, 0), {5, 0}, true},
+        {"second alone", TEvWhen{}.And(1, 0), {5, 1}, false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(c.When.Holds(c.Values), c.Holds) << c.Rule << " " << c.Values[0] << "," << c.Values[1];
+}
+
+// Code 10460 has six parameters: p0 operation, p1 kind, p2 amount (operation 0 and kind
+// not 1), p3 amount read as it is but written as a flag, p4 unused, p5 a flag in a byte.
+enum { Operation, Kind, Amount, Loose, Flag, ValueCount };
+constexpr TEvValue kValues[] = {{.Start = 0}, {.Start = 0}, {.Start = 1}, {.Start = 0}, {.Start = 0}};
+static_assert(std::size(kValues) == ValueCount);
+// clang-format off
+constexpr TEvControl kControls[] = {
+    {TKind::RadioButton, "RadioButtonA1", "A1", {8, 8, 60, 18}, nullptr, {.Bind = Radio, .Value = Operation, .Flags = efRefresh}},
+    {TKind::RadioButton, "RadioButtonA2", "A2", {80, 8, 60, 18}, nullptr,
+     {.Bind = Radio, .Value = Operation, .Tag = 1, .Flags = efRefresh}},
+    {TKind::DialEdit, "DialEdit1", "1..999", {8, 40, 80, 20}, nullptr,
+     {.Bind = Dial, .Value = Amount, .Enabled = When(Operation, 0).AndNot(Kind, 1)}},
+    {TKind::CheckBox, "CheckBox1", "Flag", {8, 70, 80, 18}, nullptr,
+     {.Bind = Check, .Value = Flag, .Enabled = WhenNot(Operation, 0).And(Kind, 0, 2)}},
+};
+constexpr TEvParam kReading[] = {
+    {0, Operation}, {1, Kind}, {2, Amount, When(Operation, 0).AndNot(Kind, 1)}, {3, Loose}, {5, Flag, {}, LowByte}};
+constexpr TEvParam kWriting[] = {
+    {0, Operation}, {1, Kind}, {2, Amount, When(Operation, 0).AndNot(Kind, 1)}, {3, Loose, {}, Bool}, {5, Flag, {}, Bool}};
+// clang-format on
+constexpr TEvCmdDecl kDecl{10460, {"Forms", 200, 140}, kValues, kControls, kReading, kWriting};
+
+// Limits the amount to 50 before OK, as a dialog limits what its controls let through.
+class TFormsDialog final : public TFormEvCmdDecl {
+public:
+    explicit TFormsDialog(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
+
+protected:
+    void BeforeOk() override { Values[Amount] = std::min(Values[Amount], 50); }
+};
+
+class EvCmdDeclForms : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{10460, [](QWidget* owner) { return std::make_unique<TFormsDialog>(owner); }};
+
+    // Opens the line, checks the controls' enabling, confirms; answers the line written.
+    std::vector<int32_t> Confirm(const std::vector<int32_t>& params, bool amountOn, bool flagOn) {
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            EXPECT_EQ(f.Control(2)->isEnabled(), amountOn);
+            EXPECT_EQ(f.Control(3)->isEnabled(), flagOn);
+            return ClickOk(f);
+        });
+        TNoxEventScriptList lines = Script({{10460, 2, params, ""}});
+        EXPECT_TRUE(Run(10460, lines));
+        const std::vector<TEvLine> out = Lines(lines);
+        return out.size() == 1 ? out[0].Params : std::vector<int32_t>{};
+    }
+};
+
+TEST_F(EvCmdDeclForms, RulesFormsAndTheHookReadAndWriteTheLine) {
+    struct TCase {
+        std::vector<int32_t> In;
+        bool AmountOn, FlagOn;
+        std::vector<int32_t> Out;
+    };
+    const TCase cases[] = {
+        // The amount is read and written for operation 0 unless kind 1; the hook limits it.
+        {{0, 0, 40, 0, 0, 0}, true, false, {0, 0, 40, 0, 0, 0}},
+        {{0, 2, 400, 0, 0, 0}, true, false, {0, 2, 50, 0, 0, 0}},
+        // Kind 1: the amount is neither read nor written.
+        {{0, 1, 40, 0, 0, 0}, false, false, {0, 1, 0, 0, 0, 0}},
+        // Operation 1: the flag's rule holds for kinds 0 and 2 only.
+        {{1, 0, 40, 0, 0, 1}, false, true, {1, 0, 0, 0, 0, 1}},
+        {{1, 1, 40, 0, 0, 1}, false, false, {1, 1, 0, 0, 0, 1}},
+        // The flag is the byte's low 8 bits, written as 0 or 1; p3 is read whole and
+        // written as a flag.
+        {{1, 2, 0, 0, 0, 256}, false, true, {1, 2, 0, 0, 0, 0}},
+        {{1, 2, 0, 0, 0, 0x1FF}, false, true, {1, 2, 0, 0, 0, 1}},
+        {{1, 2, 0, -7, 0, 2}, false, true, {1, 2, 0, 1, 0, 1}},
+        {{1, 2, 0, 0, 0, -256}, false, true, {1, 2, 0, 0, 0, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.In));
+        EXPECT_EQ(Confirm(c.In, c.AmountOn, c.FlagOn), c.Out);
+        ResetAllLastUsed();
+    }
+}
+
+TEST_F(EvCmdDeclForms, TheHookRunsBeforeTheValuesAreRemembered) {
+    EXPECT_EQ(Confirm({0, 0, 700, 0, 0, 0}, true, false), (std::vector<int32_t>{0, 0, 50, 0, 0, 0}));
+    TModalScript script;
+    script.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
+        EXPECT_EQ(f.Values[Amount], 50);
+        return ClickCancel(f);
+    });
+    TNoxEventScriptList lines;
+    EXPECT_FALSE(Run(10460, lines));
+}
+
+TEST(EvCmdDeclCheck, ASecondClauseNamingNoValueIsRefused) {
+    static constexpr TEvControl badRule[] = {
+        {TKind::CheckBox,
+         "CheckBox1",
+         "",
+         {0, 0, 10, 10},
+         nullptr,
+         {.Bind = Check, .Value = Flag, .Enabled = When(Operation, 0).AndNot(9, 1)}}};
+    static constexpr TEvParam badRow[] = {{5, Flag, When(Operation, 1).And(ValueCount, 0)}};
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, badRule, kReading, kWriting}), EDeclarationError);
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, kControls, badRow, kWriting}), EDeclarationError);
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, kControls, kReading, badRow}), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kDecl));
+}
+
+} // namespace
