@@ -1,6 +1,8 @@
 #include "database/core/ActorRules.h"
+#include "database/core/SystemSlotRules.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zev {
 
@@ -109,20 +111,6 @@ TLearningChoices LearningChoices(int skillCount, const std::vector<int>& exclude
     return choices;
 }
 
-std::vector<int> SlotCandidates(std::span<const int32_t> slots, int valid, int slot, int commandCount) {
-    // Each id is marked once, so the work is linear in the slots and the commands.
-    std::vector<bool> held(static_cast<size_t>(std::max(commandCount, 0)) + 1, false);
-    const int used = std::min(valid, static_cast<int>(slots.size()));
-    for (int s = 0; s < used; ++s) {
-        const int32_t id = slots[static_cast<size_t>(s)];
-        if (s != slot && id >= 1 && id <= commandCount) held[static_cast<size_t>(id)] = true;
-    }
-    std::vector<int> ids{0};
-    for (int id = 1; id <= commandCount; ++id)
-        if (!held[static_cast<size_t>(id)]) ids.push_back(id);
-    return ids;
-}
-
 TCommandSlotView RebuildCommandSlots(TBattleCommandSlots& slots, int commandCount) {
     constexpr int kSlots = TBattleCommandSlots::UsedSlots;
     TCommandSlotView view;
@@ -139,7 +127,10 @@ TCommandSlotView RebuildCommandSlots(TBattleCommandSlots& slots, int commandCoun
     }
     for (int s = 0; s <= view.Valid && s < kSlots; ++s) {
         view.Enabled[static_cast<size_t>(s)] = true;
-        view.Candidates[static_cast<size_t>(s)] = SlotCandidates(kept, view.Valid, s, commandCount);
+        std::vector<int>& ids = view.Candidates[static_cast<size_t>(s)];
+        ids.push_back(0);
+        for (const int32_t id : SlotCandidates(std::span(kept).first(static_cast<size_t>(view.Valid)), s, commandCount))
+            ids.push_back(id);
     }
     return view;
 }

@@ -7,7 +7,6 @@
 #include "ZEV_RT/ND_Player.h"
 
 #include <array>
-#include <span>
 #include <vector>
 
 namespace zev {
@@ -57,13 +56,10 @@ struct TLearningChoices {
 };
 TLearningChoices LearningChoices(int skillCount, const std::vector<int>& excluded, int rememberedSkill);
 
-// The ids a slot's box offers after "(无)" (id 0 first): the commands 1..commandCount
-// none of the first `valid` slots other than this one holds.
-std::vector<int> SlotCandidates(std::span<const int32_t> slots, int valid, int slot, int commandCount);
-
 // The battle command slots made consistent: the leading slots naming a command are
 // kept, the next slot is emptied (0) and the rest switched off (-1). Answers each box's
-// enabling and candidates (empty for a disabled box).
+// enabling and candidates: "(无)" (0) first, then the commands none of the other
+// leading slots holds (SlotCandidates); empty for a disabled box.
 struct TCommandSlotView {
     int Valid = 0; // the leading slots that name a command
     std::array<bool, TBattleCommandSlots::UsedSlots> Enabled{};

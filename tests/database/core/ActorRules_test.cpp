@@ -222,10 +222,6 @@ TEST(CommandSlots, CandidatesLeaveOutTheOtherSlotsCommands) {
     EXPECT_EQ(view.Candidates[0], (std::vector<int>{0, 1, 2, 4}));
     EXPECT_EQ(view.Candidates[1], (std::vector<int>{0, 2, 3, 4}));
     EXPECT_EQ(view.Candidates[2], (std::vector<int>{0, 2, 4}));
-    // A slot past the counted ones takes no part, ids beyond the table neither.
-    const std::vector<int32_t> many{2, 9, 2, 1};
-    EXPECT_EQ(SlotCandidates(many, 3, 0, 3), (std::vector<int>{0, 1, 3}));
-    EXPECT_EQ(SlotCandidates(many, 10, 1, 3), (std::vector<int>{0, 3}));
 }
 
 } // namespace
