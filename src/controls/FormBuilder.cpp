@@ -6,6 +6,7 @@
 #include "controls/DashBox.h"
 #include "controls/DeluxeLabel.h"
 #include "controls/DialEdits.h"
+#include "controls/EntryRowList.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/FixedMemo.h"
 #include "controls/FolderView.h"
@@ -204,6 +205,8 @@ const TKindInfo kKindTable[] = {
          for (const QString& tab : Lines(c)) static_cast<QTabBar*>(w)->addTab(tab);
      },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QTabBar*>(w), &QTabBar::currentChanged, call); }, true},
+    {TKind::RowList, Make<TEntryRowList>,
+     [](QWidget* w, const QString& c) { static_cast<TEntryRowList*>(w)->SetColumns(c); }, NoEvent, false},
     {TKind::SpeedButton, MakeSpeedButton,
      [](QWidget* w, const QString& c) { static_cast<QToolButton*>(w)->setText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QToolButton*>(w), &QToolButton::clicked, call); },

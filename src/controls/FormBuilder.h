@@ -73,6 +73,9 @@ enum class TKind {
     SmartSplitter,
     // A bare QTabBar: tabs without a pane, so that Ctrl+Tab stays the window's.
     TabBar,
+    // A report list of a list's entries (TEntryRowList); caption: "caption:width" per
+    // column, one per line.
+    RowList,
     // A checkable QToolButton, exclusive among its siblings.
     SpeedButton,
 };

@@ -17,6 +17,9 @@ struct TDataBaseMemory {
     int VocabularyTab = 0; // the vocabulary page's sub-tab
     TListMemory Attrib;
     TListMemory CommonEvent;
+    TListMemory BattleCommand; // the battle command dialog's list (stored by its OK only)
+    int LearningLevel = 1;     // the skill-learning dialog's last level and skill
+    int LearningSkill = 1;
     TListMemory MonGroup;
     TListMemory Ground;
     TListMemory ChipSet;

@@ -2,6 +2,7 @@
 
 #include "database/EDMonGroupBattleTest.h"
 #include "database/EDMonGroupTrigger.h"
+#include "database/core/BattleScene.h"
 #include "database/core/TroopEvents.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
@@ -427,18 +428,9 @@ void TFormEDMonGroup::ButtonBattleTestClick() {
 
 void TFormEDMonGroup::LoadMemberPicture(int index) {
     if (index < 0 || index >= kMaxMembers || !Troop() || index >= Troop()->Members.Count()) return;
-    TCindralSheet& sheet = FSheets[size_t(index)];
-    const TNoxMonsterItem* monster = DBMonster().Find(Troop()->Members.Items(index)->MonsterId);
-    if (monster) {
-        LoadMaterial(sheet, monster->PictureName, "Monster");
-        sheet.RotateHue(monster->Hue);
-    }
     // A missing enemy, or a picture never read, is an invisible placeholder that can
     // still be selected.
-    if (!monster || sheet.Width() <= 0 || sheet.Height() <= 0) {
-        sheet.SetSize(kTroopPlaceholderSize, kTroopPlaceholderSize);
-        sheet.Clear();
-    }
+    LoadMonsterSheet(FSheets[size_t(index)], Troop()->Members.Items(index)->MonsterId);
 }
 
 void TFormEDMonGroup::LoadPictures() {

@@ -166,7 +166,8 @@ public:
     QAction* Menu_DataCut = nullptr;
     QAction* Menu_DataMultiCopy = nullptr;
 
-    TCatalog& Table() const { return FDecl.Table(); }
+    // The table the list edits: the declaration's, or a dialog's own working copy.
+    virtual TCatalog& Table() const { return FDecl.Table(); }
     // The current entry's index, -1 for none; the record at it.
     int CurrentIndex() const { return FCurrent; }
     TCatalogItem* Current() const;

@@ -7,11 +7,11 @@
 // origin is given at construction.
 #include "ZEV_RT/ND_MapTree.h"
 
+#include "controls/EntryRowList.h"
+
 #include <QPoint>
-#include <QTreeWidget>
 
 class QAction;
-class QMenu;
 
 namespace zev {
 
@@ -19,7 +19,7 @@ namespace zev {
 // origin, kept on the owner's screen.
 void PlaceAtClientOffset(QWidget& dialog, QWidget& owner, int dx, int dy);
 
-class TEncounterList : public QTreeWidget {
+class TEncounterList : public TEntryRowList {
     Q_OBJECT
 public:
     // The most entries one list holds.
@@ -33,7 +33,6 @@ public:
     TNoxEncount* Encounters = nullptr;
     QPoint DialogOffset;
 
-    QMenu* PopupMenu1 = nullptr;
     QAction* MenuEdit = nullptr;
     QAction* MenuCut = nullptr;
     QAction* MenuCopy = nullptr;
@@ -43,35 +42,10 @@ public:
     // One row per entry (the troop's name, empty for a troop the table lacks), then
     // the empty row; the first row selected.
     void Fill();
-    // The selected row, -1 for none.
-    int Selected() const;
-    void SelectRow(int row);
-    // Whether a row shows an entry (the empty last row does not).
-    bool HasEntry(int row) const;
-    bool Full() const;
-
-    // The enabled states of the menu's items for the selected row and the clipboard.
-    void UpdateMenu();
-    // Opens the menu (states updated) at a point of the screen.
-    void Popup(const QPoint& globalPos);
-
-    // The menu's commands on the selected row.
-    void EditClick();
-    void CutClick();
-    void CopyClick();
-    void PasteClick();
-    void DeleteClick();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // Refills, selects and focuses the row and brings the row after it into view.
-    void ShowRow(int row);
-    // Runs a command through the window's handler dispatch (error box on failure).
-    void Run(void (TEncounterList::*command)());
+    // Runs the encounter dialog on a row; answers the row of the entry it changed.
+    int EditEncounter(int row);
 };
 
 } // namespace zev

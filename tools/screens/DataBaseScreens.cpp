@@ -7,6 +7,9 @@
 #include "database/EDChipSet.h"
 #include "database/EDChipSet2.h"
 #include "database/EDGround.h"
+#include "database/EDPlayerExp.h"
+#include "database/EDPlayerLearning.h"
+#include "database/SelBattleCMD.h"
 
 #include "platform/Cp936.h"
 
@@ -66,6 +69,46 @@ std::unique_ptr<QWidget> CommonEvent(TSampleProject& project) {
                                              {0, 0, {}},
                                          });
     return OnTab(16)(project);
+}
+
+// The battle command dialog over five commands of different kinds.
+std::unique_ptr<QWidget> BattleCommands(TSampleProject& project) {
+    zev::ResetDataBaseMemory();
+    auto& commands = project.DataBase().Battle.Commands;
+    const std::pair<const char*, int> rows[] = {
+        {"攻击", zev::bckAttack}, {"魔法", zev::bckSkills}, {"防御", zev::bckDefend},
+        {"道具", zev::bckItems},  {"逃跑", zev::bckEscape},
+    };
+    commands.Reset(5);
+    for (int i = 0; i < 5; ++i) {
+        commands[i].Name = zev::Utf8ToCp936(rows[i].first);
+        commands[i].Kind = rows[i].second;
+    }
+    zev::DataBaseMemory().BattleCommand = {0, 1};
+    return std::make_unique<zev::TFormSelBattleCMD>();
+}
+
+// The experience curve dialog with values that reach the cap at the last levels.
+std::unique_ptr<QWidget> ExperienceCurve(TSampleProject&) {
+    auto dialog = std::make_unique<zev::TFormEDPlayerExp>();
+    dialog->ExpBase = 1500;
+    dialog->ExpIncrease = 1900;
+    dialog->ExpCorrection = 200;
+    return dialog;
+}
+
+// The skill-learning dialog on a new entry of a list that holds two of six skills.
+std::unique_ptr<QWidget> SkillLearning(TSampleProject& project) {
+    zev::ResetDataBaseMemory();
+    auto& skills = project.DataBase().Skill;
+    const char* names[] = {"治疗", "火焰", "冰冻", "雷击", "解毒", "复活"};
+    skills.Reset(6);
+    for (int i = 0; i < 6; ++i) skills[i].Name = zev::Utf8ToCp936(names[i]);
+    zev::DataBaseMemory().LearningLevel = 12;
+    zev::DataBaseMemory().LearningSkill = 2;
+    auto dialog = std::make_unique<zev::TFormEDPlayerLearning>();
+    dialog->Excluded = {1, 2};
+    return dialog;
 }
 
 // A far-view terrain with both layers and the grid, the bottom line held.
@@ -161,6 +204,9 @@ std::unique_ptr<QWidget> System2(TSampleProject& project) {
 } // namespace
 
 ZEV_SCREEN(TFormDataBase, OnTab(0));
+ZEV_SCREEN(TFormEDPlayerLearning, SkillLearning);
+ZEV_SCREEN(TFormEDPlayerExp, ExperienceCurve);
+ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
 ZEV_SCREEN(TFormEDGround, Ground);
 ZEV_SCREEN(TFormEDChipSet, ChipSet);
 ZEV_SCREEN(TFormEDChipSetGroundAll, ChipSetGroundAll);

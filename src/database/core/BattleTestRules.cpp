@@ -1,4 +1,5 @@
 #include "database/core/BattleTestRules.h"
+#include "database/core/ActorRules.h"
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ int SlotKind(int slot, const TNoxPlayerItem& actor) {
     static constexpr int kKinds[kTestEquipSlots] = {itWeapon, itShield, itArmour, itHelmet, itAccessory};
     if (slot == 1 && actor.TwoWeapons) return itWeapon;
     return kKinds[slot];
-}
-
-bool TwoHandedWeapon(const TNoxItem& items, int32_t id) {
-    const TNoxItemItem* item = id > 0 ? items.Find(id) : nullptr;
-    return item && item->IsWeapon() && item->TwoHanded;
 }
 
 } // namespace
@@ -70,8 +66,8 @@ std::vector<int32_t> EquipmentList(int slot, const TNoxPlayerItem& actor, const 
 }
 
 void ApplyTwoHanded(TTestMember& member, int changedSlot, const TNoxItem& items) {
-    const bool first = TwoHandedWeapon(items, member.Equip[0]);
-    const bool second = TwoHandedWeapon(items, member.Equip[1]);
+    const bool first = IsTwoHandedWeapon(items, member.Equip[0]);
+    const bool second = IsTwoHandedWeapon(items, member.Equip[1]);
     // An empty weapon slot leaves the second alone, as an empty second slot leaves the
     // first: showing a member again keeps a two-handed weapon in its second slot.
     if (changedSlot == 0 && member.Equip[0] != 0 && (first || second)) member.Equip[1] = 0;

@@ -1,4 +1,5 @@
 #include "database/core/TroopLayout.h"
+#include "database/core/TerrainGrid.h"
 
 #include "platform/Cp936.h"
 
@@ -29,23 +30,12 @@ TMemberPlace GridPlace(const TTroopScene& scene, int index) {
             TNoxBattle::PositionY(index, scene.Count(), grid)};
 }
 
-// One step of the drag on one axis: the tracked pointer follows the real one in
+// One move of the drag on one axis: the tracked pointer follows the real one in
 // whole steps, the stored value with it inside 0..max, then the value snaps.
 int32_t StepAxis(int64_t value, int32_t& tracked, int32_t pointer, int step, int max) {
-    const int half = step / 2;
-    int64_t p = tracked;
-    while (int64_t{pointer} - half > p && value < max) {
-        p += step;
-        value += step;
-    }
-    while (p > int64_t{pointer} + half && value > 0) {
-        p -= step;
-        value -= step;
-    }
-    tracked = To32(p);
-    int64_t r = value % step;
-    if (r > half) r -= step;
-    return To32(std::max<int64_t>(0, std::min<int64_t>(max, value - r)));
+    const TStepped moved = StepDrag(pointer, tracked, value, step, step, 1, max);
+    tracked = moved.Kept;
+    return To32(SnapToStep(moved.Value, step, 0, max));
 }
 
 } // namespace

@@ -73,6 +73,12 @@ TEST(SystemSlotRules, CandidatesLeaveOutWhatOtherSlotsHold) {
     EXPECT_EQ(empty.Slots[0].Candidates, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
 }
 
+TEST(SystemSlotRules, CandidatesIgnoreIdsBeyondTheTable) {
+    const std::vector<int32_t> members{2, 9, 2, 1};
+    EXPECT_EQ(zev::SlotCandidates(members, 1, 3), (std::vector<int32_t>{3}));
+    EXPECT_EQ(zev::SlotCandidates(std::span(members).first(3), 0, 3), (std::vector<int32_t>{1, 3}));
+}
+
 TEST(SystemSlotRules, ADamagedCountBuildsWithoutStalling) {
     std::vector<int32_t> members;
     for (int i = 0; i < 100000; ++i) members.push_back(1 + i % 5);

@@ -46,6 +46,10 @@ TEST(TerrainGrid, StepAndSnap) {
     // Stepping down stops at 220, up at 24.
     EXPECT_EQ(zev::StepDrag(300, 0, 216, 4, 4, 24, 220).Value, 220);
     EXPECT_EQ(zev::StepDrag(0, 300, 28, 4, 4, 24, 220).Value, 20);
+    // Exactly half a step past is not enough; at the bound the kept position stays too.
+    EXPECT_EQ(zev::StepDrag(102, 100, 100, 4, 4, 24, 220).Kept, 100);
+    EXPECT_EQ(zev::StepDrag(98, 100, 100, 4, 4, 24, 220).Value, 100);
+    EXPECT_EQ(zev::StepDrag(400, 100, 220, 1, 1, 24, 220).Kept, 100);
 }
 
 // A drag: press at (x, y), then moves, each with or without Shift.

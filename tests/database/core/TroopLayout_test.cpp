@@ -112,6 +112,10 @@ TEST_F(TroopScene, EqualBottomsDrawTheHigherIndexFirstAndHitTheLowerOne) {
     Troop.Members.Items(2)->Y = 300;
     EXPECT_EQ(zev::MemberAt(scene, 200, 320), 2);
     EXPECT_EQ(zev::MemberRect(scene, 2, true).Bottom, 230);
+    // High up, the painted picture keeps its top inside the scene.
+    Troop.Members.Items(2)->Y = -50;
+    EXPECT_EQ(zev::MemberRect(scene, 2, true).Top, 0);
+    EXPECT_EQ(zev::MemberRect(scene, 2, false).Top, -74);
 }
 
 TEST_F(TroopScene, OpacityOfHiddenTranslucentAndMissing) {
