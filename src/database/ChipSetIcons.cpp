@@ -57,6 +57,27 @@ TRect DigitRect(int digit) { return Bounds(digit * 8, 0, 8, 16); }
 
 TRect IconRect(int icon) { return Bounds((icon % 5) * 16, 16 + (icon / 5) * 16, 16, 16); }
 
+TRect ModeGlyphRect(TChipMode mode) {
+    switch (mode) {
+    case TChipMode::Terrain: return DigitRect(1);
+    case TChipMode::Passage: return IconRect(ciCircle);
+    case TChipMode::Direction: return IconRect(ciUp);
+    case TChipMode::Counter: return IconRect(ciDiamond);
+    }
+    return DigitRect(1);
+}
+
+QImage SheetCellImage(const TCindralSheet& sheet, const TRect& cell) {
+    QImage image(cell.Right - cell.Left, cell.Bottom - cell.Top, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const uint8_t index = sheet.ScanLine(cell.Top + y)[cell.Left + x];
+            const TPaletteEntry& c = sheet.Palette[index];
+            image.setPixel(x, y, index == 0 ? qRgba(0, 0, 0, 0) : qRgb(c.Red, c.Green, c.Blue));
+        }
+    return image;
+}
+
 void DrawChipSetIcons(TCindralSheet& sheet, bool highlight) {
     sheet.SetSize(kIconSheetWidth, kIconSheetHeight);
     sheet.Clear();

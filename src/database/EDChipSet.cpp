@@ -19,9 +19,11 @@
 #include "ZEV_RT/ND_ChipSet.h"
 #include "ZEV_RT/ND_Ground.h"
 
+#include <QIcon>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -99,9 +101,12 @@ TFormEDChipSet::TFormEDChipSet(QWidget* owner) : TEntryListPage(owner, kList, Bi
         {TKind::RadioButton,  "RadioButtonB2", "高速",                                       8,  38, 132,  18, 0, nullptr, "GroupBox6"},
     });
     // clang-format on
+    for (int k = 0; k < 2; ++k) DrawChipSetIcons(Icons[size_t(k)], k == 1);
     for (int tab = 0; tab < 2; ++tab) {
         for (int m = 0; m < 3; ++m) {
             QToolButton* button = tab == 0 ? SpeedButtonA[size_t(m)] : SpeedButtonB[size_t(m)];
+            button->setIcon(QIcon(QPixmap::fromImage(
+                SheetCellImage(Icons[0], ModeGlyphRect(tab == 0 ? kLowerModes[size_t(m)] : kUpperModes[size_t(m)])))));
             connect(button, &QToolButton::clicked, this,
                     [this, tab, m] { Dispatch([this, tab, m] { SpeedButtonClick(tab, m); }); });
         }
@@ -119,7 +124,6 @@ TFormEDChipSet::TFormEDChipSet(QWidget* owner) : TEntryListPage(owner, kList, Bi
         Palette[size_t(tab)].SetSize(kPaletteColumns * kCell, Rows(tab) * kCell);
     }
     Sea.SetSize(kCell, kCell);
-    for (int k = 0; k < 2; ++k) DrawChipSetIcons(Icons[size_t(k)], k == 1);
     PaintBox3->installEventFilter(this);
 
     // The terrains, line 0 selected.

@@ -4,9 +4,12 @@
 #include "controls/DashBox.h"
 #include "controls/EditorPaint.h"
 #include "controls/FormBuilder.h"
+#include "controls/ImageButton.h"
+#include "controls/ImageListEx.h"
 #include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
+#include "editor/DataModule1.h"
 #include "editor/SelPicture.h"
 #include "editor/SelSound.h"
 #include "events/pickers/SelAccessory.h"
@@ -211,6 +214,14 @@ TFormEDGround::TFormEDGround(QWidget* owner) : TEntryListPage(owner, kList, Bind
         {TKind::Label,        Stored("Label10", &F::Label10),     "%",               180,  46,  14,  14, 0, nullptr, "GroupBox12"},
     });
     // clang-format on
+    // Both glyphs are 14 x 14 with their bottom-left colour transparent.
+    Glyphs = std::make_unique<TImageListEx>(14, 14);
+    for (const QImage& glyph : {BackdropListGlyph(), PanoramaListGlyph()})
+        Glyphs->AddMasked(glyph, glyph.pixelColor(0, glyph.height() - 1));
+    BitBtn1->SetImages(Glyphs.get());
+    BitBtn1->SetImageIndex(0);
+    BitBtn2->SetImages(Glyphs.get());
+    BitBtn2->SetImageIndex(1);
     Backdrop.AutoSize = true;
     BackLayer.SetSize(kPreviewWidth, kPreviewHeight);
     FrontLayer.SetSize(kPreviewWidth, kPreviewHeight);

@@ -9,6 +9,8 @@
 
 #include "ZEV_RT/CindralSheet.h"
 
+#include <memory>
+
 class QCheckBox;
 class QPushButton;
 class QWidget;
@@ -16,6 +18,8 @@ class QWidget;
 namespace zev {
 
 class TDashBox;
+class TImageButton;
+class TImageListEx;
 class TNoxGroundItem;
 class TScrollFrame;
 
@@ -32,8 +36,11 @@ public:
     TScrollFrame* ScrollFrame1 = nullptr;
     QWidget* DummyPaintBox1 = nullptr;
     TDashBox* DashBox = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    TImageButton* BitBtn1 = nullptr; // glyph 0: the backdrop
+    TImageButton* BitBtn2 = nullptr; // glyph 1: the far view
+    // The glyphs of BitBtn1 and BitBtn2, the pictures the backdrop and far-view
+    // pickers put before their lines.
+    std::unique_ptr<TImageListEx> Glyphs;
     QPushButton* Button1 = nullptr;
     // The controls the view enables by the record: the far views' groups, options and
     // speeds, the special battles' options and rates.

@@ -17,6 +17,8 @@
 #include "ZEV_RT/ND_Ground.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,6 +209,37 @@ TEST_F(ChipSetPage, ThePointerReaderPlacesTheHighlight) {
         page.Timer1Timer();
         EXPECT_EQ(page.Pointer(), QPoint(-1, -1));
         EXPECT_NE(digit(7), yellow);
+    });
+}
+
+TEST_F(ChipSetPage, EachModeButtonCarriesItsSheetCell) {
+    OnPage([](TFormDataBase&, TFormEDChipSet& page) {
+        const struct {
+            QToolButton* Button;
+            zev::TRect Cell;
+        } cases[] = {
+            {page.SpeedButtonA[0], zev::DigitRect(1)},        {page.SpeedButtonA[1], zev::IconRect(zev::ciCircle)},
+            {page.SpeedButtonA[2], zev::IconRect(zev::ciUp)}, {page.SpeedButtonB[0], zev::IconRect(zev::ciCircle)},
+            {page.SpeedButtonB[1], zev::IconRect(zev::ciUp)}, {page.SpeedButtonB[2], zev::IconRect(zev::ciDiamond)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Button->text().toStdString());
+            EXPECT_FALSE(c.Button->text().trimmed().isEmpty()); // the caption stays beside the glyph
+            const QSize size(c.Cell.Right - c.Cell.Left, c.Cell.Bottom - c.Cell.Top);
+            const QImage glyph = c.Button->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(glyph.size(), size);
+            // Opaque exactly where the plain sheet's cell is drawn, in its colours.
+            int drawn = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const uint8_t index = page.Icons[0].ScanLine(c.Cell.Top + y)[c.Cell.Left + x];
+                    const zev::TPaletteEntry& e = page.Icons[0].Palette[index];
+                    const QRgb want = index == 0 ? qRgba(0, 0, 0, 0) : qRgb(e.Red, e.Green, e.Blue);
+                    ASSERT_EQ(glyph.pixel(x, y), want) << x << "," << y;
+                    drawn += index != 0;
+                }
+            EXPECT_GT(drawn, 0);
+        }
     });
 }
 

@@ -6,8 +6,11 @@
 
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
+#include "controls/ImageButton.h"
+#include "controls/ImageListEx.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
+#include "editor/DataModule1.h"
 #include "editor/SelPicture.h"
 #include "editor/SelSound.h"
 #include "events/pickers/SelAccessory.h"
@@ -18,6 +21,7 @@
 #include "ZEV_RT/ND_Ground.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -126,6 +130,39 @@ TEST_F(GroundPage, EnablingFollowsTheBackgroundAndThePlacement) {
             }
         });
     }
+}
+
+TEST_F(GroundPage, TheBackgroundButtonsCarryThePickersGlyphs) {
+    OnPage([](TFormDataBase&, TFormEDGround& page) {
+        const struct {
+            zev::TImageButton* Button;
+            QImage Picture;
+        } cases[] = {{page.BitBtn1, zev::BackdropListGlyph()}, {page.BitBtn2, zev::PanoramaListGlyph()}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Button->objectName().toStdString());
+            EXPECT_EQ(c.Button->text(), QStringLiteral("设定..."));
+            ASSERT_NE(c.Button->Images(), nullptr);
+            ASSERT_GE(c.Button->ImageIndex(), 0);
+            ASSERT_LT(c.Button->ImageIndex(), c.Button->Images()->Count());
+            const QImage glyph =
+                c.Button->Images()->Image(c.Button->ImageIndex()).convertToFormat(QImage::Format_ARGB32);
+            const QImage picture = c.Picture.convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(picture.isNull());
+            ASSERT_EQ(glyph.size(), picture.size());
+            // The picture's bottom-left colour is its background: clear; the rest is kept.
+            const QRgb ground = picture.pixel(0, picture.height() - 1);
+            int drawn = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const bool clear = picture.pixel(x, y) == ground;
+                    ASSERT_EQ(qAlpha(glyph.pixel(x, y)) == 0, clear) << x << "," << y;
+                    if (clear) continue;
+                    EXPECT_EQ(glyph.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+                    ++drawn;
+                }
+            EXPECT_GT(drawn, 0);
+        }
+    });
 }
 
 TEST_F(GroundPage, SpecialRatesStayWithinTheirSum) {

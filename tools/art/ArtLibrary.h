@@ -96,6 +96,9 @@ TBitmap ProgramIconPicture();
 // and a 320 x 240 battle backdrop (sky, a forest line and a dirt field).
 TBitmap PanoramaPicture();
 TBitmap BackdropPicture();
+// A 320 x 240 front far view: bands of drifting clouds, white over a grey
+// underside, on the transparent index 0, so the rear view shows between them.
+TBitmap CloudPicture();
 
 // A mono 16-bit PCM wave file of a decaying tone.
 std::vector<uint8_t> ToneWave(int frequency, int milliseconds, int sampleRate = 22050);

@@ -95,4 +95,29 @@ TBitmap BackdropPicture() {
     return b;
 }
 
+TBitmap CloudPicture() {
+    constexpr int kW = 320, kH = 240;
+    TBitmap b = Blank(kW, kH);
+    SetColour(b, 1, 252, 252, 255); // lit tops
+    SetColour(b, 2, 214, 220, 232); // body
+    SetColour(b, 3, 168, 176, 196); // underside
+    // Each cloud is a row of overlapping puffs; a pixel's shade follows its height
+    // within the cloud.
+    for (int cloud = 0; cloud < 7; ++cloud) {
+        const int cx = int(Hash(unsigned(cloud) * 31 + 3) % kW), cy = 20 + cloud * 30 + int(Hash(unsigned(cloud)) % 12);
+        const int puffs = 3 + int(Hash(unsigned(cloud) + 17) % 4);
+        for (int p = 0; p < puffs; ++p) {
+            const int px = cx + (p - puffs / 2) * 14, r = 9 + int(Hash(unsigned(cloud * 8 + p)) % 7);
+            for (int dy = -r; dy <= r / 2; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    if (dx * dx + dy * dy > r * r) continue;
+                    const uint8_t shade = dy < -r / 2 ? 1 : dy < r / 4 ? 2 : 3;
+                    // The picture wraps sideways, as a scrolling layer does.
+                    Put(b, ((px + dx) % kW + kW) % kW, cy + dy, shade);
+                }
+        }
+    }
+    return b;
+}
+
 } // namespace zev::art

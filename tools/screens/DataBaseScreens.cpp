@@ -118,9 +118,9 @@ std::unique_ptr<QWidget> Ground(TSampleProject& project) {
     zev::TNoxGroundItem& t = terrains[0];
     t.Name = zev::Utf8ToCp936("草原");
     t.BackdropKind = 1;
-    t.BackLayerName = "Gilt";
+    t.BackLayerName = "hills";
     t.FrontLayerOn = 1;
-    t.FrontLayerName = "Gilt";
+    t.FrontLayerName = "clouds";
     t.BackScrollH = 1;
     t.BackSpeedH = 2;
     t.SpecialBattles = zev::sbFirstStrike1 | zev::sbFirstStrike2;

@@ -64,6 +64,8 @@ TSampleProject::TSampleProject() {
     zev::SavePngFile(zev::art::SystemGraphic(), (root / "Picture" / "window.png").string());
     zev::SavePngFile(zev::art::PanoramaPicture(), (root / "Panorama" / "mountains.png").string());
     zev::SavePngFile(zev::art::BackdropPicture(), (root / "Backdrop" / "field.png").string());
+    zev::SavePngFile(zev::art::SmallPanoramaPicture(), (root / "Frame" / "hills.png").string());
+    zev::SavePngFile(zev::art::CloudPicture(), (root / "Frame" / "clouds.png").string());
     zev::SavePngFile(zev::art::CharSetPicture(0), (root / "CharSet" / "travellers.png").string());
     zev::SavePngFile(zev::art::CharSetPicture(1), (root / "CharSet" / "townsfolk.png").string());
     zev::SavePngFile(zev::art::FaceSetPicture(), (root / "FaceSet" / "faces.png").string());
