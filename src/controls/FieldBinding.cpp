@@ -53,6 +53,17 @@ void ShowIndex(QComboBox& combo, int index) {
     if (combo.currentIndex() != index) combo.setCurrentIndex(index);
 }
 
+// The page option's showing of a combo of ids: the value's row; above every id the
+// fallback's row; else none. Nothing is written.
+void ShowIdComboUnwritten(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback,
+                          bool enabled) {
+    auto row = std::find(ids.begin(), ids.end(), value);
+    if (row == ids.end() && !ids.empty() && value > *std::max_element(ids.begin(), ids.end()))
+        row = std::find(ids.begin(), ids.end(), fallback);
+    const auto index = row == ids.end() ? -1 : int(row - ids.begin());
+    ShowIndex(combo, enabled && index < combo.count() ? index : -1);
+}
+
 } // namespace
 
 int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled) {
@@ -179,7 +190,12 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
     case TBindKind::Minutes: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Minutes(value)); break;
     case TBindKind::Seconds: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Seconds(value)); break;
     case TBindKind::IdCombo: {
-        const int32_t shown = ShowIdCombo(*static_cast<QComboBox*>(f.Control), f.Entries, value, b.Tag, enabled);
+        auto* combo = static_cast<QComboBox*>(f.Control);
+        if (b.Flags & bfShowOnly) {
+            ShowIdComboUnwritten(*combo, f.Entries, value, b.Tag, enabled);
+            break;
+        }
+        const int32_t shown = ShowIdCombo(*combo, f.Entries, value, b.Tag, enabled);
         if (shown != value) f.Int.Set(shown);
         break;
     }
@@ -192,7 +208,9 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
     case TBindKind::TableCombo: {
         auto* combo = static_cast<QComboBox*>(f.Control);
         const bool present = value >= 1 && value <= combo->count();
-        if (b.Flags & bfKeepMissingId) {
+        if (b.Flags & bfShowOnly) {
+            ShowIndex(*combo, enabled && present ? value - 1 : -1);
+        } else if (b.Flags & bfKeepMissingId) {
             ShowIndex(*combo, present ? value - 1 : 0);
         } else if (enabled && value > combo->count()) {
             f.Int.Set(1); // an id the table lacks falls back to the first
@@ -212,7 +230,7 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         int index = -1;
         for (size_t i = 0; i < f.Entries.size(); ++i)
             if (f.Entries[i] == value) index = int(i);
-        if (index >= 0 || !(b.Flags & bfKeepSelection)) ShowIndex(*combo, index);
+        ShowIndex(*combo, index);
         break;
     }
     case TBindKind::IdBox: {

@@ -81,8 +81,11 @@ enum : unsigned {
     // TableCombo: an id the table lacks shows the first entry and stays as it is
     // (by default, shown while enabled, it falls back to 1; disabled it shows none).
     bfKeepMissingId = 0x02,
-    // WordCombo with Entries: a value no entry stands for leaves the selection.
-    bfKeepSelection = 0x04,
+    // The page option of the combo kinds (TableCombo, WordCombo, IdCombo): showing
+    // never writes. A value no row stands for shows no selection; an IdCombo's value
+    // above every row's id shows its fallback row instead. The value is kept until
+    // the user chooses.
+    bfShowOnly = 0x04,
 };
 
 // A binding as data.

@@ -103,6 +103,7 @@ void TEntryListPage::Start() {
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
     }
     for (const auto& binding : FBindings) BindControl(binding);
+    FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
 
     // A failure while filling leaves the page with what it had filled.
     try {
@@ -117,6 +118,12 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
     QWidget* control = Component<QWidget>(b.Component);
     TBinding binding = b.Binding;
     binding.Entries = b.Entries;
+    switch (binding.Kind) {
+    case TBindKind::TableCombo:
+    case TBindKind::WordCombo:
+    case TBindKind::IdCombo: binding.Flags |= bfShowOnly; break;
+    default: break;
+    }
     const int field = b.GetText ? FBinder.Bind(control, binding,
                                                TTextAccess{[this, &b] {
                                                                const TCatalogItem* record = Current();
@@ -157,7 +164,11 @@ void TEntryListPage::ShowFields() {
 
 void TEntryListPage::LoadControls() {
     if (!Current()) return;
-    FBinder.ShowAll();
+    {
+        TUpdating updating(*this);
+        BeforeLoad();
+        FBinder.ShowAll();
+    }
     AfterLoad();
 }
 

@@ -63,7 +63,8 @@ struct TEntryListDecl {
 };
 
 // One control bound to one member of the record: a binding of the binding core
-// and the member's accessors.
+// and the member's accessors. Every combo row of a page takes the binding core's
+// page option (bfShowOnly): showing a record never writes it.
 struct TFieldBinding {
     const char* Component;
     TBinding Binding;
@@ -142,12 +143,19 @@ TFieldBinding Bit(const char* component, int32_t mask) {
 }
 
 // A combo box whose entries stand for the values given, in order; a value no entry
-// stands for leaves the selection as it is.
+// stands for shows no selection and is kept.
 template <auto M>
 TFieldBinding Combo(const char* component, std::initializer_list<int32_t> values) {
-    TFieldBinding b = IntBinding<M>(component, {TBindKind::WordCombo, 0, bfKeepSelection});
+    TFieldBinding b = IntBinding<M>(component, {TBindKind::WordCombo});
     b.Entries = values;
     return b;
+}
+
+// A combo box of a table's names, the value being the line + 1; an id the table
+// lacks shows no selection and is kept.
+template <auto M>
+TFieldBinding TableCombo(const char* component, TCatalog& (*table)()) {
+    return IntBinding<M>(component, {.Kind = TBindKind::TableCombo, .Table = table});
 }
 
 } // namespace bind
@@ -195,6 +203,9 @@ protected:
     // Sets the bound controls from the current record (the binding core: under
     // Updating, a control changes only when its value differs), then AfterLoad.
     void LoadControls();
+    // Runs under the same Updating before the bindings show the current record: the
+    // page's repairs of stored values and the limits that depend on the record.
+    virtual void BeforeLoad() {}
     virtual void AfterLoad() {}
     // Shows every bound member of the current record again (under Updating, a control
     // changing only where its value differs): for UpdateView after an edit that moved

@@ -125,6 +125,19 @@ TEST(FieldBinding, EachKindShowsItsValue) {
         {"table id 0 shows none", {TBindKind::TableCombo}, TKind::ComboBox, 0, "-1", 0},
         {"missing id kept", {TBindKind::TableCombo, 0, bfKeepMissingId}, TKind::ComboBox, 9, "0", 9},
         {"id 0 kept", {TBindKind::TableCombo, 0, bfKeepMissingId}, TKind::ComboBox, 0, "0", 0},
+        {"page option: table id shown", {TBindKind::TableCombo, 0, bfShowOnly}, TKind::ComboBox, 2, "1", 2},
+        {"page option: missing table id shows none, kept",
+         {TBindKind::TableCombo, 0, bfShowOnly},
+         TKind::ComboBox,
+         9,
+         "-1",
+         9},
+        {"page option: no entry's value shows none",
+         {TBindKind::WordCombo, 0, bfShowOnly, nullptr, nullptr, kEntries},
+         TKind::ComboBox,
+         9,
+         "-1",
+         9},
         {"id box", {TBindKind::IdBox, 0, 0, nullptr, &kTestBox}, TKind::DashBox, 17, "#17", 17},
         {"minutes of a time", TimerPart(TBindKind::Minutes), TKind::DialEdit, 125, "2", 125},
         {"seconds of a time", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125, "5", 125},
@@ -302,6 +315,25 @@ TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         TBoundForm f({{{TBindKind::IdCombo, 3}, TKind::ComboBox}});
+        f.Binder.SetIdRows(0, {5, 3, 4});
+        f.Binder.SetRule(0, [&c] { return c.Enabled; });
+        f.Values[0] = c.Value;
+        f.Binder.ShowAll();
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
+        EXPECT_EQ(f.Values[0], c.After);
+        EXPECT_TRUE(f.Reads.empty());
+    }
+    // The page option writes nothing: above every id the fallback's row, below or
+    // between the ids none, the value kept either way.
+    const TCase pageCases[] = {
+        {"page option: an id of a row", true, 4, "2", 4},
+        {"page option: above every row", true, 9, "1", 9},
+        {"page option: below every row", true, -1, "-1", -1},
+        {"page option: disabled", false, 9, "-1", 9},
+    };
+    for (const TCase& c : pageCases) {
+        SCOPED_TRACE(c.What);
+        TBoundForm f({{{TBindKind::IdCombo, 3, bfShowOnly}, TKind::ComboBox}});
         f.Binder.SetIdRows(0, {5, 3, 4});
         f.Binder.SetRule(0, [&c] { return c.Enabled; });
         f.Values[0] = c.Value;

@@ -125,6 +125,24 @@ TEST_F(CommonEventPage, StartKindAndConditionSwitch) {
     });
 }
 
+// A start kind no entry stands for (a file made elsewhere) shows no selection, not
+// the previous entry's choice, and stays as it is until the user chooses.
+TEST_F(CommonEventPage, AStartKindNoEntryStandsForShowsNoneAndIsKept) {
+    Event(2).Trigger = 3;
+    Event(3).Trigger = 9;
+    OnPage([this](TFormDataBase& w, TFormEDCommonEvent& page) {
+        auto* combo = Find<QComboBox>(page, "ComboBox1");
+        page.DataList->setCurrentRow(1);
+        page.DataListClick();
+        EXPECT_EQ(combo->currentIndex(), 1);
+        page.DataList->setCurrentRow(2);
+        page.DataListClick();
+        EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_EQ(Event(3).Trigger, 9);
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+    });
+}
+
 TEST_F(CommonEventPage, ACancelledPickerThatRenamedSwitchesStillEnablesApply) {
     Event(1).Trigger = 3;
     Event(1).SwitchUsed = 1;
