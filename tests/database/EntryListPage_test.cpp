@@ -29,11 +29,10 @@ const zev::TEntryListDecl kList{[]() -> zev::TCatalog& { return zev::DBCommonEve
 class TRepairingPage : public zev::TEntryListPage {
 public:
     explicit TRepairingPage(QWidget* owner)
-        : TEntryListPage(owner, kList,
-                         {zev::bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
-                          zev::bind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& {
-                              return zev::DBSwitch();
-                          })}) {
+        : TEntryListPage(
+              owner, kList,
+              {zev::bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
+               zev::bind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); })}) {
         using F = TRepairingPage;
         zev::BuildForm<F>(*this, {"page", 400, 300},
                           {

@@ -7,9 +7,12 @@
 #include "database/EDChipSet.h"
 #include "database/EDChipSet2.h"
 #include "database/EDGround.h"
+#include "database/EDPlayer2.h"
 #include "database/EDPlayerExp.h"
 #include "database/EDPlayerLearning.h"
 #include "database/SelBattleCMD.h"
+
+#include "controls/DialEdits.h"
 
 #include "platform/Cp936.h"
 
@@ -20,6 +23,7 @@
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/ND_Vocabulary.h"
 
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -94,6 +98,26 @@ std::unique_ptr<QWidget> ExperienceCurve(TSampleProject&) {
     dialog->ExpBase = 1500;
     dialog->ExpIncrease = 1900;
     dialog->ExpCorrection = 200;
+    return dialog;
+}
+
+// The curve dialog on the attack tab over a generated curve, and the generator.
+std::unique_ptr<QWidget> ParameterCurves(TSampleProject&) {
+    auto dialog = std::make_unique<zev::TFormEDPlayerParameter>();
+    for (int p = 0; p < zev::TParamCurves::ParamCount; ++p) {
+        const auto curve = zev::GenerateCurve(p == 0 ? 400 : 30, p == 0 ? 8000 : 700, p);
+        for (int level = 1; level <= zev::TParamCurves::MaxLevel; ++level)
+            dialog->Values.SetParam(p, level, curve[size_t(level - 1)]);
+    }
+    dialog->TabControl1->setCurrentIndex(2);
+    dialog->DialEdit1->SetValue(40);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> ParameterCurveGenerator(TSampleProject&) {
+    auto dialog = std::make_unique<zev::TFormEDPlayerParamGen>();
+    dialog->DialEdit2->SetValue(999);
+    dialog->DialEdit1->SetValue(20);
     return dialog;
 }
 
@@ -206,6 +230,8 @@ std::unique_ptr<QWidget> System2(TSampleProject& project) {
 ZEV_SCREEN(TFormDataBase, OnTab(0));
 ZEV_SCREEN(TFormEDPlayerLearning, SkillLearning);
 ZEV_SCREEN(TFormEDPlayerExp, ExperienceCurve);
+ZEV_SCREEN(TFormEDPlayerParameter, ParameterCurves);
+ZEV_SCREEN(TFormEDPlayerParamGen, ParameterCurveGenerator);
 ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
 ZEV_SCREEN(TFormEDGround, Ground);
 ZEV_SCREEN(TFormEDChipSet, ChipSet);
