@@ -4,11 +4,24 @@
 // on one member of the troop, the member confirmed last in any of them or in 1006.
 #include "EvCmdEnemyGroup.h"
 
+#include <string_view>
+
 namespace zev {
 
 namespace {
 
 using namespace evbind;
+
+// The operand group in a dialog 313 wide: the variable box made narrower so that its
+// label stays inside the group.
+template <class TGroup>
+constexpr TGroup Narrow(TGroup group) {
+    for (TEvControl& c : group.Controls) {
+        if (std::string_view(c.Name) == "DashBox2") c.Box.Width = 150;
+        if (std::string_view(c.Name) == "Label2") c.Box.Left = 236;
+    }
+    return group;
+}
 
 // 13110: enemy HP.
 namespace hp {
@@ -25,8 +38,8 @@ static_assert(std::size(kValues) == ValueCount);
 
 constexpr auto kOperation = OperationGroup({.Value = Operation, .First = "回复 HP值", .Second = "减少 HP值",
                                             .Flags = efRefresh, .Box = {8, 56, 281, 46}, .Param = 1});
-constexpr auto kOperand = OperandGroup({.Kind = Kind, .Fixed = Value, .Variable = Variable, .Param = 2,
-                                        .Limits = "1..99999", .Box = {8, 106, 281, 94}});
+constexpr auto kOperand = Narrow(OperandGroup({.Kind = Kind, .Fixed = Value, .Variable = Variable, .Param = 2,
+                                               .Limits = "1..99999", .Box = {8, 106, 281, 94}}));
 constexpr std::array<TEvControl, 4> kOwnRows = {{
     // kind, name, caption, geometry, parent, {binding}
     {TKind::RadioButton, "RadioButtonC3", "比率", {16, 68, 60, 18}, "GroupBoxC",
@@ -68,8 +81,8 @@ static_assert(std::size(kValues) == ValueCount);
 
 constexpr auto kOperation = OperationGroup({.Value = Operation, .First = "回复 MP值", .Second = "减少 MP值",
                                             .Flags = efRefresh, .Box = {8, 56, 281, 46}, .Param = 1});
-constexpr auto kOperand = OperandGroup({.Kind = Kind, .Fixed = Value, .Variable = Variable, .Param = 2,
-                                        .Limits = "1..9999", .Box = {8, 106, 281, 70}});
+constexpr auto kOperand = Narrow(OperandGroup({.Kind = Kind, .Fixed = Value, .Variable = Variable, .Param = 2,
+                                               .Limits = "1..9999", .Box = {8, 106, 281, 70}}));
 constexpr auto kControls = Concat(TabFrame(313, 229), EnemyGroup(Enemy, {8, 6, 281, 46}),
                                   kOperation.Controls, kOperand.Controls);
 constexpr auto kParams = Concat(std::array<TEvParam, 1>{{{0, Enemy}}}, kOperation.Params, kOperand.Params);
