@@ -313,6 +313,27 @@ TEST_F(EvCmdBattle, ThePalettesOfferAndReEditTheirCommands) {
     EXPECT_EQ(Lines(palette.Script), Line(1008, {1, 2, 3, 1, 0, 0, 0}));
 }
 
+TEST_F(EvCmdBattle, TheEnemyDialogsKeepTheirSizesAndCaptions) {
+    struct TCase {
+        int Code;
+        QSize Size;
+        const char* Caption;
+    };
+    const TCase cases[] = {
+        {13110, {313, 305}, "操作敌方 HP值"},
+        {13120, {313, 229}, "操作敌方 MP值"},
+        {13130, {377, 153}, "变更敌方状态"},
+        {13150, {313, 105}, "敌方角色出现"},
+    };
+    for (const TCase& c : cases)
+        New(c.Code, [&](TFormEvCmdDecl& f) {
+            EXPECT_EQ(f.size(), c.Size) << c.Code;
+            EXPECT_EQ(f.windowTitle().toStdString(), c.Caption);
+            EXPECT_EQ(Get<QPushButton>(f, "ButtonOk")->text(), QStringLiteral("确定(&O)"));
+            return ClickCancel(f);
+        });
+}
+
 TEST_F(EvCmdBattle, HelpOpensTheTopicOfTheCommand) {
     for (int code : kWindowedCodes) {
         THelpRecorder help;
