@@ -92,4 +92,7 @@ ZEV_SCREEN(TFormEvCmd13120, [](TSampleProject& p) { return BattleDialog(p, 13120
 ZEV_SCREEN(TFormEvCmd13130, [](TSampleProject& p) { return BattleDialog(p, 13130, {1, 1, 2}); });
 ZEV_SCREEN(TFormEvCmd13150, [](TSampleProject& p) { return BattleDialog(p, 13150, {2}); });
 ZEV_SCREEN(TFormEvCmd01005, [](TSampleProject& p) { return BattleDialog(p, 1005, {2}); });
+ZEV_SCREEN(TFormEvCmd01006, [](TSampleProject& p) { return BattleDialog(p, 1006, {2, 1, 1}); });
+ZEV_SCREEN(TFormEvCmd01007, [](TSampleProject& p) { return BattleDialog(p, 1007, {2, 2, 3}); });
 ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });
+ZEV_SCREEN(TFormEvCmd01009, [](TSampleProject& p) { return BattleDialog(p, 1009, {1, 2, 2, 1}); });

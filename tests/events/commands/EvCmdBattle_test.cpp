@@ -25,7 +25,7 @@ using namespace zevtest;
 namespace {
 
 // The windowed dialogs of these commands.
-constexpr int kWindowedCodes[] = {13110, 13120, 13130, 13150, 1005, 1008};
+constexpr int kWindowedCodes[] = {13110, 13120, 13130, 13150, 1005, 1006, 1007, 1008, 1009};
 
 // The world of the troop "Slimes" (members 1:史莱姆, 2:蝙蝠 and 3: of the missing
 // enemy 99), with 3 classes, 4 conditions and 3 common events.
@@ -89,7 +89,8 @@ TEST_F(EvCmdBattle, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
     };
     const TCase cases[] = {
         {13110, {0, 0, 0, 1, 0}}, {13120, {0, 0, 0, 1}},         {13130, {0, 0, 1}},
-        {13150, {0}},             {1005, {1}},                   {1008, {1, 1, 1, 0, 0, 0, 0}},
+        {13150, {0}},             {1005, {1}},                   {1006, {0, 0, 0}},
+        {1007, {1, 1, 2}},        {1008, {1, 1, 1, 0, 0, 0, 0}}, {1009, {1, 1, 0, 0}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(New(c.Code, [](TFormEvCmdDecl& f) { return ClickOk(f); }), Line(c.Code, c.Params)) << c.Code;
@@ -105,6 +106,9 @@ TEST_F(EvCmdBattle, EveryChoiceComesBackUnchanged) {
         {13110, {2, 0, 2, 100, 0}}, {13120, {2, 1, 1, 7}},        {13120, {1, 0, 0, 9999}},
         {13130, {2, 1, 4}},         {13130, {1, 0, 2}},           {13150, {2}},
         {1005, {3}},                {1008, {1, 2, 3, 1, 2, 3, 1}}, {1008, {1, 5, 0, 0, 1, 2, 0}},
+        {1006, {2, 1, 1}},          {1006, {0, 2, 0}},            {1006, {1, 0, 1}},
+        {1007, {2, 2, 8}},          {1009, {1, 2, 1, 1}},         {1009, {1, 3, 2, 0}},
+        {1009, {1, 4, 0, 0}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Code);
@@ -214,6 +218,15 @@ TEST_F(EvCmdBattle, DamagedValuesFallBackOrAreWrittenAsRead) {
         {1008, {0, 2, 4, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0}}, // a class beyond the rows: "(无)"
         {1008, {1, 2, -3, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0}},
         {1008, {1, 9, 1, 5, 3, 4, 1}, {1, 1, 1, 5, 3, 4, 1}},
+        {1006, {2, -1, 1}, {2, 0, 1}},              // a member below 0
+        {1006, {0, 3, 0}, {0, 0, 0}},               // beyond the troop, whatever the target
+        {1006, {5, 1, 0}, {5, 1, 0}},               // a target of no radio
+        {1007, {9, 5, 20}, {1, 1, 20}},             // ids beyond the tables; repetitions unclamped
+        {1007, {0, -1, 0}, {0, -1, 0}},             // ids of 0 or below stay
+        {1009, {7, 2, 1, 1}, {1, 2, 1, 1}},         // p0 is always 1
+        {1009, {1, 1, 9, 1}, {1, 1, 0, 0}},         // a command beyond the rows: "(全部)", removing
+        {1009, {1, 1, -4, 1}, {1, 1, 0, 0}},
+        {1009, {1, 1, 2, 5}, {1, 1, 2, 5}},         // an operation of no radio
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Stored));
@@ -245,6 +258,97 @@ TEST_F(EvCmdBattle, TheClassListShowsNoneFirstAndThePowerRadiosStandForTheirTags
                        return ClickOk(f);
                    }),
               Line(1008, {1, 1, 3, 1, 1, 2, 0}));
+}
+
+TEST_F(EvCmdBattle, TheMemberIndexIsSharedBothWaysBetweenEscapeAndTheEnemyCommands) {
+    // Index 2 confirmed in the escape dialog, with the member list on only for one enemy.
+    EXPECT_EQ(New(1006,
+                  [](TFormEvCmdDecl& f) {
+                      QComboBox* members = Get<QComboBox>(f, "ComboBox1");
+                      EXPECT_FALSE(members->isEnabled());
+                      Get<QRadioButton>(f, "RadioButton3")->click();
+                      EXPECT_TRUE(members->isEnabled());
+                      EXPECT_EQ(members->maxVisibleItems(), 16);
+                      EXPECT_EQ(members->itemText(2), QStringLiteral("3:"));
+                      Choose(members, 2);
+                      return ClickOk(f);
+                  }),
+              Line(1006, {2, 2, 0}));
+    EXPECT_EQ(New(13110, [](TFormEvCmdDecl& f) { return ClickOk(f); }), Line(13110, {2, 0, 0, 1, 0}));
+    // Index 1 confirmed in the HP dialog; the escape dialog starts on it.
+    Confirmed(13110, {1, 0, 0, 1, 0});
+    EXPECT_EQ(New(1006,
+                  [](TFormEvCmdDecl& f) {
+                      EXPECT_EQ(Get<QComboBox>(f, "ComboBox1")->currentIndex(), 1);
+                      return ClickOk(f);
+                  }),
+              Line(1006, {2, 1, 0}));
+}
+
+TEST_F(EvCmdBattle, AShortEscapeLineKeepsTheRememberedOption) {
+    EXPECT_EQ(New(1006,
+                  [](TFormEvCmdDecl& f) {
+                      Get<QCheckBox>(f, "CheckBox1")->click();
+                      return ClickOk(f);
+                  }),
+              Line(1006, {0, 0, 1}));
+    struct TCase {
+        std::vector<int32_t> Stored;
+        bool Ticked;
+        std::vector<int32_t> Written;
+    };
+    const TCase cases[] = {
+        {{1, 1}, true, {1, 1, 1}},     // two parameters: the remembered option
+        {{}, true, {0, 0, 1}},         // none at all
+        {{1, 1, 0}, false, {1, 1, 0}}, // three: the line's
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored.size());
+        EXPECT_EQ(Edit(1006, c.Stored,
+                       [&](TFormEvCmdDecl& f) {
+                           EXPECT_EQ(Get<QCheckBox>(f, "CheckBox1")->isChecked(), c.Ticked);
+                           return ClickOk(f);
+                       }),
+                  Line(1006, c.Written));
+    }
+}
+
+TEST_F(EvCmdBattle, AllCommandsCanOnlyBeRemoved) {
+    EXPECT_EQ(New(1009,
+                  [](TFormEvCmdDecl& f) {
+                      QComboBox* commands = Get<QComboBox>(f, "ComboBox2");
+                      EXPECT_EQ(Rows(commands), (QStringList{QStringLiteral("(全部)"), QStringLiteral("攻击"),
+                                                             QStringLiteral("特技")}));
+                      QRadioButton* add = Get<QRadioButton>(f, "RadioButtonA2");
+                      EXPECT_EQ(add->text(), QStringLiteral("增加"));
+                      EXPECT_FALSE(add->isEnabled());
+                      Choose(commands, 2);
+                      EXPECT_TRUE(add->isEnabled());
+                      add->click();
+                      Choose(commands, 0);
+                      EXPECT_FALSE(add->isEnabled());
+                      EXPECT_TRUE(Get<QRadioButton>(f, "RadioButtonA1")->isChecked());
+                      return ClickOk(f);
+                  }),
+              Line(1009, {1, 1, 0, 0}));
+    // A damaged command falls back and forces the operation in the same showing.
+    Edit(1009, {1, 1, 9, 1}, [](TFormEvCmdDecl& f) {
+        EXPECT_EQ(Get<QComboBox>(f, "ComboBox2")->currentIndex(), 0);
+        EXPECT_TRUE(Get<QRadioButton>(f, "RadioButtonA1")->isChecked());
+        EXPECT_FALSE(Get<QRadioButton>(f, "RadioButtonA2")->isEnabled());
+        return ClickCancel(f);
+    });
+}
+
+TEST_F(EvCmdBattle, TheRepeatedAttackListsTheBattleCommands) {
+    EXPECT_EQ(Edit(1007, {2, 1, 3},
+                   [](TFormEvCmdDecl& f) {
+                       QComboBox* commands = Get<QComboBox>(f, "ComboBox2");
+                       EXPECT_EQ(Rows(commands), (QStringList{QStringLiteral("攻击"), QStringLiteral("特技")}));
+                       Choose(commands, 1);
+                       return ClickOk(f);
+                   }),
+              Line(1007, {2, 2, 3}));
 }
 
 class EvCmdBackdrop : public EvCmdBattle {
@@ -289,7 +393,8 @@ TEST_F(EvCmdBackdrop, TheRunnerPresetsThePickerAndWritesTheBareName) {
 
 TEST_F(EvCmdBattle, ThePalettesOfferAndReEditTheirCommands) {
     // The battle palette: the troop's members reach the enemy dialogs.
-    for (int code : {13110, 13120, 13130, 13150, 13210, 1005}) EXPECT_TRUE(HasEvCmdDialog(code)) << code;
+    for (int code : {13110, 13120, 13130, 13150, 13210, 1005, 1006, 1007, 1008, 1009})
+        EXPECT_TRUE(HasEvCmdDialog(code)) << code;
     {
         TModalScript modal;
         modal.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
@@ -303,14 +408,29 @@ TEST_F(EvCmdBattle, ThePalettesOfferAndReEditTheirCommands) {
         EXPECT_TRUE(palette.EditCommand());
         EXPECT_EQ(Lines(palette.Script), Line(13110, {1, 1, 1, 4, 0}));
     }
-    // The map palette: the class change.
-    TModalScript modal;
-    modal.Then(&ClickOk);
-    TFormEvCmdList palette;
-    palette.Context = World.MapContext();
-    palette.Script = Script({{1008, 1, {1, 2, 3, 1, 0, 0, 0}, ""}});
-    EXPECT_TRUE(palette.EditCommand());
-    EXPECT_EQ(Lines(palette.Script), Line(1008, {1, 2, 3, 1, 0, 0, 0}));
+    {
+        TModalScript modal;
+        modal.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
+            EXPECT_EQ(Get<QComboBox>(f, "ComboBox1")->count(), 3);
+            EXPECT_EQ(Get<QComboBox>(f, "ComboBox1")->currentIndex(), 2);
+            return ClickOk(f);
+        });
+        TFormEvCmdList2 palette;
+        palette.Context = World.TroopContext();
+        palette.Script = Script({{1006, 2, {2, 2, 1}, ""}});
+        EXPECT_TRUE(palette.EditCommand());
+        EXPECT_EQ(Lines(palette.Script), Line(1006, {2, 2, 1}));
+    }
+    // The map palette: the class and battle command changes.
+    for (const TEvLine& given : {TEvLine{1008, 1, {1, 2, 3, 1, 0, 0, 0}, ""}, TEvLine{1009, 1, {1, 2, 1, 1}, ""}}) {
+        TModalScript modal;
+        modal.Then(&ClickOk);
+        TFormEvCmdList palette;
+        palette.Context = World.MapContext();
+        palette.Script = Script({given});
+        EXPECT_TRUE(palette.EditCommand()) << given.Code;
+        EXPECT_EQ(Lines(palette.Script), Line(given.Code, given.Params));
+    }
 }
 
 TEST_F(EvCmdBattle, TheEnemyDialogsKeepTheirSizesAndCaptions) {
