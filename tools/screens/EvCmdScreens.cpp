@@ -82,6 +82,7 @@ std::unique_ptr<QWidget> BattleDialog(TSampleProject& p, int code, std::vector<i
     zev::TNoxDataBase& db = p.DataBase();
     Name(db.CommonEvent, {"开门", "回复全员"});
     Name(db.Job, {"剑士", "魔法师", "盗贼"});
+    Name(db.Battle.Commands, {"攻击", "特技", "防御", "道具"});
     return Dialog(p, code, std::move(params), TroopContext(p));
 }
 
