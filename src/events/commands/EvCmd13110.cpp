@@ -139,17 +139,13 @@ constexpr TEvCmdDecl kDecl{13150, {"敌方角色出现", 313, 105, "确定(&O)"}
 class TFormEvCmd13110 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd13110(QWidget* owner) : TFormEvCmdDecl(owner, hp::kDecl) {
-        ShowEnemyRows<hp::kControls>(*this);
-    }
+    explicit TFormEvCmd13110(QWidget* owner) : TFormEvCmdDecl(owner, hp::kDecl) { ShowEnemyRows<hp::kControls>(*this); }
 };
 
 class TFormEvCmd13120 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd13120(QWidget* owner) : TFormEvCmdDecl(owner, mp::kDecl) {
-        ShowEnemyRows<mp::kControls>(*this);
-    }
+    explicit TFormEvCmd13120(QWidget* owner) : TFormEvCmdDecl(owner, mp::kDecl) { ShowEnemyRows<mp::kControls>(*this); }
 };
 
 class TFormEvCmd13130 final : public TFormEvCmdDecl {

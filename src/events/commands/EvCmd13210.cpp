@@ -11,8 +11,8 @@ namespace {
 
 bool PickBackdrop(TFormEvCmdDecl& dialog, bool) { return RunBackdropPicker(dialog, dialog.Text, dialog.windowTitle()); }
 
-constexpr TEvCmdDecl kDecl{13210, {"更换战斗背景", 256, 185}, {}, {}, {}, {}, {"Backdrop", "", nullptr, false},
-                           &PickBackdrop};
+constexpr TEvCmdDecl kDecl{13210, {"更换战斗背景", 256, 185},       {},           {}, {},
+                           {},    {"Backdrop", "", nullptr, false}, &PickBackdrop};
 
 } // namespace
 

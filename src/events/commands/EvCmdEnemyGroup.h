@@ -18,7 +18,11 @@ inline constexpr TEvValue kEnemyValue{.Start = 0, .Shared = &LastEnemyIndex};
 // The member list alone, ComboBox1 at Box in Parent, on while Enabled holds.
 constexpr TEvControl EnemyCombo(int8_t value, TEvRect box, const char* parent, TEvWhen enabled = {}) {
     using namespace evbind;
-    return {TKind::ComboBox, "ComboBox1", "", box, parent,
+    return {TKind::ComboBox,
+            "ComboBox1",
+            "",
+            box,
+            parent,
             {.Bind = IdCombo, .Value = value, .Tag = 0, .Enabled = enabled, .Rows = &MemberRows}};
 }
 

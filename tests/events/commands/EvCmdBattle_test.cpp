@@ -88,9 +88,15 @@ TEST_F(EvCmdBattle, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
         std::vector<int32_t> Params;
     };
     const TCase cases[] = {
-        {13110, {0, 0, 0, 1, 0}}, {13120, {0, 0, 0, 1}},         {13130, {0, 0, 1}},
-        {13150, {0}},             {1005, {1}},                   {1006, {0, 0, 0}},
-        {1007, {1, 1, 2}},        {1008, {1, 1, 1, 0, 0, 0, 0}}, {1009, {1, 1, 0, 0}},
+        {13110, {0, 0, 0, 1, 0}},
+        {13120, {0, 0, 0, 1}},
+        {13130, {0, 0, 1}},
+        {13150, {0}},
+        {1005, {1}},
+        {1006, {0, 0, 0}},
+        {1007, {1, 1, 2}},
+        {1008, {1, 1, 1, 0, 0, 0, 0}},
+        {1009, {1, 1, 0, 0}},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(New(c.Code, [](TFormEvCmdDecl& f) { return ClickOk(f); }), Line(c.Code, c.Params)) << c.Code;
@@ -102,12 +108,24 @@ TEST_F(EvCmdBattle, EveryChoiceComesBackUnchanged) {
         std::vector<int32_t> Params;
     };
     const TCase cases[] = {
-        {13110, {2, 1, 0, 500, 1}}, {13110, {1, 0, 1, 7, 0}},     {13110, {0, 1, 2, 50, 1}},
-        {13110, {2, 0, 2, 100, 0}}, {13120, {2, 1, 1, 7}},        {13120, {1, 0, 0, 9999}},
-        {13130, {2, 1, 4}},         {13130, {1, 0, 2}},           {13150, {2}},
-        {1005, {3}},                {1008, {1, 2, 3, 1, 2, 3, 1}}, {1008, {1, 5, 0, 0, 1, 2, 0}},
-        {1006, {2, 1, 1}},          {1006, {0, 2, 0}},            {1006, {1, 0, 1}},
-        {1007, {2, 2, 8}},          {1009, {1, 2, 1, 1}},         {1009, {1, 3, 2, 0}},
+        {13110, {2, 1, 0, 500, 1}},
+        {13110, {1, 0, 1, 7, 0}},
+        {13110, {0, 1, 2, 50, 1}},
+        {13110, {2, 0, 2, 100, 0}},
+        {13120, {2, 1, 1, 7}},
+        {13120, {1, 0, 0, 9999}},
+        {13130, {2, 1, 4}},
+        {13130, {1, 0, 2}},
+        {13150, {2}},
+        {1005, {3}},
+        {1008, {1, 2, 3, 1, 2, 3, 1}},
+        {1008, {1, 5, 0, 0, 1, 2, 0}},
+        {1006, {2, 1, 1}},
+        {1006, {0, 2, 0}},
+        {1006, {1, 0, 1}},
+        {1007, {2, 2, 8}},
+        {1009, {1, 2, 1, 1}},
+        {1009, {1, 3, 2, 0}},
         {1009, {1, 4, 0, 0}},
     };
     for (const TCase& c : cases) {
@@ -205,12 +223,12 @@ TEST_F(EvCmdBattle, DamagedValuesFallBackOrAreWrittenAsRead) {
         std::vector<int32_t> Written;
     };
     const TCase cases[] = {
-        {13150, {-1}, {0}},                         // a member below 0
-        {13150, {4}, {0}},                          // beyond the troop
-        {13130, {0, 1, 9}, {0, 1, 1}},              // a condition beyond the table becomes 1
-        {13130, {0, 1, 0}, {0, 1, 0}},              // ... one of 0 shows nothing and stays
-        {13130, {0, 7, 2}, {0, 7, 2}},              // an operation of no radio is written as read
-        {13110, {0, 0, 5, 40, 0}, {0, 0, 5, 0, 0}}, // a kind of no radio writes no value
+        {13150, {-1}, {0}},                             // a member below 0
+        {13150, {4}, {0}},                              // beyond the troop
+        {13130, {0, 1, 9}, {0, 1, 1}},                  // a condition beyond the table becomes 1
+        {13130, {0, 1, 0}, {0, 1, 0}},                  // ... one of 0 shows nothing and stays
+        {13130, {0, 7, 2}, {0, 7, 2}},                  // an operation of no radio is written as read
+        {13110, {0, 0, 5, 40, 0}, {0, 0, 5, 0, 0}},     // a kind of no radio writes no value
         {13120, {0, 0, 0, 70000, 9}, {0, 0, 0, 70000}}, // unclamped until edited
         {1005, {9}, {1}},
         {1005, {-2}, {-2}},
@@ -218,15 +236,15 @@ TEST_F(EvCmdBattle, DamagedValuesFallBackOrAreWrittenAsRead) {
         {1008, {0, 2, 4, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0}}, // a class beyond the rows: "(无)"
         {1008, {1, 2, -3, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0}},
         {1008, {1, 9, 1, 5, 3, 4, 1}, {1, 1, 1, 5, 3, 4, 1}},
-        {1006, {2, -1, 1}, {2, 0, 1}},              // a member below 0
-        {1006, {0, 3, 0}, {0, 0, 0}},               // beyond the troop, whatever the target
-        {1006, {5, 1, 0}, {5, 1, 0}},               // a target of no radio
-        {1007, {9, 5, 20}, {1, 1, 20}},             // ids beyond the tables; repetitions unclamped
-        {1007, {0, -1, 0}, {0, -1, 0}},             // ids of 0 or below stay
-        {1009, {7, 2, 1, 1}, {1, 2, 1, 1}},         // p0 is always 1
-        {1009, {1, 1, 9, 1}, {1, 1, 0, 0}},         // a command beyond the rows: "(全部)", removing
+        {1006, {2, -1, 1}, {2, 0, 1}},      // a member below 0
+        {1006, {0, 3, 0}, {0, 0, 0}},       // beyond the troop, whatever the target
+        {1006, {5, 1, 0}, {5, 1, 0}},       // a target of no radio
+        {1007, {9, 5, 20}, {1, 1, 20}},     // ids beyond the tables; repetitions unclamped
+        {1007, {0, -1, 0}, {0, -1, 0}},     // ids of 0 or below stay
+        {1009, {7, 2, 1, 1}, {1, 2, 1, 1}}, // p0 is always 1
+        {1009, {1, 1, 9, 1}, {1, 1, 0, 0}}, // a command beyond the rows: "(全部)", removing
         {1009, {1, 1, -4, 1}, {1, 1, 0, 0}},
-        {1009, {1, 1, 2, 5}, {1, 1, 2, 5}},         // an operation of no radio
+        {1009, {1, 1, 2, 5}, {1, 1, 2, 5}}, // an operation of no radio
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Stored));
@@ -457,12 +475,10 @@ TEST_F(EvCmdBattle, TheEnemyDialogsKeepTheirSizesAndCaptions) {
 TEST_F(EvCmdBattle, HelpOpensTheTopicOfTheCommand) {
     for (int code : kWindowedCodes) {
         THelpRecorder help;
-        EXPECT_TRUE(New(code,
-                        [](TFormEvCmdDecl& f) {
-                            Get<QPushButton>(f, "ButtonHelp")->click();
-                            return ClickCancel(f);
-                        })
-                        .empty());
+        EXPECT_TRUE(New(code, [](TFormEvCmdDecl& f) {
+                        Get<QPushButton>(f, "ButtonHelp")->click();
+                        return ClickCancel(f);
+                    }).empty());
         EXPECT_EQ(help.Topics(), std::vector<int>{code});
     }
 }
