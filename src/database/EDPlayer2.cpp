@@ -62,8 +62,9 @@ TFormEDPlayerParameter::TFormEDPlayerParameter(QWidget* owner) : TFormNoxBase(ow
     const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
                                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
-    for (const auto& [key, step] : keys) {
-        auto* shortcut = new QShortcut(key, this);
+    for (const auto& entry : keys) {
+        const int step = entry.second;
+        auto* shortcut = new QShortcut(entry.first, this);
         connect(shortcut, &QShortcut::activated, this, [this, step] { Dispatch([this, step] { StepTab(step); }); });
     }
 }
