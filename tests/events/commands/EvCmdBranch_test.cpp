@@ -5,6 +5,8 @@
 
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
+#include "events/EvCmdList2.h"
+#include "events/PaletteRun.h"
 #include "events/commands/EvCmdDecl.h"
 #include "events/commands/EvCmdIf2.h"
 #include "platform/qt/QtText.h"
@@ -444,6 +446,47 @@ TEST_F(EvCmdBranch, HelpOpensTheCodesTopic) {
             },
             ContextOf(code));
     EXPECT_EQ(help.Topics(), (std::vector<int>{12010, 13310}));
+}
+
+// The palettes' re-edit paths: the map palette on a block copied from indent 3, the
+// battle palette's EditCommand with the troop's members listed.
+TEST_F(EvCmdBranch, ThePalettesReEditTheBranchesInPlace) {
+    const TLines block = {{12010, 3, {4, 3, 1, 0, 0, 1}, ""}, {12010, 4, {9, 0, 0, 0, 0, 0}, ""},
+                          {10, 5, {}, ""},                   {22011, 4, {}, ""},
+                          {10, 4, {}, ""},                   {22010, 3, {}, ""},
+                          {10110, 4, {}, "b"},               {10, 4, {}, ""},
+                          {22011, 3, {}, ""}};
+    TLines page = {{10110, 3, {}, "a"}};
+    page.insert(page.end(), block.begin(), block.end());
+    page.push_back({10, 3, {}, ""});
+    const TNoxEventScriptList script = Script(page);
+    TNoxEventScriptList lines = Script(block);
+    bool dbChanged = false;
+    {
+        TModalScript modal;
+        modal.Then(ClickOk);
+        EXPECT_TRUE(RunMapPalette({&Owner, 0, 0, MapContext()}, true, lines, dbChanged));
+        EXPECT_EQ(modal.Pending(), 0u);
+    }
+    ASSERT_GT(lines.Count(), 0);
+    EXPECT_EQ(lines.Lines(0).Indent, 0);
+    TNoxEventScriptList rebuilt = Script({page.front(), page.back()});
+    rebuilt.InsertLines(1, lines, 0);
+    EXPECT_EQ(ScriptBytes(rebuilt), ScriptBytes(script));
+
+    TFormEvCmdList2 palette;
+    palette.Context = TroopContext();
+    palette.Script = Script({{13310, 2, {3, 1, 0, 0, 0, 0}, ""}, {10, 3, {}, ""}, {23311, 2, {}, ""}});
+    TModalScript modal;
+    modal.Then([](QDialog& d) {
+        EXPECT_STREQ(d.metaObject()->className(), "zev::TFormEvCmd13310");
+        EXPECT_EQ(Rows(d, "ComboBoxAD1").size(), 3);
+        EXPECT_EQ(Find<QComboBox>(d, "ComboBoxAD1")->currentIndex(), 1);
+        return ClickOk(d);
+    });
+    EXPECT_TRUE(palette.EditCommand());
+    EXPECT_EQ(Lines(palette.Script),
+              (TLines{{13310, 0, {3, 1, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}}));
 }
 
 } // namespace
