@@ -1,7 +1,8 @@
 // Re-editing a conditional branch with large bodies: from the dialog's creation through
 // the registry, its show on a map of 5,000 events with 5,000 items and actors, to OK
 // having written Script. The block sits at indent 3; its then-body and else-body hold
-// 10,000 lines each, nested branches among them, which the dialog keeps.
+// 10,000 lines each (2,500 in the smaller run, to show the work grows linearly),
+// nested branches among them, which the dialog keeps.
 #include "events/commands/EvCmdBase.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "events/commands/LastUsed.h"
@@ -21,8 +22,6 @@ using namespace zev;
 
 namespace {
 
-constexpr int kBodyLines = 10000;
-
 void AddLine(TNoxEventScriptList& script, int32_t code, int32_t indent, std::vector<int32_t> params = {}) {
     auto line = std::make_unique<TNoxEventScriptLine>();
     line->Code = code;
@@ -32,9 +31,10 @@ void AddLine(TNoxEventScriptList& script, int32_t code, int32_t indent, std::vec
     script.Add(std::move(line));
 }
 
-// A body at indent `indent`: nested branches of four lines each, then its empty line.
-void AddBody(TNoxEventScriptList& script, int32_t indent) {
-    for (int i = 0; i < kBodyLines / 4; ++i) {
+// A body of about `lines` lines at indent `indent`: nested branches of four lines
+// each, then its empty line.
+void AddBody(TNoxEventScriptList& script, int32_t indent, int64_t lines) {
+    for (int64_t i = 0; i < lines / 4; ++i) {
         AddLine(script, 12010, indent, {8, 0, 0, 0, 0, 0});
         AddLine(script, 10110, indent + 1);
         AddLine(script, 10, indent + 1);
@@ -57,9 +57,9 @@ void BM_EvCmd12010ReEdit(benchmark::State& state) {
     TNoxMapTree tree;
     TNoxEventScriptList block;
     AddLine(block, 12010, 3, {6, 5000, 2, 0, 0, 1}); // event 5000 faces down
-    AddBody(block, 4);
+    AddBody(block, 4, state.range(0));
     AddLine(block, 22010, 3);
-    AddBody(block, 4);
+    AddBody(block, 4, state.range(0));
     AddLine(block, 22011, 3);
     const int expected = block.Count();
     for (auto _ : state) {
@@ -79,6 +79,6 @@ void BM_EvCmd12010ReEdit(benchmark::State& state) {
         benchmark::DoNotOptimize(script.Count());
     }
 }
-BENCHMARK(BM_EvCmd12010ReEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvCmd12010ReEdit)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
