@@ -443,6 +443,21 @@ TEST_F(EvCmdBattleBranch, MembersAndCommandsComeFromTheTroopAndTheBattleSettings
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(out[0].Params, (std::vector<int32_t>{c.Kind, 0, 0, 0, 0, 0})) << c.Kind << " " << c.Member;
     }
+
+    // A kind outside 0..5 checks no kind button and writes p1..p4 as 0.
+    out = Edit(
+        13310, {{13310, 0, {6, 2, 1, 5, 3, 1}, ""}, {10, 1, {}, ""}, {23310, 0, {}, ""}, {10, 1, {}, ""},
+                {23311, 0, {}, ""}},
+        [](QDialog& d) {
+            for (const char* radio : {"RadioButtonAA", "RadioButtonAB", "RadioButtonAC", "RadioButtonAD",
+                                      "RadioButtonAE", "RadioButtonAF"})
+                EXPECT_FALSE(Find<QRadioButton>(d, radio)->isChecked()) << radio;
+            EXPECT_FALSE(Find<QComboBox>(d, "ComboBoxAF2")->isEnabled());
+            return ClickOk(d);
+        },
+        TroopContext());
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out[0].Params, (std::vector<int32_t>{6, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(EvCmdBranch, HelpOpensTheCodesTopic) {
