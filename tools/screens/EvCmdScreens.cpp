@@ -2,6 +2,7 @@
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
+#include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/qt/QtText.h"
 
@@ -97,3 +98,22 @@ ZEV_SCREEN(TFormEvCmd01006, [](TSampleProject& p) { return BattleDialog(p, 1006,
 ZEV_SCREEN(TFormEvCmd01007, [](TSampleProject& p) { return BattleDialog(p, 1007, {2, 2, 3}); });
 ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });
 ZEV_SCREEN(TFormEvCmd01009, [](TSampleProject& p) { return BattleDialog(p, 1009, {1, 2, 2, 1}); });
+
+// The conditional branches: page 1 on a variable compared with another variable, page 2
+// on an actor's level, the actor condition on a skill, and the battle branch on a
+// battle command.
+ZEV_SCREEN(TFormEvCmd12010, [](TSampleProject& p) { return Dialog(p, 12010, {1, 1, 1, 2, 2, 1}, EventContext(p)); });
+static const zevscreens::TScreenRegistrar gScreenEvCmd12010Tab2("TFormEvCmd12010-tab2", [](TSampleProject& p) {
+    return Dialog(p, 12010, {5, 2, 2, 10, 0, 1}, EventContext(p));
+});
+ZEV_SCREEN(TFormEvCmdIf2, [](TSampleProject& p) {
+    Name(p.DataBase().Skill, {"火焰", "治疗", "雷击"});
+    auto dialog = std::make_unique<zev::TFormEvCmdIf2>(nullptr);
+    dialog->Mode = 4;
+    dialog->Value = 2;
+    return std::unique_ptr<QWidget>(std::move(dialog));
+});
+ZEV_SCREEN(TFormEvCmd13310, [](TSampleProject& p) {
+    Name(p.DataBase().Battle.Commands, {"攻击", "特技", "防御"});
+    return Dialog(p, 13310, {5, 2, 2, 0, 0, 1}, TroopContext(p));
+});
