@@ -22,6 +22,8 @@ ZEV_SCREEN(TFormEvCmd10830, [](TSampleProject& p) { return Place(p, 10830, {1, 2
 ZEV_SCREEN(TFormEvCmd10850, [](TSampleProject& p) { return Place(p, 10850, {2, 0, 2, 14, 9, 3}); });
 static const zevscreens::TScreenRegistrar gScreenEvCmd10850Variables(
     "TFormEvCmd10850-variables", [](TSampleProject& p) { return Place(p, 10850, {1, 1, 1, 2, 3, 0}); });
+ZEV_SCREEN(TFormEvCmd10860, [](TSampleProject& p) { return Place(p, 10860, {10005, 0, 7, 8, 2}); });
+ZEV_SCREEN(TFormEvCmd10870, [](TSampleProject& p) { return Place(p, 10870, {10005, 1}); });
 ZEV_SCREEN(TFormEvCmd10910, [](TSampleProject& p) { return Place(p, 10910, {0, 7, 8, 2}); });
 ZEV_SCREEN(TFormEvCmd10920, [](TSampleProject& p) { return Place(p, 10920, {1, 1, 2, 3}); });
 ZEV_SCREEN(TFormEvCmd11810, [](TSampleProject& p) { return Place(p, 11810, {0, 2, 10, 11, 1, 1}); });

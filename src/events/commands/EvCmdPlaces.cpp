@@ -1,11 +1,13 @@
 // The place and position commands: memorize the place in variables (10820), go to
-// the place they hold (10830), put a vehicle (10850) at a place, read the terrain id
-// (10910) or the event id (10920) at a cell of the open map. The variables holding a
+// the place they hold (10830), put a vehicle (10850) or an event (10860) at a place,
+// swap two events (10870), read the terrain id (10910) or the event id (10920) at a
+// cell of the open map. The variables holding a
 // place are shared by all of them; direct maps, cells and facings are never
 // remembered.
 #include "EvCmdGroups.h"
 #include "EvCmdPlaceBox.h"
 #include "LastUsed.h"
+#include "events/core/SceneCommandRules.h"
 
 namespace zev {
 
@@ -28,6 +30,48 @@ constexpr TEvControl VariableLabel(const TPlaceVariables& g, int i, const char* 
 constexpr TEvControl VariableBoxRow(const TPlaceVariables& g, int i, const char* name) {
     return {TKind::DashBox, name, "", {72, 16 + 24 * i, 160, 20}, g.Parent,
             {.Bind = VariableBox, .Value = g.Values[i], .Enabled = g.When}};
+}
+
+// A place given directly (mode 0: the place box DashBox1) or by N variables (mode 1:
+// the group Group inside Parent with Label1.. and DashBox2..); the radios stand for
+// the modes and refresh the view.
+template <size_t N>
+struct TDirectOrVariables {
+    const char* Parent;
+    const char* Radios[2];   // the names of the direct and the variables radio
+    const char* Captions[2]; // their captions
+    const char* Group;
+    const char* GroupCaption;
+    const char* Labels[N];
+    int8_t Mode;
+    int8_t Variables[N];
+};
+
+template <size_t N>
+constexpr std::array<TEvControl, 4 + 2 * N> DirectOrVariables(const TDirectOrVariables<N>& g) {
+    constexpr const char* kLabels[] = {"Label1", "Label2", "Label3"};
+    constexpr const char* kBoxes[] = {"DashBox2", "DashBox3", "DashBox4"};
+    static_assert(N <= std::size(kLabels));
+    const TEvWhen byVariables = When(g.Mode, 1);
+    TPlaceVariables vars{g.Group, {}, {-1, -1, -1}, byVariables};
+    for (size_t i = 0; i < N; ++i) {
+        vars.Labels[i] = g.Labels[i];
+        vars.Values[i] = g.Variables[i];
+    }
+    std::array<TEvControl, 4 + 2 * N> rows{{
+        {TKind::RadioButton, g.Radios[0], g.Captions[0], {12, 20, 80, 18}, g.Parent,
+         {.Bind = Radio, .Value = g.Mode, .Tag = 0, .Flags = efRefresh}},
+        {TKind::DashBox, "DashBox1", "", {96, 18, 176, 20}, g.Parent,
+         {.Enabled = When(g.Mode, 0), .Flags = efRefresh, .Handler = &TFormEvCmdPlace::PickPlace}},
+        {TKind::RadioButton, g.Radios[1], g.Captions[1], {12, 46, 80, 18}, g.Parent,
+         {.Bind = Radio, .Value = g.Mode, .Tag = 1, .Flags = efRefresh}},
+        {TKind::GroupBox, g.Group, g.GroupCaption, {28, 68, 244, 12 + 24 * int(N)}, g.Parent, {.Enabled = byVariables}},
+    }};
+    for (size_t i = 0; i < N; ++i) {
+        rows[4 + 2 * i] = VariableLabel(vars, int(i), kLabels[i]);
+        rows[5 + 2 * i] = VariableBoxRow(vars, int(i), kBoxes[i]);
+    }
+    return rows;
 }
 
 // ---- 10820, 10830: three variables ---------------------------------------------------
@@ -81,28 +125,19 @@ static_assert(std::size(kValues) == ValueCount);
 
 constexpr TEvWhen kDirect = When(Mode, 0);
 constexpr TEvWhen kByVariables = When(Mode, 1);
-constexpr TPlaceVariables kVariables{"GroupBox3", {"地图 ID", "X 座标", "Y 座标"}, {MapVariable, XVariable, YVariable}, kByVariables};
 
-constexpr auto kControls = std::to_array<TEvControl>({
-    {TKind::GroupBox, "GroupBox1", "交通工具模式", {8, 8, 284, 46}},
-    {TKind::RadioButton, "RadioButton1", "小型船", {12, 20, 80, 18}, "GroupBox1", {.Bind = Radio, .Value = Vehicle, .Tag = 0}},
-    {TKind::RadioButton, "RadioButton2", "大型船", {100, 20, 80, 18}, "GroupBox1", {.Bind = Radio, .Value = Vehicle, .Tag = 1}},
-    {TKind::RadioButton, "RadioButton3", "飞行船", {188, 20, 80, 18}, "GroupBox1", {.Bind = Radio, .Value = Vehicle, .Tag = 2}},
-    {TKind::GroupBox, "GroupBox2", "场所资料", {8, 60, 284, 162}},
-    {TKind::RadioButton, "RadioButton4", "直接指定", {12, 20, 80, 18}, "GroupBox2",
-     {.Bind = Radio, .Value = Mode, .Tag = 0, .Flags = efRefresh}},
-    {TKind::DashBox, "DashBox1", "", {96, 18, 176, 20}, "GroupBox2",
-     {.Enabled = kDirect, .Flags = efRefresh, .Handler = &TFormEvCmdPlace::PickPlace}},
-    {TKind::RadioButton, "RadioButton5", "指定变量", {12, 46, 80, 18}, "GroupBox2",
-     {.Bind = Radio, .Value = Mode, .Tag = 1, .Flags = efRefresh}},
-    {TKind::GroupBox, "GroupBox3", "变量指定场所资料", {28, 68, 244, 86}, "GroupBox2", {.Enabled = kByVariables}},
-    VariableLabel(kVariables, 0, "Label1"),
-    VariableBoxRow(kVariables, 0, "DashBox2"),
-    VariableLabel(kVariables, 1, "Label2"),
-    VariableBoxRow(kVariables, 1, "DashBox3"),
-    VariableLabel(kVariables, 2, "Label3"),
-    VariableBoxRow(kVariables, 2, "DashBox4"),
-});
+constexpr auto kControls = Concat(
+    std::to_array<TEvControl>({
+        {TKind::GroupBox, "GroupBox1", "交通工具模式", {8, 8, 284, 46}},
+        {TKind::RadioButton, "RadioButton1", "小型船", {12, 20, 80, 18}, "GroupBox1", {.Bind = Radio, .Value = Vehicle, .Tag = 0}},
+        {TKind::RadioButton, "RadioButton2", "大型船", {100, 20, 80, 18}, "GroupBox1", {.Bind = Radio, .Value = Vehicle, .Tag = 1}},
+        {TKind::RadioButton, "RadioButton3", "飞行船", {188, 20, 80, 18}, "GroupBox1", {.Bind = Radio, .Value = Vehicle, .Tag = 2}},
+        {TKind::GroupBox, "GroupBox2", "场所资料", {8, 60, 284, 162}},
+    }),
+    DirectOrVariables<3>({.Parent = "GroupBox2", .Radios = {"RadioButton4", "RadioButton5"},
+                          .Captions = {"直接指定", "指定变量"}, .Group = "GroupBox3", .GroupCaption = "变量指定场所资料",
+                          .Labels = {"地图 ID", "X 座标", "Y 座标"}, .Mode = Mode,
+                          .Variables = {MapVariable, XVariable, YVariable}}));
 
 // A line of five parameters reads its facing as 0; the facing is written in both modes.
 constexpr TEvParam kParams[] = {
@@ -158,23 +193,16 @@ struct TTwin {
 };
 
 constexpr auto Controls(const TTwin& t) {
-    const TPlaceVariables vars{"GroupBox2", {t.XLabel, t.YLabel, nullptr}, {XVariable, YVariable, -1}, kByVariables};
-    return std::to_array<TEvControl>({
-        {TKind::GroupBox, "GroupBox1", "场所位置", {8, 8, 284, 134}},
-        {TKind::RadioButton, "RadioButton1", "直接指定", {12, 20, 80, 18}, "GroupBox1",
-         {.Bind = Radio, .Value = Mode, .Tag = 0, .Flags = efRefresh}},
-        {TKind::DashBox, "DashBox1", "", {96, 18, 176, 20}, "GroupBox1",
-         {.Enabled = kDirect, .Flags = efRefresh, .Handler = &TFormEvCmdPlace::PickPlace}},
-        {TKind::RadioButton, "RadioButton2", "变量指定", {12, 46, 80, 18}, "GroupBox1",
-         {.Bind = Radio, .Value = Mode, .Tag = 1, .Flags = efRefresh}},
-        {TKind::GroupBox, "GroupBox2", t.VariablesCaption, {28, 68, 244, 60}, "GroupBox1", {.Enabled = kByVariables}},
-        VariableLabel(vars, 0, "Label1"),
-        VariableBoxRow(vars, 0, "DashBox2"),
-        VariableLabel(vars, 1, "Label2"),
-        VariableBoxRow(vars, 1, "DashBox3"),
-        {TKind::GroupBox, "GroupBox3", t.ResultCaption, {8, 148, 284, 46}},
-        {TKind::DashBox, "DashBox4", "", {12, 18, 260, 20}, "GroupBox3", {.Bind = VariableBox, .Value = Result}},
-    });
+    return Concat(
+        std::to_array<TEvControl>({{TKind::GroupBox, "GroupBox1", "场所位置", {8, 8, 284, 134}}}),
+        DirectOrVariables<2>({.Parent = "GroupBox1", .Radios = {"RadioButton1", "RadioButton2"},
+                              .Captions = {"直接指定", "变量指定"}, .Group = "GroupBox2",
+                              .GroupCaption = t.VariablesCaption, .Labels = {t.XLabel, t.YLabel}, .Mode = Mode,
+                              .Variables = {XVariable, YVariable}}),
+        std::to_array<TEvControl>({
+            {TKind::GroupBox, "GroupBox3", t.ResultCaption, {8, 148, 284, 46}},
+            {TKind::DashBox, "DashBox4", "", {12, 18, 260, 20}, "GroupBox3", {.Bind = VariableBox, .Value = Result}},
+        }));
 }
 
 constexpr TTwin kTerrain{10910, "取得指定位置地形 ID", "以变量指定场所座标", "X座标 :", "Y座标 :", "接受地形ID的变量"};
@@ -193,6 +221,74 @@ constexpr TPlaceBoxDecl kBox{.Row = RowNamed(kTerrainControls, "DashBox1"), .Cap
 static_assert(RowNamed(kTerrainControls, "DashBox1") == RowNamed(kEventControls, "DashBox1"));
 
 } // namespace cell
+
+// ---- 10860: an event at a cell of the open map; 10870: two events swap places ---------
+
+namespace event {
+
+enum { Event, Mode, X, Y, Facing, XVariable, YVariable, ValueCount };
+
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 10005}, {.Start = 0},                           // Event, Mode
+    {.Start = 0, .Kept = false}, {.Start = 0, .Kept = false}, // X, Y
+    {.Start = 0, .Kept = false},                              // Facing
+    {.Start = 1, .Shared = &LastPlaceXVariable},
+    {.Start = 1, .Shared = &LastPlaceYVariable},
+};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr TEvWhen kDirect = When(Mode, 0);
+constexpr TEvWhen kByVariables = When(Mode, 1);
+
+// An event the list lacks becomes "这个事件".
+constexpr auto kControls = Concat(
+    std::to_array<TEvControl>({
+        {TKind::GroupBox, "GroupBox1", "操作目标", {8, 8, 284, 46}},
+        {TKind::ComboBox, "ComboBox1", "", {12, 18, 260, 20}, "GroupBox1",
+         {.Bind = IdCombo, .Value = Event, .Tag = 10005, .Rows = &CallEventRows}},
+        {TKind::GroupBox, "GroupBox2", "场所位置", {8, 60, 284, 134}},
+    }),
+    DirectOrVariables<2>({.Parent = "GroupBox2", .Radios = {"RadioButton1", "RadioButton2"},
+                          .Captions = {"直接指定", "变量指定"}, .Group = "GroupBox3",
+                          .GroupCaption = "以变量指定场所位置", .Labels = {"X座标 :", "Y座标 ::"}, .Mode = Mode,
+                          .Variables = {XVariable, YVariable}}));
+
+// A line of four parameters reads its facing as 0.
+constexpr TEvParam kParams[] = {
+    {0, Event}, {1, Mode},
+    {2, X, kDirect}, {3, Y, kDirect},
+    {2, XVariable, kByVariables}, {3, YVariable, kByVariables},
+    {4, Facing},
+};
+
+constexpr TEvCmdDecl kDecl{10860, {"设定事件位置", 300, 235}, kValues, kControls, kParams, kParams};
+constexpr TPlaceBoxDecl kBox{.Row = RowNamed(kControls, "DashBox1"), .Caption = "场所位置",
+                             .Start = TPlaceBoxDecl::LockedOnMap, .X = X, .Y = Y, .Facing = Facing, .Mode = Mode};
+
+namespace swap {
+
+enum { First, Second, ValueCount };
+
+constexpr TEvValue kValues[] = {{.Start = 10005}, {.Start = 10005}};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr auto kControls = std::to_array<TEvControl>({
+    {TKind::GroupBox, "GroupBox1", "事件 1", {8, 8, 284, 46}},
+    {TKind::ComboBox, "ComboBox1", "", {12, 18, 260, 20}, "GroupBox1",
+     {.Bind = IdCombo, .Value = First, .Tag = 10005, .Rows = &CallEventRows}},
+    {TKind::GroupBox, "GroupBox2", "事件 2", {8, 60, 284, 46}},
+    {TKind::ComboBox, "ComboBox2", "", {12, 18, 260, 20}, "GroupBox2",
+     {.Bind = IdCombo, .Value = Second, .Tag = 10005, .Rows = &CallEventRows}},
+});
+constexpr TEvParam kParams[] = {{0, First}, {1, Second}};
+
+constexpr TEvCmdDecl kDecl{10870, {"交换事件位置", 300, 147}, kValues, kControls, kParams, kParams};
+
+} // namespace swap
+// clang-format on
+
+} // namespace event
 
 } // namespace
 
@@ -214,6 +310,18 @@ public:
     explicit TFormEvCmd10850(QWidget* owner) : TFormEvCmdPlace(owner, vehicle::kDecl, vehicle::kBox) {}
 };
 
+class TFormEvCmd10860 final : public TFormEvCmdPlace {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd10860(QWidget* owner) : TFormEvCmdPlace(owner, event::kDecl, event::kBox) {}
+};
+
+class TFormEvCmd10870 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd10870(QWidget* owner) : TFormEvCmdDecl(owner, event::swap::kDecl) {}
+};
+
 class TFormEvCmd10910 final : public TFormEvCmdPlace {
     Q_OBJECT
 public:
@@ -229,6 +337,8 @@ public:
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10820(QWidget* owner) { return std::make_unique<TFormEvCmd10820>(owner); }
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10830(QWidget* owner) { return std::make_unique<TFormEvCmd10830>(owner); }
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10850(QWidget* owner) { return std::make_unique<TFormEvCmd10850>(owner); }
+std::unique_ptr<TFormEvCmdBase> NewEvCmd10860(QWidget* owner) { return std::make_unique<TFormEvCmd10860>(owner); }
+std::unique_ptr<TFormEvCmdBase> NewEvCmd10870(QWidget* owner) { return std::make_unique<TFormEvCmd10870>(owner); }
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10910(QWidget* owner) { return std::make_unique<TFormEvCmd10910>(owner); }
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10920(QWidget* owner) { return std::make_unique<TFormEvCmd10920>(owner); }
 

@@ -7,8 +7,10 @@
 #include "controls/DashBox.h"
 #include "editor/MapSetPlace.h"
 #include "events/commands/EvCmdDecl.h"
+#include "platform/qt/QtText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 
 #include <functional>
@@ -118,6 +120,9 @@ TEST_F(EvCmdPlaces, LinesComeBackUnchanged) {
         {10830, {11, 12, 13}},
         {10850, {2, 0, 2, 14, 9, 3}},
         {10850, {1, 1, 11, 12, 13, 4}},
+        {10860, {5, 0, 7, 8, 2}},
+        {10860, {10005, 1, 12, 13, 0}},
+        {10870, {3, 5}},
         {10910, {0, 4, 6, 15}},
         {10910, {1, 12, 13, 16}},
         {10920, {0, 4, 6, 15}},
@@ -151,6 +156,7 @@ TEST_F(EvCmdPlaces, ANewPlaceStartsAtTheViewOfTheCurrentNodeOrTheEvent) {
         Node().ScrollX = r.ScrollX;
         Node().ScrollY = r.ScrollY;
         EXPECT_EQ(Written(10850, {}), (std::vector<int32_t>{0, 0, 1, r.X, r.Y, 0}));
+        EXPECT_EQ(Written(10860, {}), (std::vector<int32_t>{10005, 0, r.X, r.Y, 0}));
         EXPECT_EQ(Written(10910, {}), (std::vector<int32_t>{0, r.X, r.Y, 1}));
         EXPECT_EQ(Written(11830, {}), (std::vector<int32_t>{1, r.X, r.Y, 0, 1}));
     }
@@ -174,6 +180,7 @@ TEST_F(EvCmdPlaces, ThePlaceVariablesAreSharedAndOnlyOkStoresThem) {
     EXPECT_EQ(Written(10820, {}), (std::vector<int32_t>{8, 9, 10}));
     const auto clicking = [](const char* radio) { return [radio](TFormEvCmdDecl& f) { Click(f, radio); }; };
     EXPECT_EQ(Written(10850, {}, clicking("RadioButton5")), (std::vector<int32_t>{0, 1, 8, 9, 10, 0}));
+    EXPECT_EQ(Written(10860, {}, clicking("RadioButton2")), (std::vector<int32_t>{10005, 1, 9, 10, 0}));
     EXPECT_EQ(Written(10910, {}, clicking("RadioButton2")), (std::vector<int32_t>{1, 9, 10, 1}));
     EXPECT_EQ(Written(10920, {}, clicking("RadioButton2")), (std::vector<int32_t>{1, 9, 10, 1}));
     // Cancel of a dialog keeps them.
@@ -202,6 +209,7 @@ TEST_F(EvCmdPlaces, ThePickerIsAskedWhatEachDialogNeeds) {
         {10850, {0, 0, 2, 14, 9, 3}, "场所资料", false, false, true, 2, 14, 9, 3},
         {10850, {0, 0, 77, 14, 9, 3}, "场所资料", false, false, true, 1, -1, -1, 3},
         {10850, {0, 0, 0, 14, 9, 3}, "场所资料", false, false, true, 1, -1, -1, 3},
+        {10860, {5, 0, 7, 8, 2}, "场所位置", true, false, true, 1, 7, 8, 2},
         {10910, {0, 4, 6, 15}, "场所位置", true, false, true, 1, 4, 6, 0},
         {10920, {0, 40, 60, 15}, "场所位置", true, false, true, 1, 40, 60, 0}, // a cell off the map still goes
         {11810, {0, 2, 10, 11, 1, 7}, "传送位置", false, true, true, 2, 10, 11, 0},
@@ -237,6 +245,7 @@ TEST_F(EvCmdPlaces, ThePickersAnswerIsTakenAsEachDialogTakesIt) {
     };
     const TCase cases[] = {
         {10850, {2, 0, 2, 14, 9, 3}, 4, 5, 6, 2, {2, 0, 4, 5, 6, 2}},
+        {10860, {5, 0, 7, 8, 2}, 1, 3, 4, 4, {5, 0, 3, 4, 4}},
         {10910, {0, 4, 6, 15}, 1, 7, 8, 4, {0, 7, 8, 15}},     // no facing read
         {10920, {1, 12, 13, 16}, 1, 7, 8, 4, {1, 12, 13, 16}}, // the box is off in mode 1
         {11810, {0, 2, 10, 11, 1, 7}, 6, 1, 2, 0, {0, 6, 1, 2, 1, 7}},
@@ -280,6 +289,8 @@ TEST_F(EvCmdPlaces, BoxesShowThePlace) {
         {10850, {0, 0, 2, 14, 9, 3}, "0002:城镇 (014,009)"},
         {10850, {0, 0, 0, 14, 9, 3}, "0000:? (014,009)"},
         {10850, {0, 1, 2, 14, 9, 3}, ""}, // off in mode 1
+        {10860, {5, 0, 7, 8, 2}, "(007,008)"},
+        {10860, {5, 1, 7, 8, 2}, ""},
         {10910, {0, 7, 8, 1}, "(007,008)"},
         {11810, {0, 6, 7, 8, 0, 1}, "0006:广场 (007,008)"},
         {11810, {1, 6, 7, 8, 0, 1}, "0006:广场"},
@@ -353,6 +364,8 @@ TEST_F(EvCmdPlaces, DamagedLinesAreShownSafelyAndWrittenBack) {
     const TCase cases[] = {
         // A mode outside 0/1 enables neither row and writes 0 in the mode's parameters.
         {10850, {7, 5, 2, 3, 4, 9}, {7, 5, 0, 0, 0, 9}},
+        {10860, {5, 3, 7, 8, 2}, {5, 3, 0, 0, 2}},
+        {10870, {-1, 0}, {10005, 10005}},
         {10910, {-1, 4, 6, 15}, {-1, 0, 0, 15}},
         {10920, {2, 4, 6, 999}, {2, 0, 0, 999}}, // a variable beyond the table is kept
         {10820, {0, -4, 5000}, {0, -4, 5000}},
@@ -386,8 +399,30 @@ TEST_F(EvCmdPlaces, WithoutATreeOrMapNothingBreaks) {
               (std::vector<int32_t>{0, 4, 6, 15}));
 }
 
+TEST_F(EvCmdPlaces, EventListsStartWithThisEvent) {
+    const std::vector<std::string> rows{Cp("这个事件"), Cp("新名字"), Cp("宝箱")};
+    for (int code : {10860, 10870}) {
+        SCOPED_TRACE(code);
+        const auto lines = Edit(code, {12, 5, 0, 0, 0}, [&](TFormEvCmdDecl& f) {
+            for (const char* name : {"ComboBox1", "ComboBox2"}) {
+                auto* combo = f.findChild<QComboBox*>(QString::fromLatin1(name));
+                if (!combo) continue;
+                std::vector<std::string> shown;
+                for (int i = 0; i < combo->count(); ++i) shown.push_back(ToCp936(combo->itemText(i)));
+                EXPECT_EQ(shown, rows);
+            }
+            EXPECT_EQ(Find<QComboBox>(f, "ComboBox1")->currentIndex(), 0); // event 12 is not on the map
+            return ClickOk(f);
+        }, World.EditedEventContext());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].Params[0], 10005);
+        EXPECT_EQ(lines[0].Params[1], 5); // 10870's second event, 10860's mode as read
+        EXPECT_FALSE(DbChanged);
+    }
+}
+
 TEST_F(EvCmdPlaces, HelpOpensTheCommandsTopic) {
-    for (int code : {10820, 10830, 10850, 10910, 10920, 11810, 11830}) {
+    for (int code : {10820, 10830, 10850, 10860, 10870, 10910, 10920, 11810, 11830}) {
         THelpRecorder help;
         Edit(code, {}, [](TFormEvCmdDecl& f) {
             Find<QAbstractButton>(f, "ButtonHelp")->click();
