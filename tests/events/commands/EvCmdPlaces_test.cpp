@@ -5,12 +5,16 @@
 #include "events/EvCmdTestSupport.h"
 
 #include "controls/DashBox.h"
+#include "controls/DialEdits.h"
 #include "editor/MapSetPlace.h"
+#include "events/PaletteRun.h"
+#include "events/pickers/SelSwitch.h"
 #include "events/commands/EvCmdDecl.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <functional>
@@ -419,6 +423,40 @@ TEST_F(EvCmdPlaces, EventListsStartWithThisEvent) {
         EXPECT_EQ(lines[0].Params[1], 5); // 10870's second event, 10860's mode as read
         EXPECT_FALSE(DbChanged);
     }
+}
+
+// Through the map palette: a removal re-edited picking map 4; a switch renamed in
+// the switch picker, cancelled, still reaches the palette's caller.
+TEST_F(EvCmdPlaces, ThePaletteReEditsATeleportPlaceAndHearsOfARenamedSwitch) {
+    TNoxEventScriptList lines = Script({{11810, 2, {1, 6, 0, 0, 0, 1}, ""}});
+    bool dbChanged = false;
+    {
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            PickPlace(f, Choose(4, 3, 3));
+            EXPECT_EQ(BoxText(f), "0004:洞窟");
+            return ClickOk(f);
+        });
+        EXPECT_TRUE(RunMapPalette({&Owner, 352, 72, World.EditedEventContext()}, true, lines, dbChanged));
+        EXPECT_FALSE(dbChanged);
+        EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11810, 0, {1, 4, 0, 0, 0, 1}, ""}})); // the caller indents
+    }
+    TModalScript script;
+    script
+        .Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) {
+            Find<TDashBox>(f, "DashBox2")->ButtonClick();
+            return ClickCancel(f);
+        })
+        .Then<TFormSelSwitch>([](TFormSelSwitch& picker) {
+            picker.OverEdit1->setText(QStringLiteral("门已开"));
+            picker.ButtonApply->click();
+            return ClickCancel(picker);
+        });
+    lines = Script({{11830, 0, {1, 2, 3, 1, 1}, ""}});
+    EXPECT_FALSE(RunMapPalette({&Owner, 352, 72, World.EditedEventContext()}, true, lines, dbChanged));
+    EXPECT_TRUE(dbChanged);
+    EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11830, 0, {1, 2, 3, 1, 1}, ""}}));
+    EXPECT_EQ(script.Pending(), 0u);
 }
 
 TEST_F(EvCmdPlaces, HelpOpensTheCommandsTopic) {
