@@ -1,9 +1,8 @@
 // The place and position commands: memorize the place in variables (10820), go to
 // the place they hold (10830), put a vehicle (10850) or an event (10860) at a place,
 // swap two events (10870), read the terrain id (10910) or the event id (10920) at a
-// cell of the open map. The variables holding a
-// place are shared by all of them; direct maps, cells and facings are never
-// remembered.
+// cell of the open map. The variables holding a place are shared by all of them;
+// direct maps, cells and facings are never remembered.
 #include "EvCmdGroups.h"
 #include "EvCmdPlaceBox.h"
 #include "LastUsed.h"
@@ -15,8 +14,8 @@ namespace {
 
 using namespace evbind;
 
-// The three (or two) labelled variable boxes of a place held in variables: labels
-// Label<First>.., boxes DashBox<FirstBox>.. in the group Parent, each enabled by When.
+// The labelled variable boxes of a place held in variables, in the group Parent, each
+// enabled by When: row i is the label and the box of Values[i].
 struct TPlaceVariables {
     const char* Parent;
     const char* Labels[3];
