@@ -5,6 +5,7 @@
 #include "ZEV_RT/ND_MoveRoute.h"
 #include "events/core/EvCmdCatalog.h"
 #include "events/core/EvCmdTextParts.h"
+#include "events/core/PlaceRules.h"
 
 #include <new>
 
@@ -44,11 +45,7 @@ std::string TEventScriptConverter::BuildLineText(const TNoxEventScriptLine& line
     return out;
 }
 
-std::string TEventScriptConverter::MapName(int32_t id) const {
-    if (id <= 0 || !Context.MapTree) return "?";
-    const TNoxMapTreeItem* item = Context.MapTree->Find(id);
-    return item ? item->Name : "?";
-}
+std::string TEventScriptConverter::MapName(int32_t id) const { return MapTreeName(Context.MapTree, id); }
 
 std::string TEventScriptConverter::EventName(int32_t id) const {
     static const TWords kFixed(10001, {"主角", "小型船", "大型船", "飞行船", "这个事件"});

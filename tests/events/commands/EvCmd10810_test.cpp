@@ -130,6 +130,29 @@ TEST_F(EvCmd10810Test, OkWritesOneLineOfTheChosenPlace) {
     EXPECT_EQ(std::make_pair(Node().ScrollX, Node().ScrollY), std::make_pair(64, 96));
 }
 
+// The battle-screen page gives a one-line script of its four stored values and a
+// fresh event, and copies the four parameters back.
+TEST_F(EvCmd10810Test, APageGivingALineAndAFreshEventGetsThePickersFourValues) {
+    for (int result : {mrOk, mrCancel}) {
+        SCOPED_TRACE(result);
+        SetLine({2, 7, 8, 1});
+        TPickerSaw saw;
+        EXPECT_EQ(Run(saw, result, true,
+                      [](TFormMapSetPlace& p) {
+                          p.MapId = 1;
+                          p.CellX = 12;
+                          p.CellY = 3;
+                          p.Facing = 2;
+                      }),
+                  result == mrOk);
+        EXPECT_EQ((std::vector{saw.MapId, saw.CellX, saw.CellY, saw.Facing}), (std::vector{2, 7, 8, 1}));
+        ASSERT_EQ(Script.Count(), 1);
+        EXPECT_EQ(Script.Lines(0).Params(),
+                  result == mrOk ? (std::vector<int32_t>{1, 12, 3, 2}) : (std::vector<int32_t>{2, 7, 8, 1}));
+        EXPECT_EQ(Script.Lines(0).Indent, result == mrOk ? 0 : 2);
+    }
+}
+
 TEST_F(EvCmd10810Test, TheViewPositionComesBackWhenThePickerRaises) {
     Modal.Then<TFormMapSetPlace>([](TFormMapSetPlace& p) -> int {
         p.MapTree->Find(1)->ScrollY = 999;
