@@ -162,7 +162,8 @@ ZEV_SCREEN(TFormEvCmd10710, [](TSampleProject& p) {
     zev::TNoxDataBase& db = p.DataBase();
     Name(db.MonGroup, {"史莱姆x3", "蝙蝠群"});
     Name(db.Ground, {"草原", "森林"});
-    std::unique_ptr<QWidget> dialog = zevscreens::CommandDialog(10710, {{10710, 0, {0, 2, 1, 2, 1, 0, 0, 2, 1}, "field"}});
+    std::unique_ptr<QWidget> dialog =
+        zevscreens::CommandDialog(10710, {{10710, 0, {0, 2, 1, 2, 1, 0, 0, 2, 1}, "field"}});
     return dialog;
 });
 ZEV_SCREEN(TFormEvCmd10720, [](TSampleProject& p) { return ShopDialog(p); });

@@ -16,7 +16,19 @@ namespace {
 
 using namespace evbind;
 
-enum { TroopMode, Troop, TroopVariable, BackdropMode, Escape, Defeat, FirstStrike, BattleMode, Layout, Terrain, ValueCount };
+enum {
+    TroopMode,
+    Troop,
+    TroopVariable,
+    BackdropMode,
+    Escape,
+    Defeat,
+    FirstStrike,
+    BattleMode,
+    Layout,
+    Terrain,
+    ValueCount
+};
 
 constexpr TEvValue kValues[] = {
     {.Start = 0}, // TroopMode
