@@ -380,8 +380,8 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
-    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check, TBindKind::TableCombo,
-                               TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,  TBindKind::IdCombo,
+    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,    TBindKind::Check,  TBindKind::TableCombo,
+                               TBindKind::WordCombo, TBindKind::IdBox,   TBindKind::Text,   TBindKind::IdCombo,
                                TBindKind::Minutes,   TBindKind::Seconds, TBindKind::TextBox};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));
