@@ -122,7 +122,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const int help = w - kMargin - kButtonWidth;
         rows.push_back({TKind::Button, "ButtonOk", decl.Head.OkCaption,
                         QRect(help - 2 * kButtonStep, top, kButtonWidth, kButtonHeight), cfDefault | cfModalOk,
-                        [this] { ButtonOkClick(); }, nullptr});
+                        [this] { ButtonOkClick(); }, nullptr, Into(FButtonOk)});
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
                         QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
                         nullptr});
@@ -256,6 +256,11 @@ void TFormEvCmdDecl::UpdateControls() {
     TUpdating updating(*this);
     FBinder.ShowAll();
     AfterUpdate();
+    EnableOk();
+}
+
+void TFormEvCmdDecl::EnableOk() {
+    if (FDecl.OkNeedsText && FButtonOk) FButtonOk->setEnabled(!Text.empty());
 }
 
 void TFormEvCmdDecl::ControlChange(int row) {
@@ -265,6 +270,7 @@ void TFormEvCmdDecl::ControlChange(int row) {
     if (c.Is.Handler) c.Is.Handler(*this);
     // A picker's exchange refreshes whatever its result.
     if ((c.Is.Flags & efRefresh) || c.Is.Bind.Kind == TBindKind::IdBox) UpdateControls();
+    else EnableOk();
 }
 
 } // namespace zev

@@ -227,6 +227,9 @@ struct TEvCmdDecl {
     std::span<const TEvParam> Writing;
     TEvText Text = {};
     TEvPicker Picker = nullptr;
+    // OK is enabled only while the working text is not empty (a command that names
+    // a file cannot be written without one).
+    bool OkNeedsText = false;
 };
 
 // Checks a declaration: raises EDeclarationError naming the code and the row when a
@@ -284,9 +287,11 @@ private:
     void Store();
     void WriteScript();
     void ControlChange(int row);
+    void EnableOk();
 
     const TEvCmdDecl& FDecl;
     std::vector<QWidget*> FControls;
+    QWidget* FButtonOk = nullptr;
     TFieldBinder FBinder;
     TEvBlockBodies FBodies;
     bool FShown = false;
