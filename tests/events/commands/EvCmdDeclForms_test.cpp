@@ -216,4 +216,13 @@ TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
     }
 }
 
+TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
+    static constexpr TEvControl clampedCheck[] = {
+        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
+    static constexpr TEvControl clampedDial[] = {
+        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
+}
+
 } // namespace
