@@ -94,6 +94,11 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         for (const TEvParam& param : *table)
             if (!names(param.Value) || !rules(param.When))
                 Refuse(decl, nullptr, "a parameter row names no working value");
+    for (const TEvParam& param : decl.Writing)
+        if (param.Present >= 0) Refuse(decl, nullptr, "a writing row that asks for a parameter's presence");
+    for (const TEvParam& param : decl.Reading)
+        if (param.Present >= 0 && !(param.Form & evbind::IfPresent))
+            Refuse(decl, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
 }
 
 bool TEvClause::Holds(std::span<const int32_t> values) const {
@@ -217,7 +222,8 @@ void TFormEvCmdDecl::Load() {
         const TNoxEventScriptLine& line = Script->Lines(0);
         for (const TEvParam& row : FDecl.Reading)
             if (row.When.Holds(Values)) {
-                if ((row.Form & evbind::IfPresent) && row.Index >= line.ParamCount()) continue;
+                const int asked = row.Present >= 0 ? row.Present : row.Index;
+                if ((row.Form & evbind::IfPresent) && asked >= line.ParamCount()) continue;
                 const int32_t param = line.GetParam(row.Index);
                 Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
             }

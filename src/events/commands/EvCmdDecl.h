@@ -218,6 +218,10 @@ struct TEvParam {
     int8_t Value;
     TEvWhen When = {};
     uint8_t Form = 0;
+    // IfPresent: the parameter whose presence the row asks for (-1: its own). A rule
+    // keyed on the line's length reads so: {14, Lower, {}, IfPresent, 15} reads p14
+    // only from a line of 16 parameters or more.
+    int8_t Present = -1;
 };
 
 // A runner: a dialog without a window of its own that runs a picker instead. It is

@@ -235,3 +235,52 @@ TEST(EvCmdDeclCheck, ATextRuleNamingNoValueIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A row keyed on the line's length (code 11110 stands in, 16 parameters): the lower
+// half from p6, and from p14 only when the line has p15 too.
+enum { Lower, LowerValueCount };
+constexpr TEvValue kLowerValues[] = {{.Start = 0}};
+static_assert(std::size(kLowerValues) == LowerValueCount);
+constexpr TEvParam kLowerReading[] = {{6, Lower}, {14, Lower, {}, IfPresent, 15}};
+constexpr TEvParam kLowerWriting[] = {{14, Lower}};
+constexpr TEvCmdDecl kLowerDecl{11110, {"Lower", 120, 60}, kLowerValues, {}, kLowerReading, kLowerWriting};
+
+class EvCmdDeclPresent : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        11110, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kLowerDecl); }};
+};
+
+TEST_F(EvCmdDeclPresent, ARowAsksForTheParameterItNames) {
+    struct TCase {
+        size_t Count; // the line's parameters: p6 = 3, p14 = 7, the rest 0
+        int32_t Lower;
+    };
+    const TCase cases[] = {{16, 7}, {17, 7}, {15, 3}, {7, 3}, {6, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        std::vector<int32_t> params(c.Count, 0);
+        if (c.Count > 6) params[6] = 3;
+        if (c.Count > 14) params[14] = 7;
+        TModalScript script;
+        script.Then(&ClickOk);
+        TNoxEventScriptList lines = Script({{11110, 0, params, ""}});
+        ASSERT_TRUE(Run(11110, lines));
+        const std::vector<TEvLine> out = Lines(lines);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].Params.at(14), c.Lower);
+    }
+}
+
+TEST(EvCmdDeclCheck, APresenceAskedOutsideAnIfPresentReadingRowIsRefused) {
+    static constexpr TEvParam plainRow[] = {{14, Lower, {}, 0, 15}};
+    EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, plainRow, kLowerWriting}), EDeclarationError);
+    static constexpr TEvParam writingRow[] = {{14, Lower, {}, IfPresent, 15}};
+    EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, kLowerReading, writingRow}),
+                 EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kLowerDecl));
+}
+
+} // namespace
