@@ -87,3 +87,4 @@ ZEV_SCREEN(TFormEvCmd11020, [](TSampleProject& p) { return Dialog(p, 11020, {10}
 ZEV_SCREEN(TFormEvCmd11060, [](TSampleProject& p) { return Dialog(p, 11060, {2, 3, 5, 4, 1}); });
 ZEV_SCREEN(TFormEvCmd11070, [](TSampleProject& p) { return Dialog(p, 11070, {1, 1}); });
 ZEV_SCREEN(TFormEvCmd11310, [](TSampleProject& p) { return Dialog(p, 11310, {0}); });
+ZEV_SCREEN(TFormEvCmd11320, [](TSampleProject& p) { return Dialog(p, 11320, {1, 4, 31, 10, 31, 10, 1}, EventContext(p)); });

@@ -80,7 +80,7 @@ constexpr auto kControls = Concat(
 
 // The mode only when the line has it: a line of six keeps the last confirmed mode.
 constexpr TEvParam kReading[] = {{0, Red},  {1, Green},          {2, Blue}, {3, Strength},
-                                 {4, Time}, {5, Wait, {}, LowByte}, {6, Mode}};
+                                 {4, Time}, {5, Wait, {}, LowByte}, {6, Mode, {}, IfPresent}};
 constexpr TEvParam kWriting[] = {{0, Red},  {1, Green},       {2, Blue}, {3, Strength},
                                  {4, Time}, {5, Wait, {}, Bool}, {6, Mode}};
 

@@ -69,7 +69,7 @@ constexpr auto kControls = Concat(
 
 // The mode only when the line has it: a line of four keeps the last confirmed mode.
 constexpr TEvParam kReading[] = {
-    {0, Strength}, {1, Speed}, {2, Time}, {3, Wait, {}, LowByte}, {4, Mode}};
+    {0, Strength}, {1, Speed}, {2, Time}, {3, Wait, {}, LowByte}, {4, Mode, {}, IfPresent}};
 constexpr TEvParam kWriting[] = {{0, Strength}, {1, Speed}, {2, Time}, {3, Wait, {}, Bool}, {4, Mode}};
 
 constexpr TEvCmdDecl kDecl{11050, {"设定画面振动", 377, 241, "确定(&O)"}, kValues, kControls, kReading, kWriting};

@@ -28,7 +28,7 @@ using namespace zevtest;
 
 namespace {
 
-constexpr int kScreenCodes[] = {11010, 11020, 11030, 11040, 11050, 11060, 11070, 11310};
+constexpr int kScreenCodes[] = {11010, 11020, 11030, 11040, 11050, 11060, 11070, 11310, 11320};
 
 template <class T>
 T* Get(QWidget& form, const char* name) {
@@ -42,13 +42,16 @@ void Choose(QComboBox* combo, int row) {
 
 class EvCmdScreen : public TEvCmdTest {
 protected:
+    // The map event editor's context on event 3 of a map with events 3 and 5.
+    TEventContext Context = World.EditedEventContext();
+
     // Opens the line (none: a new command) at indent 2, runs Step on the dialog,
     // answers the lines written (empty after Cancel).
     std::vector<TEvLine> Edit(int code, const std::vector<int32_t>* params, std::function<int(TFormEvCmdDecl&)> step) {
         TModalScript script;
         script.Then<TFormEvCmdDecl>(step);
         TNoxEventScriptList lines = params ? Script({{code, 2, *params, ""}}) : TNoxEventScriptList();
-        if (!Run(code, lines)) return {};
+        if (!Run(code, lines, Context)) return {};
         return Lines(lines);
     }
     std::vector<TEvLine> Edit(int code, const std::vector<int32_t>& params, std::function<int(TFormEvCmdDecl&)> step) {
@@ -76,6 +79,7 @@ TEST_F(EvCmdScreen, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
         {11060, {0, 0, 1, 4, 1}},
         {11070, {0, 1}},
         {11310, {0}},
+        {11320, {10001, 31, 31, 31, 31, 10, 1}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Code);
@@ -106,6 +110,8 @@ TEST_F(EvCmdScreen, EveryLineComesBackUnchanged) {
         {11070, {3, 2}},
         {11070, {0, 2}},
         {11310, {1}},
+        {11320, {3, 4, 31, 10, 22, 700, 0}},
+        {11320, {10005, 0, 0, 0, 0, 0, 1}},
     };
     for (const TCase& c : cases)
         for (int indent : {0, 2}) {
@@ -113,7 +119,7 @@ TEST_F(EvCmdScreen, EveryLineComesBackUnchanged) {
             TModalScript script;
             script.Then(&ClickOk);
             TNoxEventScriptList lines = Script({{c.Code, indent, c.Params, ""}});
-            ASSERT_TRUE(Run(c.Code, lines));
+            ASSERT_TRUE(Run(c.Code, lines, Context));
             EXPECT_EQ(Lines(lines), Line(c.Code, c.Params));
         }
 }
@@ -150,12 +156,14 @@ TEST_F(EvCmdScreen, TheWaitOptionAndTheTransitionAreSharedValues) {
             return ClickCancel(f);
         });
     }
-    // Ticked again in the scroll dialog (its option works for a move).
-    Edit(11060, {2, 0, 1, 4, 0}, [](TFormEvCmdDecl& f) {
+    EXPECT_EQ(New(11320), Line(11320, {10001, 31, 31, 31, 31, 10, 0}));
+    // Ticked again in the character flash: the tint and the scroll open ticked.
+    New(11320, [](TFormEvCmdDecl& f) {
         Get<QCheckBox>(f, "CheckBox1")->click();
         return ClickOk(f);
     });
     EXPECT_EQ(New(11030), Line(11030, {100, 100, 100, 100, 10, 1}));
+    EXPECT_EQ(New(11060), Line(11060, {0, 0, 1, 4, 1}));
     // "从上卷动" (10) confirmed in the show dialog: the erase dialog opens on "向下卷动".
     New(11020, [](TFormEvCmdDecl& f) {
         auto* combo = Get<QComboBox>(f, "ComboBox1");
@@ -200,6 +208,10 @@ TEST_F(EvCmdScreen, SlidersAndDialEditsMoveTogether) {
          "DialEdit2", "9", 1, 9},
         {11040, "type 12", [](TFormEvCmdDecl& f) { Get<TDialEdit>(f, "DialEdit4")->setText(QStringLiteral("12")); },
          "Slider4", 12, "DialEdit4", "12", 3, 12},
+        {11320, "type 5", [](TFormEvCmdDecl& f) { Get<TDialEdit>(f, "DialEdit4")->setText(QStringLiteral("5")); },
+         "Slider4", 5, "DialEdit4", "5", 4, 5},
+        {11320, "slide to 16", [](TFormEvCmdDecl& f) { Get<TSlider>(f, "Slider2")->SetPosition(16); }, "Slider2", 16,
+         "DialEdit2", "16", 2, 16},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Code << " " << c.What);
@@ -226,6 +238,7 @@ TEST_F(EvCmdScreen, ColoursAreClampedWhenShownAndOtherValuesKeepTheLines) {
         {11040, {-1, 32, 5, 31, 5, 1, 1}, {0, 31, 5, 31, 5, 1, 1}},
         {11050, {12, 0, 5000, 1, 0}, {12, 0, 5000, 1, 0}},
         {11060, {2, 0, 300, 4, 1}, {2, 0, 300, 4, 1}},
+        {11320, {5, 99, -3, 31, 40, 4000, 1}, {5, 31, 0, 31, 31, 4000, 1}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.In));
@@ -237,6 +250,39 @@ TEST_F(EvCmdScreen, ColoursAreClampedWhenShownAndOtherValuesKeepTheLines) {
         EXPECT_EQ(Get<TSlider>(f, "Slider2")->Position(), 1);
         return ClickCancel(f);
     });
+}
+
+// A flash line of six parameters or a shake line of four keeps the mode last
+// confirmed, and is written whole.
+TEST_F(EvCmdScreen, AnOldLineWithoutTheModeKeepsTheModeLastConfirmed) {
+    struct TCase {
+        int Code;
+        const char* Mode;
+        std::vector<int32_t> Old, Out;
+    };
+    const TCase cases[] = {
+        {11040, "RadioButton2", {3, 17, 29, 20, 15, 1}, {3, 17, 29, 20, 15, 1, 1}},
+        {11050, "RadioButton3", {7, 2, 40, 0}, {7, 2, 40, 0, 2}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        // Before any mode is confirmed, the old line opens on the start mode 0.
+        std::vector<int32_t> first = c.Out;
+        first.back() = 0;
+        EXPECT_EQ(Edit(c.Code, c.Old, &ClickOk), Line(c.Code, first));
+        New(c.Code, [&](TFormEvCmdDecl& f) {
+            Get<QRadioButton>(f, c.Mode)->click();
+            return ClickOk(f);
+        });
+        EXPECT_EQ(Edit(c.Code, c.Old,
+                       [&](TFormEvCmdDecl& f) {
+                           EXPECT_TRUE(Get<QRadioButton>(f, c.Mode)->isChecked());
+                           return ClickOk(f);
+                       }),
+                  Line(c.Code, c.Out));
+        // A line that has the mode reads it.
+        EXPECT_EQ(Edit(c.Code, first, &ClickOk), Line(c.Code, first));
+    }
 }
 
 TEST_F(EvCmdScreen, StoppingTheFlashGreysTheRowsPlainlyAndOkWritesTheHeldValues) {
@@ -368,14 +414,27 @@ TEST_F(EvCmdScreen, ThePreviewsShowTheToneAndTheFlashColour) {
         EXPECT_NE(frame->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB16), shown);
         return ClickCancel(f);
     });
-    // The flash frame's own colour is 8 times the slider positions.
-    New(11040, [](TFormEvCmdDecl& f) {
-        Get<TSlider>(f, "Slider1")->SetPosition(20);
-        Get<TSlider>(f, "Slider2")->SetPosition(5);
-        Get<TSlider>(f, "Slider3")->SetPosition(31);
-        EXPECT_EQ(Get<TScrollFrame>(f, "ScrollFrame1")->Color(), QColor(160, 40, 248));
-        return ClickCancel(f);
-    });
+    // The flash frame's own colour, and the character flash's swatch, are 8 times the
+    // slider positions; the strength does not enter.
+    struct TCase {
+        int Code;
+        int R, G, B;
+        QColor Colour;
+    };
+    const TCase cases[] = {{11040, 20, 5, 31, QColor(160, 40, 248)},
+                           {11320, 4, 31, 10, QColor(32, 248, 80)},
+                           {11320, 31, 16, 0, QColor(248, 128, 0)}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        New(c.Code, [&](TFormEvCmdDecl& f) {
+            Get<TSlider>(f, "Slider1")->SetPosition(c.R);
+            Get<TSlider>(f, "Slider2")->SetPosition(c.G);
+            Get<TSlider>(f, "Slider3")->SetPosition(c.B);
+            Get<TSlider>(f, "Slider4")->SetPosition(3);
+            EXPECT_EQ(Get<TScrollFrame>(f, "ScrollFrame1")->Color(), c.Colour);
+            return ClickCancel(f);
+        });
+    }
 }
 
 TEST_F(EvCmdScreen, DamagedChoicesSelectNothingAndAreWrittenAsRead) {
@@ -415,11 +474,33 @@ TEST_F(EvCmdScreen, DamagedChoicesSelectNothingAndAreWrittenAsRead) {
     });
 }
 
+TEST_F(EvCmdScreen, TheCharacterFlashListsTheTargetsAndFallsBackToTheHero) {
+    Edit(11320, {5, 31, 31, 31, 31, 10, 1}, [](TFormEvCmdDecl& f) {
+        auto* combo = Get<QComboBox>(f, "ComboBox1");
+        EXPECT_EQ(combo->count(), 7);
+        EXPECT_EQ(combo->itemText(3), QString::fromUtf8("飞行船"));
+        EXPECT_EQ(combo->currentIndex(), 6);
+        return ClickCancel(f);
+    });
+    // An event the map no longer holds, and a damaged id, are written as the hero.
+    for (int32_t target : {4, 10006, -1})
+        EXPECT_EQ(Edit(11320, {target, 31, 31, 31, 31, 10, 1}, &ClickOk),
+                  Line(11320, {10001, 31, 31, 31, 31, 10, 1}));
+    // Choosing the edited event writes its id.
+    EXPECT_EQ(Edit(11320, {10001, 31, 31, 31, 31, 10, 1},
+                   [](TFormEvCmdDecl& f) {
+                       Choose(Get<QComboBox>(f, "ComboBox1"), 5);
+                       return ClickOk(f);
+                   }),
+              Line(11320, {3, 31, 31, 31, 31, 10, 1}));
+}
+
 TEST_F(EvCmdScreen, ThePalettesReEditTheirCommands) {
     // The map palette offers all of them; the battle palette tint, flash and shake.
     for (int code : kScreenCodes) {
         SCOPED_TRACE(code);
         std::vector<int32_t> params(size_t(FindEvCmd(code)->ParamCount), 1);
+        if (code == 11320) params[0] = 10001; // the palette has no map: the targets are the fixed five
         const bool inBattle = code == 11030 || code == 11040 || code == 11050;
         {
             TModalScript modal;
