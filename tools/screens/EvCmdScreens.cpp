@@ -88,3 +88,22 @@ ZEV_SCREEN(TFormEvCmd11060, [](TSampleProject& p) { return Dialog(p, 11060, {2, 
 ZEV_SCREEN(TFormEvCmd11070, [](TSampleProject& p) { return Dialog(p, 11070, {1, 1}); });
 ZEV_SCREEN(TFormEvCmd11310, [](TSampleProject& p) { return Dialog(p, 11310, {0}); });
 ZEV_SCREEN(TFormEvCmd11320, [](TSampleProject& p) { return Dialog(p, 11320, {1, 4, 31, 10, 31, 10, 1}, EventContext(p)); });
+// The enemy and battle-event commands in a battle event of the first troop, and the
+// class commands; each on a choice other than its start.
+namespace {
+
+std::unique_ptr<QWidget> BattleDialog(TSampleProject& p, int code, std::vector<int32_t> params) {
+    zev::TNoxDataBase& db = p.DataBase();
+    Name(db.CommonEvent, {"开门", "回复全员"});
+    Name(db.Job, {"剑士", "魔法师", "盗贼"});
+    return Dialog(p, code, std::move(params), TroopContext(p));
+}
+
+} // namespace
+
+ZEV_SCREEN(TFormEvCmd13110, [](TSampleProject& p) { return BattleDialog(p, 13110, {1, 1, 2, 50, 1}); });
+ZEV_SCREEN(TFormEvCmd13120, [](TSampleProject& p) { return BattleDialog(p, 13120, {2, 1, 1, 2}); });
+ZEV_SCREEN(TFormEvCmd13130, [](TSampleProject& p) { return BattleDialog(p, 13130, {1, 1, 2}); });
+ZEV_SCREEN(TFormEvCmd13150, [](TSampleProject& p) { return BattleDialog(p, 13150, {2}); });
+ZEV_SCREEN(TFormEvCmd01005, [](TSampleProject& p) { return BattleDialog(p, 1005, {2}); });
+ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });
