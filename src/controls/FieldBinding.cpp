@@ -160,7 +160,7 @@ void TFieldBinder::ShowAll() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
         const bool plain = (f.Binding.Flags & bfPlainEnable) != 0;
-        const bool enabled = Enabled(f);
+        const bool enabled = !f.Rule || f.Rule();
         if (f.Rule) {
             if (plain) f.Control->setEnabled(enabled);
             else EnableControls(enabled, {f.Control});
@@ -173,7 +173,7 @@ void TFieldBinder::ShowAll() {
 void TFieldBinder::Show(int field) {
     TUpdating updating(FForm);
     const TField& f = FFields.at(size_t(field));
-    ShowField(f, Enabled(f));
+    ShowField(f, !f.Rule || f.Rule());
 }
 
 void TFieldBinder::ShowField(const TField& f, bool enabled) {

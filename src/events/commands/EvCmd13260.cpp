@@ -2,19 +2,18 @@
 // its target (all enemies, a member of the troop, the whole party or one actor) and
 // whether the event waits for it. A party-side target is re-read from the actor the
 // line names, so a troop whose members changed keeps it.
-#include "EvCmdDecl.h"
+#include "EvCmd13260.h"
+
 #include "EvCmdGroups.h"
 #include "LastUsed.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "controls/BoardImage.h"
 #include "controls/ScrollFrame.h"
-#include "events/core/AnimationPreview.h"
 #include "events/core/SceneCommandRules.h"
 #include "platform/qt/ClassicLook.h"
 
 #include <QComboBox>
 #include <QPainter>
-#include <QTimer>
 
 namespace zev {
 
@@ -68,62 +67,52 @@ int32_t MemberCount(const TEventContext& context) {
 
 } // namespace
 
-class TFormEvCmd13260 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd13260(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "AnimationArea"), AnimationArea);
-        QComboBox* animations = nullptr;
-        StoreControl(RowNamed(kControls, "ComboBox1"), animations);
-        animations->setMaxVisibleItems(kVisibleRows);
-        AnimationArea->HorzScrollBar().SetVisible(false);
-        AnimationArea->VertScrollBar().SetVisible(false);
-        AnimationArea->SetColor(SysColor(TSysColor::AppWorkSpace));
-        connect(AnimationArea, &TScrollFrame::OnPaint, this, [this] { AnimationAreaPaint(); });
-        AnimationTimer.setInterval(TAnimationClock::kFrameMs);
-        connect(&AnimationTimer, &QTimer::timeout, this, [this] { AnimationTimerTimer(); });
-        AnimationTimer.start();
-    }
+TFormEvCmd13260::TFormEvCmd13260(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "AnimationArea"), AnimationArea);
+    QComboBox* animations = nullptr;
+    StoreControl(RowNamed(kControls, "ComboBox1"), animations);
+    animations->setMaxVisibleItems(kVisibleRows);
+    AnimationArea->HorzScrollBar().SetVisible(false);
+    AnimationArea->VertScrollBar().SetVisible(false);
+    AnimationArea->SetColor(SysColor(TSysColor::AppWorkSpace));
+    connect(AnimationArea, &TScrollFrame::OnPaint, this, [this] { AnimationAreaPaint(); });
+    AnimationTimer.setInterval(TAnimationClock::kFrameMs);
+    connect(&AnimationTimer, &QTimer::timeout, this, [this] { AnimationTimerTimer(); });
+    AnimationTimer.start();
+}
 
-    TScrollFrame* AnimationArea = nullptr;
-    QTimer AnimationTimer;
-    TBattleAnimationPreview Preview;
-    // The board last painted (the area's client size).
-    const TCindralBoard& Board() const { return FBoard; }
+void TFormEvCmd13260::AnimationTimerTimer() {
+    if (Preview.Tick()) AnimationArea->viewport()->update();
+}
 
-    void AnimationTimerTimer() {
-        if (Preview.Tick()) AnimationArea->viewport()->update();
-    }
-    void AnimationAreaPaint() {
-        const QSize size = AnimationArea->viewport()->size();
-        Preview.Paint(size.width(), size.height(), FBoard);
-        if (QPainter* canvas = AnimationArea->Canvas(); canvas && FBoard.Width() > 0)
-            canvas->drawImage(0, 0, BoardImage(FBoard));
-    }
-    void AnimationChanged() { Preview.Restart(kChangeLeadIn); }
+void TFormEvCmd13260::AnimationAreaPaint() {
+    const QSize size = AnimationArea->viewport()->size();
+    Preview.Paint(size.width(), size.height(), FBoard);
+    if (QPainter* canvas = AnimationArea->Canvas(); canvas && FBoard.Width() > 0)
+        canvas->drawImage(0, 0, BoardImage(FBoard));
+}
 
-protected:
-    void AfterLoad() override {
-        if (Script && Script->Count() > 0)
-            Values[Target] = ReadAnimationTarget(Script->Lines(0), MemberCount(Context), int32_t(DBPlayer().Count()));
-        Preview.Restart(kLeadIn);
-    }
-    // After the combo's fallback: the animation of the id, none when the table has none.
-    void AfterUpdate() override {
-        TNoxAnimationItem* animation = DBAnimation().Find(Values[Animation]);
-        if (animation != Preview.Animation()) Preview.Bind(animation);
-        AnimationArea->viewport()->update();
-    }
-    void AfterWrite(TNoxEventScriptLine& line) override {
-        const TAnimationTargetParams p = WriteAnimationTarget(Values[Target], MemberCount(Context));
-        line.SetParam(1, p.P1);
-        line.SetParam(3, p.P3);
-        line.SetParam(4, p.P4);
-    }
+void TFormEvCmd13260::AnimationChanged() { Preview.Restart(kChangeLeadIn); }
 
-private:
-    TCindralBoard FBoard;
-};
+void TFormEvCmd13260::AfterLoad() {
+    if (Script && Script->Count() > 0)
+        Values[Target] = ReadAnimationTarget(Script->Lines(0), MemberCount(Context), int32_t(DBPlayer().Count()));
+    Preview.Restart(kLeadIn);
+}
+
+// After the combo's fallback: the animation of the id, none when the table has none.
+void TFormEvCmd13260::AfterUpdate() {
+    TNoxAnimationItem* animation = DBAnimation().Find(Values[Animation]);
+    if (animation != Preview.Animation()) Preview.Bind(animation);
+    AnimationArea->viewport()->update();
+}
+
+void TFormEvCmd13260::AfterWrite(TNoxEventScriptLine& line) {
+    const TAnimationTargetParams p = WriteAnimationTarget(Values[Target], MemberCount(Context));
+    line.SetParam(1, p.P1);
+    line.SetParam(3, p.P3);
+    line.SetParam(4, p.P4);
+}
 
 namespace {
 
@@ -134,5 +123,3 @@ void AnimationChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd13260&>(dia
 std::unique_ptr<TFormEvCmdBase> NewEvCmd13260(QWidget* owner) { return std::make_unique<TFormEvCmd13260>(owner); }
 
 } // namespace zev
-
-#include "EvCmd13260.moc"

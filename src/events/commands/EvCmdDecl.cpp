@@ -90,10 +90,16 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         if ((b.Flags & efClampShown) && kind != TBindKind::Dial) Refuse(decl, c.Name, "a clamp on show off a dial edit");
         if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
+    if (!rules(decl.Text.When)) Refuse(decl, decl.Text.Name, "the text's rule names no working value");
     for (const auto* table : {&decl.Reading, &decl.Writing})
         for (const TEvParam& param : *table)
             if (!names(param.Value) || !rules(param.When))
                 Refuse(decl, nullptr, "a parameter row names no working value");
+    for (const TEvParam& param : decl.Writing)
+        if (param.Present >= 0) Refuse(decl, nullptr, "a writing row that asks for a parameter's presence");
+    for (const TEvParam& param : decl.Reading)
+        if (param.Present >= 0 && !(param.Form & evbind::IfPresent))
+            Refuse(decl, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
 }
 
 bool TEvClause::Holds(std::span<const int32_t> values) const {
@@ -217,10 +223,12 @@ void TFormEvCmdDecl::Load() {
         const TNoxEventScriptLine& line = Script->Lines(0);
         for (const TEvParam& row : FDecl.Reading)
             if (row.When.Holds(Values)) {
+                const int asked = row.Present >= 0 ? row.Present : row.Index;
+                if ((row.Form & evbind::IfPresent) && asked >= line.ParamCount()) continue;
                 const int32_t param = line.GetParam(row.Index);
                 Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
             }
-        if (text.Name) Text = line.Text;
+        if (text.Name && text.When.Holds(Values)) Text = line.Text;
         FBodies.Read(*Script);
     }
     AfterLoad();
@@ -250,7 +258,7 @@ void TFormEvCmdDecl::WriteScript() {
             break;
         }
     }
-    if (FDecl.Text.Name) line->Text = Text;
+    if (FDecl.Text.Name && FDecl.Text.When.Holds(Values)) line->Text = Text;
     AfterWrite(*line);
     const TNoxEventScriptLine command = *line;
     Script->Clear();

@@ -9,9 +9,9 @@
 #include "controls/DashBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -158,66 +158,136 @@ TEST(EvCmdDeclCheck, ASecondClauseNamingNoValueIsRefused) {
     EXPECT_NO_THROW(CheckEvCmdDecl(kDecl));
 }
 
-// Code 11110 carries a text: a file name typed into an edit, which OK may wait for.
-enum { Number, TextValueCount };
-constexpr TEvValue kTextValues[] = {{.Start = 1}};
+TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
+    static constexpr TEvControl clampedCheck[] = {
+        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
+    static constexpr TEvControl clampedDial[] = {
+        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
+}
+
+} // namespace
+
+namespace {
+
+// A line of six parameters with a text (code 11720 stands in): p0 a kind, p1 a mode,
+// p5 an option read only when the line has it; the text belongs to kind 5 mode 1.
+enum { TextKind, TextMode, Option, TextValueCount };
+constexpr TEvValue kTextValues[] = {{.Start = 0}, {.Start = 0}, {.Start = 0}};
 static_assert(std::size(kTextValues) == TextValueCount);
 constexpr TEvControl kTextControls[] = {
-    {TKind::Edit, "Edit1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextEdit, .Value = 0}},
+    {TKind::CheckBox, "CheckBox1", "Option", {8, 8, 80, 18}, nullptr, {.Bind = Check, .Value = Option}},
 };
-constexpr TEvParam kNumber[] = {{0, Number}};
-constexpr TEvCmdDecl kNeedsText{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
-                                {.Name = "File"}, nullptr, true};
-constexpr TEvCmdDecl kTextOptional{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
-                                   {.Name = "File"}};
+constexpr TEvParam kTextReading[] = {{0, TextKind}, {1, TextMode}, {5, Option, {}, IfPresent}};
+constexpr TEvParam kTextWriting[] = {{0, TextKind}, {1, TextMode}, {5, Option}};
+constexpr TEvCmdDecl kTextDecl{11720,
+                               {"Text", 200, 80},
+                               kTextValues,
+                               kTextControls,
+                               kTextReading,
+                               kTextWriting,
+                               {.Name = "Text", .When = When(TextKind, 5).And(TextMode, 1)}};
 
-class EvCmdDeclOkNeedsText : public TEvCmdTest {
+class EvCmdDeclText : public TEvCmdTest {
 protected:
-    const TEvCmdDecl* Decl = &kNeedsText;
     TScopedEvCmdFactory Factory{
-        11110, [this](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, *Decl); }};
+        11720, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kTextDecl); }};
 };
 
-TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
+// One run after the other, the remembered values carried from each OK to the next.
+TEST_F(EvCmdDeclText, TheTextFollowsItsRuleAndAShortLineKeepsTheRememberedOption) {
     struct TCase {
-        const char* Name;
-        const TEvCmdDecl* Decl;
-        std::vector<TEvLine> In; // empty: a new command
-        bool OkAtShow;
-        const char* Typed;       // then typed into the edit (null: nothing)
-        bool OkAfter;
+        const char* What;
+        std::vector<TEvLine> In;  // empty: a new command
+        std::string ShownText;    // the working text once loaded
+        bool ShownOption;
+        std::vector<int32_t> OutParams;
+        std::string OutText;
     };
     const TCase cases[] = {
-        {"a new command has no text", &kNeedsText, {}, false, "emblem", true},
-        {"a line's text", &kNeedsText, {{11110, 0, {3}, "window"}}, true, "", false},
-        {"a line without text", &kNeedsText, {{11110, 0, {3}, ""}}, false, nullptr, false},
-        {"without the rule", &kTextOptional, {}, true, "", true},
+        {"the rule holds: read and written", {{11720, 0, {5, 1, 0, 0, 0, 1}, Cp("勇者")}}, Cp("勇者"), true,
+         {5, 1, 0, 0, 0, 1}, Cp("勇者")},
+        {"a short line keeps the remembered option", {{11720, 0, {5, 1}, Cp("新")}}, Cp("新"), true,
+         {5, 1, 0, 0, 0, 1}, Cp("新")},
+        {"a line that has the option reads it", {{11720, 0, {5, 1, 0, 0, 0, 0}, Cp("新")}}, Cp("新"), false,
+         {5, 1, 0, 0, 0, 0}, Cp("新")},
+        {"the rule fails: the text is neither read nor written", {{11720, 0, {5, 2, 0, 0, 0, 1}, Cp("别")}},
+         Cp("新"), true, {5, 2, 0, 0, 0, 1}, ""},
+        {"kind without the text", {{11720, 0, {4, 1, 0, 0, 0, 1}, Cp("别")}}, Cp("新"), true, {4, 1, 0, 0, 0, 1},
+         ""},
+        {"a new command starts from the remembered text", {}, Cp("新"), true, {4, 1, 0, 0, 0, 1}, ""},
+        {"a line without parameters keeps only the option", {{11720, 0, {}, Cp("别")}}, Cp("新"), true,
+         {0, 0, 0, 0, 0, 1}, ""},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Decl = c.Decl;
+        SCOPED_TRACE(c.What);
         TModalScript script;
         script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
-            auto* ok = Find<QPushButton>(f, "ButtonOk");
-            EXPECT_EQ(ok->isEnabled(), c.OkAtShow);
-            if (c.Typed) {
-                auto* edit = Find<QLineEdit>(f, "Edit1");
-                edit->selectAll();
-                if (*c.Typed) QTest::keyClicks(edit, QString::fromUtf8(c.Typed));
-                else QTest::keyClick(edit, Qt::Key_Delete);
-                QCoreApplication::processEvents();
-            }
-            EXPECT_EQ(ok->isEnabled(), c.OkAfter);
-            // A refresh keeps the rule.
-            f.UpdateControls();
-            EXPECT_EQ(ok->isEnabled(), c.OkAfter);
-            return ClickCancel(f);
+            EXPECT_EQ(f.Text, c.ShownText);
+            EXPECT_EQ(f.Values[Option] != 0, c.ShownOption);
+            return ClickOk(f);
         });
         TNoxEventScriptList lines = Script(c.In);
-        EXPECT_FALSE(Run(11110, lines));
-        ResetAllLastUsed();
+        ASSERT_TRUE(Run(11720, lines));
+        EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11720, 0, c.OutParams, c.OutText}}));
     }
 }
+
+TEST(EvCmdDeclCheck, ATextRuleNamingNoValueIsRefused) {
+    TEvCmdDecl bad = kTextDecl;
+    bad.Text.When = When(TextKind, 5).And(TextValueCount, 1);
+    EXPECT_THROW(CheckEvCmdDecl(bad), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kTextDecl));
+}
+
+} // namespace
+
+namespace {
+
+// A row keyed on the line's length (code 11110 stands in, 16 parameters): the lower
+// half from p6, and from p14 only when the line has p15 too.
+enum { Lower, LowerValueCount };
+constexpr TEvValue kLowerValues[] = {{.Start = 0}};
+static_assert(std::size(kLowerValues) == LowerValueCount);
+constexpr TEvParam kLowerReading[] = {{6, Lower}, {14, Lower, {}, IfPresent, 15}};
+constexpr TEvParam kLowerWriting[] = {{14, Lower}};
+constexpr TEvCmdDecl kLowerDecl{11110, {"Lower", 120, 60}, kLowerValues, {}, kLowerReading, kLowerWriting};
+
+class EvCmdDeclPresent : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        11110, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kLowerDecl); }};
+};
+
+TEST_F(EvCmdDeclPresent, ARowAsksForTheParameterItNames) {
+    struct TCase {
+        size_t Count; // the line's parameters: p6 = 3, p14 = 7, the rest 0
+        int32_t Lower;
+    };
+    const TCase cases[] = {{16, 7}, {17, 7}, {15, 3}, {7, 3}, {6, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        std::vector<int32_t> params(c.Count, 0);
+        if (c.Count > 6) params[6] = 3;
+        if (c.Count > 14) params[14] = 7;
+        TModalScript script;
+        script.Then(&ClickOk);
+        TNoxEventScriptList lines = Script({{11110, 0, params, ""}});
+        ASSERT_TRUE(Run(11110, lines));
+        const std::vector<TEvLine> out = Lines(lines);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].Params.at(14), c.Lower);
+    }
+}
+
+TEST(EvCmdDeclCheck, APresenceAskedOutsideAnIfPresentReadingRowIsRefused) {
+    static constexpr TEvParam plainRow[] = {{14, Lower, {}, 0, 15}};
+    EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, plainRow, kLowerWriting}), EDeclarationError);
+    static constexpr TEvParam writingRow[] = {{14, Lower, {}, IfPresent, 15}};
+    EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, kLowerReading, writingRow}),
+                 EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kLowerDecl));
 
 // A text box, a combo of words stored from 1 and a help button of its own caption, on
 // code 10710 (nine parameters and a text): p0 the layout, p1 a plain value.
@@ -299,15 +369,6 @@ TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
     }
 }
 
-TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
-    static constexpr TEvControl clampedCheck[] = {
-        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
-    static constexpr TEvControl clampedDial[] = {
-        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
-    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
-    EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
-}
-
 TEST(EvCmdDeclCheck, ATextBoxNeedsItsPickerAndAText) {
     namespace b = boxes;
     static constexpr TEvControl noPicker[] = {{TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
@@ -328,6 +389,71 @@ TEST(EvCmdDeclHead, TheHelpButtonReadsTheDefaultCaptionUnlessTheHeadNamesOne) {
     EXPECT_EQ(Find<QAbstractButton>(plain, "ButtonHelp")->text(), QStringLiteral("帮助(&H)"));
     TFormEvCmdDecl own(nullptr, boxes::kDecl);
     EXPECT_EQ(Find<QAbstractButton>(own, "ButtonHelp")->text(), QStringLiteral("帮助(H)"));
+}
+
+} // namespace
+
+namespace {
+
+// Code 11110 carries a text: a file name typed into an edit, which OK may wait for.
+enum { Number, TextValueCount };
+constexpr TEvValue kTextValues[] = {{.Start = 1}};
+static_assert(std::size(kTextValues) == TextValueCount);
+constexpr TEvControl kTextControls[] = {
+    {TKind::Edit, "Edit1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextEdit, .Value = 0}},
+};
+constexpr TEvParam kNumber[] = {{0, Number}};
+constexpr TEvCmdDecl kNeedsText{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
+                                {.Name = "File"}, nullptr, true};
+constexpr TEvCmdDecl kTextOptional{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
+                                   {.Name = "File"}};
+
+class EvCmdDeclOkNeedsText : public TEvCmdTest {
+protected:
+    const TEvCmdDecl* Decl = &kNeedsText;
+    TScopedEvCmdFactory Factory{
+        11110, [this](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, *Decl); }};
+};
+
+TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
+    struct TCase {
+        const char* Name;
+        const TEvCmdDecl* Decl;
+        std::vector<TEvLine> In; // empty: a new command
+        bool OkAtShow;
+        const char* Typed;       // then typed into the edit (null: nothing)
+        bool OkAfter;
+    };
+    const TCase cases[] = {
+        {"a new command has no text", &kNeedsText, {}, false, "emblem", true},
+        {"a line's text", &kNeedsText, {{11110, 0, {3}, "window"}}, true, "", false},
+        {"a line without text", &kNeedsText, {{11110, 0, {3}, ""}}, false, nullptr, false},
+        {"without the rule", &kTextOptional, {}, true, "", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Decl = c.Decl;
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            auto* ok = Find<QPushButton>(f, "ButtonOk");
+            EXPECT_EQ(ok->isEnabled(), c.OkAtShow);
+            if (c.Typed) {
+                auto* edit = Find<QLineEdit>(f, "Edit1");
+                edit->selectAll();
+                if (*c.Typed) QTest::keyClicks(edit, QString::fromUtf8(c.Typed));
+                else QTest::keyClick(edit, Qt::Key_Delete);
+                QCoreApplication::processEvents();
+            }
+            EXPECT_EQ(ok->isEnabled(), c.OkAfter);
+            // A refresh keeps the rule.
+            f.UpdateControls();
+            EXPECT_EQ(ok->isEnabled(), c.OkAfter);
+            return ClickCancel(f);
+        });
+        TNoxEventScriptList lines = Script(c.In);
+        EXPECT_FALSE(Run(11110, lines));
+        ResetAllLastUsed();
+    }
 }
 
 } // namespace
