@@ -3,6 +3,7 @@
 #include "ScreenScript.h"
 
 #include "events/commands/EvCmdRegistry.h"
+#include "events/commands/EvPictureEx.h"
 #include "platform/qt/QtText.h"
 
 #include <map>
@@ -107,3 +108,22 @@ ZEV_SCREEN(TFormEvCmd13130, [](TSampleProject& p) { return BattleDialog(p, 13130
 ZEV_SCREEN(TFormEvCmd13150, [](TSampleProject& p) { return BattleDialog(p, 13150, {2}); });
 ZEV_SCREEN(TFormEvCmd01005, [](TSampleProject& p) { return BattleDialog(p, 1005, {2}); });
 ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });
+
+// The picture commands on the sample project's emblem, and the further display
+// properties with a wave.
+ZEV_SCREEN(TFormEvCmd11110, [](TSampleProject&) {
+    return zevscreens::CommandDialog(
+        11110, {{11110, 0, {1, 0, 160, 120, 0, 100, 0, 1, 100, 100, 100, 100, 1, 5, 0, 0}, "emblem"}});
+});
+ZEV_SCREEN(TFormEvCmd11120, [](TSampleProject& p) {
+    return Dialog(p, 11120, {1, 1, 1, 2, 0, 150, 20, 0, 120, 80, 100, 100, 2, 3, 30, 1, 40});
+});
+ZEV_SCREEN(TFormEvCmd11130, [](TSampleProject& p) { return Dialog(p, 11130, {3}); });
+ZEV_SCREEN(TFormEvPictureEx, [](TSampleProject&) {
+    auto form = std::make_unique<zev::TFormEvPictureEx>();
+    form->Red = 150;
+    form->Saturation = 60;
+    form->Effect = 2;
+    form->WaveStrength = 7;
+    return form;
+});
