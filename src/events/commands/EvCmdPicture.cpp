@@ -146,7 +146,7 @@ constexpr TEvControl kShowControls[] = {
 };
 
 constexpr TEvControl kMoveControls[] = {
-    {TKind::TabControl, "TabControl1", "", {8, 8, 425, 340}},
+    {TKind::TabControl, "TabControl1", "", {8, 8, 425, 316}},
     {TKind::GroupBox, "GroupBox1", "图片编号", {8, 6, 110, 46}, "TabControl1"},
     {TKind::DialEdit, "DialEdit1", "1..50", {10, 18, 90, 20}, "GroupBox1", {.Bind = Dial, .Value = Number}},
     ZEV_PICTURE_ROWS(58, "移动位置(中心座标)"),
@@ -194,7 +194,7 @@ constexpr TEvCmdDecl kShowDecl{.Code = 11110,
                                .Writing = kShowWriting,
                                .Text = {.Name = "File", .Shared = &SharedFile},
                                .OkNeedsText = true};
-constexpr TEvCmdDecl kMoveDecl{11120, {"移动附加图片", 441, 389, "确定(&O)"}, kMoveValues, kMoveControls,
+constexpr TEvCmdDecl kMoveDecl{11120, {"移动附加图片", 441, 365, "确定(&O)"}, kMoveValues, kMoveControls,
                                kMoveReading, kMoveWriting};
 
 constexpr TEvValue kEraseValues[] = {{.Start = 1, .Shared = &Shared<&TLastPicture::Number>}};
