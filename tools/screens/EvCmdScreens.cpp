@@ -5,6 +5,7 @@
 #include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmd13260.h"
 #include "events/commands/EvCmdRegistry.h"
+#include "events/commands/EvPictureEx.h"
 #include "platform/qt/QtText.h"
 
 #include <QListWidget>
@@ -79,6 +80,20 @@ ZEV_SCREEN(TFormEvCmd10480, [](TSampleProject& p) { return Dialog(p, 10480, {2, 
 ZEV_SCREEN(TFormEvCmd10490, [](TSampleProject& p) { return Dialog(p, 10490, {2, 3}); });
 ZEV_SCREEN(TFormEvCmd10500, [](TSampleProject& p) { return Dialog(p, 10500, {2, 3, 120, 100, 20, 5, 1, 2}); });
 
+// Screen effects: tint, flash (and stopped), shake, erase and show, scroll, weather,
+// hero transparency.
+ZEV_SCREEN(TFormEvCmd11030, [](TSampleProject& p) { return Dialog(p, 11030, {150, 60, 100, 40, 35, 1}); });
+ZEV_SCREEN(TFormEvCmd11040, [](TSampleProject& p) { return Dialog(p, 11040, {20, 5, 31, 24, 15, 1, 0}); });
+static const zevscreens::TScreenRegistrar gScreenEvCmd11040Stop("TFormEvCmd11040-stop", [](TSampleProject& p) {
+    return Dialog(p, 11040, {20, 5, 31, 24, 15, 1, 2});
+});
+ZEV_SCREEN(TFormEvCmd11050, [](TSampleProject& p) { return Dialog(p, 11050, {5, 7, 20, 1, 0}); });
+ZEV_SCREEN(TFormEvCmd11010, [](TSampleProject& p) { return Dialog(p, 11010, {0}); });
+ZEV_SCREEN(TFormEvCmd11020, [](TSampleProject& p) { return Dialog(p, 11020, {10}); });
+ZEV_SCREEN(TFormEvCmd11060, [](TSampleProject& p) { return Dialog(p, 11060, {2, 3, 5, 4, 1}); });
+ZEV_SCREEN(TFormEvCmd11070, [](TSampleProject& p) { return Dialog(p, 11070, {1, 1}); });
+ZEV_SCREEN(TFormEvCmd11310, [](TSampleProject& p) { return Dialog(p, 11310, {0}); });
+ZEV_SCREEN(TFormEvCmd11320, [](TSampleProject& p) { return Dialog(p, 11320, {1, 4, 31, 10, 31, 10, 1}, EventContext(p)); });
 // The enemy and battle-event commands in a battle event of the first troop, and the
 // class commands; each on a choice other than its start.
 namespace {
@@ -195,3 +210,22 @@ ZEV_SCREEN(TFormEvCmd10730, [](TSampleProject& p) { return Dialog(p, 10730, {1, 
 ZEV_SCREEN(TFormEvCmd10740, [](TSampleProject& p) { return Dialog(p, 10740, {2, 0, 1}); });
 ZEV_SCREEN(TFormEvCmd13260, [](TSampleProject& p) { return AnimationDialog(p); });
 ZEV_SCREEN(TFormEvCmd12330, [](TSampleProject& p) { return CallDialog(p); });
+
+// The picture commands on the sample project's emblem, and the further display
+// properties with a wave.
+ZEV_SCREEN(TFormEvCmd11110, [](TSampleProject&) {
+    return zevscreens::CommandDialog(
+        11110, {{11110, 0, {1, 0, 160, 120, 0, 100, 0, 1, 100, 100, 100, 100, 1, 5, 0, 0}, "emblem"}});
+});
+ZEV_SCREEN(TFormEvCmd11120, [](TSampleProject& p) {
+    return Dialog(p, 11120, {1, 1, 1, 2, 0, 150, 20, 0, 120, 80, 100, 100, 2, 3, 30, 1, 40});
+});
+ZEV_SCREEN(TFormEvCmd11130, [](TSampleProject& p) { return Dialog(p, 11130, {3}); });
+ZEV_SCREEN(TFormEvPictureEx, [](TSampleProject&) {
+    auto form = std::make_unique<zev::TFormEvPictureEx>();
+    form->Red = 150;
+    form->Saturation = 60;
+    form->Effect = 2;
+    form->WaveStrength = 7;
+    return form;
+});

@@ -87,6 +87,7 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         } else if (kind != TBindKind::None && !names(b.Value)) {
             Refuse(decl, c.Name, "the binding names no working value");
         }
+        if ((b.Flags & efClampShown) && kind != TBindKind::Dial) Refuse(decl, c.Name, "a clamp on show off a dial edit");
         if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
     if (!rules(decl.Text.When)) Refuse(decl, decl.Text.Name, "the text's rule names no working value");
@@ -94,6 +95,11 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         for (const TEvParam& param : *table)
             if (!names(param.Value) || !rules(param.When))
                 Refuse(decl, nullptr, "a parameter row names no working value");
+    for (const TEvParam& param : decl.Writing)
+        if (param.Present >= 0) Refuse(decl, nullptr, "a writing row that asks for a parameter's presence");
+    for (const TEvParam& param : decl.Reading)
+        if (param.Present >= 0 && !(param.Form & evbind::IfPresent))
+            Refuse(decl, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
 }
 
 bool TEvClause::Holds(std::span<const int32_t> values) const {
@@ -124,7 +130,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const int help = w - kMargin - kButtonWidth;
         rows.push_back({TKind::Button, "ButtonOk", decl.Head.OkCaption,
                         QRect(help - 2 * kButtonStep, top, kButtonWidth, kButtonHeight), cfDefault | cfModalOk,
-                        [this] { ButtonOkClick(); }, nullptr});
+                        [this] { ButtonOkClick(); }, nullptr, Into(FButtonOk)});
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
                         QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
                         nullptr});
@@ -139,7 +145,8 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const TEvBinding& is = controls[i].Is;
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
-                               .Flags = (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
+                               .Flags = ((is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
+                                        ((is.Flags & efClampShown) ? unsigned(bfClampShown) : 0u),
                                .Table = is.Table,
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};
@@ -154,6 +161,15 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                             [this, index](int32_t v) { Values.at(index) = v; }});
         }
         if (!is.Enabled.Always()) FBinder.SetRule(field, [this, &is] { return is.Enabled.Holds(Values); });
+    }
+    // A slider is paired with the dial edit bound to its working value.
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Is.Bind.Kind != TBindKind::Slider) continue;
+        for (size_t j = 0; j < controls.size(); ++j)
+            if (controls[j].Is.Bind.Kind == TBindKind::Dial && controls[j].Is.Value == controls[i].Is.Value) {
+                FBinder.PairSliderAndDial(int(i), int(j));
+                break;
+            }
     }
 }
 
@@ -207,7 +223,8 @@ void TFormEvCmdDecl::Load() {
         const TNoxEventScriptLine& line = Script->Lines(0);
         for (const TEvParam& row : FDecl.Reading)
             if (row.When.Holds(Values)) {
-                if ((row.Form & evbind::IfPresent) && row.Index >= line.ParamCount()) continue;
+                const int asked = row.Present >= 0 ? row.Present : row.Index;
+                if ((row.Form & evbind::IfPresent) && asked >= line.ParamCount()) continue;
                 const int32_t param = line.GetParam(row.Index);
                 Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
             }
@@ -259,6 +276,11 @@ void TFormEvCmdDecl::UpdateControls() {
     TUpdating updating(*this);
     FBinder.ShowAll();
     AfterUpdate();
+    EnableOk();
+}
+
+void TFormEvCmdDecl::EnableOk() {
+    if (FDecl.OkNeedsText && FButtonOk) FButtonOk->setEnabled(!Text.empty());
 }
 
 void TFormEvCmdDecl::ControlChange(int row) {
@@ -269,6 +291,7 @@ void TFormEvCmdDecl::ControlChange(int row) {
     // A picker's exchange refreshes whatever its result.
     const TBindKind kind = c.Is.Bind.Kind;
     if ((c.Is.Flags & efRefresh) || kind == TBindKind::IdBox || kind == TBindKind::TextBox) UpdateControls();
+    else EnableOk();
 }
 
 } // namespace zev
