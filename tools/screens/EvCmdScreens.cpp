@@ -3,6 +3,7 @@
 #include "ScreenScript.h"
 
 #include "events/commands/EvCmd13260.h"
+#include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/qt/QtText.h"
 
@@ -171,3 +172,21 @@ ZEV_SCREEN(TFormEvCmd10730, [](TSampleProject& p) { return Dialog(p, 10730, {1, 
 ZEV_SCREEN(TFormEvCmd10740, [](TSampleProject& p) { return Dialog(p, 10740, {2, 0, 1}); });
 ZEV_SCREEN(TFormEvCmd13260, [](TSampleProject& p) { return AnimationDialog(p); });
 ZEV_SCREEN(TFormEvCmd12330, [](TSampleProject& p) { return CallDialog(p); });
+// The conditional branches: page 1 on a variable compared with another variable, page 2
+// on an actor's level, the actor condition on a skill, and the battle branch on a
+// battle command.
+ZEV_SCREEN(TFormEvCmd12010, [](TSampleProject& p) { return Dialog(p, 12010, {1, 1, 1, 2, 2, 1}, EventContext(p)); });
+static const zevscreens::TScreenRegistrar gScreenEvCmd12010Tab2("TFormEvCmd12010-tab2", [](TSampleProject& p) {
+    return Dialog(p, 12010, {5, 2, 2, 10, 0, 1}, EventContext(p));
+});
+ZEV_SCREEN(TFormEvCmdIf2, [](TSampleProject& p) {
+    Name(p.DataBase().Skill, {"火焰", "治疗", "雷击"});
+    auto dialog = std::make_unique<zev::TFormEvCmdIf2>(nullptr);
+    dialog->Mode = 4;
+    dialog->Value = 2;
+    return std::unique_ptr<QWidget>(std::move(dialog));
+});
+ZEV_SCREEN(TFormEvCmd13310, [](TSampleProject& p) {
+    Name(p.DataBase().Battle.Commands, {"攻击", "特技", "防御"});
+    return Dialog(p, 13310, {5, 2, 2, 0, 0, 1}, TroopContext(p));
+});

@@ -89,6 +89,7 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         }
         if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
+    if (!rules(decl.Text.When)) Refuse(decl, decl.Text.Name, "the text's rule names no working value");
     for (const auto* table : {&decl.Reading, &decl.Writing})
         for (const TEvParam& param : *table)
             if (!names(param.Value) || !rules(param.When))
@@ -206,10 +207,11 @@ void TFormEvCmdDecl::Load() {
         const TNoxEventScriptLine& line = Script->Lines(0);
         for (const TEvParam& row : FDecl.Reading)
             if (row.When.Holds(Values)) {
+                if ((row.Form & evbind::IfPresent) && row.Index >= line.ParamCount()) continue;
                 const int32_t param = line.GetParam(row.Index);
                 Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
             }
-        if (text.Name) Text = line.Text;
+        if (text.Name && text.When.Holds(Values)) Text = line.Text;
         FBodies.Read(*Script);
     }
     AfterLoad();
@@ -239,7 +241,7 @@ void TFormEvCmdDecl::WriteScript() {
             break;
         }
     }
-    if (FDecl.Text.Name) line->Text = Text;
+    if (FDecl.Text.Name && FDecl.Text.When.Holds(Values)) line->Text = Text;
     AfterWrite(*line);
     const TNoxEventScriptLine command = *line;
     Script->Clear();

@@ -87,12 +87,16 @@ struct TEvValue {
     bool Kept = true; // false: never remembered, every new command starts at Start
 };
 
-// The working text of a command whose line has one (code page 936).
+// The working text of a command whose line has one (code page 936). When a rule is
+// given, the line's text is read into the working text, and written from it, only
+// while the rule holds on the values (as read); otherwise the line's text is written
+// empty and the working text keeps its remembered value.
 struct TEvText {
     const char* Name = nullptr; // null: the command has no text
     const char* Start = "";
     TLastUsedText& (*Shared)() = nullptr;
     bool Kept = true;
+    TEvWhen When = {};
 };
 
 // How a control shows and sets its working value: a kind of the binding core
@@ -185,9 +189,12 @@ struct TEvControl {
 };
 
 // The forms of a parameter row, ORed: LowByte reads the parameter's low 8 bits;
-// Bool writes 1 for a non-zero value and 0 otherwise (a flag kept in a byte).
+// Bool writes 1 for a non-zero value and 0 otherwise (a flag kept in a byte);
+// IfPresent reads the parameter only when the line has it (Index < its parameter
+// count): a shorter line leaves the value as it was (the remembered value), where
+// reading would give 0.
 namespace evbind {
-enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02 };
+enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02, IfPresent = 0x04 };
 } // namespace evbind
 
 // The index of the row named `name` in a control table, found while compiling: a

@@ -258,3 +258,77 @@ TEST(EvCmdDeclHead, TheHelpButtonReadsTheDefaultCaptionUnlessTheHeadNamesOne) {
 }
 
 } // namespace
+
+namespace {
+
+// A line of six parameters with a text (code 11720 stands in): p0 a kind, p1 a mode,
+// p5 an option read only when the line has it; the text belongs to kind 5 mode 1.
+enum { TextKind, TextMode, Option, TextValueCount };
+constexpr TEvValue kTextValues[] = {{.Start = 0}, {.Start = 0}, {.Start = 0}};
+static_assert(std::size(kTextValues) == TextValueCount);
+constexpr TEvControl kTextControls[] = {
+    {TKind::CheckBox, "CheckBox1", "Option", {8, 8, 80, 18}, nullptr, {.Bind = Check, .Value = Option}},
+};
+constexpr TEvParam kTextReading[] = {{0, TextKind}, {1, TextMode}, {5, Option, {}, IfPresent}};
+constexpr TEvParam kTextWriting[] = {{0, TextKind}, {1, TextMode}, {5, Option}};
+constexpr TEvCmdDecl kTextDecl{11720,
+                               {"Text", 200, 80},
+                               kTextValues,
+                               kTextControls,
+                               kTextReading,
+                               kTextWriting,
+                               {.Name = "Text", .When = When(TextKind, 5).And(TextMode, 1)}};
+
+class EvCmdDeclText : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        11720, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kTextDecl); }};
+};
+
+// One run after the other, the remembered values carried from each OK to the next.
+TEST_F(EvCmdDeclText, TheTextFollowsItsRuleAndAShortLineKeepsTheRememberedOption) {
+    struct TCase {
+        const char* What;
+        std::vector<TEvLine> In;  // empty: a new command
+        std::string ShownText;    // the working text once loaded
+        bool ShownOption;
+        std::vector<int32_t> OutParams;
+        std::string OutText;
+    };
+    const TCase cases[] = {
+        {"the rule holds: read and written", {{11720, 0, {5, 1, 0, 0, 0, 1}, Cp("勇者")}}, Cp("勇者"), true,
+         {5, 1, 0, 0, 0, 1}, Cp("勇者")},
+        {"a short line keeps the remembered option", {{11720, 0, {5, 1}, Cp("新")}}, Cp("新"), true,
+         {5, 1, 0, 0, 0, 1}, Cp("新")},
+        {"a line that has the option reads it", {{11720, 0, {5, 1, 0, 0, 0, 0}, Cp("新")}}, Cp("新"), false,
+         {5, 1, 0, 0, 0, 0}, Cp("新")},
+        {"the rule fails: the text is neither read nor written", {{11720, 0, {5, 2, 0, 0, 0, 1}, Cp("别")}},
+         Cp("新"), true, {5, 2, 0, 0, 0, 1}, ""},
+        {"kind without the text", {{11720, 0, {4, 1, 0, 0, 0, 1}, Cp("别")}}, Cp("新"), true, {4, 1, 0, 0, 0, 1},
+         ""},
+        {"a new command starts from the remembered text", {}, Cp("新"), true, {4, 1, 0, 0, 0, 1}, ""},
+        {"a line without parameters keeps only the option", {{11720, 0, {}, Cp("别")}}, Cp("新"), true,
+         {0, 0, 0, 0, 0, 1}, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            EXPECT_EQ(f.Text, c.ShownText);
+            EXPECT_EQ(f.Values[Option] != 0, c.ShownOption);
+            return ClickOk(f);
+        });
+        TNoxEventScriptList lines = Script(c.In);
+        ASSERT_TRUE(Run(11720, lines));
+        EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11720, 0, c.OutParams, c.OutText}}));
+    }
+}
+
+TEST(EvCmdDeclCheck, ATextRuleNamingNoValueIsRefused) {
+    TEvCmdDecl bad = kTextDecl;
+    bad.Text.When = When(TextKind, 5).And(TextValueCount, 1);
+    EXPECT_THROW(CheckEvCmdDecl(bad), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kTextDecl));
+}
+
+} // namespace
