@@ -2,8 +2,8 @@
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
-#include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmd13260.h"
+#include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "events/commands/EvPictureEx.h"
 #include "platform/qt/QtText.h"
@@ -93,7 +93,9 @@ ZEV_SCREEN(TFormEvCmd11020, [](TSampleProject& p) { return Dialog(p, 11020, {10}
 ZEV_SCREEN(TFormEvCmd11060, [](TSampleProject& p) { return Dialog(p, 11060, {2, 3, 5, 4, 1}); });
 ZEV_SCREEN(TFormEvCmd11070, [](TSampleProject& p) { return Dialog(p, 11070, {1, 1}); });
 ZEV_SCREEN(TFormEvCmd11310, [](TSampleProject& p) { return Dialog(p, 11310, {0}); });
-ZEV_SCREEN(TFormEvCmd11320, [](TSampleProject& p) { return Dialog(p, 11320, {1, 4, 31, 10, 31, 10, 1}, EventContext(p)); });
+ZEV_SCREEN(TFormEvCmd11320, [](TSampleProject& p) {
+    return Dialog(p, 11320, {1, 4, 31, 10, 31, 10, 1}, EventContext(p));
+});
 // The enemy and battle-event commands in a battle event of the first troop, and the
 // class commands; each on a choice other than its start.
 namespace {

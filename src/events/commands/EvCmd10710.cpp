@@ -6,7 +6,6 @@
 // remembered name stays for a switch back.
 #include "EvCmdDecl.h"
 #include "EvCmdGroups.h"
-#include "LastUsed.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "events/pickers/BackdropPicker.h"
 
@@ -111,7 +110,7 @@ constexpr TEvParam kParams[] = {
     {2, BackdropMode}, {3, Escape}, {4, Defeat}, {5, FirstStrike}, {6, BattleMode}, {7, Layout}, {8, Terrain}};
 
 constexpr TEvCmdDecl kDecl{10710, {"设定战斗", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kParams,
-                           kParams, {.Name = "Backdrop"}};
+                           kParams, {.Name = "Backdrop", .When = When(BackdropMode, kDirectBackdrop)}};
 // clang-format on
 
 } // namespace
@@ -121,17 +120,6 @@ class TFormEvCmd10710 final : public TFormEvCmdDecl {
 public:
     explicit TFormEvCmd10710(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
 
-protected:
-    // The line's text is the backdrop's name only while the picture is given
-    // directly; otherwise the remembered name stays.
-    void AfterLoad() override {
-        if (!Script || Script->Count() == 0 || Values[BackdropMode] == kDirectBackdrop) return;
-        const TLastUsedRecord& record = LastUsedRecord(kDecl.Code);
-        Text = record.Stored ? record.Text : std::string();
-    }
-    void AfterWrite(TNoxEventScriptLine& line) override {
-        if (Values[BackdropMode] != kDirectBackdrop) line.Text.clear();
-    }
 };
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10710(QWidget* owner) { return std::make_unique<TFormEvCmd10710>(owner); }
