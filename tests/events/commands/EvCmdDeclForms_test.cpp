@@ -284,6 +284,11 @@ TEST(EvCmdDeclCheck, APresenceAskedOutsideAnIfPresentReadingRowIsRefused) {
     EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, kLowerReading, writingRow}),
                  EDeclarationError);
     EXPECT_NO_THROW(CheckEvCmdDecl(kLowerDecl));
+}
+
+} // namespace
+
+namespace {
 
 // A text box, a combo of words stored from 1 and a help button of its own caption, on
 // code 10710 (nine parameters and a text): p0 the layout, p1 a plain value.
