@@ -2,6 +2,7 @@
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
+#include "events/commands/EvCmd11210.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/qt/QtText.h"
 
@@ -107,3 +108,29 @@ ZEV_SCREEN(TFormEvCmd13130, [](TSampleProject& p) { return BattleDialog(p, 13130
 ZEV_SCREEN(TFormEvCmd13150, [](TSampleProject& p) { return BattleDialog(p, 13150, {2}); });
 ZEV_SCREEN(TFormEvCmd01005, [](TSampleProject& p) { return BattleDialog(p, 1005, {2}); });
 ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });
+
+// The battle animation on the map: the sample's burst picture as an animation of eight
+// frames, the preview grabbed at frame 2 of its pass (the clock is set by hand).
+ZEV_SCREEN(TFormEvCmd11210, [](TSampleProject& p) {
+    zev::TNoxDataBase& db = p.DataBase();
+    if (db.Animation.Count() == 0) {
+        zev::TNoxDataBase::ResetTable(db.Animation, 1);
+        zev::TNoxAnimationItem& anim = *db.Animation.GetById(1);
+        anim.Name = zev::ToCp936(zev::Utf8("爆炸"));
+        anim.AnimFile = "burst";
+        anim.SetFrameCount(8);
+        for (int frame = 0; frame < 8; ++frame) {
+            zev::TNoxAnimationCellItem& cell = anim.Frames[frame].Cells.GetOrAdd(1);
+            cell.Visible = 1;
+            cell.CellIndex = frame;
+            cell.Zoom = 100;
+            cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
+        }
+    }
+    std::unique_ptr<QWidget> window = Dialog(p, 11210, {1, 10001, 1, 0}, EventContext(p));
+    auto* dialog = static_cast<zev::TFormEvCmd11210*>(window.get());
+    // Shown at 0 (frame 0 from 330 ms), every tick after at 396 ms: frame 2.
+    dialog->Preview.Clock.Now = [calls = 0]() mutable { return calls++ == 0 ? 0u : 396u; };
+    dialog->AnimationTimer.setInterval(0);
+    return window;
+});
