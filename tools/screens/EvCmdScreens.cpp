@@ -3,8 +3,12 @@
 #include "ScreenScript.h"
 
 #include "events/commands/EvCmd11210.h"
+#include "events/commands/EvCmd13260.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/qt/QtText.h"
+
+#include <QListWidget>
+#include <QTimer>
 
 #include <map>
 
@@ -109,28 +113,91 @@ ZEV_SCREEN(TFormEvCmd13150, [](TSampleProject& p) { return BattleDialog(p, 13150
 ZEV_SCREEN(TFormEvCmd01005, [](TSampleProject& p) { return BattleDialog(p, 1005, {2}); });
 ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });
 
-// The battle animation on the map: the sample's burst picture as an animation of eight
-// frames, the preview grabbed at frame 2 of its pass (the clock is set by hand).
-ZEV_SCREEN(TFormEvCmd11210, [](TSampleProject& p) {
-    zev::TNoxDataBase& db = p.DataBase();
-    if (db.Animation.Count() == 0) {
-        zev::TNoxDataBase::ResetTable(db.Animation, 1);
-        zev::TNoxAnimationItem& anim = *db.Animation.GetById(1);
-        anim.Name = zev::ToCp936(zev::Utf8("爆炸"));
-        anim.AnimFile = "burst";
-        anim.SetFrameCount(8);
-        for (int frame = 0; frame < 8; ++frame) {
-            zev::TNoxAnimationCellItem& cell = anim.Frames[frame].Cells.GetOrAdd(1);
+// The scene commands: a battle with its escape and defeat branches on the sample
+// project's backdrop, a shop of four goods, an inn, the name input, the battle
+// animation in the first troop on a frame that shows cells, the call of a page of an
+// event of three pages.
+namespace {
+
+// Animation 1 of the sample project: the art library's burst picture, four frames of
+// two cells each.
+void SampleAnimation(TSampleProject& p) {
+    zev::TNoxAnimationItem& anim = p.DataBase().Animation.GetOrAdd(1);
+    anim.Name = zev::ToCp936(QStringLiteral("爆炸"));
+    anim.AnimFile = "burst";
+    anim.SetFrameCount(4);
+    for (int frame = 0; frame < 4; ++frame)
+        for (int k = 0; k < 2; ++k) {
+            zev::TNoxAnimationCellItem& cell = anim.Frames[frame].Cells.GetOrAdd(k + 1);
             cell.Visible = 1;
-            cell.CellIndex = frame;
-            cell.Zoom = 100;
+            cell.CellIndex = 4 + 5 * frame + k * 2;
+            cell.X = k == 0 ? -30 : 40;
+            cell.Y = k == 0 ? 0 : -20;
+            cell.Zoom = 100 - 10 * k;
             cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
         }
-    }
-    std::unique_ptr<QWidget> window = Dialog(p, 11210, {1, 10001, 1, 0}, EventContext(p));
-    auto* dialog = static_cast<zev::TFormEvCmd11210*>(window.get());
-    // Shown at 0 (frame 0 from 330 ms), every tick after at 396 ms: frame 2.
-    dialog->Preview.Clock.Now = [calls = 0]() mutable { return calls++ == 0 ? 0u : 396u; };
-    dialog->AnimationTimer.setInterval(0);
-    return window;
+}
+
+std::unique_ptr<QWidget> ShopDialog(TSampleProject& p) {
+    std::unique_ptr<QWidget> dialog = Dialog(p, 10720, {0, 0, 1, 0, 1, 2, 3, 4});
+    zev::TNoxDataBase& db = p.DataBase();
+    for (int id = 1; id <= 4; ++id) db.Item.GetOrAdd(id).Price = 10 * id * id;
+    // One entry selected in each list once shown.
+    QWidget* form = dialog.get();
+    QTimer::singleShot(0, form, [form] {
+        for (const char* name : {"ListBox1", "ListBox2"})
+            if (auto* list = form->findChild<QListWidget*>(QString::fromLatin1(name))) list->item(1)->setSelected(true);
+    });
+    return dialog;
+}
+
+std::unique_ptr<QWidget> AnimationDialog(TSampleProject& p) {
+    SampleAnimation(p);
+    std::unique_ptr<QWidget> dialog = Dialog(p, 13260, {1, 2, 1, 1, 5}, TroopContext(p));
+    // The lead-in is started at 0 ms; every later reading of the clock is frame 3.
+    auto* form = static_cast<zev::TFormEvCmd13260*>(dialog.get());
+    form->Preview.Clock.Now = [first = true]() mutable -> uint32_t {
+        const uint32_t now = first ? 0u : uint32_t(13 * zev::TAnimationClock::kFrameMs);
+        first = false;
+        return now;
+    };
+    QTimer::singleShot(0, form, [form] { form->AnimationTimerTimer(); });
+    return dialog;
+}
+
+std::unique_ptr<QWidget> CallDialog(TSampleProject& p) {
+    zev::TNoxEventPage& pages = p.Map().Events.GetOrAdd(2).Pages;
+    while (pages.Count() < 3) pages.Append();
+    return Dialog(p, 12330, {1, 2, 3}, EventContext(p));
+}
+
+} // namespace
+
+ZEV_SCREEN(TFormEvCmd10710, [](TSampleProject& p) {
+    zev::TNoxDataBase& db = p.DataBase();
+    Name(db.MonGroup, {"史莱姆x3", "蝙蝠群"});
+    Name(db.Ground, {"草原", "森林"});
+    std::unique_ptr<QWidget> dialog =
+        zevscreens::CommandDialog(10710, {{10710, 0, {0, 2, 1, 2, 1, 0, 0, 2, 1}, "field"}});
+    return dialog;
+});
+ZEV_SCREEN(TFormEvCmd10720, [](TSampleProject& p) { return ShopDialog(p); });
+ZEV_SCREEN(TFormEvCmd10730, [](TSampleProject& p) { return Dialog(p, 10730, {1, 80, 1}); });
+ZEV_SCREEN(TFormEvCmd10740, [](TSampleProject& p) { return Dialog(p, 10740, {2, 0, 1}); });
+ZEV_SCREEN(TFormEvCmd13260, [](TSampleProject& p) { return AnimationDialog(p); });
+ZEV_SCREEN(TFormEvCmd12330, [](TSampleProject& p) { return CallDialog(p); });
+
+// The battle animation on the map: the sample animation, its preview grabbed at a
+// frame inside the pass (the lead-in started at 0 ms, every later reading frame 3).
+ZEV_SCREEN(TFormEvCmd11210, [](TSampleProject& p) {
+    SampleAnimation(p);
+    std::unique_ptr<QWidget> dialog = Dialog(p, 11210, {1, 10001, 1, 0}, EventContext(p));
+    auto* form = static_cast<zev::TFormEvCmd11210*>(dialog.get());
+    form->Preview.Clock.Now = [first = true]() mutable -> uint32_t {
+        const uint32_t now = first ? 0u : uint32_t(13 * zev::TAnimationClock::kFrameMs);
+        first = false;
+        return now;
+    };
+    QTimer::singleShot(0, form, [form] { form->AnimationTimerTimer(); });
+    return dialog;
 });

@@ -16,7 +16,19 @@ namespace {
 
 using namespace evbind;
 
-enum { TroopMode, Troop, TroopVariable, BackdropMode, Escape, Defeat, FirstStrike, BattleMode, Layout, Terrain, ValueCount };
+enum {
+    TroopMode,
+    Troop,
+    TroopVariable,
+    BackdropMode,
+    Escape,
+    Defeat,
+    FirstStrike,
+    BattleMode,
+    Layout,
+    Terrain,
+    ValueCount
+};
 
 constexpr TEvValue kValues[] = {
     {.Start = 0}, // TroopMode
@@ -63,20 +75,20 @@ constexpr auto kOwnRows = std::to_array<TEvControl>({
     {TKind::ComboBox, "ComboBox3", "", {96, 88, 104, 20}, "GroupBoxB",
      {.Bind = TableCombo, .Value = Terrain, .Enabled = When(BackdropMode, 2), .Table = &TableOf<&DBGround>}},
 
-    {TKind::GroupBox, "GroupBoxC", "脱逃的场合", {223, 6, 203, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonC1", "不能脱逃", {8, 18, 64, 18}, "GroupBoxC", {.Bind = Radio, .Value = Escape}},
-    {TKind::RadioButton, "RadioButtonC2", "中断事件", {72, 18, 64, 18}, "GroupBoxC",
+    {TKind::GroupBox, "GroupBoxC", "脱逃的场合", {223, 6, 243, 46}, "TabControl1"},
+    {TKind::RadioButton, "RadioButtonC1", "不能脱逃", {8, 18, 78, 18}, "GroupBoxC", {.Bind = Radio, .Value = Escape}},
+    {TKind::RadioButton, "RadioButtonC2", "中断事件", {86, 18, 78, 18}, "GroupBoxC",
      {.Bind = Radio, .Value = Escape, .Tag = 1}},
-    {TKind::RadioButton, "RadioButtonC3", "独立分岐", {136, 18, 64, 18}, "GroupBoxC",
+    {TKind::RadioButton, "RadioButtonC3", "独立分岐", {164, 18, 74, 18}, "GroupBoxC",
      {.Bind = Radio, .Value = Escape, .Tag = 2}},
-    {TKind::GroupBox, "GroupBoxD", "战斗失败场合", {223, 56, 203, 46}, "TabControl1"},
+    {TKind::GroupBox, "GroupBoxD", "战斗失败场合", {223, 56, 243, 46}, "TabControl1"},
     {TKind::RadioButton, "RadioButtonD1", "结束游戏", {8, 18, 80, 18}, "GroupBoxD", {.Bind = Radio, .Value = Defeat}},
     {TKind::RadioButton, "RadioButtonD2", "独立分岐", {100, 18, 80, 18}, "GroupBoxD",
      {.Bind = Radio, .Value = Defeat, .Tag = 1}},
     {TKind::CheckBox, "CheckBox1", "先发攻击", {231, 110, 120, 18}, "TabControl1",
      {.Bind = Check, .Value = FirstStrike, .Enabled = When(BattleMode, 0), .Flags = efPlainEnable}},
 
-    {TKind::GroupBox, "GroupBoxE", "战斗模式", {8, 204, 418, 94}, "TabControl1"},
+    {TKind::GroupBox, "GroupBoxE", "战斗模式", {8, 204, 458, 94}, "TabControl1"},
     {TKind::RadioButton, "RadioButton1", "一般", {10, 18, 180, 18}, "GroupBoxE",
      {.Bind = Radio, .Value = BattleMode, .Flags = efRefresh}},
     {TKind::RadioButton, "RadioButton2", "先发攻击(敌方←我方)", {10, 42, 190, 18}, "GroupBoxE",
@@ -89,7 +101,7 @@ constexpr auto kOwnRows = std::to_array<TEvControl>({
      {.Bind = Radio, .Value = BattleMode, .Tag = 4, .Flags = efRefresh}},
 });
 
-constexpr int kClientWidth = 450, kClientHeight = 353;
+constexpr int kClientWidth = 490, kClientHeight = 353;
 constexpr auto kControls = Concat(TabFrame(kClientWidth, kClientHeight), kOwnRows);
 
 // p1 is the troop unless the troop is given by a variable: a damaged mode keeps the

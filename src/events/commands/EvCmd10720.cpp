@@ -64,7 +64,7 @@ constexpr TEvParam kReading[] = {{0, ShopMode}, {1, MessageSet}, {2, Branches}};
 // A branch option other than 0 or 1 is written as 1, so its branches stay.
 constexpr TEvParam kWriting[] = {{0, ShopMode}, {1, MessageSet}, {2, Branches, {}, Bool}};
 
-constexpr TEvCmdDecl kDecl{10720, {"设定商店", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kReading,
+constexpr TEvCmdDecl kDecl{10720,   {"设定商店", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kReading,
                            kWriting};
 
 } // namespace
@@ -79,7 +79,10 @@ public:
         StoreControl(RowNamed(kControls, "ListBox2"), ListBox2);
         StoreControl(RowNamed(kControls, "ButtonAdd"), ButtonAdd);
         StoreControl(RowNamed(kControls, "ButtonDelete"), ButtonDelete);
-        for (QListWidget* list : {ListBox1, ListBox2}) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        for (QListWidget* list : {ListBox1, ListBox2}) {
+            list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            list->setUniformItemSizes(true); // one line each: no measuring of 5,000 entries
+        }
         connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
         connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
         connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
@@ -142,8 +145,7 @@ protected:
         const bool buying = Values[ShopMode] < kSellOnly;
         QWidget* const goods[] = {GroupBoxC, ListBox1, ListBox2};
         EnableControls(buying, goods);
-        ButtonAdd->setEnabled(buying && ListBox2->selectionModel()->hasSelection() &&
-                              Goods.size() < size_t(kMaxGoods));
+        ButtonAdd->setEnabled(buying && ListBox2->selectionModel()->hasSelection() && Goods.size() < size_t(kMaxGoods));
         ButtonDelete->setEnabled(buying && ListBox1->selectionModel()->hasSelection());
     }
     void AfterWrite(TNoxEventScriptLine& line) override {

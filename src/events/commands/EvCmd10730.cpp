@@ -41,8 +41,8 @@ constexpr TEvParam kReading[] = {{0, MessageSet}, {1, Price}, {2, Branches}};
 // A branch option other than 0 or 1 is written as 1, so its branches stay.
 constexpr TEvParam kWriting[] = {{0, MessageSet}, {1, Price}, {2, Branches, {}, Bool}};
 
-constexpr TEvCmdDecl kDecl{10730, {"设定旅馆", kClientWidth, kClientHeight, "确定(&O)", "帮助(H)"}, kValues, kControls,
-                           kReading, kWriting};
+constexpr TEvCmdDecl kDecl{
+    10730, {"设定旅馆", kClientWidth, kClientHeight, "确定(&O)", "帮助(H)"}, kValues, kControls, kReading, kWriting};
 
 } // namespace
 

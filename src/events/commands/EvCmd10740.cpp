@@ -37,8 +37,8 @@ constexpr auto kControls = Concat(TabFrame(kClientWidth, kClientHeight), kOwnRow
 
 constexpr TEvParam kParams[] = {{0, Actor}, {1, InputMode}, {2, KeepName}};
 
-constexpr TEvCmdDecl kDecl{10740, {"输入角色名称", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kParams,
-                           kParams};
+constexpr TEvCmdDecl kDecl{
+    10740, {"输入角色名称", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kParams, kParams};
 
 } // namespace
 

@@ -66,8 +66,8 @@ constexpr TEvParam kParams[] = {{0, Mode},
                                 {1, EventVariable, When(Mode, 2)},
                                 {2, PageVariable, When(Mode, 2)}};
 
-constexpr TEvCmdDecl kDecl{12330, {"呼叫指定事件", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kParams,
-                           kParams};
+constexpr TEvCmdDecl kDecl{
+    12330, {"呼叫指定事件", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kParams, kParams};
 
 } // namespace
 

@@ -24,8 +24,8 @@ using namespace evbind;
 enum { Animation, Target, Wait, ValueCount };
 
 constexpr TEvValue kValues[] = {
-    {.Start = 1},                           // Animation
-    {.Start = -1},                          // Target
+    {.Start = 1},                            // Animation
+    {.Start = -1},                           // Target
     {.Start = 1, .Shared = &LastWaitOption}, // Wait
 };
 static_assert(std::size(kValues) == ValueCount);
@@ -54,10 +54,10 @@ constexpr auto kControls = Concat(TabFrame(kClientWidth, kClientHeight), kOwnRow
 constexpr TEvParam kReading[] = {{0, Animation}, {2, Wait, {}, LowByte}};
 constexpr TEvParam kWriting[] = {{0, Animation}, {2, Wait, {}, Bool}};
 
-constexpr TEvCmdDecl kDecl{13260, {"显示战斗动画", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls,
-                           kReading, kWriting};
+constexpr TEvCmdDecl kDecl{
+    13260, {"显示战斗动画", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kReading, kWriting};
 
-constexpr int kLeadIn = 10;     // frames of black when the dialog opens
+constexpr int kLeadIn = 10;      // frames of black when the dialog opens
 constexpr int kChangeLeadIn = 2; // when another animation is chosen
 constexpr int kVisibleRows = 12;
 

@@ -134,8 +134,8 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
                         QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
                         nullptr});
-        rows.push_back({TKind::Button, "ButtonHelp", decl.Head.HelpCaption, QRect(help, top, kButtonWidth, kButtonHeight), 0,
-                        [this] { ButtonHelpClick(); }, nullptr});
+        rows.push_back({TKind::Button, "ButtonHelp", decl.Head.HelpCaption,
+                        QRect(help, top, kButtonWidth, kButtonHeight), 0, [this] { ButtonHelpClick(); }, nullptr});
     }
     BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
     // Every control is a field of the binder, bound or not, so that a row's index is

@@ -59,7 +59,8 @@ std::vector<std::string> ShopMessageRows() {
     std::vector<std::string> rows;
     for (int i = 0; i < TNoxVocabulary::kShopCount; ++i) {
         std::string row = SetCaption(i);
-        if (const TNoxVocabularyShop* shop = DBVocabulary().GetShop(i)) row += shop->Texts[TNoxVocabularyShop::Greeting];
+        if (const TNoxVocabularyShop* shop = DBVocabulary().GetShop(i))
+            row += shop->Texts[TNoxVocabularyShop::Greeting];
         rows.push_back(std::move(row));
     }
     return rows;

@@ -309,23 +309,23 @@ constexpr TEvControl kControls[] = {
 };
 constexpr TEvParam kParams[] = {{0, Layout}, {1, Plain}};
 // clang-format on
-constexpr TEvCmdDecl kDecl{10710, {"Boxes", 200, 120, "确定(&O)", "帮助(H)"}, kValues, kControls, kParams, kParams,
-                           {.Name = "Name"}};
+constexpr TEvCmdDecl kDecl{
+    10710, {"Boxes", 200, 120, "确定(&O)", "帮助(H)"}, kValues, kControls, kParams, kParams, {.Name = "Name"}};
 } // namespace boxes
 
 class EvCmdDeclBoxes : public TEvCmdTest {
 protected:
-    TScopedEvCmdFactory Factory{
-        10710, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, boxes::kDecl); }};
+    TScopedEvCmdFactory Factory{10710,
+                                [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, boxes::kDecl); }};
 };
 
 TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
     struct TCase {
         int32_t Layout;
-        int Row;       // shown
-        int Choose;    // the row chosen, -1: none
-        bool Pick;     // the text box clicked
-        int32_t Out;   // written layout
+        int Row;     // shown
+        int Choose;  // the row chosen, -1: none
+        bool Pick;   // the text box clicked
+        int32_t Out; // written layout
         const char* Text;
     };
     const TCase cases[] = {
@@ -372,7 +372,8 @@ TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
 
 TEST(EvCmdDeclCheck, ATextBoxNeedsItsPickerAndAText) {
     namespace b = boxes;
-    static constexpr TEvControl noPicker[] = {{TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
+    static constexpr TEvControl noPicker[] = {
+        {TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
     static constexpr TEvControl notABox[] = {
         {TKind::Edit, "Edit1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox, .Handler = &b::Pick}}};
     const TEvText text{.Name = "Name"};

@@ -9,6 +9,7 @@
 
 #include "ZEV_RT/CindralPng.h"
 #include "art/ArtLibrary.h"
+#include "controls/ButtonList.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/IconListBox.h"
@@ -16,6 +17,8 @@
 #include "editor/SelPicture.h"
 #include "events/EvCmdList.h"
 #include "events/EvCmdList2.h"
+#include "events/EvCmdPaletteTable.h"
+#include "events/PaletteRun.h"
 #include "events/commands/EvCmd13260.h"
 #include "events/commands/EvCmdDecl.h"
 #include "events/core/SceneCommandRules.h"
@@ -26,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
 #include <filesystem>
 
@@ -95,14 +99,16 @@ protected:
         return Lines(lines);
     }
     std::vector<TEvLine> Confirmed(int code, const std::vector<int32_t>& params, const TEventContext& context = {}) {
-        return Edit(code, {{code, 3, params, ""}}, [](TFormEvCmdDecl& f) { return ClickOk(f); }, context);
+        return Edit(
+            code, {{code, 3, params, ""}}, [](TFormEvCmdDecl& f) { return ClickOk(f); }, context);
     }
     template <class TStep>
     std::vector<TEvLine> New(int code, TStep step, const TEventContext& context = {}) {
         return Edit(code, {}, step, context);
     }
     std::vector<TEvLine> NewOk(int code, const TEventContext& context = {}) {
-        return New(code, [](TFormEvCmdDecl& f) { return ClickOk(f); }, context);
+        return New(
+            code, [](TFormEvCmdDecl& f) { return ClickOk(f); }, context);
     }
 };
 
@@ -115,9 +121,12 @@ TEST_F(EvCmdScene, NewCommandsConfirmedAtOnceWriteTheirStartValues) {
         TEventContext Context;
     };
     const TCase cases[] = {
-        {10710, {0, 1, 0, 0, 0, 0, 0, 1, 1}, World.MapContext()}, {10720, {0, 0, 0, 0}, World.MapContext()},
-        {10730, {0, 0, 0}, World.MapContext()},                   {10740, {1, 0, 0}, World.MapContext()},
-        {13260, {1, -1, 1, 0, -1}, World.TroopContext()},          {12330, {0, 1, 0}, World.MapContext()},
+        {10710, {0, 1, 0, 0, 0, 0, 0, 1, 1}, World.MapContext()},
+        {10720, {0, 0, 0, 0}, World.MapContext()},
+        {10730, {0, 0, 0}, World.MapContext()},
+        {10740, {1, 0, 0}, World.MapContext()},
+        {13260, {1, -1, 1, 0, -1}, World.TroopContext()},
+        {12330, {0, 1, 0}, World.MapContext()},
         {11410, {10, 0}, World.MapContext()},
     };
     for (const TCase& c : cases) EXPECT_EQ(NewOk(c.Code, c.Context), Line(c.Code, c.Params)) << c.Code;
@@ -150,12 +159,22 @@ TEST_F(EvCmdScene, EveryCommandComesBackUnchangedWithItsBodies) {
         {"battle with its branches", battle, World.MapContext()},
         {"battle by variable, terrain backdrop", {{10710, 2, {1, 4, 2, 1, 0, 0, 3, 1, 2}, ""}}, World.MapContext()},
         {"shop with goods and branches",
-         {{10720, 2, {0, 1, 1, 0, 3, 5}, ""}, {20720, 2, {}, ""}, {11410, 3, {1, 0}, ""}, {10, 3, {}, ""},
-          {20721, 2, {}, ""}, {10, 3, {}, ""}, {20722, 2, {}, ""}},
+         {{10720, 2, {0, 1, 1, 0, 3, 5}, ""},
+          {20720, 2, {}, ""},
+          {11410, 3, {1, 0}, ""},
+          {10, 3, {}, ""},
+          {20721, 2, {}, ""},
+          {10, 3, {}, ""},
+          {20722, 2, {}, ""}},
          World.MapContext()},
         {"inn with branches",
-         {{10730, 2, {1, 500, 1}, ""}, {20730, 2, {}, ""}, {10, 3, {}, ""}, {20731, 2, {}, ""}, {11410, 3, {2, 0}, ""},
-          {10, 3, {}, ""}, {20732, 2, {}, ""}},
+         {{10730, 2, {1, 500, 1}, ""},
+          {20730, 2, {}, ""},
+          {10, 3, {}, ""},
+          {20731, 2, {}, ""},
+          {11410, 3, {2, 0}, ""},
+          {10, 3, {}, ""},
+          {20732, 2, {}, ""}},
          World.MapContext()},
         {"name input", {{10740, 2, {2, 1, 1}, ""}}, World.MapContext()},
         {"animation on all enemies", {{13260, 2, {1, -1, 1, 0, -1}, ""}}, World.TroopContext()},
@@ -171,8 +190,8 @@ TEST_F(EvCmdScene, EveryCommandComesBackUnchangedWithItsBodies) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         const int code = c.Lines[0].Code;
-        const std::vector<TEvLine> out =
-            Edit(code, c.Lines, [](TFormEvCmdDecl& f) { return ClickOk(f); }, c.Context);
+        const std::vector<TEvLine> out = Edit(
+            code, c.Lines, [](TFormEvCmdDecl& f) { return ClickOk(f); }, c.Context);
         std::vector<TEvLine> relative = c.Lines;
         for (TEvLine& line : relative) line.Indent -= 2;
         EXPECT_EQ(out, relative);
@@ -189,9 +208,12 @@ TEST_F(EvCmdScene, TheDialogsKeepTheirSizesCaptionsAndHelp) {
         const char* Help;
     };
     const TCase cases[] = {
-        {10710, {}, "设定战斗", "帮助(&H)"},           {10720, {}, "设定商店", "帮助(&H)"},
-        {10730, {}, "设定旅馆", "帮助(H)"},            {10740, {}, "输入角色名称", "帮助(&H)"},
-        {13260, {313, 305}, "显示战斗动画", "帮助(&H)"}, {12330, {337, 249}, "呼叫指定事件", "帮助(&H)"},
+        {10710, {}, "设定战斗", "帮助(&H)"},
+        {10720, {}, "设定商店", "帮助(&H)"},
+        {10730, {}, "设定旅馆", "帮助(H)"},
+        {10740, {}, "输入角色名称", "帮助(&H)"},
+        {13260, {313, 305}, "显示战斗动画", "帮助(&H)"},
+        {12330, {337, 249}, "呼叫指定事件", "帮助(&H)"},
         {11410, {313, 129}, "等待", "帮助(&H)"},
     };
     for (const TCase& c : cases) {
@@ -238,11 +260,17 @@ TEST_F(EvCmdScene, TheBattleWritesTheBranchesItsChoicesCallFor) {
                                     {10, 1, {}, ""},
                                     {20713, 0, {}, ""}}));
     // Escape back to "不能脱逃" with defeat "独立分岐": the escape body is dropped.
-    const std::vector<TEvLine> both = {
-        {10710, 1, {0, 1, 0, 2, 1, 0, 0, 1, 1}, ""}, {20710, 1, {}, ""}, {11410, 2, {1, 0}, ""},
-        {10, 2, {}, ""},                              {20711, 1, {}, ""}, {11410, 2, {2, 0}, ""},
-        {10, 2, {}, ""},                              {20712, 1, {}, ""}, {11410, 2, {3, 0}, ""},
-        {10, 2, {}, ""},                              {20713, 1, {}, ""}};
+    const std::vector<TEvLine> both = {{10710, 1, {0, 1, 0, 2, 1, 0, 0, 1, 1}, ""},
+                                       {20710, 1, {}, ""},
+                                       {11410, 2, {1, 0}, ""},
+                                       {10, 2, {}, ""},
+                                       {20711, 1, {}, ""},
+                                       {11410, 2, {2, 0}, ""},
+                                       {10, 2, {}, ""},
+                                       {20712, 1, {}, ""},
+                                       {11410, 2, {3, 0}, ""},
+                                       {10, 2, {}, ""},
+                                       {20713, 1, {}, ""}};
     EXPECT_EQ(Edit(10710, both,
                    [](TFormEvCmdDecl& f) {
                        Click(f, "RadioButtonC1");
@@ -297,8 +325,8 @@ protected:
 
 TEST_F(EvCmdSceneBackdrop, TheBackdropBoxRunsThePickerAndANewBattleStartsFromTheLastOk) {
     // The box runs the picker under its own caption; its OK replaces the name.
-    const std::vector<TEvLine> out = Edit(
-        10710, {{10710, 0, {0, 1, 1, 0, 0, 0, 0, 2, 1}, "castle"}}, [](TFormEvCmdDecl& f) {
+    const std::vector<TEvLine> out =
+        Edit(10710, {{10710, 0, {0, 1, 1, 0, 0, 0, 0, 2, 1}, "castle"}}, [](TFormEvCmdDecl& f) {
             auto* box = Get<TDashBox>(f, "DashBox2");
             EXPECT_EQ(box->Text(), QStringLiteral("castle"));
             EXPECT_EQ(Get<QComboBox>(f, "ComboBox2")->currentIndex(), 1);
@@ -466,8 +494,8 @@ TEST_F(EvCmdScene, TheAnimationTargetsThroughTheCombo) {
                       13260,
                       [&](TFormEvCmdDecl& f) {
                           auto* combo = Get<QComboBox>(f, "ComboBox2");
-                          EXPECT_EQ(Rows(combo), Utf8List({"敌方全体", "1:史莱姆", "2:蝙蝠", "3:", "全主角群体", "Actor1",
-                                                          "Actor2", "Actor3", "Actor4", "Actor5"}));
+                          EXPECT_EQ(Rows(combo), Utf8List({"敌方全体", "1:史莱姆", "2:蝙蝠", "3:", "全主角群体",
+                                                           "Actor1", "Actor2", "Actor3", "Actor4", "Actor5"}));
                           Choose(combo, c.Row);
                           return ClickOk(f);
                       },
@@ -697,12 +725,12 @@ TEST_F(EvCmdSceneCall, TheEditedEventsRowShowsItsWorkingCopy) {
 TEST_F(EvCmdScene, ABranchOptionOtherThanOneKeepsItsBranches) {
     for (int code : {10720, 10730}) {
         SCOPED_TRACE(code);
-        const std::vector<int32_t> params = code == 10720 ? std::vector<int32_t>{0, 0, 2, 0} : std::vector<int32_t>{0, 0, 2};
+        const std::vector<int32_t> params =
+            code == 10720 ? std::vector<int32_t>{0, 0, 2, 0} : std::vector<int32_t>{0, 0, 2};
         std::vector<int32_t> written = params;
         written[2] = 1;
-        const std::vector<TEvLine> given = {{code, 1, params, ""},       {code + 10000, 1, {}, ""},
-                                            {11410, 2, {4, 0}, ""},      {10, 2, {}, ""},
-                                            {code + 10001, 1, {}, ""},   {10, 2, {}, ""},
+        const std::vector<TEvLine> given = {{code, 1, params, ""},    {code + 10000, 1, {}, ""}, {11410, 2, {4, 0}, ""},
+                                            {10, 2, {}, ""},          {code + 10001, 1, {}, ""}, {10, 2, {}, ""},
                                             {code + 10002, 1, {}, ""}};
         std::vector<TEvLine> expected = given;
         expected[0].Params = written;
@@ -743,20 +771,44 @@ TEST_F(EvCmdScene, DamagedValuesAreShownSafelyAndWrittenAsRead) {
 // --- palettes ---
 
 TEST_F(EvCmdScene, ThePalettesRunTheCommands) {
-    for (int code : {10710, 10720, 10730, 10740, 12330, 13260}) EXPECT_TRUE(HasEvCmdDialog(code)) << code;
-    // The map palette re-edits a battle block copied from indent 3.
-    const std::vector<TEvLine> block = {{10710, 3, {0, 2, 0, 2, 0, 0, 0, 1, 1}, ""}, {20710, 3, {}, ""},
-                                        {11410, 4, {1, 0}, ""},                       {10, 4, {}, ""},
-                                        {20711, 3, {}, ""},                           {10, 4, {}, ""},
+    const TPaletteContext run{&Owner, 0, 0, World.MapContext()};
+    // The map palette's buttons make each new command.
+    for (int code : {10710, 10720, 10730, 10740, 12330}) {
+        SCOPED_TRACE(code);
+        const int index = EvCmdPaletteIndex(code);
+        ASSERT_GE(index, 0);
+        TModalScript modal;
+        modal.Then<TFormEvCmdList>([index](TFormEvCmdList& p) {
+            p.PageControl1->setCurrentIndex(index / kPaletteButtonsPerTab);
+            p.PageControl1Change();
+            p.ButtonLists[size_t(index / kPaletteButtonsPerTab)]->SetFocusIndex(index % kPaletteButtonsPerTab);
+            p.Dispatch([&p] { p.ButtonListButtonClick(); });
+            return p.result();
+        });
+        modal.Then<TFormEvCmdDecl>([](TFormEvCmdDecl& f) { return ClickOk(f); });
+        TNoxEventScriptList lines;
+        bool dbChanged = false;
+        EXPECT_TRUE(RunMapPalette(run, false, lines, dbChanged));
+        ASSERT_GE(lines.Count(), 1);
+        EXPECT_EQ(lines.Lines(0).Code, code);
+        EXPECT_EQ(modal.Pending(), 0u);
+    }
+    // The map palette re-edits a battle block copied from indent 3; inserted back, the
+    // script's bytes.
+    const std::vector<TEvLine> block = {{10710, 3, {0, 2, 0, 2, 0, 0, 0, 1, 1}, ""},
+                                        {20710, 3, {}, ""},
+                                        {11410, 4, {1, 0}, ""},
+                                        {10, 4, {}, ""},
+                                        {20711, 3, {}, ""},
+                                        {10, 4, {}, ""},
                                         {20713, 3, {}, ""}};
     {
         TModalScript modal;
         modal.Then(&ClickOk);
-        TFormEvCmdList palette;
-        palette.Context = World.MapContext();
-        palette.Script = Script(block);
-        EXPECT_TRUE(palette.EditCommand());
-        EXPECT_EQ(ScriptBytes(Script(Lines(palette.Script), 3)), ScriptBytes(Script(block)));
+        TNoxEventScriptList lines = Script(block);
+        bool dbChanged = false;
+        EXPECT_TRUE(RunMapPalette(run, true, lines, dbChanged));
+        EXPECT_EQ(ScriptBytes(Script(Lines(lines), 3)), ScriptBytes(Script(block)));
     }
     // The battle palette runs the animation with its troop.
     TModalScript modal;

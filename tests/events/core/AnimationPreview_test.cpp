@@ -35,7 +35,8 @@ TEST(AnimationClock, TheLeadInTruncatesTowardZero) {
     const struct {
         uint32_t Ms;
         int Frame;
-    } ticks[] = {{0, -10}, {32, -9}, {33, -9}, {34, -8}, {297, -1}, {298, 0}, {330, 0}, {362, 0}, {363, 1}, {395, 1}, {396, 2}};
+    } ticks[] = {{0, -10}, {32, -9}, {33, -9}, {34, -8}, {297, -1}, {298, 0},
+                 {330, 0}, {362, 0}, {363, 1}, {395, 1}, {396, 2}};
     for (const auto& tick : ticks) {
         time.Ms = tick.Ms;
         clock.Tick(30);
@@ -54,9 +55,7 @@ TEST(AnimationClock, TheLeadInTruncatesTowardZero) {
 }
 
 TEST(AnimationClock, ThePauseAfterTheLastFrameIsFiveToTwentyFrames) {
-    const struct {
-        int FrameCount, RestartAt;
-    } cases[] = {{0, 5}, {3, 8}, {10, 20}, {30, 50}};
+    const struct { int FrameCount, RestartAt; } cases[] = {{0, 5}, {3, 8}, {10, 20}, {30, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.FrameCount);
         TFakeClock time{5000};

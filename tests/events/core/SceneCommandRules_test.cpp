@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(SceneCommandRules, GoodsLinesArePaddedInBytes) {
-    Db().Item.GetById(3)->Price = 50;                             // "药草": 4 bytes
-    Db().Item.GetById(1)->Name = Cp("一二三四五六七八九十");          // 20 bytes
-    Db().Item.GetById(1)->Price = 1234567;                        // 7 digits
+    Db().Item.GetById(3)->Price = 50;                            // "药草": 4 bytes
+    Db().Item.GetById(1)->Name = Cp("一二三四五六七八九十");     // 20 bytes
+    Db().Item.GetById(1)->Price = 1234567;                       // 7 digits
     Db().Item.GetById(5)->Name = Cp("一二三四五六七八九十十一"); // 24 bytes
     Db().Item.GetById(5)->Price = 8;
     const struct {
@@ -170,10 +170,9 @@ TEST_F(SceneCommandRules, CallEventRowsAndTheirPages) {
         const TEventContext* Context;
         int32_t EventId, Max;
     } cases[] = {
-        {&common, 10005, 1}, // a common event: page 1 only
-        {&common, 5, 3},   {&common, 3, 1},  {&common, 42, 1},
-        {&edited, 10005, 2}, // the working copy's pages
-        {&edited, 3, 2},   {&edited, 5, 3},
+        {&common, 10005, 1},                                                         // a common event: page 1 only
+        {&common, 5, 3},     {&common, 3, 1}, {&common, 42, 1}, {&edited, 10005, 2}, // the working copy's pages
+        {&edited, 3, 2},     {&edited, 5, 3},
     };
     for (const auto& c : cases) EXPECT_EQ(CallEventPageMax(*c.Context, c.EventId), c.Max) << c.EventId;
     World.WorkingEvent.Pages.Clear();
