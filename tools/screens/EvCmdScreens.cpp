@@ -2,6 +2,7 @@
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
+#include "events/commands/EvCmd11210.h"
 #include "events/commands/EvCmd13260.h"
 #include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmdRegistry.h"
@@ -212,6 +213,21 @@ ZEV_SCREEN(TFormEvCmd10730, [](TSampleProject& p) { return Dialog(p, 10730, {1, 
 ZEV_SCREEN(TFormEvCmd10740, [](TSampleProject& p) { return Dialog(p, 10740, {2, 0, 1}); });
 ZEV_SCREEN(TFormEvCmd13260, [](TSampleProject& p) { return AnimationDialog(p); });
 ZEV_SCREEN(TFormEvCmd12330, [](TSampleProject& p) { return CallDialog(p); });
+
+// The battle animation on the map: the sample animation, its preview grabbed at a
+// frame inside the pass (the lead-in started at 0 ms, every later reading frame 3).
+ZEV_SCREEN(TFormEvCmd11210, [](TSampleProject& p) {
+    SampleAnimation(p);
+    std::unique_ptr<QWidget> dialog = Dialog(p, 11210, {1, 10001, 1, 0}, EventContext(p));
+    auto* form = static_cast<zev::TFormEvCmd11210*>(dialog.get());
+    form->Preview.Clock.Now = [first = true]() mutable -> uint32_t {
+        const uint32_t now = first ? 0u : uint32_t(13 * zev::TAnimationClock::kFrameMs);
+        first = false;
+        return now;
+    };
+    QTimer::singleShot(0, form, [form] { form->AnimationTimerTimer(); });
+    return dialog;
+});
 
 // The picture commands on the sample project's emblem, and the further display
 // properties with a wave.

@@ -3,11 +3,12 @@
 // time and the shared wait option. Stopping greys everything but the mode, plainly.
 #include "EvCmdDecl.h"
 #include "EvCmdGroups.h"
-#include "EvCmdScreenEffects.h"
 #include "LastUsed.h"
 
 #include "controls/ScrollFrame.h"
 #include "events/core/ScreenEffectRules.h"
+
+#include <QLabel>
 
 namespace zev {
 
@@ -84,6 +85,9 @@ constexpr TEvParam kReading[] = {{0, Red},  {1, Green},          {2, Blue}, {3, 
 constexpr TEvParam kWriting[] = {{0, Red},  {1, Green},       {2, Blue}, {3, Strength},
                                  {4, Time}, {5, Wait, {}, Bool}, {6, Mode}};
 
+constexpr int kTextRows[] = {RowNamed(kControls, "StaticText1"), RowNamed(kControls, "StaticText2"),
+                             RowNamed(kControls, "StaticText3"), RowNamed(kControls, "StaticText4")};
+
 constexpr TEvCmdDecl kDecl{11040, {"设定画面闪烁", 377, 306, "确定(&O)"}, kValues, kControls, kReading, kWriting};
 
 } // namespace
@@ -95,12 +99,13 @@ public:
         StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
         ScrollFrame1->HorzScrollBar().SetVisible(false);
         ScrollFrame1->VertScrollBar().SetVisible(false);
-        QLabel* texts[4] = {};
-        StoreControl(RowNamed(kControls, "StaticText1"), texts[0]);
-        StoreControl(RowNamed(kControls, "StaticText2"), texts[1]);
-        StoreControl(RowNamed(kControls, "StaticText3"), texts[2]);
-        StoreControl(RowNamed(kControls, "StaticText4"), texts[3]);
-        ShowAsStaticTexts({texts[0], texts[1], texts[2], texts[3]});
+        // The row captions are static texts, sunken and centred.
+        for (int row : kTextRows) {
+            QLabel* text = nullptr;
+            StoreControl(row, text);
+            text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            text->setAlignment(Qt::AlignCenter);
+        }
     }
 
     TScrollFrame* ScrollFrame1 = nullptr;
