@@ -83,6 +83,9 @@ enum : unsigned {
     bfKeepMissingId = 0x02,
     // WordCombo with Entries: a value no entry stands for leaves the selection.
     bfKeepSelection = 0x04,
+    // Failing its rule, the control is hidden rather than disabled: it stays enabled
+    // and shows its value, and comes back into view once the rule holds again.
+    bfHidden = 0x20,
 };
 
 // A binding as data.

@@ -137,7 +137,8 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const TEvBinding& is = controls[i].Is;
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
-                               .Flags = (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
+                               .Flags = ((is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
+                                        ((is.Flags & efHidden) ? unsigned(bfHidden) : 0u),
                                .Table = is.Table,
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};

@@ -133,6 +133,8 @@ inline constexpr TEvBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
 enum : unsigned {
     efRefresh = 0x1000000,     // UpdateControls runs after the control's change
     efPlainEnable = 0x2000000, // disabled by its rule but still showing its value
+    efHidden = 0x10000000,     // hidden, not disabled, while its rule fails (a group and
+                               // its controls go out of view together)
 };
 
 struct TEvRect {
