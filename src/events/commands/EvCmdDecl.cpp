@@ -81,8 +81,9 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         if (kind == TBindKind::IdCombo && !b.Rows) Refuse(decl, c.Name, "a combo of ids without its rows");
         if ((kind == TBindKind::Minutes || kind == TBindKind::Seconds) && !b.Bind.Timer)
             Refuse(decl, c.Name, "a timer edit without its rule");
-        if (kind == TBindKind::Text) {
-            if (!decl.Text.Name) Refuse(decl, c.Name, "a text edit in a command without a text");
+        if (kind == TBindKind::TextBox && !b.Handler) Refuse(decl, c.Name, "a text box without its picker");
+        if (kind == TBindKind::Text || kind == TBindKind::TextBox) {
+            if (!decl.Text.Name) Refuse(decl, c.Name, "a text control in a command without a text");
         } else if (kind != TBindKind::None && !names(b.Value)) {
             Refuse(decl, c.Name, "the binding names no working value");
         }
@@ -127,7 +128,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
                         QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
                         nullptr});
-        rows.push_back({TKind::Button, "ButtonHelp", "帮助(&H)", QRect(help, top, kButtonWidth, kButtonHeight), 0,
+        rows.push_back({TKind::Button, "ButtonHelp", decl.Head.HelpCaption, QRect(help, top, kButtonWidth, kButtonHeight), 0,
                         [this] { ButtonHelpClick(); }, nullptr});
     }
     BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
@@ -145,7 +146,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};
         int field;
-        if (is.Bind.Kind == TBindKind::Text) {
+        if (is.Bind.Kind == TBindKind::Text || is.Bind.Kind == TBindKind::TextBox) {
             field = FBinder.Bind(control, binding,
                                  TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }});
         } else {
@@ -281,7 +282,8 @@ void TFormEvCmdDecl::ControlChange(int row) {
     if (read.DbChanged) DbChanged = true;
     if (c.Is.Handler) c.Is.Handler(*this);
     // A picker's exchange refreshes whatever its result.
-    if ((c.Is.Flags & efRefresh) || c.Is.Bind.Kind == TBindKind::IdBox) UpdateControls();
+    const TBindKind kind = c.Is.Bind.Kind;
+    if ((c.Is.Flags & efRefresh) || kind == TBindKind::IdBox || kind == TBindKind::TextBox) UpdateControls();
     else EnableOk();
 }
 

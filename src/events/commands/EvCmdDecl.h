@@ -117,10 +117,13 @@ inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value th
 inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption; .Table: its count the maximum
 inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
 inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
-inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row
+inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row + Tag
 inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
 inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
 inline constexpr TEvBind TextEdit{TBindKind::Text}; // the working text; Tag = its byte limit (0: none)
+// A dash box showing the working text; its click runs the row's Handler (a picker that
+// sets Text), then the controls are filled again.
+inline constexpr TEvBind TextBox{TBindKind::TextBox};
 // The rows of the row's Rows function in the dialog's context; value = the chosen
 // row's id, a value no row carries becomes Tag (the fallback) at every showing.
 inline constexpr TEvBind IdCombo{TBindKind::IdCombo};
@@ -225,6 +228,7 @@ struct TEvCmdHead {
     int ClientWidth;
     int ClientHeight;
     const char* OkCaption = "确定";
+    const char* HelpCaption = "帮助(&H)";
 };
 
 struct TEvCmdDecl {

@@ -6,9 +6,12 @@
 
 #include "events/commands/EvCmdDecl.h"
 
+#include "controls/DashBox.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -212,6 +215,83 @@ TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
         });
         TNoxEventScriptList lines = Script(c.In);
         EXPECT_FALSE(Run(11110, lines));
+
+// A text box, a combo of words stored from 1 and a help button of its own caption, on
+// code 10710 (nine parameters and a text): p0 the layout, p1 a plain value.
+namespace boxes {
+enum { Layout, Plain, ValueCount };
+constexpr TEvValue kValues[] = {{.Start = 1}, {.Start = 0}};
+static_assert(std::size(kValues) == ValueCount);
+int gPicks = 0;
+// The picker of the text box: appends "+" to the text.
+void Pick(TFormEvCmdDecl& dialog) {
+    ++gPicks;
+    dialog.Text += "+";
+}
+// clang-format off
+constexpr TEvControl kControls[] = {
+    {TKind::DashBox, "DashBox1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextBox, .Handler = &Pick}},
+    {TKind::ComboBox, "ComboBox1", "高中型\n低下型", {8, 40, 120, 20}, nullptr, {.Bind = WordCombo, .Value = Layout, .Tag = 1}},
+};
+constexpr TEvParam kParams[] = {{0, Layout}, {1, Plain}};
+// clang-format on
+constexpr TEvCmdDecl kDecl{10710, {"Boxes", 200, 120, "确定(&O)", "帮助(H)"}, kValues, kControls, kParams, kParams,
+                           {.Name = "Name"}};
+} // namespace boxes
+
+class EvCmdDeclBoxes : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        10710, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, boxes::kDecl); }};
+};
+
+TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
+    struct TCase {
+        int32_t Layout;
+        int Row;       // shown
+        int Choose;    // the row chosen, -1: none
+        bool Pick;     // the text box clicked
+        int32_t Out;   // written layout
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {1, 0, -1, false, 1, "old"},
+        {2, 1, -1, true, 2, "old+"},
+        {2, 1, 0, false, 1, "old"},
+        {1, 0, 1, true, 2, "old+"},
+        // Values outside the rows select nothing and are written as read.
+        {0, -1, -1, false, 0, "old"},
+        {3, -1, -1, false, 3, "old"},
+        {-4, -1, 1, false, 2, "old"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        boxes::gPicks = 0;
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            auto* box = Find<TDashBox>(f, "DashBox1");
+            auto* combo = Find<QComboBox>(f, "ComboBox1");
+            EXPECT_EQ(box->Text(), QStringLiteral("old"));
+            EXPECT_EQ(combo->currentIndex(), c.Row);
+            if (c.Choose >= 0) {
+                combo->setCurrentIndex(c.Choose);
+                Q_EMIT combo->activated(c.Choose);
+            }
+            if (c.Pick) {
+                Q_EMIT box->OnClick();
+                EXPECT_EQ(box->Text(), QStringLiteral("old+")); // shown again after the picker
+            }
+            EXPECT_EQ(Find<QAbstractButton>(f, "ButtonHelp")->text(), QStringLiteral("帮助(H)"));
+            return ClickOk(f);
+        });
+        TNoxEventScriptList lines = Script({{10710, 0, {c.Layout, 7, 0, 0, 0, 0, 0, 0, 0}, "old"}});
+        ASSERT_TRUE(Run(10710, lines));
+        const std::vector<TEvLine> out = Lines(lines);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].Params[0], c.Out);
+        EXPECT_EQ(out[0].Params[1], 7);
+        EXPECT_EQ(out[0].Text, c.Text);
+        EXPECT_EQ(boxes::gPicks, c.Pick ? 1 : 0);
         ResetAllLastUsed();
     }
 }
@@ -223,6 +303,26 @@ TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
         {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
     EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
     EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
+TEST(EvCmdDeclCheck, ATextBoxNeedsItsPickerAndAText) {
+    namespace b = boxes;
+    static constexpr TEvControl noPicker[] = {{TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
+    static constexpr TEvControl notABox[] = {
+        {TKind::Edit, "Edit1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox, .Handler = &b::Pick}}};
+    const TEvText text{.Name = "Name"};
+    EXPECT_NO_THROW(CheckEvCmdDecl(b::kDecl));
+    EXPECT_THROW(CheckEvCmdDecl({10710, {"x", 10, 10}, b::kValues, noPicker, b::kParams, b::kParams, text}),
+                 EDeclarationError);
+    EXPECT_THROW(CheckEvCmdDecl({10710, {"x", 10, 10}, b::kValues, notABox, b::kParams, b::kParams, text}),
+                 EDeclarationError);
+    EXPECT_THROW(CheckEvCmdDecl({10710, {"x", 10, 10}, b::kValues, b::kControls, b::kParams, b::kParams}),
+                 EDeclarationError);
+}
+
+TEST(EvCmdDeclHead, TheHelpButtonReadsTheDefaultCaptionUnlessTheHeadNamesOne) {
+    TFormEvCmdDecl plain(nullptr, kDecl);
+    EXPECT_EQ(Find<QAbstractButton>(plain, "ButtonHelp")->text(), QStringLiteral("帮助(&H)"));
+    TFormEvCmdDecl own(nullptr, boxes::kDecl);
+    EXPECT_EQ(Find<QAbstractButton>(own, "ButtonHelp")->text(), QStringLiteral("帮助(H)"));
 }
 
 } // namespace
