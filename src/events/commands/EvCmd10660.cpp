@@ -2,11 +2,9 @@
 // fade-in, volume, tempo and balance, chosen in the music picker.
 #include "EvCmdAppearance.h"
 
-#include "controls/DashBox.h"
 #include "controls/TablePicker.h"
 #include "editor/SelMusic.h"
 #include "events/core/AppearanceRules.h"
-#include "platform/qt/QtText.h"
 
 #include "ZEV_RT/ND_System.h"
 
@@ -35,7 +33,7 @@ constexpr TEvControl kControls[] = {
     {TKind::ComboBox, "ComboBox1", "战斗\n战斗结束\n旅馆\n小型船\n大型船\n飞行船\n游戏结束", {8, 18, 249, 20}, "GroupBox1",
      {.Bind = WordCombo, .Value = Kind, .Handler = &ChooseAppearanceTarget}},
     {TKind::GroupBox, "GroupBox2", "背景音乐", {8, 60, 265, 46}},
-    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Handler = &OpenMusicPicker}},
+    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &OpenMusicPicker}},
 };
 
 constexpr TEvParam kParams[] = {{0, Kind}, {1, FadeIn}, {2, Volume}, {3, Tempo}, {4, Balance}};
@@ -49,14 +47,10 @@ constexpr TEvCmdDecl kDecl{10660, {"变更系统背景音乐", 281, 147, "确定
 class TFormEvCmd10660 final : public TFormEvCmdAppearance {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10660(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "DashBox1"), DashBox1);
-    }
-
-    TDashBox* DashBox1 = nullptr;
+    explicit TFormEvCmd10660(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
 
     // The music picker, owned by the dialog and centred on it, on a copy of the
-    // working music; its OK copies the picker's music back.
+    // working music; its OK copies the picker's music back (the box then shows it).
     void OpenPicker() {
         TFormSelMusic picker(this);
         CenterPickerOnOwner(picker, *this);
@@ -71,7 +65,6 @@ public:
         Values[Volume] = picker.Music.Volume;
         Values[Tempo] = picker.Music.Tempo;
         Values[Balance] = picker.Music.Balance;
-        UpdateControls();
     }
 
 protected:
@@ -85,7 +78,6 @@ protected:
         Values[Balance] = music->Balance;
         return true;
     }
-    void AfterUpdate() override { DashBox1->SetText(FromCp936(Text)); }
 };
 
 namespace {

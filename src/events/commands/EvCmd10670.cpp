@@ -2,10 +2,8 @@
 // volume, tempo and balance, chosen in the sound picker.
 #include "EvCmdAppearance.h"
 
-#include "controls/DashBox.h"
 #include "controls/TablePicker.h"
 #include "editor/SelSound.h"
-#include "platform/qt/QtText.h"
 
 #include "ZEV_RT/ND_System.h"
 
@@ -34,7 +32,7 @@ constexpr TEvControl kControls[] = {
      "指标移动\n决定\n取消\n警告\n战斗开始\n战斗脱逃\n敌方一般攻击\n敌方受伤\n我方受伤\n闪避\n消减敌方\n使用道具",
      {8, 18, 249, 20}, "GroupBox1", {.Bind = WordCombo, .Value = Kind, .Handler = &ChooseAppearanceTarget}},
     {TKind::GroupBox, "GroupBox2", "音效", {8, 60, 265, 46}},
-    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Handler = &OpenSoundPicker}},
+    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &OpenSoundPicker}},
 };
 
 constexpr TEvParam kParams[] = {{0, Kind}, {1, Volume}, {2, Tempo}, {3, Balance}};
@@ -48,14 +46,10 @@ constexpr TEvCmdDecl kDecl{10670, {"变更系统音效", 281, 147, "确定(&O)"}
 class TFormEvCmd10670 final : public TFormEvCmdAppearance {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10670(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "DashBox1"), DashBox1);
-    }
-
-    TDashBox* DashBox1 = nullptr;
+    explicit TFormEvCmd10670(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
 
     // The sound picker, owned by the dialog and centred on it, on a copy of the
-    // working sound; its OK copies the picker's sound back.
+    // working sound; its OK copies the picker's sound back (the box then shows it).
     void OpenPicker() {
         TFormSelSound picker(this);
         CenterPickerOnOwner(picker, *this);
@@ -68,7 +62,6 @@ public:
         Values[Volume] = picker.Sound.Volume;
         Values[Tempo] = picker.Sound.Tempo;
         Values[Balance] = picker.Sound.Balance;
-        UpdateControls();
     }
 
 protected:
@@ -81,7 +74,6 @@ protected:
         Values[Balance] = sound->Balance;
         return true;
     }
-    void AfterUpdate() override { DashBox1->SetText(FromCp936(Text)); }
 };
 
 namespace {

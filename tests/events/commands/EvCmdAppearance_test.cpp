@@ -10,6 +10,7 @@
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/DashBox.h"
+#include "controls/DialEdits.h"
 #include "controls/ScrollFrame.h"
 #include "editor/SelMusic.h"
 #include "events/commands/EvCmdAppearance.h"
@@ -206,7 +207,7 @@ TEST_F(EvCmdAppearance, EachKindLoadsItsSystemSlot) {
         SCOPED_TRACE(testing::Message() << c.Code << " " << c.Control << " " << c.Row);
         ResetAllLastUsed();
         EXPECT_EQ(Edit(c.Code, {}, [&c](TFormEvCmdAppearance& d) {
-                      if (auto* radio = d.findChild<QRadioButton*>(c.Control)) radio->click();
+                      if (auto* radio = d.findChild<QRadioButton*>(QString::fromUtf8(c.Control))) radio->click();
                       else Choose(Find<QComboBox>(d, c.Control), c.Row);
                       return ClickOk(d);
                   }),
@@ -250,9 +251,10 @@ TEST_F(EvCmdAppearance, TheTransitionShowsOnlyTheListOfItsKind) {
                   (std::vector<TEvLine>{{10690, 0, c.Line, ""}}));
     }
     // Choosing an odd transition brings the show list; the choice in it is stored.
+    ResetAllLastUsed();
     EXPECT_EQ(Edit(10690, {}, [](TFormEvCmdAppearance& d) {
                   EXPECT_TRUE(Find<QGroupBox>(d, "GroupBox2")->isVisible());
-                  EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("瞬间关闭")); // type 10
+                  EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("向下卷动")); // type 10
                   Choose(Find<QComboBox>(d, "ComboBox1"), 5);
                   EXPECT_FALSE(Find<QGroupBox>(d, "GroupBox2")->isVisible());
                   EXPECT_TRUE(Find<QGroupBox>(d, "GroupBox3")->isVisible());

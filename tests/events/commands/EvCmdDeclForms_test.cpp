@@ -215,6 +215,9 @@ TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
         });
         TNoxEventScriptList lines = Script(c.In);
         EXPECT_FALSE(Run(11110, lines));
+        ResetAllLastUsed();
+    }
+}
 
 // A text box, a combo of words stored from 1 and a help button of its own caption, on
 // code 10710 (nine parameters and a text): p0 the layout, p1 a plain value.
@@ -303,6 +306,8 @@ TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
         {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
     EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
     EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
+}
+
 TEST(EvCmdDeclCheck, ATextBoxNeedsItsPickerAndAText) {
     namespace b = boxes;
     static constexpr TEvControl noPicker[] = {{TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
