@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -53,6 +52,10 @@ protected:
     EvCmdAppearance() {
         std::filesystem::create_directories(Dir / "CharSet");
         std::filesystem::create_directories(Dir / "FaceSet");
+        std::filesystem::create_directories(Dir / "System");
+        std::filesystem::create_directories(Dir / "Music");
+        SavePngFile(Pattern(160, 80, 5), (Dir / "System/window.png").string());
+        WriteFile(Dir / "Music/theme.mid", TBytes{'M', 'T', 'h', 'd'});
         for (const char* name : {"travellers", "townsfolk", "other", "ships"})
             SavePngFile(Pattern(288, 256, int(std::string(name).size())), (Dir / "CharSet" / (std::string(name) + ".png")).string());
         SavePngFile(Pattern(192, 192, 3), (Dir / "FaceSet/faces.png").string());
@@ -240,8 +243,8 @@ TEST_F(EvCmdAppearance, TheTransitionShowsOnlyTheListOfItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Line[0] << "," << c.Line[1]);
         EXPECT_EQ(Edit(10690, {{10690, 0, c.Line, ""}}, [&c](TFormEvCmdAppearance& d) {
-                      auto* erase = Find<QGroupBox>(d, "GroupBox2");
-                      auto* show = Find<QGroupBox>(d, "GroupBox3");
+                      auto* erase = Find<QWidget>(d, "GroupBox2");
+                      auto* show = Find<QWidget>(d, "GroupBox3");
                       EXPECT_EQ(erase->isVisible(), c.Erase);
                       EXPECT_EQ(show->isVisible(), c.Show);
                       if (c.Erase || c.Show)
@@ -253,11 +256,11 @@ TEST_F(EvCmdAppearance, TheTransitionShowsOnlyTheListOfItsKind) {
     // Choosing an odd transition brings the show list; the choice in it is stored.
     ResetAllLastUsed();
     EXPECT_EQ(Edit(10690, {}, [](TFormEvCmdAppearance& d) {
-                  EXPECT_TRUE(Find<QGroupBox>(d, "GroupBox2")->isVisible());
+                  EXPECT_TRUE(Find<QWidget>(d, "GroupBox2")->isVisible());
                   EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("向下卷动")); // type 10
                   Choose(Find<QComboBox>(d, "ComboBox1"), 5);
-                  EXPECT_FALSE(Find<QGroupBox>(d, "GroupBox2")->isVisible());
-                  EXPECT_TRUE(Find<QGroupBox>(d, "GroupBox3")->isVisible());
+                  EXPECT_FALSE(Find<QWidget>(d, "GroupBox2")->isVisible());
+                  EXPECT_TRUE(Find<QWidget>(d, "GroupBox3")->isVisible());
                   Choose(Find<QComboBox>(d, "ComboBox3"), 19);
                   return ClickOk(d);
               }),
@@ -291,6 +294,7 @@ TEST_F(EvCmdAppearance, TheSystemGraphicRunsItsPickerAndKeepsNothing) {
     }
     // A new one starts empty, whatever was confirmed before; OK with no file writes
     // two parameters and no text.
+    std::filesystem::remove(Dir / "System/window.png");
     TModalScript script;
     script.Then<TFormSelSystem>([](TFormSelSystem& f) {
         EXPECT_EQ(f.FileName, "");
@@ -354,26 +358,26 @@ TEST_F(EvCmdAppearance, PickersTakeTheirChoiceOnOkOnly) {
     music
         .Then<TFormEvCmdAppearance>([](TFormEvCmdAppearance& d) {
             Find<TDashBox>(d, "DashBox1")->ButtonClick();
-            EXPECT_EQ(d.Values, (std::vector<int32_t>{4, 1500, 80, 120, 30}));
+            EXPECT_EQ(d.Values, (std::vector<int32_t>{4, 2000, 80, 120, 30}));
             Find<TDashBox>(d, "DashBox1")->ButtonClick();
             EXPECT_EQ(Find<TDashBox>(d, "DashBox1")->Text(), QStringLiteral("(OFF)"));
             return ClickOk(d);
         })
         .Then<TFormSelMusic>([](TFormSelMusic& f) {
             EXPECT_EQ(f.Music.Name, "theme");
-            EXPECT_EQ(f.Music.FadeIn, 1500);
+            EXPECT_EQ(f.Music.FadeIn, 2000);
             f.Music.Volume = 1;
             return ClickCancel(f);
         })
         .Then<TFormSelMusic>([](TFormSelMusic& f) {
             EXPECT_EQ(f.Music.Volume, 80);
             f.Music.Name = "(OFF)";
-            f.Music.FadeIn = 2000, f.Music.Volume = 60, f.Music.Tempo = 90, f.Music.Balance = 70;
+            f.Music.FadeIn = 3000, f.Music.Volume = 60, f.Music.Tempo = 90, f.Music.Balance = 70;
             return ClickOk(f);
         });
-    TNoxEventScriptList song = Script({{10660, 0, {4, 1500, 80, 120, 30}, "theme"}});
+    TNoxEventScriptList song = Script({{10660, 0, {4, 2000, 80, 120, 30}, "theme"}});
     EXPECT_TRUE(Run(10660, song));
-    EXPECT_EQ(Lines(song), (std::vector<TEvLine>{{10660, 0, {4, 2000, 60, 90, 70}, "(OFF)"}}));
+    EXPECT_EQ(Lines(song), (std::vector<TEvLine>{{10660, 0, {4, 3000, 60, 90, 70}, "(OFF)"}}));
 }
 
 // --- previews ---

@@ -60,7 +60,14 @@ TEST_F(EvCmdDialogs, EveryDeclaredDialogWritesTheCataloguesParameterCount) {
         auto* declared = dynamic_cast<TFormEvCmdDecl*>(dialog.get());
         if (!declared || declared->Decl().Picker) continue;
         TModalScript script;
-        script.Then(Ok);
+        // A dialog whose OK needs a text is given one first.
+        script.Then([declared](QDialog& d) {
+            if (declared->Decl().OkNeedsText) {
+                declared->Text = "x";
+                declared->UpdateControls();
+            }
+            return Ok(d);
+        });
         TNoxEventScriptList lines;
         declared->Script = &lines;
         ASSERT_TRUE(declared->Execute()) << code;

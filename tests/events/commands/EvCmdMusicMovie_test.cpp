@@ -61,6 +61,14 @@ protected:
         return Lines(lines);
     }
 
+    // One timer period of the MIDI player per millisecond for Ms milliseconds.
+    void RunFor(TMidiPlayer* midi, uint32_t ms) {
+        for (uint32_t i = 0; i < ms; ++i) {
+            ++Clock.Now;
+            midi->Tick();
+        }
+    }
+
     TTempFolder Dir;
     std::string OldFolder;
     soundtest::TManualClock Clock;
@@ -114,12 +122,10 @@ TEST_F(EvCmdMusicMovie, ThePreviewButtonsReplayAndFadeTheMusicNowPlaying) {
         EXPECT_EQ(midi->TempoPercent(), 110);
         EXPECT_EQ(midi->Balance(), 40);
         EXPECT_LT(midi->FadeLevel(), 100); // fading in over 800 ms
-        Clock.Now += 1000;
-        for (int i = 0; i < 1000; ++i) midi->Tick();
+        RunFor(midi, 1000);
         EXPECT_EQ(midi->FadeLevel(), 100);
         Find<TImageButton>(d, "ImageButton2")->click();
-        Clock.Now += 1500;
-        for (int i = 0; i < 1500; ++i) midi->Tick();
+        RunFor(midi, 1500);
         EXPECT_GT(midi->FadeLevel(), 0); // half way through three seconds
         EXPECT_LT(midi->FadeLevel(), 100);
         return ClickCancel(d);
@@ -181,7 +187,7 @@ TEST_F(EvCmdMusicMovie, MovieLinesComeBackUnchanged) {
 }
 
 TEST_F(EvCmdMusicMovie, ThePickerShowsItsSelectionAsTheFifthRow) {
-    for (int i = 0; i < 30; ++i) WriteFile(Dir / "project/Movie" / ("m" + std::to_string(100 + i) + ".avi"), TBytes{1});
+    for (int i = 0; i < 60; ++i) WriteFile(Dir / "project/Movie" / ("m" + std::to_string(100 + i) + ".avi"), TBytes{1});
     TFormSelMovie picker(&Owner);
     picker.FileName = "m120";
     EXPECT_EQ(RunModally<TFormSelMovie>(picker,
