@@ -32,7 +32,8 @@ TEST(PickListEntry, TheVisibleRowSetsTheTopLine) {
         const char* Name;
         int Row;
         TListPick Pick;
-    } cases[] = {{"m20", 5, {20, 16}}, {"m20", 7, {20, 14}}, {"m20", 1, {20, 20}}, {"m2", 5, {2, -2}}, {"x", 5, {0, -4}}};
+    } cases[] = {
+        {"m20", 5, {20, 16}}, {"m20", 7, {20, 14}}, {"m20", 1, {20, 20}}, {"m2", 5, {2, -2}}, {"x", 5, {0, -4}}};
     for (const auto& c : cases) EXPECT_EQ(PickListEntry(entries, c.Name, c.Row), c.Pick) << c.Name << " " << c.Row;
 }
 

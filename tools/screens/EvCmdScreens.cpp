@@ -109,7 +109,9 @@ static const zevscreens::TScreenRegistrar gScreenEvCmd10690Show("TFormEvCmd10690
 });
 ZEV_SCREEN(TFormEvCmd11520, [](TSampleProject& p) { return Dialog(p, 11520, {5000}); });
 ZEV_SCREEN(TFormEvCmd11560, [](TSampleProject& p) { return Appearance(p, 11560, {0, 0, 0, 320, 240}, "Bounce"); });
-ZEV_SCREEN(TFormEvCmd11610, [](TSampleProject& p) { return Dialog(p, 11610, {1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1}); });
+ZEV_SCREEN(TFormEvCmd11610, [](TSampleProject& p) {
+    return Dialog(p, 11610, {1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1});
+});
 ZEV_SCREEN(TFormSelMovie, [](TSampleProject&) {
     auto picker = std::make_unique<zev::TFormSelMovie>();
     picker->FileName = "Bounce";

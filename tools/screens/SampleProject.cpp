@@ -2,10 +2,10 @@
 
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/DataBaseObj.h"
-#include "ZEV_RT/ND_Player.h"
-#include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/MapAutoTile.h"
+#include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
 #include "editor/ProjectManager.h"

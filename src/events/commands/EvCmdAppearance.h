@@ -53,13 +53,13 @@ void ChooseAppearanceTarget(TFormEvCmdDecl& dialog);
 
 // The actor group of the actor commands: "主角" with ComboBox1, the actors by id,
 // bound to the working value Actor, its choice loading the actor's setting.
+// clang-format off
 constexpr std::array<TEvControl, 2> ActorTargetRows(int actor) {
     return {{{TKind::GroupBox, "GroupBox1", "主角", {8, 8, 265, 46}},
              {TKind::ComboBox, "ComboBox1", "", {8, 18, 249, 20}, "GroupBox1",
-              {.Bind = evbind::TableCombo,
-               .Value = int8_t(actor),
-               .Table = &TableOf<&DBPlayer>,
+              {.Bind = evbind::TableCombo, .Value = int8_t(actor), .Table = &TableOf<&DBPlayer>,
                .Handler = &ChooseAppearanceTarget}}}};
 }
+// clang-format on
 
 } // namespace zev

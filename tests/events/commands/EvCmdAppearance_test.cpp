@@ -57,7 +57,8 @@ protected:
         SavePngFile(Pattern(160, 80, 5), (Dir / "System/window.png").string());
         WriteFile(Dir / "Music/theme.mid", TBytes{'M', 'T', 'h', 'd'});
         for (const char* name : {"travellers", "townsfolk", "other", "ships"})
-            SavePngFile(Pattern(288, 256, int(std::string(name).size())), (Dir / "CharSet" / (std::string(name) + ".png")).string());
+            SavePngFile(Pattern(288, 256, int(std::string(name).size())),
+                        (Dir / "CharSet" / (std::string(name) + ".png")).string());
         SavePngFile(Pattern(192, 192, 3), (Dir / "FaceSet/faces.png").string());
         OldFolder = ProjectFolder();
         SetProjectFolder(Dir.Dir());
@@ -134,42 +135,46 @@ TEST_F(EvCmdAppearance, LinesComeBackUnchangedAtAnyIndent) {
 
 TEST_F(EvCmdAppearance, ANewCommandStartsFromTheDatabaseOfTheRememberedTarget) {
     // Actor 2 confirmed, the database changed, then a new command on actor 2.
-    EXPECT_EQ(Edit(10630, {}, [](TFormEvCmdAppearance& d) {
-                  Choose(Find<QComboBox>(d, "ComboBox1"), 1);
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10630, {},
+                   [](TFormEvCmdAppearance& d) {
+                       Choose(Find<QComboBox>(d, "ComboBox1"), 1);
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10630, 0, {2, 2, 1}, "townsfolk"}}));
     TNoxPlayerItem& actor = *DBPlayer().Find(2);
     actor.CharName = "other", actor.CharIndex = 6, actor.Translucent = 0;
-    EXPECT_EQ(Edit(10630, {}, [](TFormEvCmdAppearance& d) {
-                  EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentIndex(), 1);
-                  EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10630, {},
+                   [](TFormEvCmdAppearance& d) {
+                       EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentIndex(), 1);
+                       EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10630, 0, {2, 6, 0}, "other"}}));
 }
 
 TEST_F(EvCmdAppearance, AReEditShowsItsLineAndAChoiceLoadsTheChosenActor) {
-    EXPECT_EQ(Edit(10630, {{10630, 0, {3, 1, 0}, "other"}}, [](TFormEvCmdAppearance& d) {
-                  EXPECT_EQ(d.Text, "other");
-                  EXPECT_EQ(d.Values, (std::vector<int32_t>{3, 1, 0}));
-                  EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
-                  Choose(Find<QComboBox>(d, "ComboBox1"), 1);
-                  EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10630, {{10630, 0, {3, 1, 0}, "other"}},
+                   [](TFormEvCmdAppearance& d) {
+                       EXPECT_EQ(d.Text, "other");
+                       EXPECT_EQ(d.Values, (std::vector<int32_t>{3, 1, 0}));
+                       EXPECT_FALSE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
+                       Choose(Find<QComboBox>(d, "ComboBox1"), 1);
+                       EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10630, 0, {2, 2, 1}, "townsfolk"}}));
     // Typing, then choosing another actor, replaces the typed name.
-    EXPECT_EQ(Edit(10610, {}, [](TFormEvCmdAppearance& d) {
-                  auto* edit = Find<TOverEdit>(d, "OverEdit1");
-                  EXPECT_EQ(edit->text(), QStringLiteral("勇者1"));
-                  edit->selectAll();
-                  edit->insert(QStringLiteral("阿"));
-                  EXPECT_EQ(d.Text, Cp("阿"));
-                  Choose(Find<QComboBox>(d, "ComboBox1"), 3);
-                  EXPECT_EQ(edit->text(), QStringLiteral("勇者4"));
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10610, {},
+                   [](TFormEvCmdAppearance& d) {
+                       auto* edit = Find<TOverEdit>(d, "OverEdit1");
+                       EXPECT_EQ(edit->text(), QStringLiteral("勇者1"));
+                       edit->selectAll();
+                       edit->insert(QStringLiteral("阿"));
+                       EXPECT_EQ(d.Text, Cp("阿"));
+                       Choose(Find<QComboBox>(d, "ComboBox1"), 3);
+                       EXPECT_EQ(edit->text(), QStringLiteral("勇者4"));
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10610, 0, {4}, Cp("勇者4")}}));
     // The next new one starts on actor 4, with its title for 10620 on its own target.
     EXPECT_EQ(Edit(10610, {}, ClickOk), (std::vector<TEvLine>{{10610, 0, {4}, Cp("勇者4")}}));
@@ -182,10 +187,11 @@ TEST_F(EvCmdAppearance, ATargetWithoutARecordKeepsTheValues) {
     EXPECT_EQ(Edit(10610, {}, ClickOk), (std::vector<TEvLine>{{10610, 0, {1}, ""}}));
     // An actor id of 0 or less shows no selection, loads nothing and stays.
     TNoxDataBase::ResetTable(DataBase.DataBase().Player, 3);
-    EXPECT_EQ(Edit(10620, {{10620, 0, {-4}, "x"}}, [](TFormEvCmdAppearance& d) {
-                  EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentIndex(), -1);
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10620, {{10620, 0, {-4}, "x"}},
+                   [](TFormEvCmdAppearance& d) {
+                       EXPECT_EQ(Find<QComboBox>(d, "ComboBox1")->currentIndex(), -1);
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10620, 0, {-4}, "x"}}));
     // One above the table becomes 1 on refresh, without loading actor 1.
     EXPECT_EQ(Edit(10610, {{10610, 0, {9}, "y"}}, ClickOk), (std::vector<TEvLine>{{10610, 0, {1}, "y"}}));
@@ -209,21 +215,23 @@ TEST_F(EvCmdAppearance, EachKindLoadsItsSystemSlot) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Code << " " << c.Control << " " << c.Row);
         ResetAllLastUsed();
-        EXPECT_EQ(Edit(c.Code, {}, [&c](TFormEvCmdAppearance& d) {
-                      if (auto* radio = d.findChild<QRadioButton*>(QString::fromUtf8(c.Control))) radio->click();
-                      else Choose(Find<QComboBox>(d, c.Control), c.Row);
-                      return ClickOk(d);
-                  }),
+        EXPECT_EQ(Edit(c.Code, {},
+                       [&c](TFormEvCmdAppearance& d) {
+                           if (auto* radio = d.findChild<QRadioButton*>(QString::fromUtf8(c.Control))) radio->click();
+                           else Choose(Find<QComboBox>(d, c.Control), c.Row);
+                           return ClickOk(d);
+                       }),
                   std::vector<TEvLine>{c.Want});
     }
     // A system music that is off is written as off.
     DBSystem().InnMusic.Name = "(OFF)";
-    EXPECT_EQ(Edit(10660, {}, [](TFormEvCmdAppearance& d) {
-                  EXPECT_EQ(Find<TDashBox>(d, "DashBox1")->Text(), QStringLiteral("music1"));
-                  Choose(Find<QComboBox>(d, "ComboBox1"), 2);
-                  EXPECT_EQ(Find<TDashBox>(d, "DashBox1")->Text(), QStringLiteral("(OFF)"));
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10660, {},
+                   [](TFormEvCmdAppearance& d) {
+                       EXPECT_EQ(Find<TDashBox>(d, "DashBox1")->Text(), QStringLiteral("music1"));
+                       Choose(Find<QComboBox>(d, "ComboBox1"), 2);
+                       EXPECT_EQ(Find<TDashBox>(d, "DashBox1")->Text(), QStringLiteral("(OFF)"));
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10660, 0, {2, 300, 87, 103, 43}, "(OFF)"}}));
 }
 
@@ -233,37 +241,38 @@ TEST_F(EvCmdAppearance, TheTransitionShowsOnlyTheListOfItsKind) {
         bool Erase, Show;
         int Row; // the visible list's selection
     } cases[] = {
-        {{1, 19}, false, true, 19}, // "不消去画面"
-        {{2, 20}, true, false, 20},
-        {{0, 21}, true, false, -1}, // a type beyond its list
-        {{5, 20}, false, true, -1},
-        {{6, 3}, false, false, -1}, // a transition outside 0..5: neither group
+        {{1, 19}, false, true, 19},                              // "不消去画面"
+        {{2, 20}, true, false, 20},  {{0, 21}, true, false, -1}, // a type beyond its list
+        {{5, 20}, false, true, -1},  {{6, 3}, false, false, -1}, // a transition outside 0..5: neither group
         {{-1, 3}, false, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Line[0] << "," << c.Line[1]);
-        EXPECT_EQ(Edit(10690, {{10690, 0, c.Line, ""}}, [&c](TFormEvCmdAppearance& d) {
-                      auto* erase = Find<QWidget>(d, "GroupBox2");
-                      auto* show = Find<QWidget>(d, "GroupBox3");
-                      EXPECT_EQ(erase->isVisible(), c.Erase);
-                      EXPECT_EQ(show->isVisible(), c.Show);
-                      if (c.Erase || c.Show)
-                          EXPECT_EQ(Find<QComboBox>(d, c.Erase ? "ComboBox2" : "ComboBox3")->currentIndex(), c.Row);
-                      return ClickOk(d);
-                  }),
+        EXPECT_EQ(Edit(10690, {{10690, 0, c.Line, ""}},
+                       [&c](TFormEvCmdAppearance& d) {
+                           auto* erase = Find<QWidget>(d, "GroupBox2");
+                           auto* show = Find<QWidget>(d, "GroupBox3");
+                           EXPECT_EQ(erase->isVisible(), c.Erase);
+                           EXPECT_EQ(show->isVisible(), c.Show);
+                           if (c.Erase || c.Show)
+                               EXPECT_EQ(Find<QComboBox>(d, c.Erase ? "ComboBox2" : "ComboBox3")->currentIndex(),
+                                         c.Row);
+                           return ClickOk(d);
+                       }),
                   (std::vector<TEvLine>{{10690, 0, c.Line, ""}}));
     }
     // Choosing an odd transition brings the show list; the choice in it is stored.
     ResetAllLastUsed();
-    EXPECT_EQ(Edit(10690, {}, [](TFormEvCmdAppearance& d) {
-                  EXPECT_TRUE(Find<QWidget>(d, "GroupBox2")->isVisible());
-                  EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("向下卷动")); // type 10
-                  Choose(Find<QComboBox>(d, "ComboBox1"), 5);
-                  EXPECT_FALSE(Find<QWidget>(d, "GroupBox2")->isVisible());
-                  EXPECT_TRUE(Find<QWidget>(d, "GroupBox3")->isVisible());
-                  Choose(Find<QComboBox>(d, "ComboBox3"), 19);
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10690, {},
+                   [](TFormEvCmdAppearance& d) {
+                       EXPECT_TRUE(Find<QWidget>(d, "GroupBox2")->isVisible());
+                       EXPECT_EQ(Find<QComboBox>(d, "ComboBox2")->currentText(), QStringLiteral("向下卷动")); // type 10
+                       Choose(Find<QComboBox>(d, "ComboBox1"), 5);
+                       EXPECT_FALSE(Find<QWidget>(d, "GroupBox2")->isVisible());
+                       EXPECT_TRUE(Find<QWidget>(d, "GroupBox3")->isVisible());
+                       Choose(Find<QComboBox>(d, "ComboBox3"), 19);
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10690, 0, {5, 19}, ""}}));
 }
 
@@ -402,9 +411,9 @@ TEST_F(EvCmdAppearance, TheWalkingPreviewStepsAndTurns) {
         uint32_t Tick;
         int X, Y, Left;
     } cases[] = {
-        {10630, 0, 24, 64, 4}, {10630, 1, 0, 64, 4},  {10630, 2, 24, 64, 4}, {10630, 3, 48, 64, 4},
-        {10630, 16, 24, 96, 4}, {10630, 33, 0, 0, 4}, {10630, 51, 48, 32, 4},
-        {10650, 0, 24, 96, 8}, {10650, 17, 0, 0, 8},
+        {10630, 0, 24, 64, 4},  {10630, 1, 0, 64, 4},   {10630, 2, 24, 64, 4},
+        {10630, 3, 48, 64, 4},  {10630, 16, 24, 96, 4}, {10630, 33, 0, 0, 4},
+        {10630, 51, 48, 32, 4}, {10650, 0, 24, 96, 8},  {10650, 17, 0, 0, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Code << " tick " << c.Tick);
@@ -443,7 +452,8 @@ TEST_F(EvCmdAppearance, TranslucentAndMissingGraphics) {
         SCOPED_TRACE(name);
         Edit(10630, {{10630, 0, {1, 0, 0}, name}}, [](TFormEvCmdAppearance& d) {
             const QImage shown = Grab(d);
-            for (const QPoint p : {QPoint(0, 0), QPoint(20, 30), QPoint(50, 60)}) EXPECT_EQ(shown.pixel(p), qRgb(0, 0, 0));
+            for (const QPoint p : {QPoint(0, 0), QPoint(20, 30), QPoint(50, 60)})
+                EXPECT_EQ(shown.pixel(p), qRgb(0, 0, 0));
             return ClickOk(d);
         });
     }
@@ -457,17 +467,18 @@ TEST_F(EvCmdAppearance, TheFacePreviewShowsTheFaceTwiceItsSizeOrNothing) {
             .scaled(96, 96)
             .convertToFormat(QImage::Format_RGB32);
     };
-    EXPECT_EQ(Edit(10640, {{10640, 0, {1, 9}, "faces"}}, [&](TFormEvCmdAppearance& d) {
-                  EXPECT_EQ(Grab(d).copy(0, 0, 96, 96), face(9));
-                  return ClickOk(d);
-              }),
+    EXPECT_EQ(Edit(10640, {{10640, 0, {1, 9}, "faces"}},
+                   [&](TFormEvCmdAppearance& d) {
+                       EXPECT_EQ(Grab(d).copy(0, 0, 96, 96), face(9));
+                       return ClickOk(d);
+                   }),
               (std::vector<TEvLine>{{10640, 0, {1, 9}, "faces"}}));
     // A damaged index shows no neighbouring face and is written back unchanged, in
     // 10640 and in the face command that shares the preview.
     for (const int code : {10640, 10130}) {
         SCOPED_TRACE(code);
-        const std::vector<int32_t> params = code == 10640 ? std::vector<int32_t>{1, 2147483647}
-                                                          : std::vector<int32_t>{2147483647, 0, 0};
+        const std::vector<int32_t> params =
+            code == 10640 ? std::vector<int32_t>{1, 2147483647} : std::vector<int32_t>{2147483647, 0, 0};
         TModalScript script;
         script.Then([&](QDialog& d) {
             const QImage shown = Grab(d);

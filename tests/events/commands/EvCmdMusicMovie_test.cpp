@@ -10,10 +10,12 @@
 #include "controls/ImageButton.h"
 #include "controls/Slider.h"
 #include "editor/NowPlaying.h"
+#include "events/EvCmdList.h"
+#include "events/EvCmdList2.h"
 #include "events/pickers/SelMovie.h"
-#include "sound/Sonavel.h"
 #include "sound/AudioSonavel.h"
 #include "sound/MidiPlay.h"
+#include "sound/Sonavel.h"
 #include "sound/SoundTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -82,12 +84,11 @@ TEST_F(EvCmdMusicMovie, TheFadeTimeIsWholeSecondsOnItsSlider) {
         int MoveTo; // -1: not moved
         int32_t Written;
     } cases[] = {
-        {{}, 5, -1, 5000},         // a new command
-        {{}, 5, 20, 20000},        // the slider at its end
-        {{2500}, 2, -1, 2500},     // not a multiple of 1000: kept until moved
-        {{2500}, 2, 3, 3000},
-        {{20000}, 20, -1, 20000},
-        {{99999}, 20, -1, 99999},  // outside 0..20000: the slider at its end
+        {{}, 5, -1, 5000},     // a new command
+        {{}, 5, 20, 20000},    // the slider at its end
+        {{2500}, 2, -1, 2500}, // not a multiple of 1000: kept until moved
+        {{2500}, 2, 3, 3000},     {{20000}, 20, -1, 20000},
+        {{99999}, 20, -1, 99999}, // outside 0..20000: the slider at its end
         {{-7}, 0, -1, -7},
     };
     for (const auto& c : cases) {
@@ -203,6 +204,46 @@ TEST_F(EvCmdMusicMovie, ThePickerShowsItsSelectionAsTheFifthRow) {
     picker.FileName = "credits";
     EXPECT_EQ(RunModally<TFormSelMovie>(picker, [](TFormSelMovie& f) { return ClickOk(f); }), mrOk);
     EXPECT_EQ(picker.FileName, "credits");
+}
+
+// The map palette re-edits every command of these families, the battle palette its
+// three music and sound commands; OK unchanged gives the line back at indent 0.
+TEST_F(EvCmdMusicMovie, ThePalettesReEditTheirLinesUnchanged) {
+    const struct {
+        bool Battle;
+        TEvLine Line;
+    } cases[] = {
+        {false, {10630, 1, {1, 2, 0}, "travellers"}},
+        {false, {10690, 1, {3, 19}, ""}},
+        {false, {11520, 1, {4000}, ""}},
+        {false, {11560, 1, {0, 5, 5, 100, 80}, "Bounce"}},
+        {false, {11610, 1, {2, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1}, ""}},
+        {true, {11510, 1, {0, 100, 100, 50}, "theme"}},
+        {true, {11520, 1, {4000}, ""}},
+        {true, {11550, 1, {100, 100, 50}, "(OFF)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Battle ? "battle " : "map ") << c.Line);
+        TModalScript script;
+        script.Then([](QDialog& d) {
+            Find<QPushButton>(d, "ButtonOk")->click();
+            return d.result();
+        });
+        TEvLine want = c.Line;
+        want.Indent = 0;
+        if (c.Battle) {
+            TFormEvCmdList2 palette;
+            palette.Script = Script({c.Line});
+            EXPECT_TRUE(palette.EditCommand());
+            EXPECT_EQ(Lines(palette.Script), std::vector<TEvLine>{want});
+        } else {
+            TFormEvCmdList palette;
+            palette.Script = Script({c.Line});
+            EXPECT_TRUE(palette.EditCommand());
+            EXPECT_EQ(Lines(palette.Script), std::vector<TEvLine>{want});
+        }
+        EXPECT_EQ(script.Pending(), 0u);
+    }
 }
 
 TEST_F(EvCmdMusicMovie, HelpOpensTheTopicOfTheCode) {

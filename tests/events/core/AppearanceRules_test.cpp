@@ -69,8 +69,8 @@ TEST(AppearanceRules, PreviewFaceOriginKeepsDamagedIndexesOutsideTheSet) {
     for (const int32_t index : {16, 17, 100, -1, -4, -16, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(index);
         const TPoint corner = PreviewFaceOrigin(index);
-        const bool overlaps = corner.X > -kFaceSize && corner.X < kFaceSetSize && corner.Y > -kFaceSize &&
-                              corner.Y < kFaceSetSize;
+        const bool overlaps =
+            corner.X > -kFaceSize && corner.X < kFaceSetSize && corner.Y > -kFaceSize && corner.Y < kFaceSetSize;
         EXPECT_FALSE(overlaps) << corner.X << "," << corner.Y;
     }
 }
@@ -84,9 +84,9 @@ TEST(AppearanceRules, KindsMeanTheSystemSlotsInListOrder) {
                                  &s.ShipMusic,   &s.AirshipMusic,   &s.GameOverMusic};
     for (int k = 0; k < kCommandMusicKinds; ++k) EXPECT_EQ(CommandMusicSlot(s, k), musics[k]) << k;
     for (const int outside : {-1, 7, INT_MAX}) EXPECT_EQ(CommandMusicSlot(s, outside), nullptr) << outside;
-    const TNoxSound* sounds[] = {&s.CursorSound,      &s.DecisionSound,     &s.CancelSound,       &s.BuzzerSound,
-                                 &s.BattleStartSound, &s.EscapeSound,       &s.EnemyAttackSound,  &s.EnemyDamagedSound,
-                                 &s.ActorDamagedSound, &s.EvasionSound,     &s.EnemyDefeatedSound, &s.ItemUseSound};
+    const TNoxSound* sounds[] = {&s.CursorSound,       &s.DecisionSound, &s.CancelSound,        &s.BuzzerSound,
+                                 &s.BattleStartSound,  &s.EscapeSound,   &s.EnemyAttackSound,   &s.EnemyDamagedSound,
+                                 &s.ActorDamagedSound, &s.EvasionSound,  &s.EnemyDefeatedSound, &s.ItemUseSound};
     for (int k = 0; k < 12; ++k) EXPECT_EQ(SoundSlot(s, k), sounds[k]) << k;
     const uint8_t* transitions[] = {&s.TeleportErase,   &s.TeleportShow,   &s.BattleStartErase,
                                     &s.BattleStartShow, &s.BattleEndErase, &s.BattleEndShow};
@@ -120,14 +120,22 @@ TEST(AppearanceRules, KeyInputLinesAreReadByTheirLength) {
         {"14 parameters: each by its index",
          {4, 1, 0, 1, 0, 1, 1, 6, 1, 0, 1, 1, 0, 0},
          {4, 1, 0, 1, 0, 1, 1, 6, 1, 0, 1, 1, 0, 0}},
-        {"12 parameters: the rest kept", {4, 1, 0, 1, 0, 1, 1, 6, 1, 0, 1, 1}, {4, 1, 0, 1, 0, 1, 1, 6, 1, 0, 1, 1, 18, 19}},
+        {"12 parameters: the rest kept",
+         {4, 1, 0, 1, 0, 1, 1, 6, 1, 0, 1, 1},
+         {4, 1, 0, 1, 0, 1, 1, 6, 1, 0, 1, 1, 18, 19}},
         {"10 parameters: Shift and the directions",
          {3, 0, 1, 0, 1, 1, 1, 0, 1, 0},
          {3, 0, 1, 0, 1, 11, 12, 13, 14, 1, 1, 0, 1, 0}},
-        {"9 parameters: digits .. option", {2, 1, 1, 0, 0, 1, 0, 5, 1}, {2, 1, 1, 0, 0, 1, 0, 5, 1, 15, 16, 17, 18, 19}},
-        {"8 parameters: digits .. second variable", {2, 1, 1, 0, 0, 1, 0, 5}, {2, 1, 1, 0, 0, 1, 0, 5, 14, 15, 16, 17, 18, 19}},
+        {"9 parameters: digits .. option",
+         {2, 1, 1, 0, 0, 1, 0, 5, 1},
+         {2, 1, 1, 0, 0, 1, 0, 5, 1, 15, 16, 17, 18, 19}},
+        {"8 parameters: digits .. second variable",
+         {2, 1, 1, 0, 0, 1, 0, 5},
+         {2, 1, 1, 0, 0, 1, 0, 5, 14, 15, 16, 17, 18, 19}},
         {"6 parameters: digits alone", {2, 1, 1, 0, 0, 1}, {2, 1, 1, 0, 0, 1, 12, 13, 14, 15, 16, 17, 18, 19}},
-        {"5 parameters, [2] 0: no direction, no Shift", {3, 1, 0, 1, 1}, {3, 1, 0, 1, 1, 11, 12, 13, 14, 0, 0, 0, 0, 0}},
+        {"5 parameters, [2] 0: no direction, no Shift",
+         {3, 1, 0, 1, 1},
+         {3, 1, 0, 1, 1, 11, 12, 13, 14, 0, 0, 0, 0, 0}},
         {"5 parameters, [2] 1", {3, 1, 1, 0, 0}, {3, 1, 1, 0, 0, 11, 12, 13, 14, 0, 1, 1, 1, 1}},
         {"3 parameters: the keys after [2] kept", {5, 0, 1}, {5, 0, 1, 9, 10, 11, 12, 13, 14, 0, 1, 1, 1, 1}},
         {"no parameters: the directions take the kept [2]", {}, {21, 7, 8, 9, 10, 11, 12, 13, 14, 0, 8, 8, 8, 8}},
