@@ -39,7 +39,7 @@ constexpr TEvControl kControls[] = {
      {.Bind = Check, .Value = kKeyOption, .Enabled = WhenNot(kKeyWait, 0), .Flags = efRefresh}},
     {TKind::DashBox, "DashBox2", "", {32, 106, 297, 20}, nullptr,
      {.Bind = VariableBox, .Value = kKeySecondVariable, .Enabled = WhenNot(kKeyWait, 0).AndNot(kKeyOption, 0)}},
-    {TKind::GroupBox, "GroupBox2", "接受的输入键", {8, 134, 321, 134}},
+    {TKind::GroupBox, "GroupBox2", "接受的输入键", {8, 134, 321, 156}},
     {TKind::CheckBox, "CheckBox3", "方向键-下(1)", {12, 18, 140, 18}, "GroupBox2", {.Bind = Check, .Value = kKeyDown}},
     {TKind::CheckBox, "CheckBox4", "方向键-左(2)", {12, 40, 140, 18}, "GroupBox2", {.Bind = Check, .Value = kKeyLeft}},
     {TKind::CheckBox, "CheckBox5", "方向键-右(3)", {12, 62, 140, 18}, "GroupBox2", {.Bind = Check, .Value = kKeyRight}},
@@ -47,9 +47,9 @@ constexpr TEvControl kControls[] = {
     {TKind::CheckBox, "CheckBox7", "决定键(5)", {160, 18, 150, 18}, "GroupBox2", {.Bind = Check, .Value = kKeyDecision}},
     {TKind::CheckBox, "CheckBox8", "取消键(6)", {160, 40, 150, 18}, "GroupBox2", {.Bind = Check, .Value = kKeyCancel}},
     {TKind::CheckBox, "CheckBox9", "Shift (7)", {160, 62, 150, 18}, "GroupBox2", {.Bind = Check, .Value = kKeyShift}},
-    {TKind::CheckBox, "CheckBox10", "数字「0～9」键(10～19)", {12, 106, 150, 18}, "GroupBox2",
+    {TKind::CheckBox, "CheckBox10", "数字「0～9」键(10～19)", {12, 106, 300, 18}, "GroupBox2",
      {.Bind = Check, .Value = kKeyDigits}},
-    {TKind::CheckBox, "CheckBox11", "符号「+,-,*,/,.」键(20,21,22,23,24)", {160, 84, 158, 40}, "GroupBox2",
+    {TKind::CheckBox, "CheckBox11", "符号「+,-,*,/,.」键(20,21,22,23,24)", {12, 128, 300, 18}, "GroupBox2",
      {.Bind = Check, .Value = kKeySymbols}},
 };
 
@@ -60,7 +60,7 @@ constexpr TEvParam kWriting[] = {
     {10, kKeyDown}, {11, kKeyLeft}, {12, kKeyRight}, {13, kKeyUp},
 };
 
-constexpr TEvCmdDecl kDecl{11610, {"处理输入键", 337, 309, "确定(&O)"}, kValues, kControls, {}, kWriting};
+constexpr TEvCmdDecl kDecl{11610, {"处理输入键", 337, 331, "确定(&O)"}, kValues, kControls, {}, kWriting};
 // clang-format on
 
 } // namespace
