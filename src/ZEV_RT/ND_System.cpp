@@ -189,4 +189,53 @@ int32_t TNoxSystem::GetMenuCommand(int32_t index) const { return MenuCommands.Ge
 
 void TNoxSystem::SetMenuCommand(int32_t index, int32_t command) { SetEntryOrCut(MenuCommands, index, command); }
 
+namespace {
+
+// clang-format off
+const char* const kEraseNames[] = {
+    "淡出画面", "全体随机关闭", "从上随机关闭", "从下随机关闭", "随机线状关闭", "上下线状关闭", "左右线状关闭",
+    "由外至内", "由内至外", "向上卷动", "向下卷动", "向左卷动", "向右卷动", "上下分割", "左右分割",
+    "上下左右分割", "拉近画面", "马赛克", "不规则画面", "瞬间关闭", "光泽画面",
+};
+const char* const kShowNames[] = {
+    "淡入画面", "全体随机画面", "从下随机画面", "从上随机画面", "随机线状画面", "左右线状画面", "上下线状画面",
+    "由内至外", "由外至内", "向上卷动", "向下卷动", "向左卷动", "向右卷动", "上下分割", "左右分割",
+    "上下结合画面", "左右结合画面", "上下左右结合画面", "上下不规则", "没有变化",
+};
+// clang-format on
+
+} // namespace
+
+std::span<const char* const> EraseTransitionNames() { return kEraseNames; }
+std::span<const char* const> ShowTransitionNames() { return kShowNames; }
+
+TNoxMusic* MusicSlot(TNoxSystem& system, int k) {
+    TNoxMusic* const slots[] = {&system.TitleMusic, &system.BattleMusic, &system.BattleEndMusic, &system.InnMusic,
+                                &system.BoatMusic,  &system.ShipMusic,   &system.AirshipMusic,   &system.GameOverMusic};
+    return k >= 0 && k < int(std::size(slots)) ? slots[k] : nullptr;
+}
+
+TNoxSound* SoundSlot(TNoxSystem& system, int k) {
+    TNoxSound* const slots[] = {&system.CursorSound,      &system.DecisionSound,      &system.CancelSound,
+                                &system.BuzzerSound,      &system.BattleStartSound,   &system.EscapeSound,
+                                &system.EnemyAttackSound, &system.EnemyDamagedSound,  &system.ActorDamagedSound,
+                                &system.EvasionSound,     &system.EnemyDefeatedSound, &system.ItemUseSound};
+    return k >= 0 && k < int(std::size(slots)) ? slots[k] : nullptr;
+}
+
+uint8_t* TransitionSlot(TNoxSystem& system, int t) {
+    uint8_t* const slots[] = {&system.TeleportErase,   &system.TeleportShow,   &system.BattleStartErase,
+                              &system.BattleStartShow, &system.BattleEndErase, &system.BattleEndShow};
+    return t >= 0 && t < int(std::size(slots)) ? slots[t] : nullptr;
+}
+
+TVehicleGraphic VehicleGraphic(TNoxSystem& system, int v) {
+    switch (v) {
+    case 0: return {&system.BoatName, &system.BoatIndex};
+    case 1: return {&system.ShipName, &system.ShipIndex};
+    case 2: return {&system.AirshipName, &system.AirshipIndex};
+    default: return {};
+    }
+}
+
 } // namespace zev

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace zev {
@@ -138,5 +139,20 @@ public:
     int32_t GetMenuCommand(int32_t index) const;
     void SetMenuCommand(int32_t index, int32_t command);
 };
+
+// The system record's slots by index, in field order; nullptr outside the range.
+TNoxMusic* MusicSlot(TNoxSystem& system, int k);    // 0..7, title .. game over
+TNoxSound* SoundSlot(TNoxSystem& system, int k);    // 0..11, cursor .. item use
+uint8_t* TransitionSlot(TNoxSystem& system, int t); // 0..5, teleport erase .. battle end show
+struct TVehicleGraphic {
+    std::string* Name = nullptr;
+    int32_t* Index = nullptr;
+};
+TVehicleGraphic VehicleGraphic(TNoxSystem& system, int v); // 0 boat, 1 ship, 2 airship
+
+// The 21 erase transitions of the system record, in the order of their stored values
+// (the transition command lists the same), and the system page's 20 show transitions.
+std::span<const char* const> EraseTransitionNames();
+std::span<const char* const> ShowTransitionNames();
 
 } // namespace zev

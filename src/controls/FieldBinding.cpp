@@ -170,21 +170,23 @@ void TFieldBinder::SetIdRows(int field, std::vector<int32_t> ids) {
 void TFieldBinder::ShowAll() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
-        const bool plain = (f.Binding.Flags & bfPlainEnable) != 0;
-        const bool enabled = !f.Rule || f.Rule();
+        const bool hidden = (f.Binding.Flags & bfHidden) != 0;
+        const bool plain = (f.Binding.Flags & bfPlainEnable) != 0 || hidden;
+        const bool enabled = Enabled(f);
         if (f.Rule) {
-            if (plain) f.Control->setEnabled(enabled);
+            if (hidden) f.Control->setHidden(!enabled);
+            else if (plain) f.Control->setEnabled(enabled);
             else EnableControls(enabled, {f.Control});
         }
         const TBindKind kind = f.Binding.Kind;
-        if (enabled || plain || kind == TBindKind::Radio || kind == TBindKind::IdCombo) ShowField(f, enabled);
+        if (enabled || plain || kind == TBindKind::Radio || kind == TBindKind::IdCombo) ShowField(f, enabled || hidden);
     }
 }
 
 void TFieldBinder::Show(int field) {
     TUpdating updating(FForm);
     const TField& f = FFields.at(size_t(field));
-    ShowField(f, !f.Rule || f.Rule());
+    ShowField(f, Enabled(f) || (f.Binding.Flags & bfHidden) != 0);
 }
 
 void TFieldBinder::ShowField(const TField& f, bool enabled) {

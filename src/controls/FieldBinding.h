@@ -90,6 +90,9 @@ enum : unsigned {
     // above every row's id shows its fallback row instead. The value is kept until
     // the user chooses.
     bfShowOnly = 0x04,
+    // Failing its rule, the control is hidden rather than disabled: it stays enabled
+    // and shows its value, and comes back into view once the rule holds again.
+    bfHidden = 0x20,
     // Dial: showing the value also stores it as the edit shows it, within the limits
     // (a value read from a line is clamped the moment it is shown).
     bfClampShown = 0x08,

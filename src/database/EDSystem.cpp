@@ -5,6 +5,7 @@
 #include "controls/ScrollFrame.h"
 #include "editor/SelMusic.h"
 #include "editor/SelSound.h"
+#include "events/core/AppearanceRules.h"
 #include "events/core/PageSettingRules.h"
 #include "events/pickers/SelChar.h"
 #include "events/pickers/SelGameOver.h"
@@ -237,7 +238,7 @@ void TFormEDSystem::LoadPictures() {
 }
 
 void TFormEDSystem::DrawVehicles() {
-    const TWalkCell cell = VehicleWalkCell(FCounter);
+    const TWalkCell cell = WalkPreviewCell(FCounter, kVehicleWalkRows);
     for (TSystemPreview& vehicle : Vehicles) {
         TCindralBoard& board = vehicle.Board;
         FillSurfaceRect(board.Surface(), Bounds(0, 0, board.Width(), board.Height()), vehicle.Sheet.ColorTable[0]);

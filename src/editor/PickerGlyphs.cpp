@@ -66,4 +66,21 @@ QImage NoteGlyph() {
     });
 }
 
+QImage FilmGlyph() {
+    return Draw(14, [](QPainter& p) {
+        // A dark strip with sprocket holes down both edges and a frame between them.
+        p.setPen(QColor(48, 48, 48));
+        p.setBrush(QColor(48, 48, 48));
+        p.drawRect(1, 1, 11, 11);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255));
+        for (int y = 2; y <= 10; y += 3) {
+            p.drawRect(2, y, 1, 1);
+            p.drawRect(10, y, 1, 1);
+        }
+        p.setBrush(QColor(96, 160, 224));
+        p.drawRect(4, 3, 5, 7);
+    });
+}
+
 } // namespace zev

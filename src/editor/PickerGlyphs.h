@@ -1,5 +1,5 @@
 #pragma once
-// The small pictures of the sound and music pickers, drawn here: the play and
+// The small pictures of the sound, music and movie pickers, drawn here: the play and
 // stop glyphs of their buttons and the line glyphs of their file lists. Every
 // picture has the mask colour in its bottom-left pixel and its background.
 #include <QColor>
@@ -18,5 +18,7 @@ QImage StopGlyph();
 QImage SpeakerGlyph();
 // A pair of quavers, 14 x 14: the lines of the music picker.
 QImage NoteGlyph();
+// A strip of film, 14 x 14: the lines of the movie picker.
+QImage FilmGlyph();
 
 } // namespace zev

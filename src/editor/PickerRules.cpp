@@ -8,14 +8,13 @@ namespace zev {
 
 namespace {
 
-constexpr int kLinesAboveSelection = 6;
 constexpr int kCell = 32;
 constexpr int kColumns = 6;
 constexpr int kLastLowerSlot = 5;
 
 } // namespace
 
-TListPick PickListEntry(const std::vector<std::string>& entries, const std::string& name) {
+TListPick PickListEntry(const std::vector<std::string>& entries, const std::string& name, int visibleRow) {
     if (entries.empty()) return {};
     auto find = [&entries](const std::string& wanted) -> int {
         for (size_t i = 0; i < entries.size(); ++i)
@@ -25,7 +24,7 @@ TListPick PickListEntry(const std::vector<std::string>& entries, const std::stri
     int index = find(name);
     if (index < 0) index = find(name + kQrbSuffix);
     if (index < 0) index = 0;
-    return {index, index - kLinesAboveSelection};
+    return {index, index - (visibleRow - 1)};
 }
 
 bool IsObstacleSlot(int slot) { return slot > kLastLowerSlot; }

@@ -9,16 +9,16 @@
 namespace zev {
 
 // The line a material list opens on, and the line scrolled to the top so that
-// it shows as the seventh visible line.
+// it shows as the given visible row (the seventh in the picture pickers).
 struct TListPick {
     int Index = -1;    // -1: the list is empty
-    int TopIndex = -1; // Index - 6; the list limits it to its range
+    int TopIndex = -1; // Index - (VisibleRow - 1); the list limits it to its range
     bool operator==(const TListPick&) const = default;
 };
 
 // The entry spelled Name (ASCII letters in either case), else Name + " <QRB>",
-// else the first entry.
-TListPick PickListEntry(const std::vector<std::string>& entries, const std::string& name);
+// else the first entry, shown as visible row VisibleRow (1: the top line).
+TListPick PickListEntry(const std::vector<std::string>& entries, const std::string& name, int visibleRow = 7);
 
 // The chip picker: slots 6..8 of the builder take obstacles, 2 x 2 blocks of
 // upper-layer tiles; the others one lower-layer tile.

@@ -295,6 +295,38 @@ TEST(FieldBinding, EnableRuleEmptiesOrPlainlyDisablesAndKeepsTheValue) {
     EXPECT_TRUE(f.Reads.empty());
 }
 
+// A hidden field goes out of view while its rule fails, stays enabled and still
+// shows its value, so that two controls on one value can take turns in one place.
+TEST(FieldBinding, HiddenRuleHidesInsteadOfDisablingAndKeepsShowing) {
+    TBoundForm f({{{TBindKind::Dial, 0, bfHidden}, TKind::DialEdit},
+                  {{TBindKind::WordCombo, 0, bfHidden}, TKind::ComboBox},
+                  {{TBindKind::None, 0, bfHidden}, TKind::Label},
+                  {{TBindKind::Dial}, TKind::DialEdit}});
+    bool on = false;
+    for (int i = 0; i < f.Binder.Count(); ++i) f.Binder.SetRule(i, [&on] { return on; });
+    f.Values = {4, 2, 0, 6};
+    f.Binder.ShowAll();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(f.Binder.Control(i)->isHidden()) << i;
+        EXPECT_TRUE(f.Binder.Control(i)->isEnabled()) << i;
+    }
+    EXPECT_EQ(Shown(f.Binder.Control(0)), "4");
+    EXPECT_EQ(Shown(f.Binder.Control(1)), "2");
+    // A field without the flag is disabled and emptied as before, never hidden.
+    EXPECT_FALSE(f.Binder.Control(3)->isHidden());
+    EXPECT_FALSE(f.Binder.Control(3)->isEnabled());
+    on = true;
+    f.Values = {7, 1, 0, 6};
+    f.Binder.ShowAll();
+    for (int i = 0; i < f.Binder.Count(); ++i) {
+        EXPECT_FALSE(f.Binder.Control(i)->isHidden()) << i;
+        EXPECT_TRUE(f.Binder.Control(i)->isEnabled()) << i;
+    }
+    EXPECT_EQ(Shown(f.Binder.Control(0)), "7");
+    EXPECT_EQ(Shown(f.Binder.Control(1)), "1");
+    EXPECT_TRUE(f.Reads.empty());
+}
+
 TEST(FieldBinding, IdBoxRunsItsPickerAndTakesTheIdOnlyOnOk) {
     struct TCase {
         const char* What;

@@ -23,6 +23,20 @@ TEST(PickListEntry, ChoosesTheNameThenThePackageNameThenTheFirstLine) {
     EXPECT_EQ(PickListEntry({}, "sky"), (TListPick{-1, -1}));
 }
 
+// The movie picker shows its selection as the fifth visible row: a list of 30 with
+// entry 20 chosen opens with line 16 at the top.
+TEST(PickListEntry, TheVisibleRowSetsTheTopLine) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 30; ++i) entries.push_back("m" + std::to_string(i));
+    const struct {
+        const char* Name;
+        int Row;
+        TListPick Pick;
+    } cases[] = {
+        {"m20", 5, {20, 16}}, {"m20", 7, {20, 14}}, {"m20", 1, {20, 20}}, {"m2", 5, {2, -2}}, {"x", 5, {0, -4}}};
+    for (const auto& c : cases) EXPECT_EQ(PickListEntry(entries, c.Name, c.Row), c.Pick) << c.Name << " " << c.Row;
+}
+
 TEST(ChipPickerRules, BoardsAndTilesBySlot) {
     const struct {
         int Slot;

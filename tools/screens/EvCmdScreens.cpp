@@ -7,6 +7,7 @@
 #include "events/commands/EvCmdIf2.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "events/commands/EvPictureEx.h"
+#include "events/pickers/SelMovie.h"
 #include "platform/qt/QtText.h"
 
 #include <QListWidget>
@@ -27,9 +28,9 @@ void Name(zev::TCatalog& table, std::initializer_list<const char*> names) {
     }
 }
 
-// The dialog of a code opened on one line of the given parameters, in a context.
-std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<int32_t> params,
-                                const zev::TEventContext& context = {}) {
+// Names the sample database's first items, actors, variables, skills, conditions and
+// switches.
+void NameSample(TSampleProject& project) {
     zev::TNoxDataBase& db = project.DataBase();
     Name(db.Item, {"药草", "解毒剂", "短剑", "皮盾"});
     Name(db.Player, {"阿明", "小红", "老王"});
@@ -37,6 +38,12 @@ std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<i
     Name(db.Skill, {"火焰", "治疗", "雷击"});
     Name(db.Status, {"战斗不能", "中毒", "睡眠"});
     Name(db.Switch, {"宝箱已开", "门已开"});
+}
+
+// The dialog of a code opened on one line of the given parameters, in a context.
+std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<int32_t> params,
+                                const zev::TEventContext& context = {}) {
+    NameSample(project);
     return zevscreens::CommandDialog(code, {{code, 0, std::move(params)}}, context);
 }
 
@@ -80,6 +87,41 @@ ZEV_SCREEN(TFormEvCmd10470, [](TSampleProject& p) { return Dialog(p, 10470, {2, 
 ZEV_SCREEN(TFormEvCmd10480, [](TSampleProject& p) { return Dialog(p, 10480, {2, 3, 0, 2}); });
 ZEV_SCREEN(TFormEvCmd10490, [](TSampleProject& p) { return Dialog(p, 10490, {2, 3}); });
 ZEV_SCREEN(TFormEvCmd10500, [](TSampleProject& p) { return Dialog(p, 10500, {2, 3, 120, 100, 20, 5, 1, 2}); });
+
+// The appearance, music, movie and key-input commands. The walking previews stay at
+// their first tick (the timer is stopped), so the screens do not depend on timing.
+namespace {
+
+std::unique_ptr<QWidget> Appearance(TSampleProject& p, int code, std::vector<int32_t> params, const char* text) {
+    NameSample(p);
+    std::unique_ptr<QWidget> dialog = zevscreens::CommandDialog(code, {{code, 0, std::move(params), text}});
+    if (auto* timer = dialog->findChild<QTimer*>(QStringLiteral("Timer1"))) timer->stop();
+    return dialog;
+}
+
+} // namespace
+
+ZEV_SCREEN(TFormEvCmd10610, [](TSampleProject& p) { return Appearance(p, 10610, {2}, "小红"); });
+ZEV_SCREEN(TFormEvCmd10620, [](TSampleProject& p) { return Appearance(p, 10620, {1}, "剑士"); });
+ZEV_SCREEN(TFormEvCmd10630, [](TSampleProject& p) { return Appearance(p, 10630, {1, 2, 1}, "travellers"); });
+ZEV_SCREEN(TFormEvCmd10640, [](TSampleProject& p) { return Appearance(p, 10640, {2, 5}, "faces"); });
+ZEV_SCREEN(TFormEvCmd10650, [](TSampleProject& p) { return Appearance(p, 10650, {2, 7}, "townsfolk"); });
+ZEV_SCREEN(TFormEvCmd10660, [](TSampleProject& p) { return Appearance(p, 10660, {2, 0, 100, 100, 50}, "theme"); });
+ZEV_SCREEN(TFormEvCmd10670, [](TSampleProject& p) { return Appearance(p, 10670, {1, 100, 100, 50}, "chime"); });
+ZEV_SCREEN(TFormEvCmd10690, [](TSampleProject& p) { return Appearance(p, 10690, {0, 0}, ""); });
+static const zevscreens::TScreenRegistrar gScreenEvCmd10690Show("TFormEvCmd10690-show", [](TSampleProject& p) {
+    return Appearance(p, 10690, {3, 19}, "");
+});
+ZEV_SCREEN(TFormEvCmd11520, [](TSampleProject& p) { return Dialog(p, 11520, {5000}); });
+ZEV_SCREEN(TFormEvCmd11560, [](TSampleProject& p) { return Appearance(p, 11560, {0, 0, 0, 320, 240}, "Bounce"); });
+ZEV_SCREEN(TFormEvCmd11610, [](TSampleProject& p) {
+    return Dialog(p, 11610, {1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1});
+});
+ZEV_SCREEN(TFormSelMovie, [](TSampleProject&) {
+    auto picker = std::make_unique<zev::TFormSelMovie>();
+    picker->FileName = "Bounce";
+    return std::unique_ptr<QWidget>(std::move(picker));
+});
 
 // Screen effects: tint, flash (and stopped), shake, erase and show, scroll, weather,
 // hero transparency.

@@ -1,8 +1,11 @@
 #include "SampleProject.h"
 
 #include "ZEV_RT/CindralPng.h"
+#include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/MapAutoTile.h"
+#include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
 #include "editor/ProjectManager.h"
@@ -73,6 +76,19 @@ TSampleProject::TSampleProject() {
     WriteBytes(root / "Sound" / "chime.wav", zev::art::ToneWave(1320, 400));
     WriteBytes(root / "Music" / "theme.mid", zev::art::TuneMidi({60, 64, 67, 72, 67, 64, 60}, 0));
     WriteBytes(root / "Music" / "march.mid", zev::art::TuneMidi({55, 55, 60, 62, 64, 62, 60}, 56));
+    // A movie, and actors and vehicles drawn with the character and face sets above.
+    std::filesystem::create_directories(root / "Movie");
+    WriteBytes(root / "Movie" / "Bounce.avi", zev::art::BounceMovie(64, 48, 8, 8));
+    for (int32_t id = 1; id <= 3; ++id) {
+        zev::TNoxPlayerItem& actor = zev::DBPlayer().GetOrAdd(id);
+        actor.CharName = id == 2 ? "townsfolk" : "travellers";
+        actor.CharIndex = id - 1;
+        actor.FaceName = "faces";
+        actor.FaceIndex = id - 1;
+    }
+    zev::TNoxSystem& vehicles = zev::DBSystem();
+    vehicles.BoatName = vehicles.ShipName = vehicles.AirshipName = "townsfolk";
+    vehicles.BoatIndex = 5, vehicles.ShipIndex = 6, vehicles.AirshipIndex = 7;
 
     zev::DBSystem().BattleSystemName = "system2";
     const struct {

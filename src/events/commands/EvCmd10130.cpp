@@ -3,13 +3,12 @@
 #include "EvCmdDecl.h"
 
 #include "ZEV_RT/RuntimeData.h"
-#include "controls/BoardImage.h"
 #include "controls/ScrollFrame.h"
 #include "controls/TablePicker.h"
-#include "events/core/CharSetCells.h"
+#include "events/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 
-#include <QPainter>
+#include <optional>
 
 namespace zev {
 
@@ -19,11 +18,10 @@ using namespace evbind;
 
 enum { FaceIndex, Side, Flip, ValueCount };
 
-constexpr int kPreviewSize = 96;
+constexpr int kPreviewSize = TFacePreview::kSize;
 
 void OpenFacePicker(TFormEvCmdDecl& dialog);
 void ClearFace(TFormEvCmdDecl& dialog);
-void PaintPreview(TFormEvCmdDecl& dialog);
 
 // clang-format off
 constexpr TEvValue kValues[] = {
@@ -37,8 +35,7 @@ constexpr TEvControl kControls[] = {
     // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 313, 134}},
     {TKind::GroupBox, "GroupBox1", "脸部图片", {8, 6, 185, 120}, "TabControl1"},
-    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1",
-     {.Handler = &PaintPreview}},
+    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1"},
     {TKind::Button, "BitBtn1", "设定", {120, 18, 57, 25}, "GroupBox1", {.Handler = &OpenFacePicker}},
     {TKind::Button, "Button2", "消除", {120, 49, 57, 25}, "GroupBox1", {.Handler = &ClearFace}},
     {TKind::GroupBox, "GroupBox2", "显示位置", {201, 6, 104, 66}, "TabControl1"},
@@ -63,17 +60,12 @@ class TFormEvCmd10130 final : public TFormEvCmdDecl {
 public:
     explicit TFormEvCmd10130(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
         StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        ScrollFrame1->HorzScrollBar().SetVisible(false);
-        ScrollFrame1->VertScrollBar().SetVisible(false);
-        ScrollFrame1->SetOpaque(true);
-        connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { OpenPicker(); }); });
-        Sheet.SetSize(kFaceSize, kFaceSize);
+        Preview.emplace(*this, *ScrollFrame1, [this] { OpenPicker(); });
     }
 
     TScrollFrame* ScrollFrame1 = nullptr;
-    // The face as loaded (mirrored when flipped) and the preview drawn from it.
-    TCindralSheet Sheet;
-    const TCindralBoard& Preview() const { return FBoard; }
+    // The face as loaded (mirrored when flipped), drawn twice its size.
+    std::optional<TFacePreview> Preview;
 
     // Opens the face picker at the current face; its OK takes the file and the index.
     void OpenPicker() {
@@ -94,31 +86,15 @@ public:
         UpdateControls();
     }
 
-    void Paint() {
-        QPainter* canvas = ScrollFrame1->Canvas();
-        if (canvas && FBoard.Width() > 0) canvas->drawImage(0, 0, BoardImage(FBoard));
-    }
-
 protected:
     // Every refresh of the controls rebuilds the preview from the values.
-    void AfterUpdate() override {
-        const std::string path = LocateMaterialFile(Text, "FaceSet", kPictureExtensions);
-        Sheet.LoadFromFileAt(path, FaceOrigin(Values[FaceIndex]), false);
-        if (Values[Flip]) Sheet.MirrorHorizontal();
-        FBoard.SetSize(kPreviewSize, kPreviewSize);
-        FBoard.StretchDrawSheet({0, 0, kPreviewSize, kPreviewSize}, Sheet, Sheet.GetBounds());
-        ScrollFrame1->viewport()->update();
-    }
-
-private:
-    TCindralBoard FBoard;
+    void AfterUpdate() override { Preview->Load(Text, Values[FaceIndex], Values[Flip] != 0); }
 };
 
 namespace {
 
 void OpenFacePicker(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).OpenPicker(); }
 void ClearFace(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).Clear(); }
-void PaintPreview(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).Paint(); }
 
 } // namespace
 

@@ -146,6 +146,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
                                .Flags = ((is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
+                                        ((is.Flags & efHidden) ? unsigned(bfHidden) : 0u) |
                                         ((is.Flags & efClampShown) ? unsigned(bfClampShown) : 0u),
                                .Table = is.Table,
                                .Box = is.Bind.Box,

@@ -15,6 +15,9 @@ inline constexpr int kCharSetWidth = 288, kCharSetHeight = 256;
 inline constexpr int kCharBlockWidth = 72, kCharBlockHeight = 128;
 inline constexpr int kCharCellWidth = 24, kCharCellHeight = 32;
 inline constexpr int kFaceSetSize = 192, kFaceSize = 48;
+// The x of the step pattern a walking character shows at each of four ticks: middle,
+// left, middle, right.
+inline constexpr int32_t kWalkStepX[4] = {24, 0, 24, 48};
 
 // The top-left corner of character Index's 72 x 128 block in its set.
 constexpr TPoint CharBlockOrigin(int index) { return {index % 4 * kCharBlockWidth, index / 4 * kCharBlockHeight}; }

@@ -35,10 +35,9 @@ TGraphicLook SwitchGraphicLook(bool oldIsCharSet, bool newIsCharSet, TGraphicLoo
 }
 
 TPreviewCell PreviewSourceCell(int32_t animationType, int32_t pattern, int32_t direction, uint32_t counter) {
-    static constexpr int32_t kStep[4] = {24, 0, 24, 48};
     TPreviewCell cell{Bounded(int64_t(pattern) * kCharCellWidth, kCharCellWidth, kCharBlockWidth),
                       Bounded(int64_t(direction) * kCharCellHeight, kCharCellHeight, kCharBlockHeight)};
-    if (animationType == 1 || animationType == 3) cell.X = kStep[counter % 4];
+    if (animationType == 1 || animationType == 3) cell.X = kWalkStepX[counter % 4];
     if (animationType == 5) cell.Y = int32_t(counter % 4) * kCharCellHeight;
     return cell;
 }

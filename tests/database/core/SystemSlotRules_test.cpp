@@ -1,5 +1,5 @@
-// The slot lists of the party and the menu order, the transition names, the vehicle
-// walking cell and the record's slots by index.
+// The slot lists of the party and the menu order, the transition names and the
+// record's slots by index.
 #include "database/core/SystemSlotRules.h"
 
 #include "ZEV_RT/ND_System.h"
@@ -120,19 +120,6 @@ TEST(SystemSlotRules, TransitionNames) {
     EXPECT_STREQ(show[1], "全体随机画面");
     EXPECT_STREQ(show[2], "从下随机画面");
     EXPECT_STREQ(show[19], "没有变化");
-}
-
-TEST(SystemSlotRules, VehicleWalkCells) {
-    const struct {
-        uint32_t Tick;
-        int X, Y;
-    } cases[] = {{0, 24, 96}, {1, 0, 96},   {2, 24, 96},  {3, 48, 96},          {16, 24, 0},
-                 {33, 0, 32}, {63, 48, 64}, {64, 24, 96}, {0xFFFFFFFFu, 48, 64}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Tick);
-        EXPECT_EQ(zev::VehicleWalkCell(c.Tick).X, c.X);
-        EXPECT_EQ(zev::VehicleWalkCell(c.Tick).Y, c.Y);
-    }
 }
 
 TEST(SystemSlotRules, RecordSlotsInFieldOrder) {

@@ -60,7 +60,14 @@ TEST_F(EvCmdDialogs, EveryDeclaredDialogWritesTheCataloguesParameterCount) {
         auto* declared = dynamic_cast<TFormEvCmdDecl*>(dialog.get());
         if (!declared || declared->Decl().Picker) continue;
         TModalScript script;
-        script.Then(Ok);
+        // A dialog whose OK needs a text is given one first.
+        script.Then([declared](QDialog& d) {
+            if (declared->Decl().OkNeedsText) {
+                declared->Text = "x";
+                declared->UpdateControls();
+            }
+            return Ok(d);
+        });
         TNoxEventScriptList lines;
         // A dialog whose OK waits for a text is given a line that has one.
         if (declared->Decl().OkNeedsText) lines = Script({{code, 0, {}, "x"}});

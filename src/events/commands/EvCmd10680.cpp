@@ -1,0 +1,58 @@
+// Change the system graphic: a runner over the system picker, which chooses the
+// graphic, how the window background is drawn and the font. Nothing is remembered.
+#include "EvCmdDecl.h"
+
+#include "controls/TablePicker.h"
+#include "events/pickers/SelSystem.h"
+
+namespace zev {
+
+namespace {
+
+enum { Mode, Font, ValueCount };
+
+bool PickSystem(TFormEvCmdDecl& dialog, bool fromLine);
+
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 0, .Kept = false}, // Mode: 0 stretched, 1 tiled
+    {.Start = 0, .Kept = false}, // Font
+};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr TEvParam kParams[] = {{0, Mode}, {1, Font}};
+
+constexpr TEvCmdDecl kDecl{10680, {"变更系统图片变更", 281, 147}, kValues, {}, kParams, kParams,
+                           {"FileName", "", nullptr, false}, &PickSystem};
+// clang-format on
+
+// The system picker, owned by the dialog, centred and captioned as the dialog, with
+// the working graphic and its options (never the battle system graphic).
+bool PickSystem(TFormEvCmdDecl& dialog, bool) {
+    TFormSelSystem picker(&dialog);
+    CenterPickerOnOwner(picker, dialog);
+    picker.setWindowTitle(dialog.windowTitle());
+    picker.FileName = dialog.Text;
+    picker.BackgroundMode = dialog.Values[Mode];
+    picker.FontKind = dialog.Values[Font];
+    picker.SecondGraphic = 0;
+    if (picker.ShowModal() != mrOk) return false;
+    dialog.Text = picker.FileName;
+    dialog.Values[Mode] = picker.BackgroundMode;
+    dialog.Values[Font] = picker.FontKind;
+    return true;
+}
+
+} // namespace
+
+class TFormEvCmd10680 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd10680(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
+};
+
+std::unique_ptr<TFormEvCmdBase> NewEvCmd10680(QWidget* owner) { return std::make_unique<TFormEvCmd10680>(owner); }
+
+} // namespace zev
+
+#include "EvCmd10680.moc"
