@@ -4,6 +4,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
+#include "controls/Slider.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ bool FitsKind(QWidget* control, TBindKind kind) {
     case TBindKind::IdCombo: return qobject_cast<QComboBox*>(control) != nullptr;
     case TBindKind::IdBox: return qobject_cast<TDashBox*>(control) != nullptr;
     case TBindKind::Text: return qobject_cast<TOverEdit*>(control) != nullptr;
+    case TBindKind::Slider: return qobject_cast<TSlider*>(control) != nullptr;
     }
     return false;
 }
@@ -79,6 +81,7 @@ TKind ControlKindOf(TBindKind kind) {
     case TBindKind::IdCombo: return TKind::ComboBox;
     case TBindKind::IdBox: return TKind::DashBox;
     case TBindKind::Text: return TKind::Edit;
+    case TBindKind::Slider: return TKind::Slider;
     }
     return TKind::Label;
 }
@@ -119,6 +122,15 @@ void TFieldBinder::Connect(int field, std::function<void(const TFieldRead&)> aft
     });
 }
 
+void TFieldBinder::PairSliderAndDial(int slider, int dial) {
+    TField& s = FFields.at(size_t(slider));
+    TField& d = FFields.at(size_t(dial));
+    if (s.Binding.Kind != TBindKind::Slider || d.Binding.Kind != TBindKind::Dial)
+        throw EAssertionFailed(__FILE__, __LINE__);
+    s.Partner = dial;
+    d.Partner = slider;
+}
+
 void TFieldBinder::FillTables() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
@@ -142,7 +154,7 @@ void TFieldBinder::ShowAll() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
         const bool plain = (f.Binding.Flags & bfPlainEnable) != 0;
-        const bool enabled = !f.Rule || f.Rule();
+        const bool enabled = Enabled(f);
         if (f.Rule) {
             if (plain) f.Control->setEnabled(enabled);
             else EnableControls(enabled, {f.Control});
@@ -155,7 +167,7 @@ void TFieldBinder::ShowAll() {
 void TFieldBinder::Show(int field) {
     TUpdating updating(FForm);
     const TField& f = FFields.at(size_t(field));
-    ShowField(f, !f.Rule || f.Rule());
+    ShowField(f, Enabled(f));
 }
 
 void TFieldBinder::ShowField(const TField& f, bool enabled) {
@@ -174,6 +186,15 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         auto* dial = static_cast<TDialEdit*>(f.Control);
         if (b.Table) dial->SetMaxValue(int(std::clamp<long>(b.Table().Count(), 1, INT32_MAX)));
         dial->SetValue(value);
+        if ((b.Flags & bfClampShown) && dial->GetValue() != value) {
+            f.Int.Set(dial->GetValue());
+            if (f.Partner >= 0) ShowField(FFields[size_t(f.Partner)], Enabled(FFields[size_t(f.Partner)]));
+        }
+        break;
+    }
+    case TBindKind::Slider: {
+        // Truncated toward zero, as the integer division of the value by the scale.
+        static_cast<TSlider*>(f.Control)->SetPosition(int(value / std::max(b.Tag, 1)));
         break;
     }
     case TBindKind::Minutes: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Minutes(value)); break;
@@ -227,6 +248,12 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
 
 TFieldRead TFieldBinder::Read(int field) {
     const TField& f = FFields.at(size_t(field));
+    const TFieldRead read = ReadControl(f, field);
+    if (f.Partner >= 0) Show(f.Partner);
+    return read;
+}
+
+TFieldRead TFieldBinder::ReadControl(const TField& f, int field) {
     const TBinding& b = f.Binding;
     QWidget* w = f.Control;
     int32_t wanted = 0;
@@ -269,6 +296,11 @@ TFieldRead TFieldBinder::Read(int field) {
         return {picked.Ok, picked.DbChanged};
     }
     case TBindKind::Text: f.Text.Set(ToCp936(static_cast<TOverEdit*>(w)->text())); return {true, false};
+    case TBindKind::Slider: {
+        const int64_t scaled = int64_t(static_cast<TSlider*>(w)->Position()) * std::max(b.Tag, 1);
+        wanted = int32_t(std::clamp<int64_t>(scaled, INT32_MIN, INT32_MAX));
+        break;
+    }
     }
     if (!f.Int.Filter) {
         f.Int.Set(wanted);

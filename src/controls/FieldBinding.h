@@ -38,6 +38,8 @@ enum class TBindKind : uint8_t {
     Minutes,    // a dial edit showing the minutes of a seconds value (Timer->Minutes); a change
                 // sets the value with Timer->WithMinutes, the seconds part kept
     Seconds,    // the same for the seconds part (Timer->Seconds, Timer->WithSeconds)
+    Slider,     // a slider; Tag = the scale (0 or 1: one to one). It shows value div scale within
+                // its own limits, never changing the value; moving it sets position x scale
 };
 
 // The control kind of the form builder a binding kind takes (TKind::Label for None:
@@ -83,6 +85,9 @@ enum : unsigned {
     bfKeepMissingId = 0x02,
     // WordCombo with Entries: a value no entry stands for leaves the selection.
     bfKeepSelection = 0x04,
+    // Dial: showing the value also stores it as the edit shows it, within the limits
+    // (a value read from a line is clamped the moment it is shown).
+    bfClampShown = 0x08,
 };
 
 // A binding as data.
@@ -134,6 +139,11 @@ public:
     int Count() const { return int(FFields.size()); }
     QWidget* Control(int field) const { return FFields[size_t(field)].Control; }
 
+    // Pairs a slider field and a dial edit field bound to the same value: a change of
+    // one, once read, shows the new value in the other under Updating, so that the
+    // other's own change does nothing. Raises EAssertionFailed for fields of other kinds.
+    void PairSliderAndDial(int slider, int dial);
+
     // Fills the combo boxes of tables with the tables' names (under Updating).
     void FillTables();
     // The ids a combo of ids' rows stand for, in row order (the form fills the rows).
@@ -157,9 +167,12 @@ private:
         TIntAccess Int;
         TTextAccess Text;
         std::function<bool()> Rule;
+        int Partner = -1; // the paired field shown again after a read
     };
     int Add(QWidget* control, const TBinding& binding);
+    bool Enabled(const TField& field) const { return !field.Rule || field.Rule(); }
     void ShowField(const TField& field, bool enabled);
+    TFieldRead ReadControl(const TField& field, int index);
 
     TFormNoxBase& FForm;
     std::vector<TField> FFields;

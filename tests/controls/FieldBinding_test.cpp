@@ -5,6 +5,7 @@
 #include "controls/DialEdits.h"
 #include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
+#include "controls/Slider.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,10 +57,13 @@ struct TBoundForm {
         std::vector<TRowSpec> rows;
         std::vector<std::string> names;
         for (size_t i = 0; i < fields.size(); ++i) names.push_back("C" + std::to_string(i));
-        const char* captions[] = {"", "0..10", "a\nb\nc"};
+        const char* captions[] = {"", "0..10", "a\nb\nc", "0..20"};
         for (size_t i = 0; i < fields.size(); ++i) {
             const TKind kind = fields[i].second;
-            const char* caption = kind == TKind::DialEdit ? captions[1] : kind == TKind::ComboBox ? captions[2] : "";
+            const char* caption = kind == TKind::DialEdit   ? captions[1]
+                                  : kind == TKind::ComboBox ? captions[2]
+                                  : kind == TKind::Slider   ? captions[3]
+                                                            : "";
             rows.push_back({kind, names[i].c_str(), caption, QRect(0, int(i) * 22, 120, 20), 0, nullptr, nullptr});
         }
         BuildFormRows(Form, {"Bound", 200, 400}, rows);
@@ -88,6 +92,7 @@ std::string Shown(QWidget* w) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) return std::to_string(combo->currentIndex());
     if (auto* box = qobject_cast<TDashBox*>(w)) return box->Text().toStdString();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    if (auto* slider = qobject_cast<TSlider*>(w)) return std::to_string(slider->Position());
     return "?";
 }
 
@@ -130,6 +135,15 @@ TEST(FieldBinding, EachKindShowsItsValue) {
         {"seconds of a time", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125, "5", 125},
         {"minutes past the limit: shown clamped, kept", TimerPart(TBindKind::Minutes), TKind::DialEdit, 6000, "10",
          6000},
+        {"dial clamping on show, within its limits", {TBindKind::Dial, 0, bfClampShown}, TKind::DialEdit, 4, "4", 4},
+        {"dial clamping on show, above", {TBindKind::Dial, 0, bfClampShown}, TKind::DialEdit, 99, "10", 10},
+        {"dial clamping on show, below", {TBindKind::Dial, 0, bfClampShown}, TKind::DialEdit, -3, "0", 0},
+        {"slider one to one", {TBindKind::Slider}, TKind::Slider, 7, "7", 7},
+        {"slider of scale 1", {TBindKind::Slider, 1}, TKind::Slider, 7, "7", 7},
+        {"slider of scale 10: value div 10", {TBindKind::Slider, 10}, TKind::Slider, 179, "17", 179},
+        {"slider past its maximum: shown clamped, kept", {TBindKind::Slider, 10}, TKind::Slider, 250, "20", 250},
+        {"slider of a small negative: toward zero", {TBindKind::Slider, 10}, TKind::Slider, -5, "0", -5},
+        {"slider of the lowest value", {TBindKind::Slider}, TKind::Slider, INT32_MIN, "0", INT32_MIN},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -179,6 +193,10 @@ TEST(FieldBinding, EachKindReadsTheUsersChoice) {
          [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("3")); }, 185},
         {"seconds typed: the minutes kept", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125,
          [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("7")); }, 127},
+        {"slider moved, one to one", {TBindKind::Slider}, TKind::Slider, 0,
+         [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); }, 13},
+        {"slider moved, scale 10", {TBindKind::Slider, 10}, TKind::Slider, 0,
+         [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); }, 130},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -334,9 +352,9 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
-    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check, TBindKind::TableCombo,
-                               TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,  TBindKind::IdCombo,
-                               TBindKind::Minutes,   TBindKind::Seconds};
+    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check,   TBindKind::TableCombo,
+                               TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,    TBindKind::IdCombo,
+                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));
         TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};
@@ -348,6 +366,91 @@ TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
     // A check box is not a radio button, nor a dial edit an over-edit.
     EXPECT_THROW(TBoundForm({{{TBindKind::Radio}, TKind::CheckBox}}), EInvalidCast);
     EXPECT_THROW(TBoundForm({{{TBindKind::Text}, TKind::DialEdit}}), EInvalidCast);
+}
+
+// A slider (0..20, scale 10) and a dial edit (0..200) bound to one value, paired.
+struct TPairedForm {
+    TFormNoxBase Form;
+    TFieldBinder Binder{Form};
+    int32_t Value = 0;
+    int Writes = 0;
+    std::vector<int> Reads; // the fields whose change was read
+    TSlider* Slider = nullptr;
+    TDialEdit* Dial = nullptr;
+
+    explicit TPairedForm(unsigned dialFlags = 0) {
+        BuildFormRows(Form, {"Paired", 200, 60},
+                      {{TKind::Slider, "Slider1", "0..20,1", QRect(0, 0, 150, 24), 0, nullptr, nullptr, Into(Slider)},
+                       {TKind::DialEdit, "DialEdit1", "0..200,10", QRect(0, 30, 80, 20), 0, nullptr, nullptr,
+                        Into(Dial)}});
+        const TIntAccess access{[this] { return Value; }, [this](int32_t v) {
+                                    Value = v;
+                                    ++Writes;
+                                }};
+        const int slider = Binder.Bind(Slider, {TBindKind::Slider, 10}, access);
+        const int dial = Binder.Bind(Dial, {TBindKind::Dial, 0, dialFlags}, access);
+        Binder.PairSliderAndDial(slider, dial);
+        for (int field : {slider, dial})
+            Binder.Connect(field, [this, field](const TFieldRead&) { Reads.push_back(field); });
+    }
+};
+
+TEST(FieldBinding, APairedSliderAndDialShowEachOthersChangeWithoutReadingIt) {
+    struct TCase {
+        const char* What;
+        std::function<void(TPairedForm&)> Act;
+        int Position;
+        const char* DialShows;
+        int32_t Value;
+        int Read; // the one field read: 0 the slider, 1 the dial edit
+    };
+    const TCase cases[] = {
+        {"slider moved", [](TPairedForm& f) { f.Slider->SetPosition(17); }, 17, "170", 170, 0},
+        {"dial typed", [](TPairedForm& f) { f.Dial->setText(QStringLiteral("87")); }, 8, "87", 87, 1},
+        {"dial typed below a step", [](TPairedForm& f) { f.Dial->setText(QStringLiteral("9")); }, 0, "9", 9, 1},
+        {"slider to its minimum", [](TPairedForm& f) { f.Slider->SetPosition(0); }, 0, "0", 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TPairedForm f;
+        f.Value = 100;
+        f.Binder.ShowAll();
+        ASSERT_EQ(f.Slider->Position(), 10);
+        c.Act(f);
+        EXPECT_EQ(f.Slider->Position(), c.Position);
+        EXPECT_EQ(f.Dial->text().toStdString(), c.DialShows);
+        EXPECT_EQ(f.Value, c.Value);
+        EXPECT_EQ(f.Writes, 1); // the partner's own change wrote nothing
+        EXPECT_EQ(f.Reads, std::vector<int>{c.Read});
+    }
+    // Only a slider and a dial edit pair.
+    TPairedForm f;
+    EXPECT_THROW(f.Binder.PairSliderAndDial(1, 0), EAssertionFailed);
+}
+
+TEST(FieldBinding, AClampOnShowStoresTheEditsValueAndMovesItsPartner) {
+    struct TCase {
+        unsigned Flags;
+        int32_t Value;
+        int32_t After;
+        int Writes;
+    };
+    const TCase cases[] = {
+        {bfClampShown, 250, 200, 1},
+        {bfClampShown, -5, 0, 1},
+        {bfClampShown, 150, 150, 0},
+        {0, 250, 250, 0}, // without the flag the value waits for the user
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Value);
+        TPairedForm f(c.Flags);
+        f.Value = c.Value;
+        f.Binder.ShowAll();
+        EXPECT_EQ(f.Value, c.After);
+        EXPECT_EQ(f.Writes, c.Writes);
+        EXPECT_EQ(f.Slider->Position(), std::clamp(c.After / 10, 0, 20));
+        EXPECT_TRUE(f.Reads.empty());
+    }
 }
 
 } // namespace

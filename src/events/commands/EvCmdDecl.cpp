@@ -86,6 +86,7 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         } else if (kind != TBindKind::None && !names(b.Value)) {
             Refuse(decl, c.Name, "the binding names no working value");
         }
+        if ((b.Flags & efClampShown) && kind != TBindKind::Dial) Refuse(decl, c.Name, "a clamp on show off a dial edit");
         if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
     for (const auto* table : {&decl.Reading, &decl.Writing})
@@ -122,7 +123,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const int help = w - kMargin - kButtonWidth;
         rows.push_back({TKind::Button, "ButtonOk", decl.Head.OkCaption,
                         QRect(help - 2 * kButtonStep, top, kButtonWidth, kButtonHeight), cfDefault | cfModalOk,
-                        [this] { ButtonOkClick(); }, nullptr});
+                        [this] { ButtonOkClick(); }, nullptr, Into(FButtonOk)});
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
                         QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
                         nullptr});
@@ -137,7 +138,8 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const TEvBinding& is = controls[i].Is;
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
-                               .Flags = (is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u,
+                               .Flags = ((is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
+                                        ((is.Flags & efClampShown) ? unsigned(bfClampShown) : 0u),
                                .Table = is.Table,
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};
@@ -152,6 +154,15 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                             [this, index](int32_t v) { Values.at(index) = v; }});
         }
         if (!is.Enabled.Always()) FBinder.SetRule(field, [this, &is] { return is.Enabled.Holds(Values); });
+    }
+    // A slider is paired with the dial edit bound to its working value.
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].Is.Bind.Kind != TBindKind::Slider) continue;
+        for (size_t j = 0; j < controls.size(); ++j)
+            if (controls[j].Is.Bind.Kind == TBindKind::Dial && controls[j].Is.Value == controls[i].Is.Value) {
+                FBinder.PairSliderAndDial(int(i), int(j));
+                break;
+            }
     }
 }
 
@@ -256,6 +267,11 @@ void TFormEvCmdDecl::UpdateControls() {
     TUpdating updating(*this);
     FBinder.ShowAll();
     AfterUpdate();
+    EnableOk();
+}
+
+void TFormEvCmdDecl::EnableOk() {
+    if (FDecl.OkNeedsText && FButtonOk) FButtonOk->setEnabled(!Text.empty());
 }
 
 void TFormEvCmdDecl::ControlChange(int row) {
@@ -265,6 +281,7 @@ void TFormEvCmdDecl::ControlChange(int row) {
     if (c.Is.Handler) c.Is.Handler(*this);
     // A picker's exchange refreshes whatever its result.
     if ((c.Is.Flags & efRefresh) || c.Is.Bind.Kind == TBindKind::IdBox) UpdateControls();
+    else EnableOk();
 }
 
 } // namespace zev

@@ -127,12 +127,19 @@ inline constexpr TEvBind IdCombo{TBindKind::IdCombo};
 // A dial edit of the minutes, or of the seconds, of a value held in seconds.
 inline constexpr TEvBind Minutes{TBindKind::Minutes, nullptr, &kTimerRule};
 inline constexpr TEvBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
+// A slider; Tag = the scale (0 or 1: one to one, 10: a tone row's ten per cent a
+// step). Shown at value div scale within its limits, the value unchanged; moved, the
+// value := position x scale. A slider and a dial edit bound to one working value are
+// a pair: a change of either shows the new value in the other, whose own change then
+// does nothing.
+inline constexpr TEvBind Slider{TBindKind::Slider};
 } // namespace evbind
 
 // Flags of a declared control.
 enum : unsigned {
     efRefresh = 0x1000000,     // UpdateControls runs after the control's change
     efPlainEnable = 0x2000000, // disabled by its rule but still showing its value
+    efClampShown = 0x20000000, // a dial edit: showing the value stores it clamped to the edit's limits
 };
 
 struct TEvRect {
@@ -227,6 +234,9 @@ struct TEvCmdDecl {
     std::span<const TEvParam> Writing;
     TEvText Text = {};
     TEvPicker Picker = nullptr;
+    // OK is enabled only while the working text is not empty (a command that names
+    // a file cannot be written without one).
+    bool OkNeedsText = false;
 };
 
 // Checks a declaration: raises EDeclarationError naming the code and the row when a
@@ -284,9 +294,11 @@ private:
     void Store();
     void WriteScript();
     void ControlChange(int row);
+    void EnableOk();
 
     const TEvCmdDecl& FDecl;
     std::vector<QWidget*> FControls;
+    QWidget* FButtonOk = nullptr;
     TFieldBinder FBinder;
     TEvBlockBodies FBodies;
     bool FShown = false;

@@ -1,12 +1,16 @@
 // The general forms of a declaration: rules over two values with negation, the forms
-// of a parameter row (low byte read, flag written as 0 or 1) and the hook before OK,
-// through a small declared dialog put in place of a command for the test.
+// of a parameter row (low byte read, flag written as 0 or 1), the hook before OK and
+// OK waiting for a text, through small declared dialogs put in place of a command for
+// the test.
 #include "events/EvCmdTestSupport.h"
 
 #include "events/commands/EvCmdDecl.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace zev;
 using namespace zevtest;
@@ -149,6 +153,76 @@ TEST(EvCmdDeclCheck, ASecondClauseNamingNoValueIsRefused) {
     EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, kControls, badRow, kWriting}), EDeclarationError);
     EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, kControls, kReading, badRow}), EDeclarationError);
     EXPECT_NO_THROW(CheckEvCmdDecl(kDecl));
+}
+
+// Code 11110 carries a text: a file name typed into an edit, which OK may wait for.
+enum { Number, TextValueCount };
+constexpr TEvValue kTextValues[] = {{.Start = 1}};
+static_assert(std::size(kTextValues) == TextValueCount);
+constexpr TEvControl kTextControls[] = {
+    {TKind::Edit, "Edit1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextEdit, .Value = 0}},
+};
+constexpr TEvParam kNumber[] = {{0, Number}};
+constexpr TEvCmdDecl kNeedsText{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
+                                {.Name = "File"}, nullptr, true};
+constexpr TEvCmdDecl kTextOptional{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
+                                   {.Name = "File"}};
+
+class EvCmdDeclOkNeedsText : public TEvCmdTest {
+protected:
+    const TEvCmdDecl* Decl = &kNeedsText;
+    TScopedEvCmdFactory Factory{
+        11110, [this](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, *Decl); }};
+};
+
+TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
+    struct TCase {
+        const char* Name;
+        const TEvCmdDecl* Decl;
+        std::vector<TEvLine> In; // empty: a new command
+        bool OkAtShow;
+        const char* Typed;       // then typed into the edit (null: nothing)
+        bool OkAfter;
+    };
+    const TCase cases[] = {
+        {"a new command has no text", &kNeedsText, {}, false, "emblem", true},
+        {"a line's text", &kNeedsText, {{11110, 0, {3}, "window"}}, true, "", false},
+        {"a line without text", &kNeedsText, {{11110, 0, {3}, ""}}, false, nullptr, false},
+        {"without the rule", &kTextOptional, {}, true, "", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Decl = c.Decl;
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            auto* ok = Find<QPushButton>(f, "ButtonOk");
+            EXPECT_EQ(ok->isEnabled(), c.OkAtShow);
+            if (c.Typed) {
+                auto* edit = Find<QLineEdit>(f, "Edit1");
+                edit->selectAll();
+                if (*c.Typed) QTest::keyClicks(edit, QString::fromUtf8(c.Typed));
+                else QTest::keyClick(edit, Qt::Key_Delete);
+                QCoreApplication::processEvents();
+            }
+            EXPECT_EQ(ok->isEnabled(), c.OkAfter);
+            // A refresh keeps the rule.
+            f.UpdateControls();
+            EXPECT_EQ(ok->isEnabled(), c.OkAfter);
+            return ClickCancel(f);
+        });
+        TNoxEventScriptList lines = Script(c.In);
+        EXPECT_FALSE(Run(11110, lines));
+        ResetAllLastUsed();
+    }
+}
+
+TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
+    static constexpr TEvControl clampedCheck[] = {
+        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
+    static constexpr TEvControl clampedDial[] = {
+        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
 }
 
 } // namespace
