@@ -1,5 +1,7 @@
 #include "ZEV_RT/ColorBar.h"
 
+#include <algorithm>
+
 namespace zev {
 
 namespace {
@@ -41,7 +43,10 @@ TColorBar::TColorBar() {
 }
 
 void TColorBar::SetTone(int r, int g, int b, int gray) {
-    for (auto& sheet : FSheets) sheet->ColorControl1.SetTone(r, g, b, gray, true);
+    // Within the tone's range first: the palette adds the second control's tone to
+    // these, which a value from a damaged line would overflow.
+    const auto tone = [](int value) { return std::clamp(value, 0, 200); };
+    for (auto& sheet : FSheets) sheet->ColorControl1.SetTone(tone(r), tone(g), tone(b), tone(gray), true);
 }
 
 void TColorBar::DrawTo(const TSurface16& canvas) {

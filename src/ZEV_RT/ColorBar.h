@@ -15,7 +15,8 @@ public:
     static constexpr int BoardWidth = 360, BoardHeight = 96;
 
     TColorBar();
-    // Sets the tone of every swatch (channel and saturation percentages).
+    // Sets the tone of every swatch (channel and saturation percentages, each taken
+    // within 0..200).
     void SetTone(int r, int g, int b, int gray);
     // Draws the strip through a black 360 x 96 board onto Canvas at (0, 0).
     void DrawTo(const TSurface16& canvas);

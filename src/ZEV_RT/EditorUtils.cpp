@@ -87,6 +87,13 @@ TRect FitRect(TExtent area, TExtent size) {
     return Bounds(left, top, int(w), int(h));
 }
 
+void DrawFittedPicture(TCindralBoard& board, TCindralSheet& sheet) {
+    board.Clear();
+    const TRect whole = sheet.GetBounds();
+    if (whole.Width() <= 0 || whole.Height() <= 0) return;
+    board.StretchDrawSheet(FitRect({board.Width(), board.Height()}, {whole.Width(), whole.Height()}), sheet, whole);
+}
+
 int AutoScrollStep(int distance) { return Clamp(distance / 2, 0, 20); }
 
 std::string FormatRange(int first, int last) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared routines of the editor's windows that need no window system: the game
 // title of a project's ZEV_RT.ini, rectangle arithmetic for cells and pictures,
-// the selection frame drawn on a board, the auto-scroll step, the text of a
+// the fitted preview and the selection frame drawn on a board, the auto-scroll step, the text of a
 // numeric range and the phase of the animated dashed outline.
 #include "ZEV_RT/CindralSheet.h"
 
@@ -35,6 +35,11 @@ TRect RectFromCells(TPoint a, TPoint b);
 // A picture of Size fitted into Area keeping its proportions (a picture that fits
 // keeps its size), centred; the divisions truncate towards zero.
 TRect FitRect(TExtent area, TExtent size);
+// The fitted preview of a picture: the board cleared to black, then the sheet drawn
+// whole into FitRect of the board's size, by nearest pixel, through the sheet's own
+// transparency (index 0 is not drawn while the sheet is transparent). An empty
+// sheet leaves the board black.
+void DrawFittedPicture(TCindralBoard& board, TCindralSheet& sheet);
 // The scroll step of the auto-scrolling timers: Distance div 2 limited to 0..20.
 int AutoScrollStep(int distance);
 // "First" when both are equal, else "First～Last" (code page 936 bytes).

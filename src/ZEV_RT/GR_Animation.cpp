@@ -51,13 +51,17 @@ void TNoxAnimationGraphic::SetAnimation(TNoxAnimationItem* item, int mirrored, b
 }
 
 void TNoxAnimationGraphic::SetFileName(const std::string& name) {
-    if (name == FileName) return;
+    const bool large = Animation && Animation->LargePicture != 0;
+    const std::string folder = large ? "Battle2" : "Battle";
+    // One name may stand for two pictures, a small one in Battle and a large one in
+    // Battle2: the folder counts as much as the name.
+    if (name == FileName && folder == FFolder) return;
     FileName = name;
+    FFolder = folder;
     for (TCindralSheet& sheet : Sheets) sheet.Clear();
     if (!Animation) return;
-    const bool large = Animation->LargePicture != 0;
-    const std::string path = FindMaterialFile(name, large ? "Battle2" : "Battle", kPictureExtensions);
     const bool raiseErrors = !IsEditorMode();
+    const std::string path = MaterialFileToLoad(name, folder, kPictureExtensions, raiseErrors);
     for (TCindralSheet& sheet : Sheets) sheet.LoadFromFile(path, raiseErrors);
     BuildMirror(CellSize(large));
 }

@@ -44,9 +44,11 @@ public:
     // Binds the item (or nil), loads its picture when the name changed and builds
     // the flash and shake tables.
     void SetAnimation(TNoxAnimationItem* item, int mirrored, bool noTimings);
-    // Only when Name differs from FileName: clears both sheets; with an animation
-    // bound, loads the picture from "Battle2" (large) or "Battle" into both (errors
-    // raised only outside the editor mode) and builds the mirror in sheet 1.
+    // Only when Name or its folder ("Battle2" for a large animation, else "Battle")
+    // differs from what was loaded: clears both sheets; with an animation bound, loads
+    // the picture from that folder into both and builds the mirror in sheet 1. A
+    // picture not found loads nothing (and raises outside the editor mode); a name
+    // that is not found is never opened as a path.
     void SetFileName(const std::string& name);
     // Tables of frame count + 10 entries, zero; unless NoTimings each timing row
     // sets the six entries from its frame on (a later row overwrites).
@@ -76,6 +78,7 @@ public:
     void PlayFrameSounds(int frame);
 
 private:
+    std::string FFolder; // the folder FileName was loaded from
     TCindralSheet& Current() { return Sheets[Mirrored != 0 ? 1 : 0]; }
     void BuildMirror(int cellSize);
 };

@@ -31,7 +31,8 @@ bool FitsKind(QWidget* control, TBindKind kind) {
     case TBindKind::TableCombo:
     case TBindKind::WordCombo:
     case TBindKind::IdCombo: return qobject_cast<QComboBox*>(control) != nullptr;
-    case TBindKind::IdBox: return qobject_cast<TDashBox*>(control) != nullptr;
+    case TBindKind::IdBox:
+    case TBindKind::TextBox: return qobject_cast<TDashBox*>(control) != nullptr;
     case TBindKind::Text: return qobject_cast<TOverEdit*>(control) != nullptr;
     case TBindKind::Slider: return qobject_cast<TSlider*>(control) != nullptr;
     }
@@ -79,7 +80,8 @@ TKind ControlKindOf(TBindKind kind) {
     case TBindKind::TableCombo:
     case TBindKind::WordCombo:
     case TBindKind::IdCombo: return TKind::ComboBox;
-    case TBindKind::IdBox: return TKind::DashBox;
+    case TBindKind::IdBox:
+    case TBindKind::TextBox: return TKind::DashBox;
     case TBindKind::Text: return TKind::Edit;
     case TBindKind::Slider: return TKind::Slider;
     }
@@ -97,18 +99,22 @@ int TFieldBinder::Add(QWidget* control, const TBinding& binding) {
     return int(FFields.size()) - 1;
 }
 
+namespace {
+bool ShowsText(TBindKind kind) { return kind == TBindKind::Text || kind == TBindKind::TextBox; }
+} // namespace
+
 int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TIntAccess access) {
-    if (binding.Kind == TBindKind::Text) throw EAssertionFailed(__FILE__, __LINE__);
+    if (ShowsText(binding.Kind)) throw EAssertionFailed(__FILE__, __LINE__);
     const int index = Add(control, binding);
     FFields.back().Int = std::move(access);
     return index;
 }
 
 int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TTextAccess access) {
-    if (binding.Kind != TBindKind::Text) throw EAssertionFailed(__FILE__, __LINE__);
+    if (!ShowsText(binding.Kind)) throw EAssertionFailed(__FILE__, __LINE__);
     const int index = Add(control, binding);
     FFields.back().Text = std::move(access);
-    if (binding.Tag > 0) static_cast<TOverEdit*>(control)->SetMaxLength(binding.Tag);
+    if (binding.Kind == TBindKind::Text && binding.Tag > 0) static_cast<TOverEdit*>(control)->SetMaxLength(binding.Tag);
     return index;
 }
 
@@ -154,7 +160,7 @@ void TFieldBinder::ShowAll() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
         const bool plain = (f.Binding.Flags & bfPlainEnable) != 0;
-        const bool enabled = Enabled(f);
+        const bool enabled = !f.Rule || f.Rule();
         if (f.Rule) {
             if (plain) f.Control->setEnabled(enabled);
             else EnableControls(enabled, {f.Control});
@@ -167,7 +173,7 @@ void TFieldBinder::ShowAll() {
 void TFieldBinder::Show(int field) {
     TUpdating updating(FForm);
     const TField& f = FFields.at(size_t(field));
-    ShowField(f, Enabled(f));
+    ShowField(f, !f.Rule || f.Rule());
 }
 
 void TFieldBinder::ShowField(const TField& f, bool enabled) {
@@ -177,6 +183,12 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         auto* edit = static_cast<TOverEdit*>(f.Control);
         const QString text = FromCp936(f.Text.Get());
         if (edit->text() != text) edit->SetText(text);
+        return;
+    }
+    if (b.Kind == TBindKind::TextBox) {
+        auto* box = static_cast<TDashBox*>(f.Control);
+        const QString text = FromCp936(f.Text.Get());
+        if (box->Text() != text) box->SetText(text);
         return;
     }
     const int32_t value = f.Int.Get();
@@ -301,6 +313,7 @@ TFieldRead TFieldBinder::ReadControl(const TField& f, int field) {
         wanted = int32_t(std::clamp<int64_t>(scaled, INT32_MIN, INT32_MAX));
         break;
     }
+    case TBindKind::TextBox: return {};
     }
     if (!f.Int.Filter) {
         f.Int.Set(wanted);

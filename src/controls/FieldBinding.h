@@ -40,6 +40,8 @@ enum class TBindKind : uint8_t {
     Seconds,    // the same for the seconds part (Timer->Seconds, Timer->WithSeconds)
     Slider,     // a slider; Tag = the scale (0 or 1: one to one). It shows value div scale within
                 // its own limits, never changing the value; moving it sets position x scale
+    TextBox,    // a dash box showing a text (code page 936); its click changes nothing by itself:
+                // the form's callback runs the picker that sets the text, then shows it again
 };
 
 // The control kind of the form builder a binding kind takes (TKind::Label for None:
@@ -127,7 +129,8 @@ public:
     explicit TFieldBinder(TFormNoxBase& form) : FForm(form) {}
 
     // Binds a control; raises EInvalidCast when the control is not of the kind's
-    // class. A text edit takes its byte limit. Answers the field's index.
+    // class. A text edit takes its byte limit; a text edit and a text box take a
+    // text access, every other kind an integer one. Answers the field's index.
     int Bind(QWidget* control, const TBinding& binding, TIntAccess access);
     int Bind(QWidget* control, const TBinding& binding, TTextAccess access);
     // The field is enabled while the rule holds; an empty rule: always.

@@ -31,7 +31,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace zev {
@@ -91,6 +93,25 @@ QWidget* MakeSpeedButton(QWidget* parent) {
     button->setAutoExclusive(true);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
+}
+
+// A page of the page control that is its parent; its caption is the tab's text.
+QWidget* MakeTabSheet(QWidget* parent) {
+    auto* pages = qobject_cast<QTabWidget*>(parent);
+    if (!pages) throw EInvalidCast(parent->objectName());
+    auto* sheet = new QWidget;
+    // The first page makes the control's current page: not a change of the user's.
+    const QSignalBlocker quiet(pages);
+    pages->addTab(sheet, QString());
+    return sheet;
+}
+
+void TabSheetCaption(QWidget* sheet, const QString& caption) {
+    for (QWidget* up = sheet->parentWidget(); up; up = up->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(up)) {
+            pages->setTabText(pages->indexOf(sheet), caption);
+            return;
+        }
 }
 
 QWidget* MakePanel(QWidget* parent) {
@@ -211,6 +232,10 @@ const TKindInfo kKindTable[] = {
      [](QWidget* w, const QString& c) { static_cast<QToolButton*>(w)->setText(c); },
      [](QWidget* w, TCall call) { QObject::connect(static_cast<QToolButton*>(w), &QToolButton::clicked, call); },
      false},
+    {TKind::PageControl, Make<QTabWidget>, NoCaption,
+     [](QWidget* w, TCall call) { QObject::connect(static_cast<QTabWidget*>(w), &QTabWidget::currentChanged, call); },
+     true},
+    {TKind::TabSheet, MakeTabSheet, TabSheetCaption, NoEvent, false},
 };
 
 // The alignment a row's flags ask for.
@@ -256,7 +281,7 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
         }
         QWidget* widget = info.Create(parent);
         widget->setObjectName(Utf8(row.Name));
-        widget->setGeometry(row.Geometry);
+        if (row.Kind != TKind::TabSheet) widget->setGeometry(row.Geometry);
         if (row.Store) row.Store(widget);
         info.SetCaption(widget, Utf8(row.Caption ? row.Caption : ""));
         if (row.Flags & cfChecked) SetChecked(widget, true);
@@ -289,6 +314,16 @@ void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<
             previous = widget;
         }
     }
+}
+
+QSize PageControlSize(QSize page, std::initializer_list<const char*> captions) {
+    QTabWidget pages;
+    for (const char* caption : captions) {
+        auto* sheet = new QWidget;
+        sheet->setMinimumSize(page);
+        pages.addTab(sheet, Utf8(caption));
+    }
+    return pages.minimumSizeHint();
 }
 
 } // namespace zev

@@ -37,6 +37,10 @@ namespace zev {
 //   SmartSplitter        OnMoved                    SpeedDivider, DeluxeLabel, Panel (none)
 //   TabBar               the current tab changed (change; caption = the tab texts, one per line)
 //   SpeedButton          click (a checkable tool button, exclusive among its siblings)
+//   PageControl          the current page changed (change); its pages are TabSheet rows
+//   TabSheet             (none; a page of the PageControl its row names as parent,
+//                        caption = the tab's text; the page fills the pane, so the
+//                        row's geometry is not used)
 // GroupBox makes a TFakeGroupBox. Panel is a container whose children follow
 // their alignment flags (cfAlignTop .. cfAlignClient); a row with an alignment
 // flag on a parent without an align layout gives that parent one.
@@ -78,6 +82,9 @@ enum class TKind {
     RowList,
     // A checkable QToolButton, exclusive among its siblings.
     SpeedButton,
+    // A QTabWidget and its pages: each page is a container for the rows naming it.
+    PageControl,
+    TabSheet,
 };
 
 // Row flags.
@@ -225,6 +232,11 @@ struct TRowSpec {
 };
 
 void BuildFormRows(TFormNoxBase& form, const TFormHead& head, const std::vector<TRowSpec>& rows);
+
+// The outer size of a page control whose pages are `page` large, with one tab per
+// caption (UTF-8), at the application's font: the tab row's height added to the
+// pages'. A form that sizes itself around its page control asks it before building.
+QSize PageControlSize(QSize page, std::initializer_list<const char*> captions);
 
 // Connects a handler to the event a row of the kind takes, as the builder connects
 // a row's handler: a change handler is skipped while the form's Updating flag is set,

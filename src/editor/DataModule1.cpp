@@ -57,4 +57,6 @@ QImage PanoramaListGlyph() { return Resource("PanoramaLine.png"); }
 
 QImage BackdropListGlyph() { return Resource("BackdropLine.png"); }
 
+QImage PictureListGlyph() { return Resource("PictureLine.png"); }
+
 } // namespace zev

@@ -33,9 +33,10 @@ QImage DisabledPicture(const QImage& picture);
 // A node picture of the map tree (0 root, 1 map, 2 area), 16 x 16; its white pixels
 // are meant to be transparent.
 QImage TreeNodeImage(int nodeType);
-// The line glyphs of the panorama and the backdrop picker, 14 x 14; the colour of
-// the bottom-left pixel is transparent.
+// The line glyphs of the panorama, the backdrop and the picture picker, 14 x 14;
+// the colour of the bottom-left pixel is transparent.
 QImage PanoramaListGlyph();
 QImage BackdropListGlyph();
+QImage PictureListGlyph();
 
 } // namespace zev

@@ -14,13 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace zev {
 
 TFormFindResult::TFormFindResult(QWidget* owner) : TFormNoxBase(owner) {
     using F = TFormFindResult;
-    QWidget* group3 = nullptr;
     // clang-format off
     BuildForm<F>(*this, {"搜索", 457, 536}, {
         // kind                name            caption              left top   w    h  flags  handler              parent
@@ -37,33 +35,24 @@ TFormFindResult::TFormFindResult(QWidget* owner) : TFormNoxBase(owner) {
         {TKind::RadioButton, Stored("RadioButton5", &F::RadioButton5), "命令事件",           128,  20, 100,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
         {TKind::RadioButton, Stored("RadioButton6", &F::RadioButton6), "所有地图+命令事件",  234,  20, 180,  20, 0, &F::RadioButton4Click, "FakeGroupBox2"},
         {TKind::Button,      Stored("Button1", &F::Button1), "搜索",              358, 168,  75,  25, 0, &F::Button1Click,      "TabControl1"},
-        {TKind::GroupBox,    Stored("FakeGroupBox3", group3), "搜索结果",             8, 198, 425, 282, 0, nullptr,               "TabControl1"},
+        {TKind::GroupBox,    "FakeGroupBox3", "搜索结果",             8, 198, 425, 282, 0, nullptr,               "TabControl1"},
+        // The result pages: a page control with one list per kind.
+        {TKind::PageControl, Stored("PageControl1", &F::PageControl1), "", 8,  18, 409, 256, 0, &F::PageControl1Change, "FakeGroupBox3"},
+        {TKind::TabSheet,    "TabSheet1",     "变量",                0,   0,   0,   0, 0, nullptr,               "PageControl1"},
+        {TKind::ListBox,     Stored("ListBox1", &F::ListBox1), "",        0,   0,   0,   0, cfAlignClient, nullptr, "TabSheet1"},
+        {TKind::TabSheet,    "TabSheet2",     "开关",                0,   0,   0,   0, 0, nullptr,               "PageControl1"},
+        {TKind::ListBox,     Stored("ListBox2", &F::ListBox2), "",        0,   0,   0,   0, cfAlignClient, nullptr, "TabSheet2"},
+        {TKind::TabSheet,    "TabSheet3",     "事件名称",            0,   0,   0,   0, 0, nullptr,               "PageControl1"},
+        {TKind::ListBox,     Stored("ListBox3", &F::ListBox3), "",        0,   0,   0,   0, cfAlignClient, nullptr, "TabSheet3"},
         {TKind::Button,      "Button2",       "关闭",              374, 503,  75,  25, 0, &F::Button2Click},
     });
     // clang-format on
 
-    // The result pages: a page control with one list per kind.
-    PageControl1 = new QTabWidget(group3);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(8, 18, 409, 256);
-    QListWidget** lists[] = {&ListBox1, &ListBox2, &ListBox3};
-    const char* pages[] = {"变量", "开关", "事件名称"};
-    for (int i = 0; i < 3; ++i) {
-        auto* list = new QListWidget;
-        list->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
+    for (QListWidget* list : {ListBox1, ListBox2, ListBox3}) {
         list->setAttribute(Qt::WA_InputMethodEnabled, false);
         list->setUniformItemSizes(true);
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        auto* layout = new QVBoxLayout(sheet);
-        layout->setContentsMargins(2, 2, 2, 2);
-        layout->addWidget(list);
-        PageControl1->addTab(sheet, Utf8(pages[i]));
-        *lists[i] = list;
+        list->parentWidget()->setContentsMargins(2, 2, 2, 2);
     }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (!Updating) Dispatch([this] { PageControl1Change(); });
-    });
     UpdateControls();
 }
 

@@ -22,9 +22,10 @@ namespace {
 constexpr int kClientWidth = 545;
 constexpr int kBackdropWidth = 320, kBackdropHeight = 256;
 
-// Caption, folder, client height, list height, preview, line glyph.
+// Caption, folder, client height, list height, preview, line glyph, transparency.
 const TPicturePicker kPanoramaPicker{"远景图片", "Panorama", 345, 276, TPicturePreview::Fitted, PanoramaListGlyph};
 const TPicturePicker kBackdropPicker{"背景图片", "Backdrop", 313, 244, TPicturePreview::TopLeft, BackdropListGlyph};
+const TPicturePicker kPicturePicker{"附加图片", "Picture", 345, 276, TPicturePreview::Fitted, PictureListGlyph, true};
 
 QImage BoardImage(TCindralBoard& board) {
     const TSurface16 surface = board.Surface();
@@ -55,10 +56,13 @@ TFormSelPicture::TFormSelPicture(QWidget* owner, const TPicturePicker& picker) :
     ScrollFrame1->SetOpaque(true);
     IconListBox1->SetGlyph(picker.LineGlyph());
     Sheet.AutoSize = true;
+    Sheet.Transparent = picker.Transparent;
     IconListBox1->installEventFilter(this);
     IconListBox1->viewport()->installEventFilter(this);
     connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Confirm(); });
 }
+
+TFormSelPicture::TFormSelPicture(QWidget* owner) : TFormSelPicture(owner, kPicturePicker) {}
 
 TFormSelPanorama::TFormSelPanorama(QWidget* owner) : TFormSelPicture(owner, kPanoramaPicker) {}
 
@@ -94,18 +98,13 @@ void TFormSelPicture::IconListBox1Click() {
 }
 
 void TFormSelPicture::DrawPreview() {
-    const TRect whole = Sheet.GetBounds();
     if (FPicker.Preview == TPicturePreview::Fitted) {
         const QSize client = ScrollFrame1->viewport()->size();
         FBoard.SetSize(client.width(), client.height());
-        FBoard.Clear();
-        if (whole.Width() <= 0 || whole.Height() <= 0) return;
-        const TRect place = FitRect({FBoard.Width(), FBoard.Height()}, {whole.Width(), whole.Height()});
-        FBoard.StretchDrawSheet(place, Sheet, whole);
+        DrawFittedPicture(FBoard, Sheet);
     } else {
         FBoard.SetSize(kBackdropWidth, kBackdropHeight);
-        FBoard.Clear();
-        FBoard.DrawSheet(0, 0, {0, 0, kBackdropWidth, whole.Height()}, Sheet);
+        FBoard.DrawSheet(0, 0, {0, 0, kBackdropWidth, Sheet.GetBounds().Height()}, Sheet);
     }
 }
 

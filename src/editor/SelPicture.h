@@ -1,9 +1,10 @@
 #pragma once
 // The picture pickers: "远景图片" (a picture of the "Panorama" folder, previewed
-// scaled down to fit) and "背景图片" (one of the "Backdrop" folder, previewed as
-// its top-left 320 columns, unscaled). One form, laid out and drawn by its row of
-// the picker table; the project's pictures are listed first, then the shared
-// package's with " <QRB>".
+// scaled down to fit), "背景图片" (one of the "Backdrop" folder, previewed as its
+// top-left 320 columns, unscaled) and "附加图片" (one of the "Picture" folder, the
+// pictures an event shows over the screen, previewed fitted with their transparent
+// colour). One form, laid out and drawn by its row of the picker table; the
+// project's pictures are listed first, then the shared package's with " <QRB>".
 #include "ZEV_RT/CindralSheet.h"
 #include "controls/NoxBase.h"
 
@@ -31,11 +32,15 @@ struct TPicturePicker {
     int ListHeight;
     TPicturePreview Preview;
     QImage (*LineGlyph)(); // the picture before every line of the list
+    bool Transparent = false; // the sheet's palette index 0 is not drawn
 };
 
 class TFormSelPicture : public TFormNoxBase {
     Q_OBJECT
 public:
+    // The picker of the "Picture" folder ("附加图片").
+    explicit TFormSelPicture(QWidget* owner = nullptr);
+
     // The chosen picture's name without folder, extension or " <QRB>" (code page
     // 936); in and out.
     std::string PictureName;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using namespace zev;
@@ -70,4 +71,24 @@ TEST(ColorBar, GrayZeroDrawsGrayRamps) {
     TCanvas again;
     bar.DrawTo(again.Surface());
     EXPECT_EQ(again.At(22, 0), Rgb565(31, 0, 0));
+}
+
+TEST(ColorBar, ATonePastItsRangeDrawsAsItsLimit) {
+    struct TCase {
+        int R, G, B, Gray;             // given
+        int LimR, LimG, LimB, LimGray; // drawn as
+    } const cases[] = {
+        {INT32_MAX, 100, 100, 100, 200, 100, 100, 100},
+        {100, INT32_MIN, 100, 100, 100, 0, 100, 100},
+        {100, 100, INT32_MAX, INT32_MAX, 100, 100, 200, 200},
+    };
+    for (const TCase& c : cases) {
+        TColorBar damaged, limited;
+        damaged.SetTone(c.R, c.G, c.B, c.Gray);
+        limited.SetTone(c.LimR, c.LimG, c.LimB, c.LimGray);
+        TCanvas a, b;
+        damaged.DrawTo(a.Surface());
+        limited.DrawTo(b.Surface());
+        EXPECT_EQ(a.Pixels, b.Pixels) << c.R << "," << c.G << "," << c.B << "," << c.Gray;
+    }
 }

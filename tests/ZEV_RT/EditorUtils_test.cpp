@@ -1,11 +1,13 @@
-// The shared routines of the editor's windows: rectangle arithmetic, the range
-// text, the ants phase, the game title in ZEV_RT.ini and the selection frame.
+// The shared routines of the editor's windows: rectangle arithmetic, the fitted
+// preview, the range text, the ants phase, the game title in ZEV_RT.ini and the
+// selection frame.
 #include "ZEV_RT/EditorUtils.h"
 
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 using namespace zev;
@@ -23,6 +25,54 @@ TEST(EditorUtils, FitRectKeepsProportionsAndCentres) {
         {{320, 320}, {320, 320}, Bounds(0, 0, 320, 320)},
     };
     for (const TCase& c : cases) EXPECT_EQ(FitRect(c.Area, c.Size), c.Expected) << c.Size.Width << "x" << c.Size.Height;
+}
+
+// Loads a picture of Width x Height whose columns left of Split are index 1 (red),
+// the rest index 0 (green, drawn only while the sheet is opaque); width 0 loads none.
+void LoadSplitPicture(TCindralSheet& sheet, int width, int height, int split, bool transparent) {
+    sheet.Transparent = transparent;
+    if (width == 0) return;
+    TBitmap bitmap(width, height, TPixelFormat::pf8bit);
+    bitmap.Palette = {{0, 255, 0, 0}, {255, 0, 0, 0}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = x < split ? 1 : 0;
+    sheet.AutoSize = true;
+    sheet.LoadFromBitmap(bitmap);
+}
+
+TEST(EditorUtils, DrawFittedPictureClearsThenDrawsTheSheetFittedThroughItsTransparency) {
+    constexpr uint16_t kRed = Rgb565(31, 0, 0), kGreen = Rgb565(0, 63, 0), kBlack = 0;
+    struct TCase {
+        const char* Name;
+        int Width, Height, Split;
+        bool Transparent;
+        TRect Place;       // where the picture lands on the 8 x 8 board
+        int RedColumns;    // board columns of the place drawn red, from its left
+    } const cases[] = {
+        {"small, centred, unscaled", 4, 2, 2, false, Bounds(2, 3, 4, 2), 2},
+        {"small, index 0 skipped", 4, 2, 2, true, Bounds(2, 3, 4, 2), 2},
+        {"wide, halved by nearest pixel", 16, 4, 5, false, Bounds(0, 3, 8, 2), 3},
+        {"tall, scaled to the height", 2, 16, 1, true, Bounds(3, 0, 1, 8), 1},
+        {"empty", 0, 0, 0, false, Bounds(0, 0, 0, 0), 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TCindralSheet sheet;
+        LoadSplitPicture(sheet, c.Width, c.Height, c.Split, c.Transparent);
+        TCindralBoard board;
+        board.SetSize(8, 8);
+        for (int y = 0; y < 8; ++y) std::fill_n(board.ScanLine(y), 8, uint16_t(0xFFFF)); // the last picture
+        DrawFittedPicture(board, sheet);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= c.Place.Left && x < c.Place.Right && y >= c.Place.Top && y < c.Place.Bottom;
+                const uint16_t expected = !inside                          ? kBlack
+                                          : x - c.Place.Left < c.RedColumns ? kRed
+                                          : c.Transparent                   ? kBlack
+                                                                            : kGreen;
+                ASSERT_EQ(board.ScanLine(y)[x], expected) << x << "," << y;
+            }
+    }
 }
 
 TEST(EditorUtils, CellRectanglesAndScaling) {

@@ -369,3 +369,51 @@ TEST_F(GR_Animation, DamagedRecordsDrawNothingOrClippedAndNeverOverflow) {
     Graphic.DrawCellPart(other, 160, 120, 2, 1, false);
     EXPECT_EQ(At(other, 160, 120), Colour(kFirstIndex)); // red 248 stays at full red under tone 200
 }
+
+// One name stands for a small picture in Battle and a large one in Battle2: binding
+// the other size reloads, in either order, and the cells drawn take its size.
+TEST_F(GR_Animation, OneNameInBothFoldersReloadsWhenTheSizeChanges) {
+    TNoxAnimationItem large;
+    large.AnimFile = Anim.AnimFile;
+    large.LargePicture = 1;
+    AddCell(Anim, 0, 6);
+    AddCell(large, 0, 6);
+    // The right and bottom edge of cell 6 drawn at (160, 120): 96 pixels from 112, 128 from 96.
+    const struct {
+        TNoxAnimationItem* Item;
+        int SheetWidth, LastPixel;
+    } steps[] = {{&Anim, 480, 207}, {&large, 640, 223}, {&Anim, 480, 207}, {&Anim, 480, 207}, {&large, 640, 223}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.SheetWidth);
+        Graphic.SetAnimation(step.Item, 0, false);
+        EXPECT_EQ(Graphic.Sheets[0].Width(), step.SheetWidth);
+        EXPECT_EQ(Graphic.Sheets[1].Width(), step.SheetWidth);
+        TCindralBoard board = BlackBoard();
+        Graphic.DrawFrame(board, 160, 120, 0, step.Item->LargePicture != 0);
+        EXPECT_EQ(At(board, step.LastPixel, step.LastPixel - 40), Colour(kFirstIndex + 6));
+        EXPECT_EQ(At(board, step.LastPixel + 1, step.LastPixel - 40), 0);
+    }
+}
+
+// A name that is not found, or that is not a plain file name, opens no file: a
+// picture planted in the working folder or beside the project stays unread.
+TEST_F(GR_Animation, AMissingOrDamagedNameReadsNoFile) {
+    TScopedEditorMode editor;
+    const std::filesystem::path work = Project.Dir / "work";
+    std::filesystem::create_directories(work);
+    SavePngFile(AnimationPicture(96), (work / "stray").string());
+    SavePngFile(AnimationPicture(96), (Project.Dir / "x").string());
+    const std::filesystem::path oldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(work);
+    for (const char* name : {"stray", "../x", "nothing"}) {
+        SCOPED_TRACE(name);
+        TNoxAnimationGraphic graphic;
+        Anim.AnimFile = name;
+        graphic.SetAnimation(&Anim, 0, false);
+        for (const TCindralSheet& sheet : graphic.Sheets) {
+            EXPECT_TRUE(sheet.IsRectBlank(sheet.GetBounds()));
+            EXPECT_EQ(sheet.Palette[size_t(kFirstIndex)].Red, 0);
+        }
+    }
+    std::filesystem::current_path(oldCwd);
+}

@@ -71,7 +71,7 @@ struct TBoundForm {
             QWidget* control = Form.findChild<QWidget*>(QString::fromStdString(names[i]));
             const TBinding& b = fields[i].first;
             const int field =
-                b.Kind == TBindKind::Text
+                b.Kind == TBindKind::Text || b.Kind == TBindKind::TextBox
                     ? Binder.Bind(control, b,
                                   TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }})
                     : Binder.Bind(control, b,
@@ -225,6 +225,20 @@ TEST(FieldBinding, RadioGroupChecksNoneForAValueNoButtonStandsFor) {
     EXPECT_EQ(f.Values[1], 1);
 }
 
+TEST(FieldBinding, ATextBoxShowsTheTextAndLeavesItToTheFormsPicker) {
+    TBoundForm f({{{TBindKind::TextBox}, TKind::DashBox}});
+    auto* box = f.At<TDashBox>(0);
+    f.Text = "\xC4\xE3\xBA\xC3";
+    f.Binder.ShowAll();
+    EXPECT_EQ(box->Text(), QString::fromUtf8("你好"));
+    const TFieldRead read = f.Binder.Read(0);
+    EXPECT_FALSE(read.Written);
+    EXPECT_EQ(f.Text, "\xC4\xE3\xBA\xC3");
+    f.Text = "field";
+    f.Binder.Show(0);
+    EXPECT_EQ(box->Text(), QStringLiteral("field"));
+}
+
 TEST(FieldBinding, TextKeepsItsByteLimitAndIsShownOnlyWhenItDiffers) {
     TBoundForm f({{{TBindKind::Text, 4}, TKind::Edit}});
     auto* edit = f.At<TOverEdit>(0);
@@ -354,7 +368,8 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
     const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check,   TBindKind::TableCombo,
                                TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,    TBindKind::IdCombo,
-                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider};
+                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider,
+                               TBindKind::TextBox};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));
         TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};

@@ -85,9 +85,13 @@ TEST(EditorPictures, TreeNodesAndListGlyphsAreTheArtLibrarys) {
     EXPECT_EQ(PanoramaListGlyph().convertToFormat(QImage::Format_RGB32),
               BitmapToImage(art::PanoramaLineGlyph()).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(BackdropListGlyph().size(), QSize(14, 14));
+    EXPECT_EQ(PictureListGlyph().convertToFormat(QImage::Format_RGB32),
+              BitmapToImage(art::PictureLineGlyph()).convertToFormat(QImage::Format_RGB32));
 
     TFormSelPanorama panorama;
     TFormSelBackdrop backdrop;
     EXPECT_EQ(panorama.IconListBox1->Glyph(), Masked(PanoramaListGlyph()));
     EXPECT_EQ(backdrop.IconListBox1->Glyph(), Masked(BackdropListGlyph()));
+    TFormSelPicture picture;
+    EXPECT_EQ(picture.IconListBox1->Glyph(), Masked(PictureListGlyph()));
 }

@@ -1,4 +1,4 @@
-// The panorama, backdrop and chip pickers run modally through the test script on
+// The panorama, backdrop, picture and chip pickers run modally through the test script on
 // a project and a resource package in a temporary folder, driven by their
 // components and by real mouse events.
 #include "ZEV_RT/CindralPng.h"
@@ -48,13 +48,17 @@ TBitmap Picture(int width, int height, int split) {
 class PicturePickers : public testing::Test {
 protected:
     PicturePickers() {
-        for (const char* folder : {"project/Panorama", "project/Backdrop", "package/Panorama", "package/Backdrop"})
+        for (const char* folder : {"project/Panorama", "project/Backdrop", "project/Picture", "package/Panorama",
+                                   "package/Backdrop", "package/Picture"})
             std::filesystem::create_directories(Dir / folder);
         Save("project/Panorama/wide.png", Picture(640, 400, 640));
         Save("project/Panorama/small.png", Picture(100, 50, 100));
         zevtest::WriteText(Dir / "project/Panorama/broken.png", "not a picture");
         Save("package/Panorama/sunset.png", Picture(20, 20, 20));
         Save("project/Backdrop/arena.png", Picture(400, 300, 320));
+        Save("project/Picture/emblem.png", art::EmblemPicture());
+        Save("project/Picture/large.png", Picture(640, 400, 640));
+        Save("package/Picture/window.png", Picture(20, 20, 20));
         OldFolder = ProjectFolder();
         SetProjectFolder(Dir.Dir() + "project/");
         SetQrbPath((Dir / "package").string());
@@ -92,6 +96,34 @@ TEST_F(PicturePickers, TheTableGivesEachPickerItsCaptionSizesAndFolder) {
     EXPECT_EQ(backdrop.ScrollFrame1->size(), QSize(324, 244));
     EXPECT_STREQ(panorama.Picker().Folder, "Panorama");
     EXPECT_STREQ(backdrop.Picker().Folder, "Backdrop");
+
+    // The picture row: the panorama's layout and preview, its own folder, and a
+    // sheet whose index 0 is transparent from the start.
+    TFormSelPicture picture;
+    EXPECT_EQ(picture.windowTitle().toStdString(), "附加图片");
+    EXPECT_EQ(picture.size(), QSize(545, 345));
+    EXPECT_EQ(picture.IconListBox1->size(), QSize(177, 276));
+    EXPECT_EQ(picture.ScrollFrame1->size(), QSize(324, 244));
+    EXPECT_STREQ(picture.Picker().Folder, "Picture");
+    EXPECT_EQ(picture.Picker().Preview, TPicturePreview::Fitted);
+    EXPECT_TRUE(picture.Sheet.Transparent);
+    EXPECT_FALSE(panorama.Sheet.Transparent);
+    EXPECT_FALSE(backdrop.Sheet.Transparent);
+}
+
+TEST_F(PicturePickers, ThePictureRowListsItsFolderAndAnswersAPackageNameBare) {
+    TFormSelPicture form;
+    form.PictureName = "window";
+    EXPECT_EQ(RunModally<TFormSelPicture>(form,
+                                          [](TFormSelPicture& f) {
+                                              EXPECT_EQ(f.Entries(), (std::vector<std::string>{
+                                                                         "emblem", "large", "window <QRB>"}));
+                                              EXPECT_EQ(Selected(f), "window <QRB>");
+                                              EXPECT_EQ(f.Sheet.Width(), 20);
+                                              return ClickOk(f);
+                                          }),
+              mrOk);
+    EXPECT_EQ(form.PictureName, "window");
 }
 
 TEST_F(PicturePickers, APackageNameSelectsItsMarkedLineAndOkAnswersTheBareName) {
@@ -209,6 +241,48 @@ TEST_F(PicturePickers, ThePanoramaPreviewScalesALargePictureDownAndCentresASmall
         const TRect centred = FitRect({board.Width(), board.Height()}, {100, 50});
         EXPECT_EQ(centred.Width(), 100);
         EXPECT_EQ(centred.Left, (board.Width() - 100) / 2);
+        return ClickOk(f);
+    });
+}
+
+// Every pixel of the sheet at its own size within Place: its colour, or black for
+// index 0 where the sheet is transparent. Answers how many index 0 pixels there were.
+int ExpectDrawnAsItself(const TCindralBoard& board, const TRect& place, const TCindralSheet& sheet) {
+    int clear = 0;
+    for (int y = 0; y < sheet.Height(); ++y)
+        for (int x = 0; x < sheet.Width(); ++x) {
+            const uint8_t index = sheet.ScanLine(y)[x];
+            clear += index == 0;
+            const uint16_t expected = index == 0 && sheet.Transparent ? kBlack : sheet.ColorTable[index];
+            EXPECT_EQ(board.ScanLine(place.Top + y)[place.Left + x], expected) << x << "," << y;
+            if (board.ScanLine(place.Top + y)[place.Left + x] != expected) return clear;
+        }
+    return clear;
+}
+
+TEST_F(PicturePickers, ThePicturePreviewSkipsIndexZeroWhereThePanoramaDrawsIt) {
+    TFormSelPicture form;
+    form.PictureName = "emblem";
+    RunModally<TFormSelPicture>(form, [&](TFormSelPicture& f) {
+        const TCindralBoard& board = f.Preview();
+        const TRect place = FitRect({board.Width(), board.Height()}, {art::kEmblemWidth, art::kEmblemHeight});
+        EXPECT_EQ(place.Width(), art::kEmblemWidth); // smaller than the frame: its own size, centred
+        EXPECT_EQ(place.Left, (board.Width() - art::kEmblemWidth) / 2);
+        EXPECT_NE(f.Sheet.ColorTable[0], kBlack); // index 0 would show if drawn
+        EXPECT_GT(ExpectDrawnAsItself(board, place, f.Sheet), 0);
+        Choose(f, "large");
+        ExpectPlaced(board, FitRect({board.Width(), board.Height()}, {640, 400}), kRed);
+        return ClickOk(f);
+    });
+
+    std::filesystem::copy_file(Dir / "project/Picture/emblem.png", Dir / "project/Panorama/emblem.png");
+    TFormSelPanorama panorama;
+    panorama.PictureName = "emblem";
+    RunModally<TFormSelPanorama>(panorama, [&](TFormSelPanorama& f) {
+        const TCindralBoard& board = f.Preview();
+        const TRect place = FitRect({board.Width(), board.Height()}, {art::kEmblemWidth, art::kEmblemHeight});
+        EXPECT_FALSE(f.Sheet.Transparent);
+        EXPECT_GT(ExpectDrawnAsItself(board, place, f.Sheet), 0);
         return ClickOk(f);
     });
 }

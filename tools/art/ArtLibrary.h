@@ -82,10 +82,11 @@ std::vector<int> ToolImageIndexes();
 // The map tree's node pictures (0 root, 1 map, 2 area), 16 x 16 on white, the
 // colour the tree's picture list leaves transparent.
 TBitmap TreeNodePicture(int nodeType);
-// The line glyphs of the panorama and the backdrop picker, 14 x 14, on the
-// magenta background that is also their bottom-left pixel.
+// The line glyphs of the panorama, the backdrop and the picture picker, 14 x 14,
+// on the magenta background that is also their bottom-left pixel.
 TBitmap PanoramaLineGlyph();
 TBitmap BackdropLineGlyph();
+TBitmap PictureLineGlyph();
 
 // The splash picture, 512 x 256 (a tiled floor under a night sky, the program's
 // name), and the program icon, 32 x 32. Neither has a transparent colour.

@@ -686,6 +686,23 @@ const TGrid kBackdropLine = {
     "kkkkkkkkkkkkkk",
     "..............",
 };
+// A framed picture: a red star on white inside a wooden frame.
+const TGrid kPictureLine = {
+    "..............",
+    "nnnnnnnnnnnnnn",
+    "nYYYYYYYYYYYYn",
+    "nYwwwwwwwwwwYn",
+    "nYwwwwrrwwwwYn",
+    "nYwwwwrrwwwwYn",
+    "nYwrrrrrrrrwYn",
+    "nYwwrrrrrrwwYn",
+    "nYwwwrrrrwwwYn",
+    "nYwwrrwwrrwwYn",
+    "nYwwwwwwwwwwYn",
+    "nYYYYYYYYYYYYn",
+    "nnnnnnnnnnnnnn",
+    "..............",
+};
 // clang-format on
 
 // Every menu and tool-bar picture of the shared image list by its index.
@@ -780,6 +797,12 @@ TBitmap PanoramaLineGlyph() {
 TBitmap BackdropLineGlyph() {
     TBitmap b = Canvas(14, 14, {255, 0, 255, 0});
     Paint(b, 0, 14, {{&kBackdropLine}});
+    return b;
+}
+
+TBitmap PictureLineGlyph() {
+    TBitmap b = Canvas(14, 14, {255, 0, 255, 0});
+    Paint(b, 0, 14, {{&kPictureLine}});
     return b;
 }
 

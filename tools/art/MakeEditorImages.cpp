@@ -1,7 +1,7 @@
 // Writes the editor's pictures from the art library into a folder as PNG files:
 //   zev_editor_images <folder> [<sheet.png>]
 // ToolImages.png (the shared image list's strip), TreeNode0..2.png, PanoramaLine.png,
-// BackdropLine.png, Splash.png and ProgramIcon.png. With a second argument it also
+// BackdropLine.png, PictureLine.png, Splash.png and ProgramIcon.png. With a second argument it also
 // writes an enlarged sheet of the tool pictures, eight a row on a grey grid, for
 // looking at them.
 #include "ZEV_RT/CindralPng.h"
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
             SavePngFile(art::TreeNodePicture(type), folder + "TreeNode" + std::to_string(type) + ".png");
         SavePngFile(art::PanoramaLineGlyph(), folder + "PanoramaLine.png");
         SavePngFile(art::BackdropLineGlyph(), folder + "BackdropLine.png");
+        SavePngFile(art::PictureLineGlyph(), folder + "PictureLine.png");
         SavePngFile(art::SplashPicture(), folder + "Splash.png");
         SavePngFile(art::ProgramIconPicture(), folder + "ProgramIcon.png");
         if (argc > 2) SavePngFile(Sheet(strip), argv[2]);

@@ -73,3 +73,37 @@ ZEV_SCREEN(TFormEvCmd10470, [](TSampleProject& p) { return Dialog(p, 10470, {2, 
 ZEV_SCREEN(TFormEvCmd10480, [](TSampleProject& p) { return Dialog(p, 10480, {2, 3, 0, 2}); });
 ZEV_SCREEN(TFormEvCmd10490, [](TSampleProject& p) { return Dialog(p, 10490, {2, 3}); });
 ZEV_SCREEN(TFormEvCmd10500, [](TSampleProject& p) { return Dialog(p, 10500, {2, 3, 120, 100, 20, 5, 1, 2}); });
+
+// Screen effects: tint, flash (and stopped), shake, erase and show, scroll, weather,
+// hero transparency.
+ZEV_SCREEN(TFormEvCmd11030, [](TSampleProject& p) { return Dialog(p, 11030, {150, 60, 100, 40, 35, 1}); });
+ZEV_SCREEN(TFormEvCmd11040, [](TSampleProject& p) { return Dialog(p, 11040, {20, 5, 31, 24, 15, 1, 0}); });
+static const zevscreens::TScreenRegistrar gScreenEvCmd11040Stop("TFormEvCmd11040-stop", [](TSampleProject& p) {
+    return Dialog(p, 11040, {20, 5, 31, 24, 15, 1, 2});
+});
+ZEV_SCREEN(TFormEvCmd11050, [](TSampleProject& p) { return Dialog(p, 11050, {5, 7, 20, 1, 0}); });
+ZEV_SCREEN(TFormEvCmd11010, [](TSampleProject& p) { return Dialog(p, 11010, {0}); });
+ZEV_SCREEN(TFormEvCmd11020, [](TSampleProject& p) { return Dialog(p, 11020, {10}); });
+ZEV_SCREEN(TFormEvCmd11060, [](TSampleProject& p) { return Dialog(p, 11060, {2, 3, 5, 4, 1}); });
+ZEV_SCREEN(TFormEvCmd11070, [](TSampleProject& p) { return Dialog(p, 11070, {1, 1}); });
+ZEV_SCREEN(TFormEvCmd11310, [](TSampleProject& p) { return Dialog(p, 11310, {0}); });
+ZEV_SCREEN(TFormEvCmd11320, [](TSampleProject& p) { return Dialog(p, 11320, {1, 4, 31, 10, 31, 10, 1}, EventContext(p)); });
+// The enemy and battle-event commands in a battle event of the first troop, and the
+// class commands; each on a choice other than its start.
+namespace {
+
+std::unique_ptr<QWidget> BattleDialog(TSampleProject& p, int code, std::vector<int32_t> params) {
+    zev::TNoxDataBase& db = p.DataBase();
+    Name(db.CommonEvent, {"开门", "回复全员"});
+    Name(db.Job, {"剑士", "魔法师", "盗贼"});
+    return Dialog(p, code, std::move(params), TroopContext(p));
+}
+
+} // namespace
+
+ZEV_SCREEN(TFormEvCmd13110, [](TSampleProject& p) { return BattleDialog(p, 13110, {1, 1, 2, 50, 1}); });
+ZEV_SCREEN(TFormEvCmd13120, [](TSampleProject& p) { return BattleDialog(p, 13120, {2, 1, 1, 2}); });
+ZEV_SCREEN(TFormEvCmd13130, [](TSampleProject& p) { return BattleDialog(p, 13130, {1, 1, 2}); });
+ZEV_SCREEN(TFormEvCmd13150, [](TSampleProject& p) { return BattleDialog(p, 13150, {2}); });
+ZEV_SCREEN(TFormEvCmd01005, [](TSampleProject& p) { return BattleDialog(p, 1005, {2}); });
+ZEV_SCREEN(TFormEvCmd01008, [](TSampleProject& p) { return BattleDialog(p, 1008, {1, 2, 1, 1, 2, 3, 1}); });

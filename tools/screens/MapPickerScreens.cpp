@@ -1,5 +1,5 @@
-// The panorama, backdrop and chip pickers on the sample project's pictures and
-// chip set.
+// The panorama, backdrop, picture and chip pickers on the sample project's pictures
+// and chip set.
 #include "ScreenRegistry.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -9,6 +9,7 @@
 using zev::TFormSelBackdrop;
 using zev::TFormSelMap;
 using zev::TFormSelPanorama;
+using zev::TFormSelPicture;
 using zevscreens::TSampleProject;
 
 namespace {
@@ -25,6 +26,12 @@ std::unique_ptr<QWidget> SelBackdrop(TSampleProject& project) {
     return form;
 }
 
+std::unique_ptr<QWidget> SelPicture(TSampleProject&) {
+    auto form = std::make_unique<TFormSelPicture>();
+    form->PictureName = "emblem";
+    return form;
+}
+
 std::unique_ptr<QWidget> SelMap(TSampleProject& project) {
     auto form = std::make_unique<TFormSelMap>();
     form->ChipSet = zev::DBChipSet().Find(project.Map().ChipSet);
@@ -36,4 +43,5 @@ std::unique_ptr<QWidget> SelMap(TSampleProject& project) {
 
 ZEV_SCREEN(TFormSelPanorama, SelPanorama);
 ZEV_SCREEN(TFormSelBackdrop, SelBackdrop);
+ZEV_SCREEN(TFormSelPicture, SelPicture);
 ZEV_SCREEN(TFormSelMap, SelMap);

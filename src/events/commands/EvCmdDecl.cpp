@@ -81,18 +81,25 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         if (kind == TBindKind::IdCombo && !b.Rows) Refuse(decl, c.Name, "a combo of ids without its rows");
         if ((kind == TBindKind::Minutes || kind == TBindKind::Seconds) && !b.Bind.Timer)
             Refuse(decl, c.Name, "a timer edit without its rule");
-        if (kind == TBindKind::Text) {
-            if (!decl.Text.Name) Refuse(decl, c.Name, "a text edit in a command without a text");
+        if (kind == TBindKind::TextBox && !b.Handler) Refuse(decl, c.Name, "a text box without its picker");
+        if (kind == TBindKind::Text || kind == TBindKind::TextBox) {
+            if (!decl.Text.Name) Refuse(decl, c.Name, "a text control in a command without a text");
         } else if (kind != TBindKind::None && !names(b.Value)) {
             Refuse(decl, c.Name, "the binding names no working value");
         }
         if ((b.Flags & efClampShown) && kind != TBindKind::Dial) Refuse(decl, c.Name, "a clamp on show off a dial edit");
         if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
+    if (!rules(decl.Text.When)) Refuse(decl, decl.Text.Name, "the text's rule names no working value");
     for (const auto* table : {&decl.Reading, &decl.Writing})
         for (const TEvParam& param : *table)
             if (!names(param.Value) || !rules(param.When))
                 Refuse(decl, nullptr, "a parameter row names no working value");
+    for (const TEvParam& param : decl.Writing)
+        if (param.Present >= 0) Refuse(decl, nullptr, "a writing row that asks for a parameter's presence");
+    for (const TEvParam& param : decl.Reading)
+        if (param.Present >= 0 && !(param.Form & evbind::IfPresent))
+            Refuse(decl, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
 }
 
 bool TEvClause::Holds(std::span<const int32_t> values) const {
@@ -127,7 +134,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         rows.push_back({TKind::Button, "ButtonCancel", "取消",
                         QRect(help - kButtonStep, top, kButtonWidth, kButtonHeight), cfCancel | cfModalCancel, nullptr,
                         nullptr});
-        rows.push_back({TKind::Button, "ButtonHelp", "帮助(&H)", QRect(help, top, kButtonWidth, kButtonHeight), 0,
+        rows.push_back({TKind::Button, "ButtonHelp", decl.Head.HelpCaption, QRect(help, top, kButtonWidth, kButtonHeight), 0,
                         [this] { ButtonHelpClick(); }, nullptr});
     }
     BuildFormRows(*this, {decl.Head.Caption, decl.Head.ClientWidth, decl.Head.ClientHeight}, rows);
@@ -144,7 +151,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};
         int field;
-        if (is.Bind.Kind == TBindKind::Text) {
+        if (is.Bind.Kind == TBindKind::Text || is.Bind.Kind == TBindKind::TextBox) {
             field = FBinder.Bind(control, binding,
                                  TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }});
         } else {
@@ -216,10 +223,12 @@ void TFormEvCmdDecl::Load() {
         const TNoxEventScriptLine& line = Script->Lines(0);
         for (const TEvParam& row : FDecl.Reading)
             if (row.When.Holds(Values)) {
+                const int asked = row.Present >= 0 ? row.Present : row.Index;
+                if ((row.Form & evbind::IfPresent) && asked >= line.ParamCount()) continue;
                 const int32_t param = line.GetParam(row.Index);
                 Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
             }
-        if (text.Name) Text = line.Text;
+        if (text.Name && text.When.Holds(Values)) Text = line.Text;
         FBodies.Read(*Script);
     }
     AfterLoad();
@@ -249,7 +258,7 @@ void TFormEvCmdDecl::WriteScript() {
             break;
         }
     }
-    if (FDecl.Text.Name) line->Text = Text;
+    if (FDecl.Text.Name && FDecl.Text.When.Holds(Values)) line->Text = Text;
     AfterWrite(*line);
     const TNoxEventScriptLine command = *line;
     Script->Clear();
@@ -280,7 +289,8 @@ void TFormEvCmdDecl::ControlChange(int row) {
     if (read.DbChanged) DbChanged = true;
     if (c.Is.Handler) c.Is.Handler(*this);
     // A picker's exchange refreshes whatever its result.
-    if ((c.Is.Flags & efRefresh) || c.Is.Bind.Kind == TBindKind::IdBox) UpdateControls();
+    const TBindKind kind = c.Is.Bind.Kind;
+    if ((c.Is.Flags & efRefresh) || kind == TBindKind::IdBox || kind == TBindKind::TextBox) UpdateControls();
     else EnableOk();
 }
 

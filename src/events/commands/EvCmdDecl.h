@@ -87,12 +87,16 @@ struct TEvValue {
     bool Kept = true; // false: never remembered, every new command starts at Start
 };
 
-// The working text of a command whose line has one (code page 936).
+// The working text of a command whose line has one (code page 936). When a rule is
+// given, the line's text is read into the working text, and written from it, only
+// while the rule holds on the values (as read); otherwise the line's text is written
+// empty and the working text keeps its remembered value.
 struct TEvText {
     const char* Name = nullptr; // null: the command has no text
     const char* Start = "";
     TLastUsedText& (*Shared)() = nullptr;
     bool Kept = true;
+    TEvWhen When = {};
 };
 
 // How a control shows and sets its working value: a kind of the binding core
@@ -117,10 +121,13 @@ inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value th
 inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption; .Table: its count the maximum
 inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
 inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
-inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row
+inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row + Tag
 inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
 inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
 inline constexpr TEvBind TextEdit{TBindKind::Text}; // the working text; Tag = its byte limit (0: none)
+// A dash box showing the working text; its click runs the row's Handler (a picker that
+// sets Text), then the controls are filled again.
+inline constexpr TEvBind TextBox{TBindKind::TextBox};
 // The rows of the row's Rows function in the dialog's context; value = the chosen
 // row's id, a value no row carries becomes Tag (the fallback) at every showing.
 inline constexpr TEvBind IdCombo{TBindKind::IdCombo};
@@ -189,9 +196,12 @@ struct TEvControl {
 };
 
 // The forms of a parameter row, ORed: LowByte reads the parameter's low 8 bits;
-// Bool writes 1 for a non-zero value and 0 otherwise (a flag kept in a byte).
+// Bool writes 1 for a non-zero value and 0 otherwise (a flag kept in a byte);
+// IfPresent reads the parameter only when the line has it (Index < its parameter
+// count): a shorter line leaves the value as it was (the remembered value), where
+// reading would give 0.
 namespace evbind {
-enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02 };
+enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02, IfPresent = 0x04 };
 } // namespace evbind
 
 // The index of the row named `name` in a control table, found while compiling: a
@@ -211,6 +221,10 @@ struct TEvParam {
     int8_t Value;
     TEvWhen When = {};
     uint8_t Form = 0;
+    // IfPresent: the parameter whose presence the row asks for (-1: its own). A rule
+    // keyed on the line's length reads so: {14, Lower, {}, IfPresent, 15} reads p14
+    // only from a line of 16 parameters or more.
+    int8_t Present = -1;
 };
 
 // A runner: a dialog without a window of its own that runs a picker instead. It is
@@ -223,6 +237,7 @@ struct TEvCmdHead {
     int ClientWidth;
     int ClientHeight;
     const char* OkCaption = "确定";
+    const char* HelpCaption = "帮助(&H)";
 };
 
 struct TEvCmdDecl {

@@ -61,6 +61,11 @@ TLastPicture& LastPicture() {
     return picture;
 }
 
+TLastIf2& LastIf2() {
+    static TLastIf2 values;
+    return values;
+}
+
 TLastUsedRecord& LastUsedRecord(int32_t code) { return Records()[code]; }
 
 void ResetAllLastUsed() {

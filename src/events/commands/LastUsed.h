@@ -77,6 +77,18 @@ struct TLastPicture {
 };
 TLastPicture& LastPicture();
 
+// The per-mode values of the actor condition of the map branch (TFormEvCmdIf2): what
+// each mode showed at its last OK.
+struct TLastIf2 {
+    TLastUsedText Name; // code page 936
+    TLastUsedValue Level{1};
+    TLastUsedValue Hp{1};
+    TLastUsedValue Skill{1};
+    TLastUsedValue Item{1};
+    TLastUsedValue Condition{1};
+};
+TLastIf2& LastIf2();
+
 // The values one dialog keeps for itself: empty until its first OK.
 struct TLastUsedRecord {
     bool Stored = false;

@@ -3,10 +3,30 @@
 // pages alike. Captions are code page 936.
 #include "events/core/EventRows.h"
 
+#include <cstdint>
+#include <string>
+
+namespace zev {
+class TCatalog;
+}
+
 namespace zev {
 
 // "(无)" (id 0), then every class of the class table with its name, the id being its
 // position + 1. A value no row carries shows "(无)" (fallback 0).
 TEvIdRows ClassOrNoneRows(const TEventContext& context);
+// "(全部)" (id 0), then every command of the battle settings with its name, the id
+// being its position + 1. A value no row carries shows "(全部)" (fallback 0).
+TEvIdRows CommandOrAllRows(const TEventContext& context);
+
+// The battle settings' commands (DBBattle().Commands), as the table of a combo of
+// table entries.
+TCatalog& BattleCommandTable();
+
+// The text of an actor condition of the map branch (code page 936): mode 0 "加入队伍",
+// 1 "的名字是" + name, 2 "的等级为" + value + "以上", 3 "的HP为" + value + "以上",
+// 4 "为" + the skill's name + "可使用", 5 "为" + the item's name + "可装备", 6 "为" +
+// the condition's name + "状态"; a missing entry's name is "?", any other mode "".
+std::string ActorConditionSummary(int32_t mode, int32_t value, const std::string& name);
 
 } // namespace zev

@@ -17,6 +17,17 @@ constexpr int32_t kFirstCharacter = 10001;
 constexpr int32_t kSecondTimerStored = 9;
 constexpr int32_t kSecondTimerRow = 2;
 
+// The five characters (captions as given), then the events of the context's map.
+TEvIdRows CharactersThenEvents(const TEventContext& context, const std::string& airship) {
+    TEvIdRows rows;
+    int32_t id = kFirstCharacter;
+    for (const std::string* caption : {&CP("主角"), &CP("小型船"), &CP("大型船"), &airship, &CP("这个事件")})
+        rows.push_back({id++, *caption});
+    TEvIdRows events = MapEventRows(context.Map, context.EventId, context.Event);
+    rows.insert(rows.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
+    return rows;
+}
+
 } // namespace
 
 TEvIdRows MapEventRows(const TNoxMap* map, int32_t eventId, const TNoxEventItem* event) {
@@ -46,15 +57,9 @@ std::vector<std::string> TroopMemberRows(const TNoxMonGroupItem* troop) {
     return rows;
 }
 
-TEvIdRows CharacterRows(const TEventContext& context) {
-    TEvIdRows rows;
-    int32_t id = kFirstCharacter;
-    for (const std::string* caption : {&CP("主角"), &CP("小型船"), &CP("大型船"), &CP("飞型船"), &CP("这个事件")})
-        rows.push_back({id++, *caption});
-    TEvIdRows events = MapEventRows(context.Map, context.EventId, context.Event);
-    rows.insert(rows.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
-    return rows;
-}
+TEvIdRows CharacterRows(const TEventContext& context) { return CharactersThenEvents(context, CP("飞型船")); }
+
+TEvIdRows EventTargetRows(const TEventContext& context) { return CharactersThenEvents(context, CP("飞行船")); }
 
 TEvIdRows MemberRows(const TEventContext& context) {
     TEvIdRows rows;

@@ -37,6 +37,11 @@ std::vector<std::string> TroopMemberRows(const TNoxMonGroupItem* troop);
 // 10003 "大型船", 10004 "飞型船", 10005 "这个事件", then the map's events
 // (MapEventRows of the context's map, event id and working copy).
 TEvIdRows CharacterRows(const TEventContext& context);
+// The targets of the branch on an event's facing and of the character commands:
+// 10001 "主角", 10002 "小型船", 10003 "大型船", 10004 "飞行船", 10005 "这个事件", then
+// the map's events as CharacterRows lists them. The two lists differ in the airship's
+// caption only, as each was named.
+TEvIdRows EventTargetRows(const TEventContext& context);
 // The members of the context's troop: ids 0..n-1 with TroopMemberRows' captions.
 TEvIdRows MemberRows(const TEventContext& context);
 

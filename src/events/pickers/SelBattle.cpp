@@ -24,31 +24,27 @@ TFormSelBattle::TFormSelBattle(QWidget* owner)
     // Both tabs are laid out alike: the list at the left, as high as the larger
     // preview, the preview at its right.
     const QSize largeFrame = PreviewFrameSize(kLargePreview, kLargePreview);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    for (int tab = 0; tab < 2; ++tab) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(kTabSheets[tab]);
-        PageControl1->addTab(sheet, Utf8(kTabCaptions[tab]));
-    }
     std::vector<TRowSpec> rows = PaneRows(Pane1, kTabSheets[0], QPoint(kMargin, kMargin), largeFrame.height());
     for (TRowSpec& row : PaneRows(Pane2, kTabSheets[1], QPoint(kMargin, kMargin), largeFrame.height()))
         rows.push_back(std::move(row));
-    // The pages' size: the rows of the larger tab with a margin around them.
+    // The pages' size: the rows of the larger tab with a margin around them; the
+    // page control adds its tab row at the window's font.
     const QRect widest = rows.back().Geometry;
     const QSize page(widest.right() + 1 + kMargin, widest.bottom() + 1 + kMargin);
-    for (int tab = 0; tab < 2; ++tab) PageControl1->widget(tab)->setMinimumSize(page);
-    PageControl1->move(kMargin, kMargin);
-    // The pages' minimum size and the tab row's height at the window's font.
-    PageControl1->resize(PageControl1->minimumSizeHint());
-    const int clientWidth = kMargin + PageControl1->width() + kMargin;
-    const int clientHeight = kMargin + PageControl1->height() + kMargin + kButtonHeight + kMargin;
+    const QSize pages = PageControlSize(page, {kTabCaptions[0], kTabCaptions[1]});
+    const std::vector<TRowSpec> pageRows = {
+        {TKind::PageControl, "PageControl1", "", QRect(QPoint(kMargin, kMargin), pages), 0,
+         [this] { PageControl1Change(); }, nullptr, Into(PageControl1)},
+        {TKind::TabSheet, kTabSheets[0], kTabCaptions[0], QRect(), 0, nullptr, "PageControl1"},
+        {TKind::TabSheet, kTabSheets[1], kTabCaptions[1], QRect(), 0, nullptr, "PageControl1"},
+    };
+    rows.insert(rows.begin(), pageRows.begin(), pageRows.end());
+    const int clientWidth = kMargin + pages.width() + kMargin;
+    const int clientHeight = kMargin + pages.height() + kMargin + kButtonHeight + kMargin;
     BuildPickerRows(std::move(rows), clientWidth, clientHeight, {&Pane1, &Pane2});
+    for (int tab = 0; tab < 2; ++tab) PageControl1->widget(tab)->setMinimumSize(page);
     IconListBox2 = Pane2.List;
     ScrollFrame2 = Pane2.Frame;
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (!Updating) Dispatch([this] { PageControl1Change(); });
-    });
 }
 
 TPicturePane& TFormSelBattle::PaneOfTab(int tab) { return tab == 0 ? Pane1 : Pane2; }

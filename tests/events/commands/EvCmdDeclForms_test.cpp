@@ -6,7 +6,10 @@
 
 #include "events/commands/EvCmdDecl.h"
 
+#include "controls/DashBox.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +158,243 @@ TEST(EvCmdDeclCheck, ASecondClauseNamingNoValueIsRefused) {
     EXPECT_NO_THROW(CheckEvCmdDecl(kDecl));
 }
 
+TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
+    static constexpr TEvControl clampedCheck[] = {
+        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
+    static constexpr TEvControl clampedDial[] = {
+        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
+    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
+}
+
+} // namespace
+
+namespace {
+
+// A line of six parameters with a text (code 11720 stands in): p0 a kind, p1 a mode,
+// p5 an option read only when the line has it; the text belongs to kind 5 mode 1.
+enum { TextKind, TextMode, Option, TextValueCount };
+constexpr TEvValue kTextValues[] = {{.Start = 0}, {.Start = 0}, {.Start = 0}};
+static_assert(std::size(kTextValues) == TextValueCount);
+constexpr TEvControl kTextControls[] = {
+    {TKind::CheckBox, "CheckBox1", "Option", {8, 8, 80, 18}, nullptr, {.Bind = Check, .Value = Option}},
+};
+constexpr TEvParam kTextReading[] = {{0, TextKind}, {1, TextMode}, {5, Option, {}, IfPresent}};
+constexpr TEvParam kTextWriting[] = {{0, TextKind}, {1, TextMode}, {5, Option}};
+constexpr TEvCmdDecl kTextDecl{11720,
+                               {"Text", 200, 80},
+                               kTextValues,
+                               kTextControls,
+                               kTextReading,
+                               kTextWriting,
+                               {.Name = "Text", .When = When(TextKind, 5).And(TextMode, 1)}};
+
+class EvCmdDeclText : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        11720, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kTextDecl); }};
+};
+
+// One run after the other, the remembered values carried from each OK to the next.
+TEST_F(EvCmdDeclText, TheTextFollowsItsRuleAndAShortLineKeepsTheRememberedOption) {
+    struct TCase {
+        const char* What;
+        std::vector<TEvLine> In;  // empty: a new command
+        std::string ShownText;    // the working text once loaded
+        bool ShownOption;
+        std::vector<int32_t> OutParams;
+        std::string OutText;
+    };
+    const TCase cases[] = {
+        {"the rule holds: read and written", {{11720, 0, {5, 1, 0, 0, 0, 1}, Cp("勇者")}}, Cp("勇者"), true,
+         {5, 1, 0, 0, 0, 1}, Cp("勇者")},
+        {"a short line keeps the remembered option", {{11720, 0, {5, 1}, Cp("新")}}, Cp("新"), true,
+         {5, 1, 0, 0, 0, 1}, Cp("新")},
+        {"a line that has the option reads it", {{11720, 0, {5, 1, 0, 0, 0, 0}, Cp("新")}}, Cp("新"), false,
+         {5, 1, 0, 0, 0, 0}, Cp("新")},
+        {"the rule fails: the text is neither read nor written", {{11720, 0, {5, 2, 0, 0, 0, 1}, Cp("别")}},
+         Cp("新"), true, {5, 2, 0, 0, 0, 1}, ""},
+        {"kind without the text", {{11720, 0, {4, 1, 0, 0, 0, 1}, Cp("别")}}, Cp("新"), true, {4, 1, 0, 0, 0, 1},
+         ""},
+        {"a new command starts from the remembered text", {}, Cp("新"), true, {4, 1, 0, 0, 0, 1}, ""},
+        {"a line without parameters keeps only the option", {{11720, 0, {}, Cp("别")}}, Cp("新"), true,
+         {0, 0, 0, 0, 0, 1}, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            EXPECT_EQ(f.Text, c.ShownText);
+            EXPECT_EQ(f.Values[Option] != 0, c.ShownOption);
+            return ClickOk(f);
+        });
+        TNoxEventScriptList lines = Script(c.In);
+        ASSERT_TRUE(Run(11720, lines));
+        EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11720, 0, c.OutParams, c.OutText}}));
+    }
+}
+
+TEST(EvCmdDeclCheck, ATextRuleNamingNoValueIsRefused) {
+    TEvCmdDecl bad = kTextDecl;
+    bad.Text.When = When(TextKind, 5).And(TextValueCount, 1);
+    EXPECT_THROW(CheckEvCmdDecl(bad), EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kTextDecl));
+}
+
+} // namespace
+
+namespace {
+
+// A row keyed on the line's length (code 11110 stands in, 16 parameters): the lower
+// half from p6, and from p14 only when the line has p15 too.
+enum { Lower, LowerValueCount };
+constexpr TEvValue kLowerValues[] = {{.Start = 0}};
+static_assert(std::size(kLowerValues) == LowerValueCount);
+constexpr TEvParam kLowerReading[] = {{6, Lower}, {14, Lower, {}, IfPresent, 15}};
+constexpr TEvParam kLowerWriting[] = {{14, Lower}};
+constexpr TEvCmdDecl kLowerDecl{11110, {"Lower", 120, 60}, kLowerValues, {}, kLowerReading, kLowerWriting};
+
+class EvCmdDeclPresent : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        11110, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kLowerDecl); }};
+};
+
+TEST_F(EvCmdDeclPresent, ARowAsksForTheParameterItNames) {
+    struct TCase {
+        size_t Count; // the line's parameters: p6 = 3, p14 = 7, the rest 0
+        int32_t Lower;
+    };
+    const TCase cases[] = {{16, 7}, {17, 7}, {15, 3}, {7, 3}, {6, 0}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        std::vector<int32_t> params(c.Count, 0);
+        if (c.Count > 6) params[6] = 3;
+        if (c.Count > 14) params[14] = 7;
+        TModalScript script;
+        script.Then(&ClickOk);
+        TNoxEventScriptList lines = Script({{11110, 0, params, ""}});
+        ASSERT_TRUE(Run(11110, lines));
+        const std::vector<TEvLine> out = Lines(lines);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].Params.at(14), c.Lower);
+    }
+}
+
+TEST(EvCmdDeclCheck, APresenceAskedOutsideAnIfPresentReadingRowIsRefused) {
+    static constexpr TEvParam plainRow[] = {{14, Lower, {}, 0, 15}};
+    EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, plainRow, kLowerWriting}), EDeclarationError);
+    static constexpr TEvParam writingRow[] = {{14, Lower, {}, IfPresent, 15}};
+    EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, kLowerReading, writingRow}),
+                 EDeclarationError);
+    EXPECT_NO_THROW(CheckEvCmdDecl(kLowerDecl));
+
+// A text box, a combo of words stored from 1 and a help button of its own caption, on
+// code 10710 (nine parameters and a text): p0 the layout, p1 a plain value.
+namespace boxes {
+enum { Layout, Plain, ValueCount };
+constexpr TEvValue kValues[] = {{.Start = 1}, {.Start = 0}};
+static_assert(std::size(kValues) == ValueCount);
+int gPicks = 0;
+// The picker of the text box: appends "+" to the text.
+void Pick(TFormEvCmdDecl& dialog) {
+    ++gPicks;
+    dialog.Text += "+";
+}
+// clang-format off
+constexpr TEvControl kControls[] = {
+    {TKind::DashBox, "DashBox1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextBox, .Handler = &Pick}},
+    {TKind::ComboBox, "ComboBox1", "高中型\n低下型", {8, 40, 120, 20}, nullptr, {.Bind = WordCombo, .Value = Layout, .Tag = 1}},
+};
+constexpr TEvParam kParams[] = {{0, Layout}, {1, Plain}};
+// clang-format on
+constexpr TEvCmdDecl kDecl{10710, {"Boxes", 200, 120, "确定(&O)", "帮助(H)"}, kValues, kControls, kParams, kParams,
+                           {.Name = "Name"}};
+} // namespace boxes
+
+class EvCmdDeclBoxes : public TEvCmdTest {
+protected:
+    TScopedEvCmdFactory Factory{
+        10710, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, boxes::kDecl); }};
+};
+
+TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
+    struct TCase {
+        int32_t Layout;
+        int Row;       // shown
+        int Choose;    // the row chosen, -1: none
+        bool Pick;     // the text box clicked
+        int32_t Out;   // written layout
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {1, 0, -1, false, 1, "old"},
+        {2, 1, -1, true, 2, "old+"},
+        {2, 1, 0, false, 1, "old"},
+        {1, 0, 1, true, 2, "old+"},
+        // Values outside the rows select nothing and are written as read.
+        {0, -1, -1, false, 0, "old"},
+        {3, -1, -1, false, 3, "old"},
+        {-4, -1, 1, false, 2, "old"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        boxes::gPicks = 0;
+        TModalScript script;
+        script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
+            auto* box = Find<TDashBox>(f, "DashBox1");
+            auto* combo = Find<QComboBox>(f, "ComboBox1");
+            EXPECT_EQ(box->Text(), QStringLiteral("old"));
+            EXPECT_EQ(combo->currentIndex(), c.Row);
+            if (c.Choose >= 0) {
+                combo->setCurrentIndex(c.Choose);
+                Q_EMIT combo->activated(c.Choose);
+            }
+            if (c.Pick) {
+                Q_EMIT box->OnClick();
+                EXPECT_EQ(box->Text(), QStringLiteral("old+")); // shown again after the picker
+            }
+            EXPECT_EQ(Find<QAbstractButton>(f, "ButtonHelp")->text(), QStringLiteral("帮助(H)"));
+            return ClickOk(f);
+        });
+        TNoxEventScriptList lines = Script({{10710, 0, {c.Layout, 7, 0, 0, 0, 0, 0, 0, 0}, "old"}});
+        ASSERT_TRUE(Run(10710, lines));
+        const std::vector<TEvLine> out = Lines(lines);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].Params[0], c.Out);
+        EXPECT_EQ(out[0].Params[1], 7);
+        EXPECT_EQ(out[0].Text, c.Text);
+        EXPECT_EQ(boxes::gPicks, c.Pick ? 1 : 0);
+        ResetAllLastUsed();
+    }
+}
+
+TEST(EvCmdDeclCheck, ATextBoxNeedsItsPickerAndAText) {
+    namespace b = boxes;
+    static constexpr TEvControl noPicker[] = {{TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
+    static constexpr TEvControl notABox[] = {
+        {TKind::Edit, "Edit1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox, .Handler = &b::Pick}}};
+    const TEvText text{.Name = "Name"};
+    EXPECT_NO_THROW(CheckEvCmdDecl(b::kDecl));
+    EXPECT_THROW(CheckEvCmdDecl({10710, {"x", 10, 10}, b::kValues, noPicker, b::kParams, b::kParams, text}),
+                 EDeclarationError);
+    EXPECT_THROW(CheckEvCmdDecl({10710, {"x", 10, 10}, b::kValues, notABox, b::kParams, b::kParams, text}),
+                 EDeclarationError);
+    EXPECT_THROW(CheckEvCmdDecl({10710, {"x", 10, 10}, b::kValues, b::kControls, b::kParams, b::kParams}),
+                 EDeclarationError);
+}
+
+TEST(EvCmdDeclHead, TheHelpButtonReadsTheDefaultCaptionUnlessTheHeadNamesOne) {
+    TFormEvCmdDecl plain(nullptr, kDecl);
+    EXPECT_EQ(Find<QAbstractButton>(plain, "ButtonHelp")->text(), QStringLiteral("帮助(&H)"));
+    TFormEvCmdDecl own(nullptr, boxes::kDecl);
+    EXPECT_EQ(Find<QAbstractButton>(own, "ButtonHelp")->text(), QStringLiteral("帮助(H)"));
+}
+
+} // namespace
+
+namespace {
+
 // Code 11110 carries a text: a file name typed into an edit, which OK may wait for.
 enum { Number, TextValueCount };
 constexpr TEvValue kTextValues[] = {{.Start = 1}};
@@ -214,15 +454,6 @@ TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
         EXPECT_FALSE(Run(11110, lines));
         ResetAllLastUsed();
     }
-}
-
-TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
-    static constexpr TEvControl clampedCheck[] = {
-        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
-    static constexpr TEvControl clampedDial[] = {
-        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
-    EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
-    EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "events/commands/EvCmdDecl.h"
 #include "events/core/EvCmdCatalog.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -92,8 +93,8 @@ TEST(EvCmdRegistry, EveryDialogWithAWindowHasAHelpPage) {
     const std::filesystem::path help = std::filesystem::path(ZEV_TEST_DATA_DIR).parent_path().parent_path() / "help";
     for (int code : EvCmdDialogCodes()) {
         std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, nullptr);
-        auto* declared = dynamic_cast<TFormEvCmdDecl*>(dialog.get());
-        if (!declared || declared->Decl().Picker) continue; // nothing shown, no help button
+        // Every dialog that has a help button after construction, declared or not.
+        if (!dialog || !dialog->findChild<QPushButton*>(QStringLiteral("ButtonHelp"))) continue;
         EXPECT_TRUE(std::filesystem::is_regular_file(help / (std::to_string(code) + ".html"))) << code;
     }
 }

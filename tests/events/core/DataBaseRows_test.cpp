@@ -25,4 +25,43 @@ TEST(DataBaseRows, ClassOrNoneWithEmptyAndFilledTables) {
     EXPECT_EQ(ClassOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}, {1, Cp("战士")}, {2, ""}, {3, Cp("法师")}}));
 }
 
+TEST(DataBaseRows, CommandOrAllWithEmptyAndFilledTables) {
+    TScopedGlobalDataBase db;
+    const TEventContext context{};
+    DBBattle().ResetCommands(0);
+    EXPECT_EQ(CommandOrAllRows(context), (TEvIdRows{{0, Cp("(全部)")}}));
+    EXPECT_EQ(BattleCommandTable().Count(), 0);
+    DBBattle().ResetCommands(2);
+    DBBattle().Commands[0].Name = Cp("攻击");
+    DBBattle().Commands[1].Name = Cp("防御");
+    EXPECT_EQ(CommandOrAllRows(context), (TEvIdRows{{0, Cp("(全部)")}, {1, Cp("攻击")}, {2, Cp("防御")}}));
+    EXPECT_EQ(&BattleCommandTable(), static_cast<TCatalog*>(&DBBattle().Commands));
+}
+
+TEST(DataBaseRows, ActorConditionSummaryOfEveryMode) {
+    TEventWorld world; // skill 1 "火焰", item 3 "药草", condition 1 "毒"
+    struct TCase {
+        int32_t Mode, Value;
+        const char* Name;
+        const char* Summary;
+    } cases[] = {
+        {-1, 5, "x", ""},
+        {0, 5, "x", "加入队伍"},
+        {1, 5, "勇者", "的名字是勇者"},
+        {1, 0, "", "的名字是"},
+        {2, 10, "x", "的等级为10以上"},
+        {2, -3, "x", "的等级为-3以上"},
+        {3, 9999, "x", "的HP为9999以上"},
+        {4, 1, "x", "为火焰可使用"},
+        {4, 7, "x", "为?可使用"},
+        {5, 3, "x", "为药草可装备"},
+        {5, 0, "x", "为?可装备"},
+        {6, 1, "x", "为毒状态"},
+        {6, 2, "x", "为?状态"},
+        {7, 1, "x", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ActorConditionSummary(c.Mode, c.Value, Cp(c.Name)), Cp(c.Summary)) << c.Mode << " " << c.Value;
+}
+
 } // namespace

@@ -70,4 +70,14 @@ TEST(EventRows, CharacterAndMemberRowsFromTheContext) {
     EXPECT_TRUE(MemberRows({.Map = &world.Map}).empty());
 }
 
+TEST(EventRows, EventTargetsNameTheAirshipTheirOwnWay) {
+    TEventWorld world;
+    const TShown fixed = {
+        {10001, "主角"}, {10002, "小型船"}, {10003, "大型船"}, {10004, "飞行船"}, {10005, "这个事件"}};
+    TShown withEvents = fixed;
+    withEvents.insert(withEvents.end(), {{3, "新名字"}, {5, "宝箱"}});
+    EXPECT_EQ(Shown(EventTargetRows({.EventId = 3, .Event = &world.WorkingEvent, .Map = &world.Map})), withEvents);
+    EXPECT_EQ(Shown(EventTargetRows({.Troop = &world.Troop()})), fixed);
+}
+
 } // namespace

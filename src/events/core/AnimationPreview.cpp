@@ -1,0 +1,60 @@
+#include "events/core/AnimationPreview.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace zev {
+
+uint32_t TAnimationClock::SteadyNow() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+TAnimationClock::TAnimationClock(TNow now) : Now(now ? std::move(now) : TNow(&SteadyNow)) {}
+
+void TAnimationClock::Restart(int lead) {
+    Frame = -lead;
+    Start = Now() + uint32_t(lead) * uint32_t(kFrameMs);
+}
+
+void TAnimationClock::Tick(int frameCount) {
+    const uint32_t now = Now();
+    Frame = int32_t(now - Start) / kFrameMs;
+    const int64_t pause = std::max(5, std::min(frameCount, 20));
+    if (Frame >= int64_t(frameCount) + pause) {
+        Frame = 0;
+        Start = now;
+    }
+}
+
+void TBattleAnimationPreview::Bind(TNoxAnimationItem* animation) { Graphic.SetAnimation(animation, 0, false); }
+
+bool TBattleAnimationPreview::Tick() {
+    if (!Graphic.Animation) return false;
+    Clock.Tick(Graphic.Animation->FrameCount());
+    return true;
+}
+
+void TBattleAnimationPreview::Paint(int w, int h, TCindralBoard& board) {
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    board.SetSize(w, h);
+    const TNoxAnimationItem* animation = Graphic.Animation;
+    const int frame = Clock.Frame;
+    if (!animation || frame < 0 || frame >= animation->FrameCount() || w == 0 || h == 0) return;
+    int y = h;
+    if (animation->Scope == 0) {
+        if (animation->YBase == 0) y -= h / 2;
+        else if (animation->YBase == 2) y += h / 2;
+    }
+    TCindralSheet backdrop;
+    backdrop.SetSize(2 * w, 2 * h);
+    Graphic.ApplyScreenFlash(backdrop, frame);
+    TCindralBoard doubled;
+    doubled.SetSize(2 * w, 2 * h);
+    doubled.DrawSheet(0, 0, backdrop.GetBounds(), backdrop);
+    Graphic.DrawFrame(doubled, w, y, frame, animation->LargePicture != 0);
+    doubled.StretchDrawTo(board.Surface(), TRect{0, 0, w, h});
+}
+
+} // namespace zev

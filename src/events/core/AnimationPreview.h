@@ -1,0 +1,67 @@
+#pragma once
+// The battle-animation preview of the editor's windows: a clock that tells the frame
+// to show from the milliseconds passed, and a painter that draws that frame of an
+// animation into a board the window shows. A window forwards its 33 ms timer to Tick
+// and its paint to Paint; the frame comes from the clock, never from counting ticks,
+// so a slow paint skips frames instead of slowing the animation down.
+#include "ZEV_RT/CindralSheet.h"
+#include "ZEV_RT/GR_Animation.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev {
+
+// The frame of an animation playing from a start time, on a millisecond clock that
+// may wrap (the difference is taken as signed 32 bits).
+class TAnimationClock {
+public:
+    using TNow = std::function<uint32_t()>;
+    static constexpr int kFrameMs = 33;
+
+    // Milliseconds of the steady clock.
+    static uint32_t SteadyNow();
+
+    // Now: the clock (tests set their own); empty: the steady clock.
+    explicit TAnimationClock(TNow now = {});
+
+    TNow Now;
+    int32_t Frame = 0;
+    uint32_t Start = 0;
+
+    // Frame -Lead now; frame 0 begins Lead frames later.
+    void Restart(int lead);
+    // Frame := the frames passed since Start, truncated toward zero (so a lead-in of
+    // 10 frames lasts about 300 ms, not 330). Past the last frame a pause of
+    // Max(5, Min(FrameCount, 20)) frames follows, then the animation starts again at
+    // frame 0.
+    void Tick(int frameCount);
+};
+
+// The preview of one battle animation: its renderer and its clock. It plays no
+// sounds.
+class TBattleAnimationPreview {
+public:
+    explicit TBattleAnimationPreview(TAnimationClock::TNow now = {}) : Clock(std::move(now)) {}
+    TBattleAnimationPreview(const TBattleAnimationPreview&) = delete;
+    TBattleAnimationPreview& operator=(const TBattleAnimationPreview&) = delete;
+
+    TAnimationClock Clock;
+    TNoxAnimationGraphic Graphic;
+
+    // The animation shown (or none): the renderer bound, not mirrored, with its flash
+    // tables.
+    void Bind(TNoxAnimationItem* animation);
+    TNoxAnimationItem* Animation() const { return Graphic.Animation; }
+    void Restart(int lead) { Clock.Restart(lead); }
+    // Advances the frame; answers whether the window is to be painted again (not
+    // without an animation).
+    bool Tick();
+    // Draws the frame into a board of W x H: black, unless an animation is bound and
+    // the frame is one of its frames. The frame is drawn on a board of twice the size
+    // around (W, H) (moved by the animation's base line when it has one target) with
+    // the frame's screen flash behind it, and shown at half size.
+    void Paint(int w, int h, TCindralBoard& board);
+};
+
+} // namespace zev

@@ -1,0 +1,257 @@
+// The battle-animation preview: the frame told by a clock the test sets (lead-in,
+// loop, wrap of the millisecond counter) and the frame painted from the art
+// library's battle animation picture.
+#include "events/core/AnimationPreview.h"
+
+#include "ZEV_RT/CindralPng.h"
+#include "ZEV_RT/RuntimeData.h"
+#include "art/ArtLibrary.h"
+#include "platform/Application.h"
+#include "support/PlatformDoubles.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+using namespace zev;
+
+namespace {
+
+// A clock the test moves by hand.
+struct TFakeClock {
+    uint32_t Ms = 0;
+    TAnimationClock::TNow Now() {
+        return [this] { return Ms; };
+    }
+};
+
+TEST(AnimationClock, TheLeadInTruncatesTowardZero) {
+    TFakeClock time;
+    TAnimationClock clock(time.Now());
+    clock.Restart(10);
+    EXPECT_EQ(clock.Frame, -10);
+    const struct {
+        uint32_t Ms;
+        int Frame;
+    } ticks[] = {{0, -10}, {32, -9}, {33, -9}, {34, -8}, {297, -1}, {298, 0}, {330, 0}, {362, 0}, {363, 1}, {395, 1}, {396, 2}};
+    for (const auto& tick : ticks) {
+        time.Ms = tick.Ms;
+        clock.Tick(30);
+        EXPECT_EQ(clock.Frame, tick.Frame) << tick.Ms << " ms";
+    }
+    // A short restart, as when another animation is chosen.
+    time.Ms = 1000;
+    clock.Restart(2);
+    EXPECT_EQ(clock.Frame, -2);
+    time.Ms = 1033;
+    clock.Tick(30);
+    EXPECT_EQ(clock.Frame, -1);
+    time.Ms = 1034;
+    clock.Tick(30);
+    EXPECT_EQ(clock.Frame, 0);
+}
+
+TEST(AnimationClock, ThePauseAfterTheLastFrameIsFiveToTwentyFrames) {
+    const struct {
+        int FrameCount, RestartAt;
+    } cases[] = {{0, 5}, {3, 8}, {10, 20}, {30, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.FrameCount);
+        TFakeClock time{5000};
+        TAnimationClock clock(time.Now());
+        clock.Restart(0);
+        time.Ms += uint32_t(c.RestartAt - 1) * 33;
+        clock.Tick(c.FrameCount);
+        EXPECT_EQ(clock.Frame, c.RestartAt - 1);
+        time.Ms += 33;
+        clock.Tick(c.FrameCount);
+        EXPECT_EQ(clock.Frame, 0);
+        EXPECT_EQ(clock.Start, time.Ms); // frame 0 begins now
+        time.Ms += 33;
+        clock.Tick(c.FrameCount);
+        EXPECT_EQ(clock.Frame, 1);
+    }
+}
+
+TEST(AnimationClock, TheCounterWrapsWithoutAJump) {
+    TFakeClock time{0xFFFFFFF0u};
+    TAnimationClock clock(time.Now());
+    clock.Restart(3); // frame 0 begins past the wrap
+    time.Ms = 0x10;   // 32 ms later, 67 before frame 0
+    clock.Tick(20);
+    EXPECT_EQ(clock.Frame, -2);
+    time.Ms = 0xFFFFFFF0u;
+    clock.Restart(0);
+    time.Ms = 0x52; // 98 ms later
+    clock.Tick(20);
+    EXPECT_EQ(clock.Frame, 2);
+}
+
+TEST(AnimationClock, WithoutAClockTheSteadyClockCounts) {
+    TAnimationClock clock;
+    clock.Restart(1000);
+    clock.Tick(10);
+    EXPECT_LE(clock.Frame, 0);
+    EXPECT_GE(clock.Frame, -1000);
+}
+
+// A project whose Battle/burst and Battle2/burst are the art library's picture at
+// 96 and 128 pixels, and an animation of three frames on it.
+class BattleAnimationPreview : public ::testing::Test {
+protected:
+    static constexpr int W = 160, H = 120;
+    TScopedEditorMode Editor;
+    zevtest::TTempFolder Dir;
+    std::string OldFolder = ProjectFolder();
+    TFakeClock Time;
+    TNoxAnimationItem Anim;
+    TBattleAnimationPreview Preview{Time.Now()};
+
+    void SetUp() override {
+        std::filesystem::create_directories(Dir / "Battle");
+        std::filesystem::create_directories(Dir / "Battle2");
+        SavePngFile(art::BattleAnimationPicture(96), (Dir / "Battle" / "burst.png").string());
+        SavePngFile(art::BattleAnimationPicture(128), (Dir / "Battle2" / "burst.png").string());
+        SetProjectFolder(Dir.Dir());
+        Anim.AnimFile = "burst";
+        Anim.SetFrameCount(3);
+        for (int frame = 0; frame < 3; ++frame) AddCell(frame, 12 + frame);
+        Anim.YBase = 1;
+    }
+    void TearDown() override { SetProjectFolder(OldFolder); }
+
+    void AddCell(int frame, int cellIndex) {
+        TNoxAnimationCell& cells = Anim.Frames[frame].Cells;
+        TNoxAnimationCellItem& c = cells.GetOrAdd(cells.Count() + 1);
+        c.Visible = 1;
+        c.CellIndex = cellIndex;
+        c.Zoom = 100;
+        c.ToneR = c.ToneG = c.ToneB = c.ToneS = 100;
+    }
+
+    // The preview's board at frame Frame (the clock moved there).
+    TCindralBoard PaintAt(int frame) {
+        Preview.Restart(-frame);
+        TCindralBoard board;
+        Preview.Paint(W, H, board);
+        return board;
+    }
+
+    // What the renderer draws for the frame around (X, Y) of a doubled board, shown
+    // at half size.
+    static TCindralBoard HalfOfRenderer(TNoxAnimationItem& anim, int frame, int x, int y) {
+        TNoxAnimationGraphic graphic;
+        graphic.SetAnimation(&anim, 0, false);
+        TCindralBoard doubled;
+        doubled.SetSize(2 * W, 2 * H);
+        graphic.DrawFrame(doubled, x, y, frame, anim.LargePicture != 0);
+        TCindralBoard board;
+        board.SetSize(W, H);
+        doubled.StretchDrawTo(board.Surface(), Bounds(0, 0, W, H));
+        return board;
+    }
+};
+
+bool SameBoard(const TCindralBoard& a, const TCindralBoard& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) return false;
+    return true;
+}
+
+bool AllBlack(const TCindralBoard& board) {
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x)
+            if (board.ScanLine(y)[x] != 0) return false;
+    return true;
+}
+
+// The first row holding a pixel that is not black, if any.
+std::optional<int> TopRow(const TCindralBoard& board) {
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x)
+            if (board.ScanLine(y)[x] != 0) return y;
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(BattleAnimationPreview, OnlyAFrameOfTheBoundAnimationIsDrawn) {
+    TCindralBoard unbound = PaintAt(0);
+    EXPECT_EQ(unbound.Width(), W);
+    EXPECT_EQ(unbound.Height(), H);
+    EXPECT_TRUE(AllBlack(unbound));
+    EXPECT_FALSE(Preview.Tick()); // nothing to repaint without an animation
+
+    Preview.Bind(&Anim);
+    EXPECT_TRUE(Preview.Tick());
+    for (int frame : {-1, 3, 40}) EXPECT_TRUE(AllBlack(PaintAt(frame))) << frame;
+    for (int frame : {0, 2}) {
+        const TCindralBoard board = PaintAt(frame);
+        EXPECT_FALSE(AllBlack(board)) << frame;
+        EXPECT_EQ(board.ScanLine(0)[0], 0) << frame; // no flash: a black background
+        EXPECT_TRUE(SameBoard(board, HalfOfRenderer(Anim, frame, W, H))) << frame;
+    }
+    Preview.Bind(nullptr);
+    EXPECT_TRUE(AllBlack(PaintAt(0)));
+}
+
+TEST_F(BattleAnimationPreview, TheBaseLineMovesOnlyASingleTargetAnimation) {
+    Preview.Bind(&Anim);
+    const std::optional<int> centre = TopRow(PaintAt(0));
+    ASSERT_TRUE(centre.has_value());
+    const struct {
+        int Scope, YBase, Moved; // rows of the shown board: the doubled board moves by H div 2
+    } cases[] = {{0, 0, -H / 4}, {0, 2, H / 4}, {1, 0, 0}, {1, 2, 0}, {0, 7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scope " << c.Scope << ", base " << c.YBase);
+        Anim.Scope = uint8_t(c.Scope);
+        Anim.YBase = uint8_t(c.YBase);
+        const TCindralBoard board = PaintAt(0);
+        const std::optional<int> top = TopRow(board);
+        ASSERT_TRUE(top.has_value());
+        if (c.Moved >= 0) {
+            EXPECT_EQ(*top, *centre + c.Moved);
+        } else {
+            EXPECT_EQ(*top, std::max(0, *centre + c.Moved)); // clipped at the top edge
+        }
+        EXPECT_TRUE(SameBoard(board, HalfOfRenderer(Anim, 0, W, H + 2 * c.Moved)));
+    }
+}
+
+TEST_F(BattleAnimationPreview, ALargeAnimationDrawsItsLargePicture) {
+    Anim.LargePicture = 1;
+    Preview.Bind(&Anim);
+    const TCindralBoard board = PaintAt(1);
+    EXPECT_FALSE(AllBlack(board));
+    EXPECT_TRUE(SameBoard(board, HalfOfRenderer(Anim, 1, W, H)));
+    EXPECT_EQ(Preview.Graphic.Sheets[0].Width(), 640);
+}
+
+TEST_F(BattleAnimationPreview, TheScreenFlashTintsTheBackground) {
+    TNoxAnimationTimingItem& flash = Anim.Timings.GetOrAdd(1);
+    flash.Frame = 1;
+    flash.FlashScope = 2;
+    flash.FlashR = 31;
+    flash.FlashG = 0;
+    flash.FlashB = 0;
+    flash.FlashV = 31;
+    Preview.Bind(&Anim);
+    const TCindralBoard board = PaintAt(0);
+    const uint16_t corner = board.ScanLine(0)[0];
+    EXPECT_NE(corner, 0);
+    EXPECT_EQ(corner & 0x7FF, 0); // red only
+}
+
+TEST_F(BattleAnimationPreview, DamagedSizesDrawNothing) {
+    Preview.Bind(&Anim);
+    Preview.Restart(0);
+    for (const auto& [w, h] : {std::pair{0, 0}, std::pair{-5, 10}, std::pair{10, -5}}) {
+        TCindralBoard board;
+        Preview.Paint(w, h, board);
+        EXPECT_EQ(board.Width() * board.Height(), 0) << w << " x " << h;
+    }
+}
