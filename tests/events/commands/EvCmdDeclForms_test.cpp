@@ -288,6 +288,7 @@ TEST(EvCmdDeclCheck, APresenceAskedOutsideAnIfPresentReadingRowIsRefused) {
     EXPECT_THROW(CheckEvCmdDecl({11110, {"x", 10, 10}, kLowerValues, {}, kLowerReading, writingRow}),
                  EDeclarationError);
     EXPECT_NO_THROW(CheckEvCmdDecl(kLowerDecl));
+}
 
 // A text box, a combo of words stored from 1 and a help button of its own caption, on
 // code 10710 (nine parameters and a text): p0 the layout, p1 a plain value.
@@ -396,16 +397,16 @@ TEST(EvCmdDeclHead, TheHelpButtonReadsTheDefaultCaptionUnlessTheHeadNamesOne) {
 namespace {
 
 // Code 11110 carries a text: a file name typed into an edit, which OK may wait for.
-enum { Number, TextValueCount };
-constexpr TEvValue kTextValues[] = {{.Start = 1}};
-static_assert(std::size(kTextValues) == TextValueCount);
-constexpr TEvControl kTextControls[] = {
+enum { FileNumber, FileValueCount };
+constexpr TEvValue kFileValues[] = {{.Start = 1}};
+static_assert(std::size(kFileValues) == FileValueCount);
+constexpr TEvControl kFileControls[] = {
     {TKind::Edit, "Edit1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextEdit, .Value = 0}},
 };
-constexpr TEvParam kNumber[] = {{0, Number}};
-constexpr TEvCmdDecl kNeedsText{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
+constexpr TEvParam kNumber[] = {{0, FileNumber}};
+constexpr TEvCmdDecl kNeedsText{11110, {"Text", 200, 80}, kFileValues, kFileControls, kNumber, kNumber,
                                 {.Name = "File"}, nullptr, true};
-constexpr TEvCmdDecl kTextOptional{11110, {"Text", 200, 80}, kTextValues, kTextControls, kNumber, kNumber,
+constexpr TEvCmdDecl kTextOptional{11110, {"Text", 200, 80}, kFileValues, kFileControls, kNumber, kNumber,
                                    {.Name = "File"}};
 
 class EvCmdDeclOkNeedsText : public TEvCmdTest {
