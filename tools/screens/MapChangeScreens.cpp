@@ -22,6 +22,11 @@ std::unique_ptr<QWidget> Dialog(TSampleProject& project, int code, std::vector<i
     return zevscreens::CommandDialog(code, {{code, 0, std::move(params)}}, ChipSetContext(project));
 }
 
+std::unique_ptr<QWidget> DialogWithText(TSampleProject& project, int code, std::vector<int32_t> params,
+                                        const char* text) {
+    return zevscreens::CommandDialog(code, {{code, 0, std::move(params), text}}, ChipSetContext(project));
+}
+
 std::unique_ptr<QWidget> SelReplChip(TSampleProject& project) {
     auto form = std::make_unique<zev::TFormSelReplChip>();
     form->setWindowTitle(QStringLiteral("换置的元件"));
@@ -34,6 +39,10 @@ std::unique_ptr<QWidget> SelReplChip(TSampleProject& project) {
 } // namespace
 
 ZEV_SCREEN(TFormEvCmd11710, [](TSampleProject& p) { return Dialog(p, 11710, {1}); });
+// "mountains", both loops, the horizontal automatic scroll.
+ZEV_SCREEN(TFormEvCmd11720, [](TSampleProject& p) {
+    return DialogWithText(p, 11720, {1, 1, 1, -3, 0, 0}, "mountains");
+});
 ZEV_SCREEN(TFormEvCmd11740, [](TSampleProject& p) { return Dialog(p, 11740, {25}); });
 ZEV_SCREEN(TFormEvCmd11750, [](TSampleProject& p) { return Dialog(p, 11750, {1, 40, 77}); });
 ZEV_SCREEN(TFormSelReplChip, SelReplChip);

@@ -62,6 +62,8 @@ TEST_F(EvCmdDialogs, EveryDeclaredDialogWritesTheCataloguesParameterCount) {
         TModalScript script;
         script.Then(Ok);
         TNoxEventScriptList lines;
+        // A dialog whose OK waits for a text is given a line that has one.
+        if (declared->Decl().OkNeedsText) lines = Script({{code, 0, {}, "x"}});
         declared->Script = &lines;
         ASSERT_TRUE(declared->Execute()) << code;
         // A block command adds its companions after its line.
