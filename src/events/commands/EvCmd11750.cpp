@@ -6,8 +6,8 @@
 #include "EvCmdDecl.h"
 
 #include "controls/BoardImage.h"
-#include "controls/ScrollFrame.h"
 #include "controls/Placement.h"
+#include "controls/ScrollFrame.h"
 #include "events/core/ReplChipRules.h"
 #include "events/pickers/SelReplChip.h"
 #include "platform/qt/QtText.h"

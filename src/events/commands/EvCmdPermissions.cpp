@@ -33,6 +33,7 @@ struct TPermission {
     const char* Allow;
 };
 
+// clang-format off
 constexpr std::array<TEvControl, 4> PermissionControls(const TPermission& p) {
     return {{
         {TKind::TabControl, "TabControl1", "", {8, 8, kClientWidth - 16, kClientHeight - 47}},
@@ -43,6 +44,7 @@ constexpr std::array<TEvControl, 4> PermissionControls(const TPermission& p) {
          {.Bind = Radio, .Value = Choice, .Tag = 1}},
     }};
 }
+// clang-format on
 
 // The tables of one twin, in static storage.
 template <const TPermission& P>

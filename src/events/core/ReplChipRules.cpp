@@ -33,8 +33,8 @@ int ReplChipHit(int x, int y) {
 
 std::optional<TRect> ReplChipFrame(int tile) {
     if (!IsReplChip(tile)) return std::nullopt;
-    return Bounds((tile % kReplChipColumns) * kReplChipCell, (tile / kReplChipColumns) * kReplChipCell,
-                  kReplChipCell, kReplChipCell);
+    return Bounds((tile % kReplChipColumns) * kReplChipCell, (tile / kReplChipColumns) * kReplChipCell, kReplChipCell,
+                  kReplChipCell);
 }
 
 std::optional<int> ReplChipTileId(int layer, int tile) {

@@ -20,7 +20,8 @@ namespace {
 constexpr uint32_t kFrameInner = 0xFFFFFF;
 
 void ClearCell(TCindralBoard& board, const TRect& cell) {
-    for (int y = cell.Top; y < cell.Bottom; ++y) std::fill(board.ScanLine(y) + cell.Left, board.ScanLine(y) + cell.Right, 0);
+    for (int y = cell.Top; y < cell.Bottom; ++y)
+        std::fill(board.ScanLine(y) + cell.Left, board.ScanLine(y) + cell.Right, 0);
 }
 
 } // namespace

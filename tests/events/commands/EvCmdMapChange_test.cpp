@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstdint>
 #include <cstring>
 
 using namespace zev;
@@ -96,13 +97,8 @@ TEST_F(EvCmdMapChange, NewCommandsStartAtTheirStartValues) {
         int Code;
         std::vector<int32_t> Params;
     };
-    for (const TCase& c : std::initializer_list<TCase>{{11710, {1}},
-                                                        {11740, {25}},
-                                                        {11750, {0, 0, 0}},
-                                                        {11820, {0}},
-                                                        {11840, {0}},
-                                                        {11930, {0}},
-                                                        {11960, {0}}}) {
+    for (const TCase& c : std::initializer_list<TCase>{
+             {11710, {1}}, {11740, {25}}, {11750, {0, 0, 0}}, {11820, {0}}, {11840, {0}}, {11930, {0}}, {11960, {0}}}) {
         TModalScript script;
         script.Then(Ok);
         TNoxEventScriptList lines;
@@ -250,16 +246,15 @@ TEST_F(EvCmdMapChange, ADamagedTileOrNoChipSetPreviewsBlack) {
         std::vector<int32_t> Params;
         TNoxMap* Map;
     };
-    for (const TCase& c : std::initializer_list<TCase>{{{1, 500, -7}, &World.Map},
-                                                       {{7, 3, 3}, &World.Map},
-                                                       {{0, 3, 3}, &unbound},
-                                                       {{0, 3, 3}, nullptr}}) {
+    for (const TCase& c : std::initializer_list<TCase>{
+             {{1, 500, -7}, &World.Map}, {{7, 3, 3}, &World.Map}, {{0, 3, 3}, &unbound}, {{0, 3, 3}, nullptr}}) {
         TModalScript script;
         script.Then<TFormEvCmdDecl>([&](TFormEvCmdDecl& f) {
             for (int which : {0, 1}) EXPECT_TRUE(IsBlack(PreviewOf(f, which), {0, 0, 240, 128})) << c.Params[0];
             // A layer other than 0 or 1 checks neither radio.
             const bool named = c.Params[0] == 0 || c.Params[0] == 1;
-            EXPECT_EQ(Find<QRadioButton>(f, "RadioButton1")->isChecked() || Find<QRadioButton>(f, "RadioButton2")->isChecked(),
+            EXPECT_EQ(Find<QRadioButton>(f, "RadioButton1")->isChecked() ||
+                          Find<QRadioButton>(f, "RadioButton2")->isChecked(),
                       named);
             return Ok(f);
         });

@@ -120,7 +120,8 @@ TEST_F(SelReplChip, APressBelowTheGridAtTheBottomChoosesNothing) {
     RunModally<TFormSelReplChip>(Form, [&](TFormSelReplChip& f) {
         EXPECT_EQ(Scroll(), 512);
         // Frame y 300 is board y 812, below row 23.
-        QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, f.PaintBox1->mapFrom(f.ScrollFrame1->viewport(), QPoint(10, 300)));
+        QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {},
+                          f.PaintBox1->mapFrom(f.ScrollFrame1->viewport(), QPoint(10, 300)));
         EXPECT_EQ(f.Tile, 143);
         EXPECT_TRUE(Framed(143));
         return ClickOk(f);
