@@ -6,8 +6,11 @@
 
 #include "../pickers/ChipSetProject.h"
 
+#include "controls/ButtonList.h"
 #include "controls/DialEdits.h"
 #include "controls/ScrollFrame.h"
+#include "events/EvCmdList.h"
+#include "events/PaletteRun.h"
 #include "events/commands/EvCmdDecl.h"
 #include "events/core/ReplChipRules.h"
 #include "events/pickers/SelReplChip.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <cstdint>
@@ -278,6 +282,38 @@ TEST_F(EvCmdMapChange, HelpOpensTheTopicOfEachCommand) {
         EXPECT_FALSE(Run(code, lines, World.MapContext()));
         EXPECT_EQ(help.Topics(), std::vector<int>{code});
     }
+}
+
+TEST_F(EvCmdMapChange, ThePalettesButtonCreatesATileReplacementAndReEditingOpensOnIt) {
+    const int index = EvCmdPaletteIndex(11750);
+    const TPaletteContext run{&Owner, 352, 72, World.MapContext()};
+    TModalScript script;
+    script
+        .Then<TFormEvCmdList>([index](TFormEvCmdList& p) {
+            p.PageControl1->setCurrentIndex(index / kPaletteButtonsPerTab);
+            p.PageControl1Change();
+            TButtonList* list = p.ButtonLists[size_t(index / kPaletteButtonsPerTab)];
+            EXPECT_TRUE(list->isEnabled());
+            list->SetFocusIndex(index % kPaletteButtonsPerTab);
+            p.Dispatch([&p] { p.ButtonListButtonClick(); });
+            return p.result();
+        })
+        .Then<TFormEvCmdDecl>([this](TFormEvCmdDecl& f) {
+            EXPECT_TRUE(Project.CellShows(PreviewOf(f, 0), 0, 0, 5000));
+            Find<QRadioButton>(f, "RadioButton2")->click();
+            return Ok(f);
+        })
+        .Then<TFormEvCmdDecl>([this](TFormEvCmdDecl& f) {
+            EXPECT_TRUE(Find<QRadioButton>(f, "RadioButton2")->isChecked());
+            EXPECT_TRUE(Project.CellShows(PreviewOf(f, 1), 0, 0, 10000));
+            return Ok(f);
+        });
+    TNoxEventScriptList lines;
+    bool dbChanged = false;
+    EXPECT_TRUE(RunMapPalette(run, false, lines, dbChanged));
+    EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11750, 0, {1, 0, 0}, ""}}));
+    EXPECT_TRUE(RunMapPalette(run, true, lines, dbChanged));
+    EXPECT_EQ(Lines(lines), (std::vector<TEvLine>{{11750, 0, {1, 0, 0}, ""}}));
 }
 
 } // namespace
