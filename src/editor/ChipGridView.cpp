@@ -38,7 +38,8 @@ TChipGridView::TChipGridView(TFormNoxBase& form, TScrollFrame& frame, TCindralBo
     connect(FWheel, &TWheelMaster::OnScrolled, this, [this] { FocusFrame(); });
     FPaintBox->installEventFilter(this);
     FFrame.installEventFilter(this);
-    FFrame.viewport()->installEventFilter(this);
+    FViewport = FFrame.viewport();
+    FViewport->installEventFilter(this);
     FForm.installEventFilter(this);
 }
 
@@ -84,7 +85,7 @@ bool TChipGridView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove: FocusFrame(); break;
         default: break;
         }
-    } else if ((watched == &FFrame || watched == FFrame.viewport()) && event->type() == QEvent::MouseButtonPress) {
+    } else if ((watched == &FFrame || watched == FViewport) && event->type() == QEvent::MouseButtonPress) {
         FocusFrame();
         if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) FWheel->Start(&FFrame);
     } else if (watched == &FForm && event->type() == QEvent::MouseButtonPress) {

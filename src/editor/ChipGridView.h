@@ -52,6 +52,9 @@ private:
     TScrollFrame& FFrame;
     TCindralBoard& FBoard;
     QPushButton& FOk;
+    // Kept from the start: the frame's events still come while it is destroyed, when
+    // it can no longer be asked for its viewport.
+    QWidget* FViewport = nullptr;
     TOpaquePaintBox* FPaintBox = nullptr;
     TWheelMaster* FWheel = nullptr;
 };
