@@ -4,12 +4,9 @@
 #include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScrollFrame.h"
-#include "controls/WheelMaster.h"
+#include "editor/ChipGridView.h"
 #include "editor/PickerRules.h"
 
-#include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -19,7 +16,6 @@ namespace {
 
 constexpr int kCell = 32;
 constexpr int kColumns = 6;
-constexpr int kFramePage = 352;
 constexpr uint32_t kFrameInner = 0xFFFFFF;
 
 } // namespace
@@ -35,25 +31,12 @@ TFormSelMap::TFormSelMap(QWidget* owner) : TFormNoxBase(owner) {
                       {TKind::Button, "ButtonCancel", "取消", QRect(382, 392, 75, 25), cfCancel | cfModalCancel,
                        nullptr, nullptr, Into(ButtonCancel)},
                   });
-    ScrollFrame1->HorzScrollBar().SetVisible(false);
-    ScrollFrame1->VertScrollBar().SetIncrement(kCell);
-    ScrollFrame1->VertScrollBar().SetPageSize(kFramePage);
-    ScrollFrame1->setFocusPolicy(Qt::StrongFocus);
-    PaintBox1 = new TOpaquePaintBox(ScrollFrame1->viewport());
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setGeometry(0, 0, kBoardWidth, kBoardHeight);
-    PaintBox1->setMouseTracking(true);
-    WheelMaster1 = new TWheelMaster(this);
-    WheelMaster1->setObjectName(QStringLiteral("WheelMaster1"));
     FBoard.SetSize(kBoardWidth, kBoardHeight);
+    FGrid = new TChipGridView(*this, *ScrollFrame1, FBoard, *ButtonOk);
+    PaintBox1 = FGrid->PaintBox();
+    WheelMaster1 = FGrid->WheelMaster();
+    FGrid->Choose = [this](Qt::MouseButton, int x, int y) { ChooseCell(x, y); };
     FRenderer.SetTransparent(false);
-
-    connect(PaintBox1, &TOpaquePaintBox::OnPaint, this, [this] { PaintBox1Paint(); });
-    connect(ScrollFrame1, &TScrollFrame::OnChange, this, [this] { Dispatch([this] { ScrollFrame1Change(); }); });
-    connect(WheelMaster1, &TWheelMaster::OnScrolled, this, [this] { FocusFrame(); });
-    PaintBox1->installEventFilter(this);
-    ScrollFrame1->installEventFilter(this);
-    ScrollFrame1->viewport()->installEventFilter(this);
 }
 
 void TFormSelMap::showEvent(QShowEvent* event) {
@@ -62,13 +45,11 @@ void TFormSelMap::showEvent(QShowEvent* event) {
 }
 
 void TFormSelMap::FormShow() {
-    const int height = ChipPickerHeight(Slot);
-    PaintBox1->setGeometry(0, 0, kBoardWidth, height);
-    ScrollFrame1->VertScrollBar().SetRange(height);
+    FGrid->SetHeight(ChipPickerHeight(Slot));
     FRenderer.SetChipSet(ChipSet);
     FFramed = false;
     RenderCells();
-    ScrollFrame1Change();
+    FGrid->Scrolled();
 }
 
 void TFormSelMap::RenderCells() {
@@ -88,61 +69,15 @@ void TFormSelMap::RenderCells() {
     PaintBox1->update();
 }
 
-void TFormSelMap::PaintBox1Paint() {
-    QPainter* canvas = PaintBox1->Canvas();
-    if (!canvas) return;
-    const TSurface16 surface = FBoard.Surface();
-    canvas->drawImage(0, 0,
-                      QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                             qsizetype(surface.Pitch), QImage::Format_RGB16));
-}
+void TFormSelMap::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) { FGrid->Press(button, x, y); }
 
-void TFormSelMap::ScrollFrame1Change() { PaintBox1->move(0, -ScrollFrame1->VertScrollBar().Position()); }
-
-void TFormSelMap::FocusFrame() { ScrollFrame1->setFocus(); }
-
-void TFormSelMap::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
-    FocusFrame();
-    if (button == Qt::MiddleButton) {
-        WheelMaster1->Start(ScrollFrame1);
-        return;
-    }
+void TFormSelMap::ChooseCell(int x, int y) {
     const std::optional<TPoint> cell = ChipPickerHit(Slot, x, y);
     if (!cell) return;
     Column = cell->X;
     Row = cell->Y;
     FFramed = true;
     RenderCells();
-}
-
-void TFormSelMap::mousePressEvent(QMouseEvent* event) {
-    FocusFrame();
-    TFormNoxBase::mousePressEvent(event);
-}
-
-bool TFormSelMap::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the application's events, also before the paint box exists.
-    if (!PaintBox1) return TFormNoxBase::eventFilter(watched, event);
-    if (watched == PaintBox1) {
-        auto* mouse = dynamic_cast<QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const QPoint at = mouse->position().toPoint();
-            Dispatch([&] { PaintBox1MouseDown(mouse->button(), at.x(), at.y()); });
-            return true;
-        }
-        case QEvent::MouseButtonDblClick:
-            if (mouse->button() == Qt::LeftButton) ButtonOk->click();
-            return true;
-        case QEvent::MouseMove: FocusFrame(); break;
-        default: break;
-        }
-    } else if ((watched == ScrollFrame1 || watched == ScrollFrame1->viewport()) &&
-               event->type() == QEvent::MouseButtonPress) {
-        FocusFrame();
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) WheelMaster1->Start(ScrollFrame1);
-    }
-    return TFormNoxBase::eventFilter(watched, event);
 }
 
 } // namespace zev

@@ -7,11 +7,11 @@
 #include "ZEV_RT/GR_ChipSet.h"
 #include "controls/NoxBase.h"
 
-class QMouseEvent;
 class QPushButton;
 
 namespace zev {
 
+class TChipGridView;
 class TNoxChipSetItem;
 class TOpaquePaintBox;
 class TScrollFrame;
@@ -42,21 +42,18 @@ public:
 
     // A press at (x, y) of the paint box.
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
-    void PaintBox1Paint();
-    void ScrollFrame1Change();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormShow();
     void RenderCells();
-    void FocusFrame();
+    void ChooseCell(int x, int y);
 
     TCindralBoard FBoard;
     TNoxChipSetGraphic FRenderer;
+    TChipGridView* FGrid = nullptr;
     bool FFramed = false;
 };
 
