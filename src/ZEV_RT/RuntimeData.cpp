@@ -4,11 +4,13 @@
 #include "platform/BusyCursor.h"
 #include "platform/Cp936.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNameKey.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zev {
 
@@ -41,15 +43,12 @@ std::string AsciiLower(std::string s) {
     return s;
 }
 
-bool ContainsName(const std::vector<std::string>& names, const std::string& name) {
-    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameFileNameCp936(n, name); });
-}
-
 // The material names (code page 936) of the files of one folder whose extension
 // is one of the used table entries, once per name, in natural order.
 std::vector<std::string> ListMaterialFiles(const std::string& base, const std::string& folder,
                                            TExtensionTable extensions, int high) {
     std::vector<std::string> names;
+    std::unordered_set<std::u32string> seen; // the names listed, once per file name
     size_t used = UsedExtensions(extensions, high);
     if (used == 0) return names;
     std::string dir = FindExistingPathCaseInsensitive(base, folder, TEntryKind::Folder);
@@ -62,13 +61,14 @@ std::vector<std::string> ListMaterialFiles(const std::string& base, const std::s
                          [&](const char* e) { return ext == e; }))
             continue;
         std::string name = Utf8ToCp936(file.substr(0, dot));
-        if (!ContainsName(names, name)) names.push_back(std::move(name));
+        if (seen.insert(FileNameKeyCp936(name)).second) names.push_back(std::move(name));
     }
-    std::vector<std::pair<std::string, std::string>> keyed;
+    // Each name's key is made once; the order is CompareFileNamesCp936's of the
+    // natural-order keys.
+    std::vector<std::pair<std::u32string, std::string>> keyed;
     keyed.reserve(names.size());
-    for (std::string& n : names) keyed.emplace_back(NaturalOrderKey(n), std::move(n));
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return CompareFileNamesCp936(a.first, b.first) < 0; });
+    for (std::string& n : names) keyed.emplace_back(FileNameKeyCp936(NaturalOrderKey(n)), std::move(n));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     names.clear();
     for (auto& k : keyed) names.push_back(std::move(k.second));
     return names;
@@ -169,9 +169,11 @@ void ListMaterials(std::vector<std::string>& strings, const std::string& folder,
     TBusyCursor busy;
     std::vector<std::string> project = ListMaterialFiles(ProjectFolder(), folder, extensions, high);
     std::vector<std::string> package = ListMaterialFiles(GetQrbPath(), folder, extensions, high);
+    std::unordered_set<std::u32string> inProject;
+    for (const std::string& name : project) inProject.insert(FileNameKeyCp936(name));
     strings = project;
     for (const std::string& name : package)
-        if (!ContainsName(project, name)) strings.push_back(name + kQrbSuffix);
+        if (!inProject.count(FileNameKeyCp936(name))) strings.push_back(name + kQrbSuffix);
 }
 
 bool IsQrbMaterial(const std::string& name) { return name.ends_with(kQrbSuffix); }

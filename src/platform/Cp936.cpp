@@ -1,4 +1,5 @@
 #include "platform/Cp936.h"
+#include "platform/FileNameKey.h"
 
 #include "base/Iconv.h"
 #include "platform/Exceptions.h"
@@ -116,6 +117,12 @@ int CompareFileNamesUtf8(std::string_view a, std::string_view b) {
     }
     if (ua.size() == ub.size()) return 0;
     return ua.size() < ub.size() ? -1 : 1;
+}
+
+std::u32string FileNameKeyCp936(std::string_view name) {
+    std::u32string key = DecodeUtf8(Cp936ToUtf8(name));
+    for (char32_t& c : key) c = FoldCase(c);
+    return key;
 }
 
 int CompareFileNamesCp936(std::string_view a, std::string_view b) {

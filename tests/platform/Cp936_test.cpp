@@ -1,4 +1,5 @@
 #include "platform/Cp936.h"
+#include "platform/FileNameKey.h"
 
 #include "base/Iconv.h"
 #include "support/TestSupport.h"
@@ -125,6 +126,18 @@ TEST(Cp936, FileNamesCompareIgnoringCase) {
         int back = CompareFileNamesUtf8(c.b, c.a);
         EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
     }
+}
+
+// The key made once per name orders and matches names as comparing them does.
+TEST(Cp936, FileNameKeysAgreeWithTheComparison) {
+    const std::string names[] = {"Town.PNG", "town.png", "中文",         "中文2",        "apple", "Banana",
+                                 "town10",   "Town1",    Bytes("81 41"), Bytes("81 61"), ""};
+    for (const std::string& a : names)
+        for (const std::string& b : names) {
+            const int named = CompareFileNamesCp936(a, b);
+            const std::u32string ka = FileNameKeyCp936(a), kb = FileNameKeyCp936(b);
+            EXPECT_EQ((ka > kb) - (ka < kb), (named > 0) - (named < 0)) << a << " vs " << b;
+        }
 }
 
 // 0x81 0x41 and 0x81 0x61 are two different characters whose trail bytes are

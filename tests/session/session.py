@@ -392,6 +392,8 @@ GOLD_TITLE = "增减金钱"
 WAIT_TITLE = "等待"
 TIMER_TITLE = "操作计时器"
 VARIABLE_TITLE = "操作变量"
+BRANCH_TITLE = "条件分岐"
+TINT_TITLE = "设定画面色调"
 DATABASE_TITLE = "资料库"
 MAP_DELETE_QUESTION = "是否确定删除？"
 PACK_DONE = "游戏生成文件已经制作完成。"
@@ -868,9 +870,13 @@ class FirstHour:
         e.no_window(PALETTE_TITLE)
         self.insert_at_end(script)
         self.timer_and_variable(script)
+        self.insert_at_end(script)
+        self.branch_and_tint(script)
         lines = e.find(script).get("lines", [])
-        if (len(lines) != 6 or "Hello there" not in lines[0] or "250" not in lines[1] or "2分30秒" not in lines[3]
-                or "主角" not in lines[4] or lines[5] != empty[0]):
+        if (len(lines) != 12 or "Hello there" not in lines[0] or "250" not in lines[1] or "2分30秒" not in lines[3]
+                or "主角" not in lines[4] or "条件分岐" not in lines[5] or ":之外的情形" not in lines[7]
+                or "分歧结束" not in lines[9] or "画面的色调变更" not in lines[10] or "150" not in lines[10]
+                or lines[11] != empty[0]):
             raise SessionFailure(f"the palette wrote the lines {lines}")
         self.button(f"{EVENT_EDITOR_TITLE}/ButtonOk")
         e.no_window(EVENT_EDITOR_TITLE)
@@ -1044,6 +1050,24 @@ class FirstHour:
                    lambda: e.find(f"{VARIABLE_TITLE}/ComboBoxC7A").get("text") == "主角")
         self.button(f"{VARIABLE_TITLE}/ButtonOk")
         e.no_window(VARIABLE_TITLE)
+        e.no_window(PALETTE_TITLE)
+
+    def branch_and_tint(self, script):
+        """A conditional branch with an else branch from the palette's third tab, then
+        a screen tint whose red edit is typed."""
+        s, e = self.s, self.e
+        self.palette_command(2, 19, BRANCH_TITLE)
+        self.button(f"{BRANCH_TITLE}/CheckBox1")
+        self.button(f"{BRANCH_TITLE}/ButtonOk")
+        e.no_window(BRANCH_TITLE)
+        e.no_window(PALETTE_TITLE)
+        self.insert_at_end(script)
+        self.palette_command(1, 15, TINT_TITLE)
+        s.click(*centre(e.rect(f"{TINT_TITLE}/DialEdit1")))
+        s.key("ctrl+a")
+        s.type_text("150")
+        self.button(f"{TINT_TITLE}/ButtonOk")
+        e.no_window(TINT_TITLE)
         e.no_window(PALETTE_TITLE)
 
     def insert_at_end(self, script):
