@@ -103,16 +103,16 @@ void BM_EvCmdTargetsOpen(benchmark::State& state) {
     TNoxMapTree tree;
     for (auto _ : state) {
         ResetAllLastUsed();
-        TNoxEventScriptList script = code == 11320 ? OneLine(11320, {5000, 31, 16, 0, 31, 10, 1})
-                                                   : OneLine(11210, {5000, 5000, 1, 0});
+        TNoxEventScriptList script =
+            code == 11320 ? OneLine(11320, {5000, 31, 16, 0, 31, 10, 1}) : OneLine(11210, {5000, 5000, 1, 0});
         std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(code, nullptr);
         dialog->Script = &script;
         dialog->Context = {.EventId = 1, .Event = &map.Events[0], .MapTree = &tree, .Map = &map};
         dialog->show();
         QApplication::processEvents();
         dialog->repaint();
-        auto* targets = dialog->findChild<QComboBox*>(code == 11320 ? QStringLiteral("ComboBox1")
-                                                                    : QStringLiteral("ComboBox2"));
+        auto* targets =
+            dialog->findChild<QComboBox*>(code == 11320 ? QStringLiteral("ComboBox1") : QStringLiteral("ComboBox2"));
         if (!targets || targets->count() != 5005 || targets->currentIndex() != 5004)
             state.SkipWithError("the last event not selected");
     }

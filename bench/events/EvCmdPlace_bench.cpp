@@ -37,8 +37,8 @@ void BM_EvCmdEventListsOpen(benchmark::State& state) {
         TNoxEventScriptList script;
         auto command = std::make_unique<TNoxEventScriptLine>();
         command->Code = code;
-        const std::vector<int32_t> params = code == 10870 ? std::vector<int32_t>{5000, 1}
-                                                          : std::vector<int32_t>{5000, 0, 250, 250, 2};
+        const std::vector<int32_t> params =
+            code == 10870 ? std::vector<int32_t>{5000, 1} : std::vector<int32_t>{5000, 0, 250, 250, 2};
         command->SetParamCount(int32_t(params.size()));
         for (size_t i = 0; i < params.size(); ++i) command->SetParam(int32_t(i), params[i]);
         script.Add(std::move(command));

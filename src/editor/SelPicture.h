@@ -31,7 +31,7 @@ struct TPicturePicker {
     int ClientHeight; // the width is the same for all
     int ListHeight;
     TPicturePreview Preview;
-    QImage (*LineGlyph)(); // the picture before every line of the list
+    QImage (*LineGlyph)();    // the picture before every line of the list
     bool Transparent = false; // the sheet's palette index 0 is not drawn
 };
 

@@ -46,8 +46,8 @@ TEST(EditorUtils, DrawFittedPictureClearsThenDrawsTheSheetFittedThroughItsTransp
         const char* Name;
         int Width, Height, Split;
         bool Transparent;
-        TRect Place;       // where the picture lands on the 8 x 8 board
-        int RedColumns;    // board columns of the place drawn red, from its left
+        TRect Place;    // where the picture lands on the 8 x 8 board
+        int RedColumns; // board columns of the place drawn red, from its left
     } const cases[] = {
         {"small, centred, unscaled", 4, 2, 2, false, Bounds(2, 3, 4, 2), 2},
         {"small, index 0 skipped", 4, 2, 2, true, Bounds(2, 3, 4, 2), 2},
@@ -66,7 +66,7 @@ TEST(EditorUtils, DrawFittedPictureClearsThenDrawsTheSheetFittedThroughItsTransp
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
                 const bool inside = x >= c.Place.Left && x < c.Place.Right && y >= c.Place.Top && y < c.Place.Bottom;
-                const uint16_t expected = !inside                          ? kBlack
+                const uint16_t expected = !inside                           ? kBlack
                                           : x - c.Place.Left < c.RedColumns ? kRed
                                           : c.Transparent                   ? kBlack
                                                                             : kGreen;

@@ -206,10 +206,18 @@ TEST(FieldBinding, EachKindReadsTheUsersChoice) {
          [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("3")); }, 185},
         {"seconds typed: the minutes kept", TimerPart(TBindKind::Seconds), TKind::DialEdit, 125,
          [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("7")); }, 127},
-        {"slider moved, one to one", {TBindKind::Slider}, TKind::Slider, 0,
-         [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); }, 13},
-        {"slider moved, scale 10", {TBindKind::Slider, 10}, TKind::Slider, 0,
-         [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); }, 130},
+        {"slider moved, one to one",
+         {TBindKind::Slider},
+         TKind::Slider,
+         0,
+         [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); },
+         13},
+        {"slider moved, scale 10",
+         {TBindKind::Slider, 10},
+         TKind::Slider,
+         0,
+         [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); },
+         130},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -430,10 +438,9 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
-    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,   TBindKind::Check,   TBindKind::TableCombo,
-                               TBindKind::WordCombo, TBindKind::IdBox,  TBindKind::Text,    TBindKind::IdCombo,
-                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider,
-                               TBindKind::TextBox};
+    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,    TBindKind::Check,  TBindKind::TableCombo,
+                               TBindKind::WordCombo, TBindKind::IdBox,   TBindKind::Text,   TBindKind::IdCombo,
+                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider, TBindKind::TextBox};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));
         TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};
@@ -458,11 +465,12 @@ struct TPairedForm {
     TDialEdit* Dial = nullptr;
 
     explicit TPairedForm(unsigned dialFlags = 0) {
-        BuildFormRows(Form, {"Paired", 200, 60},
-                      {{TKind::Slider, "Slider1", "0..20,1", QRect(0, 0, 150, 24), 0, nullptr, nullptr, Into(Slider)},
-                       {TKind::DialEdit, "DialEdit1", "0..200,10", QRect(0, 30, 80, 20), 0, nullptr, nullptr,
-                        Into(Dial)}});
-        const TIntAccess access{[this] { return Value; }, [this](int32_t v) {
+        BuildFormRows(
+            Form, {"Paired", 200, 60},
+            {{TKind::Slider, "Slider1", "0..20,1", QRect(0, 0, 150, 24), 0, nullptr, nullptr, Into(Slider)},
+             {TKind::DialEdit, "DialEdit1", "0..200,10", QRect(0, 30, 80, 20), 0, nullptr, nullptr, Into(Dial)}});
+        const TIntAccess access{[this] { return Value; },
+                                [this](int32_t v) {
                                     Value = v;
                                     ++Writes;
                                 }};

@@ -114,14 +114,14 @@ TEST_F(PicturePickers, TheTableGivesEachPickerItsCaptionSizesAndFolder) {
 TEST_F(PicturePickers, ThePictureRowListsItsFolderAndAnswersAPackageNameBare) {
     TFormSelPicture form;
     form.PictureName = "window";
-    EXPECT_EQ(RunModally<TFormSelPicture>(form,
-                                          [](TFormSelPicture& f) {
-                                              EXPECT_EQ(f.Entries(), (std::vector<std::string>{
-                                                                         "emblem", "large", "window <QRB>"}));
-                                              EXPECT_EQ(Selected(f), "window <QRB>");
-                                              EXPECT_EQ(f.Sheet.Width(), 20);
-                                              return ClickOk(f);
-                                          }),
+    EXPECT_EQ(RunModally<TFormSelPicture>(
+                  form,
+                  [](TFormSelPicture& f) {
+                      EXPECT_EQ(f.Entries(), (std::vector<std::string>{"emblem", "large", "window <QRB>"}));
+                      EXPECT_EQ(Selected(f), "window <QRB>");
+                      EXPECT_EQ(f.Sheet.Width(), 20);
+                      return ClickOk(f);
+                  }),
               mrOk);
     EXPECT_EQ(form.PictureName, "window");
 }

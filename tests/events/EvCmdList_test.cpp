@@ -158,11 +158,12 @@ TEST_F(EvCmdListTest, AConfirmedButtonClosesThePaletteWithItsLines) {
 
 TEST_F(EvCmdListTest, EditCommandRunsOnlyThePalettesOwnCommandsWithADialog) {
     zevtest::TModalScript script; // any modal run fails the test
-    int32_t unregistered = 0;
+    // Codes of no dialog, companions, the battle palette's own; and any code of this
+    // palette that has no dialog yet.
+    std::vector<int32_t> codes{0, 10, 20110, 22010, 13310, 13410};
     for (const TEvCmdPaletteEntry& e : EvCmdPaletteTable())
-        if (!HasEvCmdDialog(e.Code)) unregistered = e.Code;
-    ASSERT_NE(unregistered, 0);
-    for (int32_t code : {0, 10, 20110, 22010, 13310, 13410, unregistered}) {
+        if (!HasEvCmdDialog(e.Code)) codes.push_back(e.Code);
+    for (int32_t code : codes) {
         SCOPED_TRACE(code);
         TFormEvCmdList palette;
         TNoxEventScriptLine line;

@@ -1057,7 +1057,9 @@ class FirstHour:
         a screen tint whose red edit is typed."""
         s, e = self.s, self.e
         self.palette_command(2, 19, BRANCH_TITLE)
-        self.button(f"{BRANCH_TITLE}/CheckBox1")
+        # A check box takes a click on its box or caption, not on the empty rest of its row.
+        x, y, _, h = e.rect(f"{BRANCH_TITLE}/CheckBox1")
+        s.click(x + 8, y + h // 2)
         self.button(f"{BRANCH_TITLE}/ButtonOk")
         e.no_window(BRANCH_TITLE)
         e.no_window(PALETTE_TITLE)

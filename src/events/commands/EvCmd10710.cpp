@@ -119,7 +119,6 @@ class TFormEvCmd10710 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
     explicit TFormEvCmd10710(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {}
-
 };
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10710(QWidget* owner) { return std::make_unique<TFormEvCmd10710>(owner); }

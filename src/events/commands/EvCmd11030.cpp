@@ -22,9 +22,12 @@ enum { Red, Green, Blue, Saturation, Time, Wait, ValueCount };
 void ToneChange(TFormEvCmdDecl& dialog);
 
 constexpr TEvValue kValues[] = {
-    {.Start = 100}, {.Start = 100}, {.Start = 100}, {.Start = 100}, // Red, Green, Blue, Saturation
-    {.Start = 10},                                                   // Time
-    {.Start = 1, .Shared = &LastWaitOption},                         // Wait
+    {.Start = 100},
+    {.Start = 100},
+    {.Start = 100},
+    {.Start = 100},                          // Red, Green, Blue, Saturation
+    {.Start = 10},                           // Time
+    {.Start = 1, .Shared = &LastWaitOption}, // Wait
 };
 static_assert(std::size(kValues) == ValueCount);
 
@@ -33,9 +36,17 @@ constexpr std::array<TEvControl, 4> ToneRow(const char* label, const char* capti
                                             const char* dial, const char* percent, int8_t value, int top) {
     return {{
         {TKind::Label, label, caption, {10, top + 4, 52, 14}, "GroupBox1"},
-        {TKind::Slider, slider, "0..20,1", {64, top, 200, 22}, "GroupBox1",
+        {TKind::Slider,
+         slider,
+         "0..20,1",
+         {64, top, 200, 22},
+         "GroupBox1",
          {.Bind = Slider, .Value = value, .Tag = 10, .Handler = &ToneChange}},
-        {TKind::DialEdit, dial, "0..200,10", {272, top + 1, 64, 20}, "GroupBox1",
+        {TKind::DialEdit,
+         dial,
+         "0..200,10",
+         {272, top + 1, 64, 20},
+         "GroupBox1",
          {.Bind = Dial, .Value = value, .Flags = efClampShown, .Handler = &ToneChange}},
         {TKind::Label, percent, "%", {340, top + 4, 14, 14}, "GroupBox1"},
     }};

@@ -21,10 +21,13 @@ enum { Red, Green, Blue, Strength, Time, Wait, Mode, ValueCount };
 void ColourChange(TFormEvCmdDecl& dialog);
 
 constexpr TEvValue kValues[] = {
-    {.Start = 31}, {.Start = 31}, {.Start = 31}, {.Start = 31}, // Red, Green, Blue, Strength
-    {.Start = 5},                                               // Time
-    {.Start = 1, .Shared = &LastWaitOption},                    // Wait
-    {.Start = 0},                                               // Mode
+    {.Start = 31},
+    {.Start = 31},
+    {.Start = 31},
+    {.Start = 31},                           // Red, Green, Blue, Strength
+    {.Start = 5},                            // Time
+    {.Start = 1, .Shared = &LastWaitOption}, // Wait
+    {.Start = 0},                            // Mode
 };
 static_assert(std::size(kValues) == ValueCount);
 
@@ -35,12 +38,27 @@ constexpr TEvWhen kNotStopped = WhenNot(Mode, 2);
 constexpr std::array<TEvControl, 3> ColourRow(const char* text, const char* caption, const char* slider,
                                               const char* dial, int8_t value, int top) {
     return {{
-        {TKind::Label, text, caption, {8, top + 2, 56, 18}, "GroupBox1",
+        {TKind::Label,
+         text,
+         caption,
+         {8, top + 2, 56, 18},
+         "GroupBox1",
          {.Enabled = kNotStopped, .Flags = efPlainEnable}},
-        {TKind::Slider, slider, "0..31,1", {70, top, 200, 22}, "GroupBox1",
+        {TKind::Slider,
+         slider,
+         "0..31,1",
+         {70, top, 200, 22},
+         "GroupBox1",
          {.Bind = Slider, .Value = value, .Enabled = kNotStopped, .Flags = efPlainEnable, .Handler = &ColourChange}},
-        {TKind::DialEdit, dial, "0..31", {276, top + 1, 56, 20}, "GroupBox1",
-         {.Bind = Dial, .Value = value, .Enabled = kNotStopped, .Flags = efClampShown | efPlainEnable,
+        {TKind::DialEdit,
+         dial,
+         "0..31",
+         {276, top + 1, 56, 20},
+         "GroupBox1",
+         {.Bind = Dial,
+          .Value = value,
+          .Enabled = kNotStopped,
+          .Flags = efClampShown | efPlainEnable,
           .Handler = &ColourChange}},
     }};
 }
@@ -80,9 +98,9 @@ constexpr auto kControls = Concat(
 // clang-format on
 
 // The mode only when the line has it: a line of six keeps the last confirmed mode.
-constexpr TEvParam kReading[] = {{0, Red},  {1, Green},          {2, Blue}, {3, Strength},
-                                 {4, Time}, {5, Wait, {}, LowByte}, {6, Mode, {}, IfPresent}};
-constexpr TEvParam kWriting[] = {{0, Red},  {1, Green},       {2, Blue}, {3, Strength},
+constexpr TEvParam kReading[] = {
+    {0, Red}, {1, Green}, {2, Blue}, {3, Strength}, {4, Time}, {5, Wait, {}, LowByte}, {6, Mode, {}, IfPresent}};
+constexpr TEvParam kWriting[] = {{0, Red},  {1, Green},          {2, Blue}, {3, Strength},
                                  {4, Time}, {5, Wait, {}, Bool}, {6, Mode}};
 
 constexpr int kTextRows[] = {RowNamed(kControls, "StaticText1"), RowNamed(kControls, "StaticText2"),

@@ -16,9 +16,11 @@ using namespace evbind;
 enum { Strength, Speed, Time, Wait, Mode, ValueCount };
 
 constexpr TEvValue kValues[] = {
-    {.Start = 5}, {.Start = 5}, {.Start = 2}, // Strength, Speed, Time
-    {.Start = 1, .Shared = &LastWaitOption},  // Wait
-    {.Start = 0},                             // Mode
+    {.Start = 5},
+    {.Start = 5},
+    {.Start = 2},                            // Strength, Speed, Time
+    {.Start = 1, .Shared = &LastWaitOption}, // Wait
+    {.Start = 0},                            // Mode
 };
 static_assert(std::size(kValues) == ValueCount);
 
@@ -32,7 +34,11 @@ constexpr std::array<TEvControl, 5> SliderGroup(const char* group, const char* c
     constexpr TEvBinding plain{.Enabled = kNotStopped, .Flags = efPlainEnable};
     return {{
         {TKind::GroupBox, group, caption, {left, 4, 172, 72}, "TabControl1", plain},
-        {TKind::Slider, slider, "1..9,1", {8, 18, 156, 24}, group,
+        {TKind::Slider,
+         slider,
+         "1..9,1",
+         {8, 18, 156, 24},
+         group,
          {.Bind = Slider, .Value = value, .Tag = 1, .Enabled = kNotStopped, .Flags = efPlainEnable}},
         {TKind::Label, texts[0], words[0], {8, 46, 44, 18}, group, plain},
         {TKind::Label, texts[1], words[1], {64, 46, 44, 18}, group, plain},

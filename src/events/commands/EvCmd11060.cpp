@@ -14,8 +14,11 @@ using namespace evbind;
 enum { Operation, Direction, Distance, Speed, Wait, ValueCount };
 
 constexpr TEvValue kValues[] = {
-    {.Start = 0}, {.Start = 0}, {.Start = 1}, {.Start = 4}, // Operation, Direction, Distance, Speed
-    {.Start = 1, .Shared = &LastWaitOption},                // Wait
+    {.Start = 0},
+    {.Start = 0},
+    {.Start = 1},
+    {.Start = 4},                            // Operation, Direction, Distance, Speed
+    {.Start = 1, .Shared = &LastWaitOption}, // Wait
 };
 static_assert(std::size(kValues) == ValueCount);
 

@@ -56,8 +56,8 @@ constexpr auto kControls = Concat(TabFrame(kClientWidth, kClientHeight), kOwnRow
 constexpr TEvParam kReading[] = {{0, Animation}, {1, Target}, {2, Wait, {}, LowByte}, {3, WholeScreen}};
 constexpr TEvParam kWriting[] = {{0, Animation}, {1, Target}, {2, Wait, {}, Bool}, {3, WholeScreen}};
 
-constexpr TEvCmdDecl kDecl{11210, {"显示战斗动画", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls,
-                           kReading, kWriting};
+constexpr TEvCmdDecl kDecl{
+    11210, {"显示战斗动画", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kReading, kWriting};
 
 constexpr int kLeadIn = 10;      // frames of black when the dialog opens
 constexpr int kChangeLeadIn = 2; // when another animation is chosen

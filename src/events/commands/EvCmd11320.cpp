@@ -21,10 +21,13 @@ constexpr int32_t kHero = 10001;
 void ColourChange(TFormEvCmdDecl& dialog);
 
 constexpr TEvValue kValues[] = {
-    {.Start = kHero},                                           // Target
-    {.Start = 31}, {.Start = 31}, {.Start = 31}, {.Start = 31}, // Red, Green, Blue, Strength
-    {.Start = 10},                                              // Duration
-    {.Start = 1, .Shared = &LastWaitOption},                    // Wait
+    {.Start = kHero}, // Target
+    {.Start = 31},
+    {.Start = 31},
+    {.Start = 31},
+    {.Start = 31},                           // Red, Green, Blue, Strength
+    {.Start = 10},                           // Duration
+    {.Start = 1, .Shared = &LastWaitOption}, // Wait
 };
 static_assert(std::size(kValues) == ValueCount);
 
@@ -33,9 +36,17 @@ constexpr std::array<TEvControl, 3> ColourRow(const char* label, const char* cap
                                               const char* dial, int8_t value, int top) {
     return {{
         {TKind::Label, label, caption, {10, top + 4, 52, 14}, "GroupBox2"},
-        {TKind::Slider, slider, "0..31,1", {64, top, 200, 22}, "GroupBox2",
+        {TKind::Slider,
+         slider,
+         "0..31,1",
+         {64, top, 200, 22},
+         "GroupBox2",
          {.Bind = Slider, .Value = value, .Handler = &ColourChange}},
-        {TKind::DialEdit, dial, "0..31", {272, top + 1, 56, 20}, "GroupBox2",
+        {TKind::DialEdit,
+         dial,
+         "0..31",
+         {272, top + 1, 56, 20},
+         "GroupBox2",
          {.Bind = Dial, .Value = value, .Flags = efClampShown, .Handler = &ColourChange}},
     }};
 }
@@ -63,9 +74,9 @@ constexpr auto kControls = Concat(
     }));
 // clang-format on
 
-constexpr TEvParam kReading[] = {{0, Target}, {1, Red},      {2, Green},           {3, Blue},
-                                 {4, Strength}, {5, Duration}, {6, Wait, {}, LowByte}};
-constexpr TEvParam kWriting[] = {{0, Target}, {1, Red},      {2, Green},        {3, Blue},
+constexpr TEvParam kReading[] = {{0, Target},           {1, Red}, {2, Green}, {3, Blue}, {4, Strength}, {5, Duration},
+                                 {6, Wait, {}, LowByte}};
+constexpr TEvParam kWriting[] = {{0, Target},   {1, Red},      {2, Green},         {3, Blue},
                                  {4, Strength}, {5, Duration}, {6, Wait, {}, Bool}};
 
 constexpr TEvCmdDecl kDecl{11320, {"设定事件闪烁", 377, 325, "确定(&O)"}, kValues, kControls, kReading, kWriting};

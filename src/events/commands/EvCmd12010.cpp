@@ -49,34 +49,34 @@ enum { kKindActor = 5, kFirstKindOfPage2 = 4, kLastKindOfPage2 = 9 };
 constexpr int32_t kHero = 10001;
 
 constexpr TEvValue kValues[] = {
-    {.Start = 0},      // Kind
-    {.Start = 1},      // SwitchId
-    {.Start = 0},      // SwitchState: ON
-    {.Start = 1},      // VariableId
-    {.Start = 0},      // OperandKind: a number
-    {.Start = 0},      // Number
-    {.Start = 1},      // OperandVariable
-    {.Start = 0},      // Comparison: equal
-    {.Start = 0},      // Timer1 (seconds)
-    {.Start = 0},      // Timer1Comparison: at least
-    {.Start = 0},      // Gold
-    {.Start = 0},      // GoldComparison
-    {.Start = 1},      // Item
-    {.Start = 0},      // ItemHeld: held
-    {.Start = 1},      // Actor
-    {.Start = 0},      // ActorMode: in the party
-    {.Start = 0},      // ModeValue
-    {.Start = kHero},  // Target
-    {.Start = 0},      // Facing: up
-    {.Start = 0},      // Vehicle: small ship
-    {.Start = 1},      // Else: on
-    {.Start = 0},      // Timer2 (seconds)
-    {.Start = 0},      // Timer2Comparison
+    {.Start = 0},     // Kind
+    {.Start = 1},     // SwitchId
+    {.Start = 0},     // SwitchState: ON
+    {.Start = 1},     // VariableId
+    {.Start = 0},     // OperandKind: a number
+    {.Start = 0},     // Number
+    {.Start = 1},     // OperandVariable
+    {.Start = 0},     // Comparison: equal
+    {.Start = 0},     // Timer1 (seconds)
+    {.Start = 0},     // Timer1Comparison: at least
+    {.Start = 0},     // Gold
+    {.Start = 0},     // GoldComparison
+    {.Start = 1},     // Item
+    {.Start = 0},     // ItemHeld: held
+    {.Start = 1},     // Actor
+    {.Start = 0},     // ActorMode: in the party
+    {.Start = 0},     // ModeValue
+    {.Start = kHero}, // Target
+    {.Start = 0},     // Facing: up
+    {.Start = 0},     // Vehicle: small ship
+    {.Start = 1},     // Else: on
+    {.Start = 0},     // Timer2 (seconds)
+    {.Start = 0},     // Timer2Comparison
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TBranchValues kSwitchVariable{Kind, SwitchId, SwitchState, VariableId, OperandKind, Number, OperandVariable,
-                                        Comparison};
+constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
+                                        OperandKind, Number,   OperandVariable, Comparison};
 
 constexpr const char* kAtLeastAtMost = "以上\n以下";
 

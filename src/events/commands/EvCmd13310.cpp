@@ -49,8 +49,8 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TBranchValues kSwitchVariable{Kind, SwitchId, SwitchState, VariableId, OperandKind, Number, OperandVariable,
-                                        Comparison};
+constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
+                                        OperandKind, Number,   OperandVariable, Comparison};
 
 // clang-format off
 constexpr std::array<TEvControl, 1> kFrame = {{{TKind::TabControl, "TabControl1", "", {8, 8, 392, 228}}}};

@@ -18,8 +18,7 @@ struct TBranchValues {
 // DialEditABA1, RadioButtonABB "变量" with DashBoxABB1; a panel of their own, so that
 // the operand buttons do not take the check from the kind buttons) and ComboBoxAB1.
 // Each kind's controls are on only while it is chosen.
-constexpr std::array<TEvControl, 13> SwitchVariableRows(const char* parent, TBranchValues v,
-                                                        const char* comparisons) {
+constexpr std::array<TEvControl, 13> SwitchVariableRows(const char* parent, TBranchValues v, const char* comparisons) {
     using namespace evbind;
     const TEvWhen onSwitch = When(v.Kind, 0), onVariable = When(v.Kind, 1);
     // clang-format off

@@ -87,7 +87,8 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
         } else if (kind != TBindKind::None && !names(b.Value)) {
             Refuse(decl, c.Name, "the binding names no working value");
         }
-        if ((b.Flags & efClampShown) && kind != TBindKind::Dial) Refuse(decl, c.Name, "a clamp on show off a dial edit");
+        if ((b.Flags & efClampShown) && kind != TBindKind::Dial)
+            Refuse(decl, c.Name, "a clamp on show off a dial edit");
         if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
     }
     if (!rules(decl.Text.When)) Refuse(decl, decl.Text.Name, "the text's rule names no working value");

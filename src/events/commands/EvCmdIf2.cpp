@@ -56,8 +56,8 @@ TFormEvCmdIf2::TFormEvCmdIf2(QWidget* owner) : TFormNoxBase(owner), FBinder(*thi
     const auto inMode = [this](int mode) { return [this, mode] { return Mode == mode; }; };
     // Each mode's radio button and the controls on only while it is chosen.
     for (int mode = 0; mode < kModeCount; ++mode) {
-        const int field = FBinder.Bind(RadioButtons[size_t(mode)], {.Kind = TBindKind::Radio, .Tag = mode},
-                                       value(&F::Mode));
+        const int field =
+            FBinder.Bind(RadioButtons[size_t(mode)], {.Kind = TBindKind::Radio, .Tag = mode}, value(&F::Mode));
         FBinder.Connect(field, [this](const TFieldRead&) { UpdateControls(); });
     }
     struct TModeControl {
@@ -84,10 +84,8 @@ TFormEvCmdIf2::TFormEvCmdIf2(QWidget* owner) : TFormNoxBase(owner), FBinder(*thi
         if (c.Binding.Kind == TBindKind::Text)
             field = FBinder.Bind(c.Control, c.Binding,
                                  TTextAccess{[this] { return Name; }, [this](const std::string& v) { Name = v; }});
-        else if (c.Field)
-            field = FBinder.Bind(c.Control, c.Binding, value(c.Field));
-        else
-            field = FBinder.Bind(c.Control, c.Binding, TIntAccess{[] { return 0; }, [](int32_t) {}});
+        else if (c.Field) field = FBinder.Bind(c.Control, c.Binding, value(c.Field));
+        else field = FBinder.Bind(c.Control, c.Binding, TIntAccess{[] { return 0; }, [](int32_t) {}});
         FBinder.SetRule(field, inMode(c.Mode));
         if (c.Binding.Kind != TBindKind::None) FBinder.Connect(field);
     }
@@ -161,4 +159,3 @@ bool RunActorCondition(QWidget& owner, int32_t& mode, int32_t& value, std::strin
 }
 
 } // namespace zev
-

@@ -13,9 +13,9 @@ TFormEvCmdPlace::TFormEvCmdPlace(QWidget* owner, const TEvCmdDecl& decl, const T
         return value < 0 ? !needed : size_t(value) < decl.Values.size();
     };
     const bool locked = box.Start == TPlaceBoxDecl::LockedOnMap;
-    if (box.Row < 0 || size_t(box.Row) >= decl.Controls.size() || decl.Controls[size_t(box.Row)].Kind != TKind::DashBox ||
-        !names(box.Map, !locked) || !names(box.X, true) || !names(box.Y, true) || !names(box.Facing, false) ||
-        !names(box.Mode, false) || !names(box.Operation, false))
+    if (box.Row < 0 || size_t(box.Row) >= decl.Controls.size() ||
+        decl.Controls[size_t(box.Row)].Kind != TKind::DashBox || !names(box.Map, !locked) || !names(box.X, true) ||
+        !names(box.Y, true) || !names(box.Facing, false) || !names(box.Mode, false) || !names(box.Operation, false))
         throw EDeclarationError("Command " + std::to_string(decl.Code) + ": the place box names no working value");
 }
 

@@ -14,10 +14,10 @@ struct TPlaceBoxDecl {
         CurrentNode, // a new place is on the map tree's current map
         LockedOnMap, // the place is a cell of the open map: no map value, the picker locked
     };
-    int Row;               // the dash box's row
-    const char* Caption;   // the picker's caption (the place group's)
+    int Row;             // the dash box's row
+    const char* Caption; // the picker's caption (the place group's)
     TMapStart Start;
-    int8_t Map = -1;       // the working values of the place (Map: none when LockedOnMap)
+    int8_t Map = -1; // the working values of the place (Map: none when LockedOnMap)
     int8_t X = -1;
     int8_t Y = -1;
     int8_t Facing = -1;    // the facing given to the picker and taken back; -1 none

@@ -27,7 +27,11 @@ constexpr TEvControl VariableLabel(const TPlaceVariables& g, int i, const char* 
     return {TKind::Label, name, g.Labels[i], {10, 19 + 24 * i, 60, 14}, g.Parent, {.Enabled = g.When}};
 }
 constexpr TEvControl VariableBoxRow(const TPlaceVariables& g, int i, const char* name) {
-    return {TKind::DashBox, name, "", {72, 16 + 24 * i, 160, 20}, g.Parent,
+    return {TKind::DashBox,
+            name,
+            "",
+            {72, 16 + 24 * i, 160, 20},
+            g.Parent,
             {.Bind = VariableBox, .Value = g.Values[i], .Enabled = g.When}};
 }
 
@@ -58,11 +62,23 @@ constexpr std::array<TEvControl, 4 + 2 * N> DirectOrVariables(const TDirectOrVar
         vars.Values[i] = g.Variables[i];
     }
     std::array<TEvControl, 4 + 2 * N> rows{{
-        {TKind::RadioButton, g.Radios[0], g.Captions[0], {12, 20, 80, 18}, g.Parent,
+        {TKind::RadioButton,
+         g.Radios[0],
+         g.Captions[0],
+         {12, 20, 80, 18},
+         g.Parent,
          {.Bind = Radio, .Value = g.Mode, .Tag = 0, .Flags = efRefresh}},
-        {TKind::DashBox, "DashBox1", "", {96, 18, 176, 20}, g.Parent,
+        {TKind::DashBox,
+         "DashBox1",
+         "",
+         {96, 18, 176, 20},
+         g.Parent,
          {.Enabled = When(g.Mode, 0), .Flags = efRefresh, .Handler = &TFormEvCmdPlace::PickPlace}},
-        {TKind::RadioButton, g.Radios[1], g.Captions[1], {12, 46, 80, 18}, g.Parent,
+        {TKind::RadioButton,
+         g.Radios[1],
+         g.Captions[1],
+         {12, 46, 80, 18},
+         g.Parent,
          {.Bind = Radio, .Value = g.Mode, .Tag = 1, .Flags = efRefresh}},
         {TKind::GroupBox, g.Group, g.GroupCaption, {28, 68, 244, 12 + 24 * int(N)}, g.Parent, {.Enabled = byVariables}},
     }};
@@ -102,8 +118,10 @@ constexpr std::array<TEvControl, 7> ThreeVariableControls(const char* caption) {
 
 constexpr auto k10820Controls = ThreeVariableControls("场所资料存入变量");
 constexpr auto k10830Controls = ThreeVariableControls("变量指定场所资料");
-constexpr TEvCmdDecl k10820{10820, {"记忆现在场所", 261, 149}, kThreeValues, k10820Controls, kThreeParams, kThreeParams};
-constexpr TEvCmdDecl k10830{10830, {"移动记忆的场所", 261, 149}, kThreeValues, k10830Controls, kThreeParams, kThreeParams};
+constexpr TEvCmdDecl k10820{10820,       {"记忆现在场所", 261, 149}, kThreeValues, k10820Controls, kThreeParams,
+                            kThreeParams};
+constexpr TEvCmdDecl k10830{10830,       {"移动记忆的场所", 261, 149}, kThreeValues, k10830Controls, kThreeParams,
+                            kThreeParams};
 
 // ---- 10850: a vehicle at a place --------------------------------------------------------
 
@@ -194,9 +212,13 @@ struct TTwin {
 constexpr auto Controls(const TTwin& t) {
     return Concat(
         std::to_array<TEvControl>({{TKind::GroupBox, "GroupBox1", "场所位置", {8, 8, 284, 134}}}),
-        DirectOrVariables<2>({.Parent = "GroupBox1", .Radios = {"RadioButton1", "RadioButton2"},
-                              .Captions = {"直接指定", "变量指定"}, .Group = "GroupBox2",
-                              .GroupCaption = t.VariablesCaption, .Labels = {t.XLabel, t.YLabel}, .Mode = Mode,
+        DirectOrVariables<2>({.Parent = "GroupBox1",
+                              .Radios = {"RadioButton1", "RadioButton2"},
+                              .Captions = {"直接指定", "变量指定"},
+                              .Group = "GroupBox2",
+                              .GroupCaption = t.VariablesCaption,
+                              .Labels = {t.XLabel, t.YLabel},
+                              .Mode = Mode,
                               .Variables = {XVariable, YVariable}}),
         std::to_array<TEvControl>({
             {TKind::GroupBox, "GroupBox3", t.ResultCaption, {8, 148, 284, 46}},
@@ -215,8 +237,12 @@ constexpr TEvCmdDecl Decl(const TTwin& t, std::span<const TEvControl> controls) 
 constexpr TEvCmdDecl kTerrainDecl = Decl(kTerrain, kTerrainControls);
 constexpr TEvCmdDecl kEventDecl = Decl(kEvent, kEventControls);
 // The picker gets no facing and gives none back.
-constexpr TPlaceBoxDecl kBox{.Row = RowNamed(kTerrainControls, "DashBox1"), .Caption = "场所位置",
-                             .Start = TPlaceBoxDecl::LockedOnMap, .X = X, .Y = Y, .Mode = Mode};
+constexpr TPlaceBoxDecl kBox{.Row = RowNamed(kTerrainControls, "DashBox1"),
+                             .Caption = "场所位置",
+                             .Start = TPlaceBoxDecl::LockedOnMap,
+                             .X = X,
+                             .Y = Y,
+                             .Mode = Mode};
 static_assert(RowNamed(kTerrainControls, "DashBox1") == RowNamed(kEventControls, "DashBox1"));
 
 } // namespace cell

@@ -20,9 +20,9 @@ struct TPlaceRequest {
     int32_t MapId = 0;
     int32_t CellX = 0;
     int32_t CellY = 0;
-    bool WithCell = true;    // false: the picker starts without a cell
+    bool WithCell = true;     // false: the picker starts without a cell
     bool NeverNoCell = false; // the cell is given even for a map the tree lacks
-    bool WithFacing = false; // the facing is given and taken back
+    bool WithFacing = false;  // the facing is given and taken back
     int32_t Facing = 0;
     bool MapLocked = false;
     bool AllowAreas = false;

@@ -66,8 +66,12 @@ TEST_F(EvCmdBranch, NewBranchesConfirmedAtOnce) {
         int Code;
         TLines Out;
     } cases[] = {
-        {12010, {{12010, 0, {0, 1, 0, 0, 0, 1}, ""}, {10, 1, {}, ""}, {22010, 0, {}, ""}, {10, 1, {}, ""},
-                 {22011, 0, {}, ""}}},
+        {12010,
+         {{12010, 0, {0, 1, 0, 0, 0, 1}, ""},
+          {10, 1, {}, ""},
+          {22010, 0, {}, ""},
+          {10, 1, {}, ""},
+          {22011, 0, {}, ""}}},
         {13310, {{13310, 0, {0, 1, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Edit(c.Code, {}, ClickOk, ContextOf(c.Code)), c.Out) << c.Code;
@@ -154,25 +158,44 @@ TEST_F(EvCmdBranch, TheElseOptionDropsOrAddsTheElseBranchKeepingTheThenBody) {
         TLines Out;
     } cases[] = {
         {12010,
-         {{12010, 2, {0, 1, 0, 0, 0, 1}, ""}, {10110, 3, {}, "a"}, {10, 3, {}, ""}, {22010, 2, {}, ""},
-          {10110, 3, {}, "b"}, {10, 3, {}, ""}, {22011, 2, {}, ""}},
+         {{12010, 2, {0, 1, 0, 0, 0, 1}, ""},
+          {10110, 3, {}, "a"},
+          {10, 3, {}, ""},
+          {22010, 2, {}, ""},
+          {10110, 3, {}, "b"},
+          {10, 3, {}, ""},
+          {22011, 2, {}, ""}},
          {{12010, 0, {0, 1, 0, 0, 0, 0}, ""}, {10110, 1, {}, "a"}, {10, 1, {}, ""}, {22011, 0, {}, ""}}},
         {12010,
          {{12010, 2, {0, 1, 0, 0, 0, 0}, ""}, {10110, 3, {}, "a"}, {10, 3, {}, ""}, {22011, 2, {}, ""}},
-         {{12010, 0, {0, 1, 0, 0, 0, 1}, ""}, {10110, 1, {}, "a"}, {10, 1, {}, ""}, {22010, 0, {}, ""},
-          {10, 1, {}, ""}, {22011, 0, {}, ""}}},
+         {{12010, 0, {0, 1, 0, 0, 0, 1}, ""},
+          {10110, 1, {}, "a"},
+          {10, 1, {}, ""},
+          {22010, 0, {}, ""},
+          {10, 1, {}, ""},
+          {22011, 0, {}, ""}}},
         {13310,
-         {{13310, 2, {0, 1, 0, 0, 0, 1}, ""}, {10110, 3, {}, "a"}, {10, 3, {}, ""}, {23310, 2, {}, ""},
-          {10110, 3, {}, "b"}, {10, 3, {}, ""}, {23311, 2, {}, ""}},
+         {{13310, 2, {0, 1, 0, 0, 0, 1}, ""},
+          {10110, 3, {}, "a"},
+          {10, 3, {}, ""},
+          {23310, 2, {}, ""},
+          {10110, 3, {}, "b"},
+          {10, 3, {}, ""},
+          {23311, 2, {}, ""}},
          {{13310, 0, {0, 1, 0, 0, 0, 0}, ""}, {10110, 1, {}, "a"}, {10, 1, {}, ""}, {23311, 0, {}, ""}}},
         {13310,
          {{13310, 2, {0, 1, 0, 0, 0, 0}, ""}, {10110, 3, {}, "a"}, {10, 3, {}, ""}, {23311, 2, {}, ""}},
-         {{13310, 0, {0, 1, 0, 0, 0, 1}, ""}, {10110, 1, {}, "a"}, {10, 1, {}, ""}, {23310, 0, {}, ""},
-          {10, 1, {}, ""}, {23311, 0, {}, ""}}},
+         {{13310, 0, {0, 1, 0, 0, 0, 1}, ""},
+          {10110, 1, {}, "a"},
+          {10, 1, {}, ""},
+          {23310, 0, {}, ""},
+          {10, 1, {}, ""},
+          {23311, 0, {}, ""}}},
     };
     for (const auto& c : cases) {
         const TLines out = Edit(
-            c.Code, c.In, [](QDialog& d) {
+            c.Code, c.In,
+            [](QDialog& d) {
                 Find<QCheckBox>(d, "CheckBox1")->click();
                 return ClickOk(d);
             },
@@ -185,12 +208,17 @@ TEST_F(EvCmdBranch, TheElseOptionDropsOrAddsTheElseBranchKeepingTheThenBody) {
 // the else branch and its body stay.
 TEST_F(EvCmdBranch, AnElseFlagOtherThanOneKeepsTheElseBranch) {
     for (const auto& [code, elseCode, endCode] : {std::tuple{12010, 22010, 22011}, std::tuple{13310, 23310, 23311}}) {
-        const TLines in = {{code, 0, {0, 1, 0, 0, 0, 2}, ""}, {10, 1, {}, ""}, {elseCode, 0, {}, ""},
-                           {10110, 1, {}, "b"}, {10, 1, {}, ""}, {endCode, 0, {}, ""}};
+        const TLines in = {{code, 0, {0, 1, 0, 0, 0, 2}, ""},
+                           {10, 1, {}, ""},
+                           {elseCode, 0, {}, ""},
+                           {10110, 1, {}, "b"},
+                           {10, 1, {}, ""},
+                           {endCode, 0, {}, ""}};
         TLines expected = in;
         expected[0].Params[5] = 1;
         const TLines out = Edit(
-            code, in, [](QDialog& d) {
+            code, in,
+            [](QDialog& d) {
                 EXPECT_TRUE(Find<QCheckBox>(d, "CheckBox1")->isChecked());
                 return ClickOk(d);
             },
@@ -216,7 +244,8 @@ TEST_F(EvCmdBranch, MapKindsKeepTheirOwnFields) {
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out[0].Params, (std::vector<int32_t>{0, 7, 0, 0, 0, 1}));
     out = Edit(
-        12010, {}, [](QDialog& d) {
+        12010, {},
+        [](QDialog& d) {
             Find<QRadioButton>(d, "RadioButtonAD")->click();
             return ClickOk(d);
         },
@@ -259,10 +288,10 @@ TEST_F(EvCmdBranch, EventTargetsComeFromTheMapWithTheEditedEventsWorkingName) {
         12010, {{12010, 0, {6, 12, 1, 0, 0, 0}, ""}, {10, 1, {}, ""}, {22011, 0, {}, ""}},
         [](QDialog& d) {
             const QStringList rows = Rows(d, "ComboBoxAG1");
-            EXPECT_EQ(rows, (QStringList{QString::fromUtf8("主角"), QString::fromUtf8("小型船"),
-                                         QString::fromUtf8("大型船"), QString::fromUtf8("飞行船"),
-                                         QString::fromUtf8("这个事件"), QString::fromUtf8("新名字"),
-                                         QString::fromUtf8("宝箱")}));
+            EXPECT_EQ(rows,
+                      (QStringList{QString::fromUtf8("主角"), QString::fromUtf8("小型船"), QString::fromUtf8("大型船"),
+                                   QString::fromUtf8("飞行船"), QString::fromUtf8("这个事件"),
+                                   QString::fromUtf8("新名字"), QString::fromUtf8("宝箱")}));
             EXPECT_EQ(Find<QComboBox>(d, "ComboBoxAG1")->currentText(), QString::fromUtf8("主角"));
             return ClickOk(d);
         },
@@ -368,8 +397,8 @@ TEST_F(EvCmdBranchActor, SkillItemAndConditionIdsFollowTheTableComboRule) {
         int Row; // the row shown; -1: none
         int32_t Written;
     } cases[] = {
-        {4, 1, "ComboBox1", 0, 1},  {4, 50, "ComboBox1", 0, 1}, {4, 0, "ComboBox1", -1, 0},
-        {5, 3, "ComboBox2", 2, 3},  {5, 99, "ComboBox2", 0, 1}, {6, -2, "ComboBox3", -1, -2},
+        {4, 1, "ComboBox1", 0, 1}, {4, 50, "ComboBox1", 0, 1}, {4, 0, "ComboBox1", -1, 0},
+        {5, 3, "ComboBox2", 2, 3}, {5, 99, "ComboBox2", 0, 1}, {6, -2, "ComboBox3", -1, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Mode << " " << c.Value);
@@ -410,8 +439,8 @@ TEST_F(EvCmdBattleBranch, MembersAndCommandsComeFromTheTroopAndTheBattleSettings
         13310, {},
         [](QDialog& d) {
             Find<QRadioButton>(d, "RadioButtonAD")->click();
-            EXPECT_EQ(Rows(d, "ComboBoxAD1"), (QStringList{QString::fromUtf8("1:史莱姆"), QString::fromUtf8("2:蝙蝠"),
-                                                           QStringLiteral("3:")}));
+            EXPECT_EQ(Rows(d, "ComboBoxAD1"),
+                      (QStringList{QString::fromUtf8("1:史莱姆"), QString::fromUtf8("2:蝙蝠"), QStringLiteral("3:")}));
             Choose(d, "ComboBoxAD1", 2);
             EXPECT_EQ(Rows(d, "ComboBoxAF2"), (QStringList{QString::fromUtf8("攻击"), QString::fromUtf8("特技")}));
             return ClickOk(d);
@@ -432,25 +461,24 @@ TEST_F(EvCmdBattleBranch, MembersAndCommandsComeFromTheTroopAndTheBattleSettings
     } cases[] = {{&two, 3, 4, 0}, {&two, 4, -1, 0}, {&none, 3, 2, -1}, {&none, 4, 0, -1}};
     for (const auto& c : cases) {
         const char* combo = c.Kind == 3 ? "ComboBoxAD1" : "ComboBoxAE1";
-        out = Edit(
-            13310, {{13310, 0, {c.Kind, c.Member, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}},
-            [&](QDialog& d) {
-                EXPECT_EQ(Find<QComboBox>(d, combo)->count(), c.Troop->Members.Count());
-                EXPECT_EQ(Find<QComboBox>(d, combo)->currentIndex(), c.Row);
-                return ClickOk(d);
-            },
-            {.Troop = c.Troop});
+        out = Edit(13310, {{13310, 0, {c.Kind, c.Member, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}},
+                   [&](QDialog& d) {
+                       EXPECT_EQ(Find<QComboBox>(d, combo)->count(), c.Troop->Members.Count());
+                       EXPECT_EQ(Find<QComboBox>(d, combo)->currentIndex(), c.Row);
+                       return ClickOk(d);
+                   },
+                   {.Troop = c.Troop});
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(out[0].Params, (std::vector<int32_t>{c.Kind, 0, 0, 0, 0, 0})) << c.Kind << " " << c.Member;
     }
 
     // A kind outside 0..5 checks no kind button and writes p1..p4 as 0.
     out = Edit(
-        13310, {{13310, 0, {6, 2, 1, 5, 3, 1}, ""}, {10, 1, {}, ""}, {23310, 0, {}, ""}, {10, 1, {}, ""},
-                {23311, 0, {}, ""}},
+        13310,
+        {{13310, 0, {6, 2, 1, 5, 3, 1}, ""}, {10, 1, {}, ""}, {23310, 0, {}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}},
         [](QDialog& d) {
-            for (const char* radio : {"RadioButtonAA", "RadioButtonAB", "RadioButtonAC", "RadioButtonAD",
-                                      "RadioButtonAE", "RadioButtonAF"})
+            for (const char* radio :
+                 {"RadioButtonAA", "RadioButtonAB", "RadioButtonAC", "RadioButtonAD", "RadioButtonAE", "RadioButtonAF"})
                 EXPECT_FALSE(Find<QRadioButton>(d, radio)->isChecked()) << radio;
             EXPECT_FALSE(Find<QComboBox>(d, "ComboBoxAF2")->isEnabled());
             return ClickOk(d);
@@ -476,10 +504,14 @@ TEST_F(EvCmdBranch, HelpOpensTheCodesTopic) {
 // The palettes' re-edit paths: the map palette on a block copied from indent 3, the
 // battle palette's EditCommand with the troop's members listed.
 TEST_F(EvCmdBranch, ThePalettesReEditTheBranchesInPlace) {
-    const TLines block = {{12010, 3, {4, 3, 1, 0, 0, 1}, ""}, {12010, 4, {9, 0, 0, 0, 0, 0}, ""},
-                          {10, 5, {}, ""},                   {22011, 4, {}, ""},
-                          {10, 4, {}, ""},                   {22010, 3, {}, ""},
-                          {10110, 4, {}, "b"},               {10, 4, {}, ""},
+    const TLines block = {{12010, 3, {4, 3, 1, 0, 0, 1}, ""},
+                          {12010, 4, {9, 0, 0, 0, 0, 0}, ""},
+                          {10, 5, {}, ""},
+                          {22011, 4, {}, ""},
+                          {10, 4, {}, ""},
+                          {22010, 3, {}, ""},
+                          {10110, 4, {}, "b"},
+                          {10, 4, {}, ""},
                           {22011, 3, {}, ""}};
     TLines page = {{10110, 3, {}, "a"}};
     page.insert(page.end(), block.begin(), block.end());
@@ -510,8 +542,7 @@ TEST_F(EvCmdBranch, ThePalettesReEditTheBranchesInPlace) {
         return ClickOk(d);
     });
     EXPECT_TRUE(palette.EditCommand());
-    EXPECT_EQ(Lines(palette.Script),
-              (TLines{{13310, 0, {3, 1, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}}));
+    EXPECT_EQ(Lines(palette.Script), (TLines{{13310, 0, {3, 1, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}}));
 }
 
 } // namespace

@@ -159,10 +159,18 @@ TEST(EvCmdDeclCheck, ASecondClauseNamingNoValueIsRefused) {
 }
 
 TEST(EvCmdDeclCheck, AClampOnShowOffADialEditIsRefused) {
-    static constexpr TEvControl clampedCheck[] = {
-        {TKind::CheckBox, "CheckBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
-    static constexpr TEvControl clampedDial[] = {
-        {TKind::DialEdit, "DialEdit1", "0..9", {0, 0, 10, 10}, nullptr, {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
+    static constexpr TEvControl clampedCheck[] = {{TKind::CheckBox,
+                                                   "CheckBox1",
+                                                   "",
+                                                   {0, 0, 10, 10},
+                                                   nullptr,
+                                                   {.Bind = Check, .Value = Flag, .Flags = efClampShown}}};
+    static constexpr TEvControl clampedDial[] = {{TKind::DialEdit,
+                                                  "DialEdit1",
+                                                  "0..9",
+                                                  {0, 0, 10, 10},
+                                                  nullptr,
+                                                  {.Bind = Dial, .Value = Flag, .Flags = efClampShown}}};
     EXPECT_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedCheck, kReading, kWriting}), EDeclarationError);
     EXPECT_NO_THROW(CheckEvCmdDecl({10460, {"x", 10, 10}, kValues, clampedDial, kReading, kWriting}));
 }
@@ -191,34 +199,53 @@ constexpr TEvCmdDecl kTextDecl{11720,
 
 class EvCmdDeclText : public TEvCmdTest {
 protected:
-    TScopedEvCmdFactory Factory{
-        11720, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kTextDecl); }};
+    TScopedEvCmdFactory Factory{11720,
+                                [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kTextDecl); }};
 };
 
 // One run after the other, the remembered values carried from each OK to the next.
 TEST_F(EvCmdDeclText, TheTextFollowsItsRuleAndAShortLineKeepsTheRememberedOption) {
     struct TCase {
         const char* What;
-        std::vector<TEvLine> In;  // empty: a new command
-        std::string ShownText;    // the working text once loaded
+        std::vector<TEvLine> In; // empty: a new command
+        std::string ShownText;   // the working text once loaded
         bool ShownOption;
         std::vector<int32_t> OutParams;
         std::string OutText;
     };
     const TCase cases[] = {
-        {"the rule holds: read and written", {{11720, 0, {5, 1, 0, 0, 0, 1}, Cp("勇者")}}, Cp("勇者"), true,
-         {5, 1, 0, 0, 0, 1}, Cp("勇者")},
-        {"a short line keeps the remembered option", {{11720, 0, {5, 1}, Cp("新")}}, Cp("新"), true,
-         {5, 1, 0, 0, 0, 1}, Cp("新")},
-        {"a line that has the option reads it", {{11720, 0, {5, 1, 0, 0, 0, 0}, Cp("新")}}, Cp("新"), false,
-         {5, 1, 0, 0, 0, 0}, Cp("新")},
-        {"the rule fails: the text is neither read nor written", {{11720, 0, {5, 2, 0, 0, 0, 1}, Cp("别")}},
-         Cp("新"), true, {5, 2, 0, 0, 0, 1}, ""},
-        {"kind without the text", {{11720, 0, {4, 1, 0, 0, 0, 1}, Cp("别")}}, Cp("新"), true, {4, 1, 0, 0, 0, 1},
+        {"the rule holds: read and written",
+         {{11720, 0, {5, 1, 0, 0, 0, 1}, Cp("勇者")}},
+         Cp("勇者"),
+         true,
+         {5, 1, 0, 0, 0, 1},
+         Cp("勇者")},
+        {"a short line keeps the remembered option",
+         {{11720, 0, {5, 1}, Cp("新")}},
+         Cp("新"),
+         true,
+         {5, 1, 0, 0, 0, 1},
+         Cp("新")},
+        {"a line that has the option reads it",
+         {{11720, 0, {5, 1, 0, 0, 0, 0}, Cp("新")}},
+         Cp("新"),
+         false,
+         {5, 1, 0, 0, 0, 0},
+         Cp("新")},
+        {"the rule fails: the text is neither read nor written",
+         {{11720, 0, {5, 2, 0, 0, 0, 1}, Cp("别")}},
+         Cp("新"),
+         true,
+         {5, 2, 0, 0, 0, 1},
          ""},
+        {"kind without the text", {{11720, 0, {4, 1, 0, 0, 0, 1}, Cp("别")}}, Cp("新"), true, {4, 1, 0, 0, 0, 1}, ""},
         {"a new command starts from the remembered text", {}, Cp("新"), true, {4, 1, 0, 0, 0, 1}, ""},
-        {"a line without parameters keeps only the option", {{11720, 0, {}, Cp("别")}}, Cp("新"), true,
-         {0, 0, 0, 0, 0, 1}, ""},
+        {"a line without parameters keeps only the option",
+         {{11720, 0, {}, Cp("别")}},
+         Cp("新"),
+         true,
+         {0, 0, 0, 0, 0, 1},
+         ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -256,8 +283,8 @@ constexpr TEvCmdDecl kLowerDecl{11110, {"Lower", 120, 60}, kLowerValues, {}, kLo
 
 class EvCmdDeclPresent : public TEvCmdTest {
 protected:
-    TScopedEvCmdFactory Factory{
-        11110, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kLowerDecl); }};
+    TScopedEvCmdFactory Factory{11110,
+                                [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, kLowerDecl); }};
 };
 
 TEST_F(EvCmdDeclPresent, ARowAsksForTheParameterItNames) {
@@ -309,23 +336,23 @@ constexpr TEvControl kControls[] = {
 };
 constexpr TEvParam kParams[] = {{0, Layout}, {1, Plain}};
 // clang-format on
-constexpr TEvCmdDecl kDecl{10710, {"Boxes", 200, 120, "确定(&O)", "帮助(H)"}, kValues, kControls, kParams, kParams,
-                           {.Name = "Name"}};
+constexpr TEvCmdDecl kDecl{
+    10710, {"Boxes", 200, 120, "确定(&O)", "帮助(H)"}, kValues, kControls, kParams, kParams, {.Name = "Name"}};
 } // namespace boxes
 
 class EvCmdDeclBoxes : public TEvCmdTest {
 protected:
-    TScopedEvCmdFactory Factory{
-        10710, [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, boxes::kDecl); }};
+    TScopedEvCmdFactory Factory{10710,
+                                [](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, boxes::kDecl); }};
 };
 
 TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
     struct TCase {
         int32_t Layout;
-        int Row;       // shown
-        int Choose;    // the row chosen, -1: none
-        bool Pick;     // the text box clicked
-        int32_t Out;   // written layout
+        int Row;     // shown
+        int Choose;  // the row chosen, -1: none
+        bool Pick;   // the text box clicked
+        int32_t Out; // written layout
         const char* Text;
     };
     const TCase cases[] = {
@@ -372,7 +399,8 @@ TEST_F(EvCmdDeclBoxes, TheTextBoxRunsItsPickerAndTheWordsCountFromTheTag) {
 
 TEST(EvCmdDeclCheck, ATextBoxNeedsItsPickerAndAText) {
     namespace b = boxes;
-    static constexpr TEvControl noPicker[] = {{TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
+    static constexpr TEvControl noPicker[] = {
+        {TKind::DashBox, "DashBox1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox}}};
     static constexpr TEvControl notABox[] = {
         {TKind::Edit, "Edit1", "", {0, 0, 10, 10}, nullptr, {.Bind = TextBox, .Handler = &b::Pick}}};
     const TEvText text{.Name = "Name"};
@@ -404,16 +432,16 @@ constexpr TEvControl kFileControls[] = {
     {TKind::Edit, "Edit1", "", {8, 8, 120, 20}, nullptr, {.Bind = TextEdit, .Value = 0}},
 };
 constexpr TEvParam kNumber[] = {{0, FileNumber}};
-constexpr TEvCmdDecl kNeedsText{11110, {"Text", 200, 80}, kFileValues, kFileControls, kNumber, kNumber,
-                                {.Name = "File"}, nullptr, true};
-constexpr TEvCmdDecl kTextOptional{11110, {"Text", 200, 80}, kFileValues, kFileControls, kNumber, kNumber,
-                                   {.Name = "File"}};
+constexpr TEvCmdDecl kNeedsText{11110,   {"Text", 200, 80}, kFileValues, kFileControls, kNumber,
+                                kNumber, {.Name = "File"},  nullptr,     true};
+constexpr TEvCmdDecl kTextOptional{11110,   {"Text", 200, 80}, kFileValues,     kFileControls,
+                                   kNumber, kNumber,           {.Name = "File"}};
 
 class EvCmdDeclOkNeedsText : public TEvCmdTest {
 protected:
     const TEvCmdDecl* Decl = &kNeedsText;
-    TScopedEvCmdFactory Factory{
-        11110, [this](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, *Decl); }};
+    TScopedEvCmdFactory Factory{11110,
+                                [this](QWidget* owner) { return std::make_unique<TFormEvCmdDecl>(owner, *Decl); }};
 };
 
 TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
@@ -422,7 +450,7 @@ TEST_F(EvCmdDeclOkNeedsText, OkIsEnabledWhileTheTextIsNotEmpty) {
         const TEvCmdDecl* Decl;
         std::vector<TEvLine> In; // empty: a new command
         bool OkAtShow;
-        const char* Typed;       // then typed into the edit (null: nothing)
+        const char* Typed; // then typed into the edit (null: nothing)
         bool OkAfter;
     };
     const TCase cases[] = {

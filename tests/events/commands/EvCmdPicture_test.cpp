@@ -5,6 +5,7 @@
 // display properties come from their pickers.
 #include "events/EvCmdTestSupport.h"
 
+#include "ZEV_RT/DataBaseUtils.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
@@ -13,7 +14,6 @@
 #include "editor/SelPicture.h"
 #include "events/commands/EvCmdDecl.h"
 #include "events/commands/EvPictureEx.h"
-#include "ZEV_RT/DataBaseUtils.h"
 #include "platform/qt/QtText.h"
 #include "support/TestSupport.h"
 
@@ -99,8 +99,9 @@ TEST_F(EvCmdPicture, ANewShowWaitsForAFileAndStartsFromTheInitialSet) {
     };
     EXPECT_EQ(Confirm(11110, {}, fresh), std::vector<TEvLine>{});
     // The move and the erase need no file.
-    EXPECT_EQ(Confirm(11120, {}),
-              (std::vector<TEvLine>{{11120, 0, {1, 0, 160, 120, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 10, 1, 0}, ""}}));
+    EXPECT_EQ(
+        Confirm(11120, {}),
+        (std::vector<TEvLine>{{11120, 0, {1, 0, 160, 120, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 10, 1, 0}, ""}}));
     EXPECT_EQ(Confirm(11130, {}), (std::vector<TEvLine>{{11130, 0, {1}, ""}}));
 }
 
@@ -163,13 +164,15 @@ TEST_F(EvCmdPicture, AnEmptyPictureFolderLeavesOkDisabled) {
 TEST_F(EvCmdPicture, OneSetServesTheShowTheMoveAndTheErase) {
     // Shown: picture 12 at (-20, 300), 150 %, moving with the map, rotation at 7.
     Confirm(11110, {{11110, 0, {12, 0, -20, 300, 1, 150, 30, 1, 90, 80, 70, 60, 1, 7, 40, 0}, "emblem"}});
-    EXPECT_EQ(Confirm(11120, {}),
-              (std::vector<TEvLine>{{11120, 0, {12, 0, -20, 300, 0, 150, 30, 0, 90, 80, 70, 60, 1, 7, 10, 1, 40}, ""}}));
+    EXPECT_EQ(
+        Confirm(11120, {}),
+        (std::vector<TEvLine>{{11120, 0, {12, 0, -20, 300, 0, 150, 30, 0, 90, 80, 70, 60, 1, 7, 10, 1, 40}, ""}}));
     EXPECT_EQ(Confirm(11130, {}), (std::vector<TEvLine>{{11130, 0, {12}, ""}}));
     // The erase's number is the set's too; the show keeps its file.
     Confirm(11130, {{11130, 0, {31}, ""}});
-    EXPECT_EQ(Confirm(11110, {}),
-              (std::vector<TEvLine>{{11110, 0, {31, 0, -20, 300, 1, 150, 30, 1, 90, 80, 70, 60, 1, 7, 40, 0}, "emblem"}}));
+    EXPECT_EQ(
+        Confirm(11110, {}),
+        (std::vector<TEvLine>{{11110, 0, {31, 0, -20, 300, 1, 150, 30, 1, 90, 80, 70, 60, 1, 7, 40, 0}, "emblem"}}));
     // A move changes what a new show starts from, but not the file or the show's own.
     Confirm(11120, {{11120, 0, {5, 1, 8, 9, 0, 60, 0, 0, 100, 100, 100, 100, 2, 3, 20, 0, 15}, ""}});
     EXPECT_EQ(Confirm(11110, {}),
@@ -191,25 +194,31 @@ TEST_F(EvCmdPicture, OlderAndDamagedLinesReadAsTheyAlwaysWere) {
         {"a show of 15 takes the lower half from the upper",
          {11110, 0, {7, 0, 1, 2, 0, 100, 40, 1, 100, 100, 100, 100, 0, 0, 77}, "a"},
          {7, 0, 1, 2, 0, 100, 40, 1, 100, 100, 100, 100, 0, 0, 40, 0}},
-        {"a show of 8: what it lacks reads 0", {11110, 0, {7, 0, 1, 2, 0, 100, 35, 0}, "a"},
+        {"a show of 8: what it lacks reads 0",
+         {11110, 0, {7, 0, 1, 2, 0, 100, 35, 0}, "a"},
          {7, 0, 1, 2, 0, 100, 35, 0, 0, 0, 0, 0, 0, 0, 35, 0}},
-        {"a move of 16", {11120, 0, {7, 0, 1, 2, 0, 100, 25, 0, 100, 100, 100, 100, 0, 0, 30, 1}, ""},
+        {"a move of 16",
+         {11120, 0, {7, 0, 1, 2, 0, 100, 25, 0, 100, 100, 100, 100, 0, 0, 30, 1}, ""},
          {7, 0, 1, 2, 0, 100, 25, 0, 100, 100, 100, 100, 0, 0, 30, 1, 25}},
         // [13] belongs to the effect [12] names; the other keeps its remembered 5.
-        {"a wave of 4", {11110, 0, {7, 0, 1, 2, 0, 100, 0, 1, 100, 100, 100, 100, 2, 4, 0, 0}, "a"},
+        {"a wave of 4",
+         {11110, 0, {7, 0, 1, 2, 0, 100, 0, 1, 100, 100, 100, 100, 2, 4, 0, 0}, "a"},
          {7, 0, 1, 2, 0, 100, 0, 1, 100, 100, 100, 100, 2, 4, 0, 0}},
         {"a damaged effect keeps itself and writes no speed",
          {11110, 0, {7, 0, 1, 2, 0, 100, 0, 1, 100, 100, 100, 100, 7, 4, 0, 0}, "a"},
          {7, 0, 1, 2, 0, 100, 0, 1, 100, 100, 100, 100, 7, 0, 0, 0}},
         // Values past their edits are written back unchanged.
-        {"past the limits", {11110, 0, {0, 0, 2000, -900, 0, 3000, 101, 1, INT32_MAX, -1, 250, 0, 0, 0, 999, 0}, "a"},
+        {"past the limits",
+         {11110, 0, {0, 0, 2000, -900, 0, 3000, 101, 1, INT32_MAX, -1, 250, 0, 0, 0, 999, 0}, "a"},
          {0, 0, 2000, -900, 0, 3000, 101, 1, INT32_MAX, -1, 250, 0, 0, 0, 999, 0}},
         {"a number past 50", {11130, 0, {99}, ""}, {99}},
         // A mode that is neither reads no place and writes 0 there.
-        {"a damaged position mode", {11120, 0, {7, 4, 30, 40, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 10, 1, 0}, ""},
+        {"a damaged position mode",
+         {11120, 0, {7, 4, 30, 40, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 10, 1, 0}, ""},
          {7, 4, 0, 0, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 10, 1, 0}},
         // The flags the move never has are written 0.
-        {"a move with the show's flags", {11120, 0, {7, 0, 1, 2, 1, 100, 0, 1, 100, 100, 100, 100, 0, 0, 10, 1, 0}, ""},
+        {"a move with the show's flags",
+         {11120, 0, {7, 0, 1, 2, 1, 100, 0, 1, 100, 100, 100, 100, 0, 0, 10, 1, 0}, ""},
          {7, 0, 1, 2, 0, 100, 0, 0, 100, 100, 100, 100, 0, 0, 10, 1, 0}},
     };
     for (const TCase& c : cases) {
@@ -260,19 +269,23 @@ TEST_F(EvCmdPicture, ThePropertiesBoxExchangesTheToneAndTheEffect) {
              p.Sliders[0]->SetPosition(3);
              return ClickCancel(p);
          },
-         "色调(R120,G080,B100,S000)，旋转绘画速度6", {120, 80, 100, 0, 1, 6}},
+         "色调(R120,G080,B100,S000)，旋转绘画速度6",
+         {120, 80, 100, 0, 1, 6}},
         {"a wave and a tone taken",
          [](TFormEvPictureEx& p) {
              p.CheckBox2->click();
              p.Sliders[0]->SetPosition(3);
              return ClickOk(p);
          },
-         "色调(R030,G080,B100,S000)，波形绘画强度5", {30, 80, 100, 0, 2, 5}},
-        {"the effect removed", [](TFormEvPictureEx& p) {
+         "色调(R030,G080,B100,S000)，波形绘画强度5",
+         {30, 80, 100, 0, 2, 5}},
+        {"the effect removed",
+         [](TFormEvPictureEx& p) {
              p.CheckBox1->click();
              return ClickOk(p);
          },
-         "色调(R120,G080,B100,S000)", {120, 80, 100, 0, 0, 0}},
+         "色调(R120,G080,B100,S000)",
+         {120, 80, 100, 0, 0, 0}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

@@ -8,8 +8,8 @@
 #include "controls/DialEdits.h"
 #include "editor/MapSetPlace.h"
 #include "events/PaletteRun.h"
-#include "events/pickers/SelSwitch.h"
 #include "events/commands/EvCmdDecl.h"
+#include "events/pickers/SelSwitch.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -60,8 +60,8 @@ protected:
 
     // Opens the line (none: a new command) at indent 2, runs Step on the dialog,
     // answers the lines after the run (unchanged on Cancel).
-    std::vector<TEvLine> Edit(int code, const std::vector<int32_t>& params,
-                              std::function<int(TFormEvCmdDecl&)> step, std::optional<TEventContext> context = {}) {
+    std::vector<TEvLine> Edit(int code, const std::vector<int32_t>& params, std::function<int(TFormEvCmdDecl&)> step,
+                              std::optional<TEventContext> context = {}) {
         TModalScript script;
         script.Then<TFormEvCmdDecl>(step);
         TNoxEventScriptList lines = params.empty() ? TNoxEventScriptList() : Script({{code, 2, params, ""}});
@@ -88,8 +88,15 @@ protected:
         TPickerSaw saw;
         TModalScript script;
         script.Then<TFormMapSetPlace>([&](TFormMapSetPlace& p) {
-            saw = {p.windowTitle().toStdString(), p.MapId, p.CellX, p.CellY, p.Facing, p.MapLocked,
-                   p.AllowAreas, p.NeedCell, p.EditedMap};
+            saw = {p.windowTitle().toStdString(),
+                   p.MapId,
+                   p.CellX,
+                   p.CellY,
+                   p.Facing,
+                   p.MapLocked,
+                   p.AllowAreas,
+                   p.NeedCell,
+                   p.EditedMap};
             Node().ScrollX = 4000; // the picker scrolls
             Node().ScrollY = 5;
             return answer ? answer(p) : int(mrCancel);
@@ -168,7 +175,9 @@ TEST_F(EvCmdPlaces, ANewPlaceStartsAtTheViewOfTheCurrentNodeOrTheEvent) {
     World.WorkingEvent.X = 3;
     World.WorkingEvent.Y = 8;
     const TEventContext edited = World.EditedEventContext();
-    EXPECT_EQ(Edit(10850, {}, [](TFormEvCmdDecl& f) { return ClickOk(f); }, edited)[0].Params,
+    EXPECT_EQ(Edit(
+                  10850, {}, [](TFormEvCmdDecl& f) { return ClickOk(f); }, edited)[0]
+                  .Params,
               (std::vector<int32_t>{0, 0, 1, 3, 8, 0}));
     // Without a current node the view counts as the top-left.
     World.MapTree.CurrentMap = 55;
@@ -335,10 +344,11 @@ TEST_F(EvCmdPlaces, TheSwitchOfATeleportPlaceIsOnlyForAdding) {
                       }),
               (std::vector<int32_t>{1, 4, 0, 0, 0, 1}));
     // Adding with "开启" and switch 7 (from a line), remembered for the next one.
-    EXPECT_EQ(Written(11810, {0, 2, 10, 11, 1, 7}, [&](TFormEvCmdDecl& f) {
-                  EXPECT_TRUE(Find<TDashBox>(f, "DashBox2")->isEnabled());
-                  EXPECT_FALSE(Find<TDashBox>(f, "DashBox2")->Text().isEmpty());
-              }),
+    EXPECT_EQ(Written(11810, {0, 2, 10, 11, 1, 7},
+                      [&](TFormEvCmdDecl& f) {
+                          EXPECT_TRUE(Find<TDashBox>(f, "DashBox2")->isEnabled());
+                          EXPECT_FALSE(Find<TDashBox>(f, "DashBox2")->Text().isEmpty());
+                      }),
               (std::vector<int32_t>{0, 2, 10, 11, 1, 7}));
     EXPECT_EQ(Written(11810, {}, [&](TFormEvCmdDecl& f) { Click(f, "RadioButton1"); }),
               (std::vector<int32_t>{0, 1, 11, 10, 1, 7}));
@@ -384,22 +394,30 @@ TEST_F(EvCmdPlaces, DamagedLinesAreShownSafelyAndWrittenBack) {
 
 TEST_F(EvCmdPlaces, WithoutATreeOrMapNothingBreaks) {
     const TEventContext none{};
-    EXPECT_EQ(Edit(10850, {}, [&](TFormEvCmdDecl& f) {
-                  EXPECT_EQ(BoxText(f), "0000:? (000,000)");
-                  TModalScript script;
-                  script.Then<TFormMapSetPlace>([](TFormMapSetPlace& p) {
-                      EXPECT_EQ(p.MapTree, nullptr);
-                      return int(mrCancel);
-                  });
-                  Find<TDashBox>(f, "DashBox1")->ButtonClick();
-                  return ClickOk(f);
-              }, none)[0].Params,
+    EXPECT_EQ(Edit(
+                  10850, {},
+                  [&](TFormEvCmdDecl& f) {
+                      EXPECT_EQ(BoxText(f), "0000:? (000,000)");
+                      TModalScript script;
+                      script.Then<TFormMapSetPlace>([](TFormMapSetPlace& p) {
+                          EXPECT_EQ(p.MapTree, nullptr);
+                          return int(mrCancel);
+                      });
+                      Find<TDashBox>(f, "DashBox1")->ButtonClick();
+                      return ClickOk(f);
+                  },
+                  none)[0]
+                  .Params,
               (std::vector<int32_t>{0, 0, 0, 0, 0, 0}));
     // A box locked on the open map opens nothing without one.
-    EXPECT_EQ(Edit(10910, {0, 4, 6, 15}, [&](TFormEvCmdDecl& f) {
-                  Find<TDashBox>(f, "DashBox1")->ButtonClick(); // no picker step: none may run
-                  return ClickOk(f);
-              }, none)[0].Params,
+    EXPECT_EQ(Edit(
+                  10910, {0, 4, 6, 15},
+                  [&](TFormEvCmdDecl& f) {
+                      Find<TDashBox>(f, "DashBox1")->ButtonClick(); // no picker step: none may run
+                      return ClickOk(f);
+                  },
+                  none)[0]
+                  .Params,
               (std::vector<int32_t>{0, 4, 6, 15}));
 }
 
@@ -407,17 +425,20 @@ TEST_F(EvCmdPlaces, EventListsStartWithThisEvent) {
     const std::vector<std::string> rows{Cp("这个事件"), Cp("新名字"), Cp("宝箱")};
     for (int code : {10860, 10870}) {
         SCOPED_TRACE(code);
-        const auto lines = Edit(code, {12, 5, 0, 0, 0}, [&](TFormEvCmdDecl& f) {
-            for (const char* name : {"ComboBox1", "ComboBox2"}) {
-                auto* combo = f.findChild<QComboBox*>(QString::fromLatin1(name));
-                if (!combo) continue;
-                std::vector<std::string> shown;
-                for (int i = 0; i < combo->count(); ++i) shown.push_back(ToCp936(combo->itemText(i)));
-                EXPECT_EQ(shown, rows);
-            }
-            EXPECT_EQ(Find<QComboBox>(f, "ComboBox1")->currentIndex(), 0); // event 12 is not on the map
-            return ClickOk(f);
-        }, World.EditedEventContext());
+        const auto lines = Edit(
+            code, {12, 5, 0, 0, 0},
+            [&](TFormEvCmdDecl& f) {
+                for (const char* name : {"ComboBox1", "ComboBox2"}) {
+                    auto* combo = f.findChild<QComboBox*>(QString::fromLatin1(name));
+                    if (!combo) continue;
+                    std::vector<std::string> shown;
+                    for (int i = 0; i < combo->count(); ++i) shown.push_back(ToCp936(combo->itemText(i)));
+                    EXPECT_EQ(shown, rows);
+                }
+                EXPECT_EQ(Find<QComboBox>(f, "ComboBox1")->currentIndex(), 0); // event 12 is not on the map
+                return ClickOk(f);
+            },
+            World.EditedEventContext());
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].Params[0], 10005);
         EXPECT_EQ(lines[0].Params[1], 5); // 10870's second event, 10860's mode as read

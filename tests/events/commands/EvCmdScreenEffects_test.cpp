@@ -286,8 +286,8 @@ TEST_F(EvCmdScreen, AnOldLineWithoutTheModeKeepsTheModeLastConfirmed) {
 }
 
 TEST_F(EvCmdScreen, StoppingTheFlashGreysTheRowsPlainlyAndOkWritesTheHeldValues) {
-    const char* rows[] = {"GroupBox1", "GroupBox2", "ScrollFrame1", "Slider1",  "Slider4",   "StaticText1",
-                          "StaticText4", "Label1",  "Label2",       "DialEdit1", "DialEdit4"};
+    const char* rows[] = {"GroupBox1",   "GroupBox2", "ScrollFrame1", "Slider1",   "Slider4",  "StaticText1",
+                          "StaticText4", "Label1",    "Label2",       "DialEdit1", "DialEdit4"};
     struct TCase {
         const char* Mode;
         bool RowsOn, TimeOn, WaitOn;
@@ -484,8 +484,7 @@ TEST_F(EvCmdScreen, TheCharacterFlashListsTheTargetsAndFallsBackToTheHero) {
     });
     // An event the map no longer holds, and a damaged id, are written as the hero.
     for (int32_t target : {4, 10006, -1})
-        EXPECT_EQ(Edit(11320, {target, 31, 31, 31, 31, 10, 1}, &ClickOk),
-                  Line(11320, {10001, 31, 31, 31, 31, 10, 1}));
+        EXPECT_EQ(Edit(11320, {target, 31, 31, 31, 31, 10, 1}, &ClickOk), Line(11320, {10001, 31, 31, 31, 31, 10, 1}));
     // Choosing the edited event writes its id.
     EXPECT_EQ(Edit(11320, {10001, 31, 31, 31, 31, 10, 1},
                    [](TFormEvCmdDecl& f) {

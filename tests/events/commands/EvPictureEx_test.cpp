@@ -30,8 +30,8 @@ struct TFields {
     int32_t Red, Green, Blue, Saturation, Effect, Speed, Strength;
     friend bool operator==(const TFields&, const TFields&) = default;
     friend std::ostream& operator<<(std::ostream& out, const TFields& f) {
-        return out << f.Red << "," << f.Green << "," << f.Blue << "," << f.Saturation << " effect " << f.Effect
-                   << " " << f.Speed << "/" << f.Strength;
+        return out << f.Red << "," << f.Green << "," << f.Blue << "," << f.Saturation << " effect " << f.Effect << " "
+                   << f.Speed << "/" << f.Strength;
     }
 };
 
@@ -94,21 +94,55 @@ TEST(EvPictureEx, ValuesShowWithinTheirRowsAndOnlyAMovedRowChanges) {
     const TFields plain{100, 100, 100, 100, 0, 5, 5};
     const auto none = [](TFormEvPictureEx&) {};
     const TCase cases[] = {
-        {"a tone slider moves its edit ten a step", plain, [](TFormEvPictureEx& f) { f.Sliders[1]->SetPosition(13); },
-         1, 13, "130", {100, 130, 100, 100, 0, 5, 5}},
-        {"a typed tone moves its slider to the value div 10", plain,
-         [](TFormEvPictureEx& f) { f.DialEdits[2]->setText(QStringLiteral("87")); }, 2, 8, "87",
+        {"a tone slider moves its edit ten a step",
+         plain,
+         [](TFormEvPictureEx& f) { f.Sliders[1]->SetPosition(13); },
+         1,
+         13,
+         "130",
+         {100, 130, 100, 100, 0, 5, 5}},
+        {"a typed tone moves its slider to the value div 10",
+         plain,
+         [](TFormEvPictureEx& f) { f.DialEdits[2]->setText(QStringLiteral("87")); },
+         2,
+         8,
+         "87",
          {100, 100, 87, 100, 0, 5, 5}},
-        {"a slider of 7 sets the edit to 70", plain, [](TFormEvPictureEx& f) { f.Sliders[0]->SetPosition(7); }, 0, 7,
-         "70", {70, 100, 100, 100, 0, 5, 5}},
-        {"the speed row follows one to one", {100, 100, 100, 100, 1, 5, 5},
-         [](TFormEvPictureEx& f) { f.Sliders[4]->SetPosition(8); }, 4, 8, "8", {100, 100, 100, 100, 1, 8, 5}},
-        {"damaged tones show clamped and stay", {INT32_MAX, -40, 100, 250, 0, 5, 5}, none, 0, 20, "200",
+        {"a slider of 7 sets the edit to 70",
+         plain,
+         [](TFormEvPictureEx& f) { f.Sliders[0]->SetPosition(7); },
+         0,
+         7,
+         "70",
+         {70, 100, 100, 100, 0, 5, 5}},
+        {"the speed row follows one to one",
+         {100, 100, 100, 100, 1, 5, 5},
+         [](TFormEvPictureEx& f) { f.Sliders[4]->SetPosition(8); },
+         4,
+         8,
+         "8",
+         {100, 100, 100, 100, 1, 8, 5}},
+        {"damaged tones show clamped and stay",
+         {INT32_MAX, -40, 100, 250, 0, 5, 5},
+         none,
+         0,
+         20,
+         "200",
          {INT32_MAX, -40, 100, 250, 0, 5, 5}},
-        {"a damaged speed shows clamped and stays", {100, 100, 100, 100, 1, 77, 0}, none, 4, 9, "9",
+        {"a damaged speed shows clamped and stays",
+         {100, 100, 100, 100, 1, 77, 0},
+         none,
+         4,
+         9,
+         "9",
          {100, 100, 100, 100, 1, 77, 0}},
-        {"moving one row leaves another's damaged value", {100, 100, 100, 999, 0, 5, 5},
-         [](TFormEvPictureEx& f) { f.Sliders[0]->SetPosition(2); }, 3, 20, "200", {20, 100, 100, 999, 0, 5, 5}},
+        {"moving one row leaves another's damaged value",
+         {100, 100, 100, 999, 0, 5, 5},
+         [](TFormEvPictureEx& f) { f.Sliders[0]->SetPosition(2); },
+         3,
+         20,
+         "200",
+         {20, 100, 100, 999, 0, 5, 5}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -130,7 +164,7 @@ TEST(EvPictureEx, TheEffectBoxesTickOneAndEnableItsRowPlainly) {
     struct TCase {
         const char* What;
         int32_t Effect;
-        std::vector<QCheckBox* TFormEvPictureEx::*> Clicks;
+        std::vector<QCheckBox * TFormEvPictureEx::*> Clicks;
         int32_t After;
         bool Rotation, Wave; // ticked
     };
@@ -179,9 +213,9 @@ TEST(EvPictureEx, TheSampleIsTheColourBarToldTheShownTone) {
         EXPECT_FALSE(SameBoard(f.Sample(), Expected(50, 100, 100, 100)));
         // The frame shows the sample from its corner.
         const QImage shown = f.ScrollFrame1->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB16);
-        EXPECT_EQ(shown.pixel(22, 8), QImage(reinterpret_cast<const uchar*>(f.Sample().ScanLine(8) + 22), 1, 1,
-                                             QImage::Format_RGB16)
-                                          .pixel(0, 0));
+        EXPECT_EQ(shown.pixel(22, 8),
+                  QImage(reinterpret_cast<const uchar*>(f.Sample().ScanLine(8) + 22), 1, 1, QImage::Format_RGB16)
+                      .pixel(0, 0));
         return ClickCancel(f);
     });
 }

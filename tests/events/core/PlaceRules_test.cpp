@@ -26,7 +26,7 @@ TEST(PlaceRules, TheDefaultCellIsNearTheMiddleOfTheViewWithinTheMap) {
         {100, 100, 320, 64, 19, 9},
         {50, 50, 3200, 3200, 49, 49},
         {50, 50, -3200, -320, 0, 0},
-        {0, -5, 640, 640, 0, 0},  // no cells: counts as one
+        {0, -5, 640, 640, 0, 0}, // no cells: counts as one
         {500, 500, INT32_MAX, INT32_MIN, 499, 0},
         {500, 500, INT32_MIN, INT32_MAX, 0, 499},
     };

@@ -45,8 +45,7 @@ TEST(ScreenEffectRules, PicturePropertiesTextShowsTheToneAndTheChosenEffect) {
         // Damaged values: another effect shows the tone alone; extremes are shown whole.
         {100, 100, 100, 100, 7, 5, 3, "色调(R100,G100,B100,S100)"},
         {100, 100, 100, 100, -1, 5, 3, "色调(R100,G100,B100,S100)"},
-        {INT32_MAX, -5, INT32_MIN, 100, 2, 0, -12,
-         "色调(R2147483647,G-005,B-2147483648,S100)，波形绘画强度-12"},
+        {INT32_MAX, -5, INT32_MIN, 100, 2, 0, -12, "色调(R2147483647,G-005,B-2147483648,S100)，波形绘画强度-12"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);
