@@ -6,9 +6,13 @@
 #include "database/EDBattle.h"
 
 #include "controls/SmartListBox.h"
+#include "events/commands/EvCmdBase.h"
+#include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
 #include "ZEV_RT/ND_Battle.h"
+#include "ZEV_RT/ND_Event.h"
+#include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_System.h"
 
@@ -170,6 +174,57 @@ TEST_F(BattlePage, DefeatControlsFollowTheChoice) {
         // Without the system picture the page opened all the same, with no window.
         EXPECT_FALSE(page.Scene.Window.Ready());
         EXPECT_TRUE(page.StaticText2->text().isEmpty());
+    });
+}
+
+// The teleport dialog's stand-in: notes the line it was given and answers a new place.
+class TTeleportStandIn : public zev::TFormEvCmdBase {
+public:
+    TTeleportStandIn(QWidget* owner, std::vector<int32_t>& seen) : TFormEvCmdBase(owner, 10810), FSeen(seen) {}
+    bool Execute() override {
+        FSeen = Script->Lines(0).Params();
+        FSeen.push_back(Context.EventId);
+        FSeen.push_back(Context.Event ? Context.Event->Id : -1);
+        zev::TNoxEventScriptLine& line = Script->Lines(0);
+        const int32_t place[4] = {5, 10, 12, 2};
+        for (int i = 0; i < 4; ++i) line.SetParam(i, place[i]);
+        return true;
+    }
+
+private:
+    std::vector<int32_t>& FSeen;
+};
+
+TEST_F(BattlePage, TheTeleportPlaceThroughTheCommandDialog) {
+    zev::TNoxBattle& battle = zev::DBBattle();
+    battle.DefeatAction = 1;
+    battle.DefeatTeleport = 1;
+    battle.DefeatMapId = 3;
+    battle.DefeatX = 4;
+    battle.DefeatY = 6;
+    battle.DefeatFacing = 1;
+    Save();
+    std::vector<int32_t> seen;
+    zev::TScopedEvCmdFactory factory(
+        10810, [&seen](QWidget* owner) { return std::make_unique<TTeleportStandIn>(owner, seen); });
+    OnPage([&seen](TFormDataBase& w, TFormEDBattle& page) {
+        zev::TNoxMapTree tree;
+        tree.AddMap(0, 5).Name = "Town";
+        page.MapTree = &tree;
+        page.Button2->click();
+        EXPECT_EQ(seen, (std::vector<int32_t>{3, 4, 6, 1, 0, 0}));
+        const zev::TNoxBattle& b = zev::DBBattle();
+        EXPECT_EQ((std::array<int32_t, 4>{b.DefeatMapId, b.DefeatX, b.DefeatY, b.DefeatFacing}),
+                  (std::array<int32_t, 4>{5, 10, 12, 2}));
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        EXPECT_EQ(page.StaticText2->text(), QStringLiteral("0005:Town (010,012)"));
+        // Map 0, and a map the tree does not hold, show no place.
+        for (int32_t map : {0, 7}) {
+            zev::DBBattle().DefeatMapId = map;
+            page.FormPaint();
+            EXPECT_TRUE(page.StaticText2->text().isEmpty()) << map;
+        }
+        page.MapTree = nullptr;
     });
 }
 
