@@ -6,10 +6,12 @@
 #include "database/EDBattle.h"
 
 #include "controls/SmartListBox.h"
+#include "editor/SelPicture.h"
 #include "events/commands/EvCmdBase.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
+#include "ZEV_RT/CindralBitmap.h"
 #include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_MapTree.h"
@@ -174,6 +176,32 @@ TEST_F(BattlePage, DefeatControlsFollowTheChoice) {
         // Without the system picture the page opened all the same, with no window.
         EXPECT_FALSE(page.Scene.Window.Ready());
         EXPECT_TRUE(page.StaticText2->text().isEmpty());
+    });
+}
+
+TEST_F(BattlePage, ChangingTheBackdropStoresItsNameAndDropsThePreviewTerrain) {
+    zev::TBitmap picture(320, 240, zev::TPixelFormat::pf8bit);
+    picture.Palette.resize(256);
+    picture.Palette[3] = {200, 180, 40, 0};
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) picture.ScanLine(y)[x] = 3;
+    std::filesystem::create_directories(Project / "Backdrop");
+    zev::SaveGraphicFile(picture, (Project / "Backdrop" / "Sky.png").string());
+    zev::DBSystem().TestBackdropTerrain = 2;
+    Save();
+    OnPage([](TFormDataBase& w, TFormEDBattle& page) {
+        const uint16_t before = page.Board.ScanLine(5)[5];
+        TModalScript modal;
+        modal.Then<zev::TFormSelBackdrop>([](zev::TFormSelBackdrop& picker) {
+            picker.PictureName = "Sky";
+            return int(zev::mrOk);
+        });
+        page.ButtonChangeBackdrop->click();
+        EXPECT_EQ(modal.Pending(), 0u);
+        EXPECT_EQ(zev::DBSystem().TestBackdrop, "Sky");
+        EXPECT_EQ(zev::DBSystem().TestBackdropTerrain, 0);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        EXPECT_NE(page.Board.ScanLine(5)[5], before);
     });
 }
 
