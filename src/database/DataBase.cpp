@@ -2,6 +2,7 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
+#include "database/EDBattle.h"
 #include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDGround.h"
@@ -56,7 +57,7 @@ std::vector<TPageRow>& Tabs() {
         {"状态",     "TFormEDStatus",      8,    Pending("状态")},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
-        {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
+        {"战斗画面", "TFormEDBattle",      1003, MakePage<TFormEDBattle>},
         {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
         {"地图元件", "TFormEDChipSet",     11,   MakePage<TFormEDChipSet>},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},

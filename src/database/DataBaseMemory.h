@@ -24,6 +24,8 @@ struct TDataBaseMemory {
     TListMemory Ground;
     TListMemory ChipSet;
     int ChipSetTab = 0; // the chip set page's palette tab
+    TListMemory BattleActors; // the battle screen page's actor list
+    int BattleTroop = 0;      // and the troop it previews
 };
 
 TDataBaseMemory& DataBaseMemory();
