@@ -1,5 +1,8 @@
 #include "database/core/ConditionRules.h"
 
+#include "ZEV_RT/ND_Animation2.h"
+#include "ZEV_RT/RuntimeData.h"
+
 namespace zev {
 
 namespace {
@@ -38,6 +41,12 @@ TColourPoint ConditionColourPoint(int k) { return {16 * (k % 10), 56 + 16 * (k /
 std::optional<int> ConditionSetAt(int counter, int setCount) {
     if (setCount <= 0 || counter < 0) return std::nullopt;
     return (counter / kTicksPerSet) % setCount;
+}
+
+bool PoseHasPicture(const TNoxAnimation2Item* set, int pose) {
+    if (!set || pose < 0) return false;
+    const TNoxBattleMyCharacterItem* item = set->Poses.Items(pose);
+    return item && !LocateMaterialFile(item->PictureName, "BattleCharSet", kPictureExtensions).empty();
 }
 
 } // namespace zev

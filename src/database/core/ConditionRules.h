@@ -50,3 +50,13 @@ inline constexpr int kTicksPerSet = 16;
 std::optional<int> ConditionSetAt(int counter, int setCount);
 
 } // namespace zev
+
+namespace zev {
+
+class TNoxAnimation2Item;
+
+// Whether a battler set's pose has a picture file in "BattleCharSet" (none for a
+// missing set or pose).
+bool PoseHasPicture(const TNoxAnimation2Item* set, int pose);
+
+} // namespace zev

@@ -1,0 +1,154 @@
+// The condition page through the database window on its tab: the knocked-out
+// condition's pose and enabling, the HP and MP groups by mode and usage, the defaults
+// of a cleared condition, the pose edit, the guarded preview and its lazy strips.
+#include "DataBaseFixture.h"
+
+#include "database/EDStatus.h"
+
+#include "controls/DialEdits.h"
+#include "controls/FakeGroupBox.h"
+#include "controls/SmartListBox.h"
+
+#include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Animation2.h"
+#include "ZEV_RT/ND_Status.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <stdexcept>
+
+namespace zevtest {
+namespace {
+
+using zev::TFormDataBase;
+using zev::TFormEDStatus;
+
+class StatusPage : public TDataBaseFixture {
+protected:
+    StatusPage() {
+        zev::DataBaseMemory().Tab = 7;
+        zev::DBStatus().Reset(3);
+    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDStatus&)>& step) {
+        Run([&](TFormDataBase& w) {
+            auto* page = dynamic_cast<TFormEDStatus*>(w.Page());
+            EXPECT_NE(page, nullptr);
+            if (page) step(w, *page);
+            return int(zev::mrCancel);
+        });
+    }
+    static void Select(TFormEDStatus& page, int row) {
+        page.DataList->setCurrentRow(row);
+        page.DataListClick();
+    }
+    static QString Text(TFormEDStatus& page, const char* name) { return page.Component<QLineEdit>(name)->text(); }
+    static bool On(TFormEDStatus& page, const char* name) { return page.Component<QWidget>(name)->isEnabled(); }
+};
+
+TEST_F(StatusPage, KnockedOutConditionShowsPoseFiveAndOnlyItsOwnFields) {
+    zev::DBStatus().GetById(1)->BattlerAnimation = 9;
+    OnPage([](TFormDataBase& w, TFormEDStatus& page) {
+        Select(page, 0);
+        EXPECT_EQ(zev::DBStatus().GetById(1)->BattlerAnimation, 4);
+        EXPECT_EQ(Text(page, "DialEdit11"), QStringLiteral("5"));
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+        for (const char* name : {"OverEdit1", "ComboBox1", "ColorPicker1", "DialEdit2", "DialEdit6"})
+            EXPECT_TRUE(On(page, name)) << name;
+        for (const char* name : {"DialEdit1", "ComboBox2", "DialEdit7", "RadioButton1", "DialEdit10", "CheckBox5",
+                                 "CheckBox8", "DialEdit11", "RadioButton4", "RadioButton7"})
+            EXPECT_FALSE(On(page, name)) << name;
+        // The other conditions enable them again, and the disabled values stayed shown.
+        Select(page, 1);
+        EXPECT_TRUE(On(page, "DialEdit1"));
+        EXPECT_EQ(Text(page, "DialEdit1"), QStringLiteral("50"));
+    });
+}
+
+TEST_F(StatusPage, HpGroupsFollowModeAndUsage) {
+    struct Case {
+        const char* usage; // the ComboBox1 line chosen
+        const char* mode;  // the HP radio clicked
+        bool battle, map;
+        const char* battleCaption;
+    };
+    const Case cases[] = {
+        {"战斗时有效", "RadioButton4", true, false, "战斗中每回合减少的 HP 值"},
+        {"移动时有效", "RadioButton4", true, true, "战斗中每回合减少的 HP 值"},
+        {"移动时有效", "RadioButton5", true, true, "战斗中每回合增加的 HP 值"},
+        {"移动时有效", "RadioButton6", false, false, "战斗中每回合增加的 HP 值"},
+    };
+    OnPage([&](TFormDataBase& w, TFormEDStatus& page) {
+        Select(page, 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.usage << " " << c.mode);
+            auto* usage = page.Component<QComboBox>("ComboBox1");
+            usage->setCurrentIndex(usage->findText(QString::fromUtf8(c.usage)));
+            Q_EMIT usage->activated(usage->currentIndex());
+            page.Component<QRadioButton>(c.mode)->click();
+            EXPECT_EQ(On(page, "DialEdit14"), c.battle);
+            EXPECT_EQ(On(page, "DialEdit16"), c.map);
+            EXPECT_EQ(page.Component<zev::TFakeGroupBox>("GroupBoxHpBattle")->Caption(), QString::fromUtf8(c.battleCaption));
+        }
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+TEST_F(StatusPage, ClearGivesTheDefaultsOfEachEntry) {
+    zev::DBStatus().GetById(1)->Priority = 3;
+    zev::DBStatus().GetById(2)->Priority = 3;
+    OnPage([](TFormDataBase&, TFormEDStatus& page) {
+        for (int row : {0, 1}) {
+            Select(page, row);
+            page.Menu_DataClearClick();
+        }
+    });
+    const auto& first = *zev::DBStatus().GetById(1);
+    EXPECT_EQ(int(first.StatusKind), 1);
+    EXPECT_EQ(first.Colour, 5);
+    EXPECT_EQ(first.Priority, 100);
+    EXPECT_EQ(int(first.Restriction), 1);
+    const auto& other = *zev::DBStatus().GetById(2);
+    EXPECT_EQ(std::vector<int>({other.RateA, other.RateB, other.RateC, other.RateD, other.RateE}),
+              std::vector<int>({100, 80, 60, 30, 0}));
+    EXPECT_EQ(other.Priority, 50);
+    EXPECT_EQ(other.Colour, 6);
+    EXPECT_EQ(other.HitRate, 100);
+}
+
+TEST_F(StatusPage, PoseEditWritesValueMinusOneAndRestartsThePreview) {
+    zev::DBAnimation2().Reset(3);
+    OnPage([](TFormDataBase& w, TFormEDStatus& page) {
+        Select(page, 1);
+        for (int i = 0; i < 20; ++i) page.Timer1Timer();
+        page.Component<zev::TDialEdit>("DialEdit11")->SetValue(12);
+        EXPECT_EQ(zev::DBStatus().GetById(2)->BattlerAnimation, 11);
+        EXPECT_EQ(page.Counter, 0);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+TEST_F(StatusPage, FailingPreviewShowsOneBoxAndStops) {
+    OnPage([this](TFormDataBase&, TFormEDStatus& page) {
+        Select(page, 1);
+        page.PaintProbe = [] { throw std::runtime_error("broken strip"); };
+        page.Timer1Timer();
+        for (int i = 0; i < 10; ++i) page.Timer1Timer();
+        EXPECT_TRUE(page.PreviewFailed());
+        EXPECT_EQ(Boxes.Texts().size(), 1u);
+    });
+}
+
+TEST_F(StatusPage, ManyBattlerSetsLoadOnlyTheStripShown) {
+    zev::DBAnimation2().Reset(5000);
+    OnPage([](TFormDataBase&, TFormEDStatus& page) {
+        Select(page, 1);
+        Select(page, 2);
+        EXPECT_EQ(page.Strips().size(), 1u);
+    });
+}
+
+} // namespace
+} // namespace zevtest
