@@ -9,6 +9,7 @@
 #include "controls/FakeGroupBox.h"
 #include "controls/SmartListBox.h"
 
+#include "ZEV_RT/CindralBitmap.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Status.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace zevtest {
@@ -138,6 +140,43 @@ TEST_F(StatusPage, FailingPreviewShowsOneBoxAndStops) {
         for (int i = 0; i < 10; ++i) page.Timer1Timer();
         EXPECT_TRUE(page.PreviewFailed());
         EXPECT_EQ(Boxes.Texts().size(), 1u);
+    });
+}
+
+// Three battler sets whose pose 6 is a plain strip of its own colour; set 1's pose 7
+// has no file.
+TEST_F(StatusPage, PreviewShowsEachSetForSixteenTicksAndRestartsAtAMissingFile) {
+    const zev::TPaletteEntry colours[] = {{200, 0, 0, 0}, {0, 200, 0, 0}, {0, 0, 200, 0}};
+    std::filesystem::create_directories(Project / "BattleCharSet");
+    zev::DBAnimation2().Reset(3);
+    for (int set = 0; set < 3; ++set) {
+        zev::TBitmap strip(144, 384, zev::TPixelFormat::pf8bit);
+        strip.Palette.assign(256, colours[set]);
+        const std::string name = "Set" + std::to_string(set);
+        zev::SaveGraphicFile(strip, (Project / "BattleCharSet" / (name + ".png")).string());
+        auto& poses = zev::DBAnimation2().Items(set)->Poses;
+        for (int pose : {6, 7})
+            if (auto* item = poses.Items(pose); item && (pose == 6 || set != 1)) item->PictureName = name;
+    }
+    auto shown = [](TFormEDStatus& page) { return page.Board.ScanLine(24)[24]; };
+    auto rgb = [](zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); };
+    OnPage([&](TFormDataBase&, TFormEDStatus& page) {
+        zev::DBStatus().GetById(2)->BattlerAnimation = 6;
+        Select(page, 1);
+        struct Case {
+            int counter, set;
+        };
+        for (const Case c : {Case{0, 0}, Case{15, 0}, Case{16, 1}, Case{31, 1}, Case{32, 2}, Case{47, 2}, Case{48, 0}}) {
+            SCOPED_TRACE(c.counter);
+            while (page.Counter < c.counter) page.Timer1Timer();
+            EXPECT_EQ(shown(page), rgb(colours[c.set]));
+        }
+        // Pose 7 has no file in set 1: reaching it restarts at set 0.
+        page.Component<zev::TDialEdit>("DialEdit11")->SetValue(8);
+        while (page.Counter < 15) page.Timer1Timer();
+        page.Timer1Timer();
+        EXPECT_EQ(page.Counter, 0);
+        EXPECT_EQ(shown(page), rgb(colours[0]));
     });
 }
 
