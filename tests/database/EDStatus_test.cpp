@@ -4,7 +4,9 @@
 #include "DataBaseFixture.h"
 
 #include "database/EDStatus.h"
+#include "database/core/ConditionRules.h"
 
+#include "controls/ColorPicker.h"
 #include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/SmartListBox.h"
@@ -13,6 +15,7 @@
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Status.h"
+#include "ZEV_RT/ND_System.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -177,6 +180,29 @@ TEST_F(StatusPage, PreviewShowsEachSetForSixteenTicksAndRestartsAtAMissingFile) 
         page.Timer1Timer();
         EXPECT_EQ(page.Counter, 0);
         EXPECT_EQ(shown(page), rgb(colours[0]));
+    });
+}
+
+TEST_F(StatusPage, ColoursAreSampledFromTheSystemGraphic) {
+    // Each sample point holds its own palette entry, every other pixel entry 0.
+    zev::TBitmap system(160, 80, zev::TPixelFormat::pf8bit);
+    system.Palette.resize(256);
+    for (int i = 0; i < 256; ++i) system.Palette[size_t(i)] = {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i * 3), 0};
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 160; ++x) system.ScanLine(y)[x] = 0;
+    for (int k = 0; k < 20; ++k) {
+        const zev::TColourPoint p = zev::ConditionColourPoint(k);
+        system.ScanLine(p.Y)[p.X] = uint8_t(100 + k);
+    }
+    std::filesystem::create_directories(Project / "System");
+    zev::SaveGraphicFile(system, (Project / "System" / "Sys.png").string());
+    zev::DBSystem().SystemName = "Sys";
+    OnPage([&](TFormDataBase&, TFormEDStatus& page) {
+        ASSERT_EQ(page.ColorPicker1->count(), 20);
+        for (int k = 0; k < 20; ++k) {
+            const zev::TPaletteEntry e = system.Palette[size_t(100 + k)];
+            EXPECT_EQ(page.ColorPicker1->ItemColor(k), QColor(e.Red, e.Green, e.Blue)) << k;
+        }
     });
 }
 
