@@ -206,6 +206,40 @@ TEST_F(StatusPage, ColoursAreSampledFromTheSystemGraphic) {
     });
 }
 
+// Damaged stored values load without a box, show as far as they can, and are kept
+// until the user edits; selecting every entry writes nothing.
+TEST_F(StatusPage, DamagedValuesAreShownAndKept) {
+    auto& r = *zev::DBStatus().GetById(2);
+    r.Colour = 25;
+    r.BattlerAnimation = 40;
+    r.ParamChange = 7;
+    r.HpChangeKind = -3;
+    r.StatusKind = 9;
+    r.Restriction = 8;
+    auto stored = [] {
+        zev::TMemoryStream s;
+        zev::DBStatus().SaveToStream(s);
+        return s.Bytes();
+    };
+    OnPage([&](TFormDataBase& w, TFormEDStatus& page) {
+        const auto before = stored();
+        for (int row : {1, 0, 2, 1}) Select(page, row);
+        EXPECT_EQ(page.ColorPicker1->currentIndex(), -1);
+        EXPECT_EQ(page.Component<QComboBox>("ComboBox1")->currentIndex(), -1);
+        EXPECT_EQ(page.Component<QComboBox>("ComboBox2")->currentIndex(), -1);
+        EXPECT_EQ(Text(page, "DialEdit11"), QStringLiteral("32"));
+        for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
+                                  "RadioButton6"})
+            EXPECT_FALSE(page.Component<QRadioButton>(radio)->isChecked()) << radio;
+        // An unknown mode changes nothing: the HP groups and parameter checks are off.
+        EXPECT_FALSE(On(page, "DialEdit14"));
+        EXPECT_FALSE(On(page, "CheckBox1"));
+        EXPECT_TRUE(Boxes.Texts().empty());
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+        EXPECT_EQ(stored(), before);
+    });
+}
+
 TEST_F(StatusPage, ManyBattlerSetsLoadOnlyTheStripShown) {
     zev::DBAnimation2().Reset(5000);
     OnPage([](TFormDataBase&, TFormEDStatus& page) {
