@@ -8,6 +8,7 @@
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
 #include "database/EDPending.h"
+#include "database/EDStatus.h"
 #include "database/EDSystem.h"
 #include "database/EDSystem2.h"
 #include "database/EDVocabulary.h"
@@ -54,7 +55,7 @@ std::vector<TPageRow>& Tabs() {
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
-        {"状态",     "TFormEDStatus",      8,    Pending("状态")},
+        {"状态",     "TFormEDStatus",      8,    MakePage<TFormEDStatus>},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
         {"战斗画面", "TFormEDBattle",      1003, MakePage<TFormEDBattle>},
