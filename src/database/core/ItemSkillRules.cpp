@@ -1,6 +1,7 @@
 #include "database/core/ItemSkillRules.h"
 
 #include "database/core/ActorRules.h"
+#include "platform/Cp936.h"
 
 #include <initializer_list>
 
@@ -92,7 +93,8 @@ TSkillRepairs RepairSkillOnSelect(TNoxSkillItem& skill, int kindCount, int anima
 }
 
 std::vector<std::string> SkillKindNames(const TNoxBattle& battle) {
-    std::vector<std::string> names{"一般", "传送", "逃走", "开关"};
+    std::vector<std::string> names;
+    for (const char* fixed : {"一般", "传送", "逃走", "开关"}) names.push_back(Utf8ToCp936(fixed));
     for (const auto& entry : battle.Commands) {
         const auto& command = static_cast<const TNoxBattleCMDItem&>(*entry);
         if (command.Kind == bckSkillSubset) names.push_back(command.Name);
@@ -125,7 +127,7 @@ TItemKindCaptions ItemKindCaptions(int kind, int stateMode) {
 std::vector<std::string> UsabilityLines(bool byClass, const TNoxPlayer& actors, const TNoxJob& classes) {
     std::vector<std::string> lines;
     if (byClass) {
-        lines.push_back("(无)");
+        lines.push_back(Utf8ToCp936("(无)"));
         for (const auto& entry : classes) lines.push_back(entry->Name);
     } else {
         for (const auto& entry : actors) lines.push_back(entry->Name);

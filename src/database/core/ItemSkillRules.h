@@ -42,7 +42,7 @@ struct TSkillRepairs {
 TSkillRepairs RepairSkillOnSelect(TNoxSkillItem& skill, int kindCount, int animationCount, int actorCount);
 
 // The skill kinds offered: the four fixed kinds, then the name of every battle command
-// used for subdivided skills, in command order.
+// used for subdivided skills, in command order (in the model's text encoding).
 std::vector<std::string> SkillKindNames(const TNoxBattle& battle);
 
 // The captions that follow the skill's scope: enemies (0, 1) are lowered and attacked,
@@ -82,7 +82,8 @@ struct TItemKindCaptions {
 };
 TItemKindCaptions ItemKindCaptions(int kind, int stateMode);
 
-// The lines of the usability list: the actor names, or "(无)" then the class names.
+// The lines of the usability list: the actor names, or "(无)" then the class names (in
+// the model's text encoding).
 std::vector<std::string> UsabilityLines(bool byClass, const TNoxPlayer& actors, const TNoxJob& classes);
 
 // The actor indexes (0-based, table order) that may equip the item: by class the item's

@@ -2,6 +2,8 @@
 // the skill kinds, the captions by scope and kind, the panels by kind, and usability.
 #include "database/core/ItemSkillRules.h"
 
+#include "platform/Cp936.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +13,13 @@
 namespace {
 
 using namespace zev;
+
+// The model keeps its names in the code page; the tests write them in UTF-8.
+std::vector<std::string> Gb(std::initializer_list<const char*> texts) {
+    std::vector<std::string> out;
+    for (const char* text : texts) out.push_back(Utf8ToCp936(text));
+    return out;
+}
 
 TEST(ItemSkillRules, TopUpAppendsClearedEntriesAndNeverRemoves) {
     TNoxCBAData data;
@@ -98,9 +107,9 @@ TEST(ItemSkillRules, SkillKindsAreTheFixedFourThenSubdividedCommands) {
     const char* names[] = {"攻击", "魔法", "技能", "召唤"};
     for (int i = 0; i < 4; ++i) {
         battle.Commands[i].Kind = kinds[i];
-        battle.Commands[i].Name = names[i];
+        battle.Commands[i].Name = Utf8ToCp936(names[i]);
     }
-    EXPECT_EQ(SkillKindNames(battle), (std::vector<std::string>{"一般", "传送", "逃走", "开关", "魔法", "召唤"}));
+    EXPECT_EQ(SkillKindNames(battle), Gb({"一般", "传送", "逃走", "开关", "魔法", "召唤"}));
     battle.ResetCommands(0);
     EXPECT_EQ(SkillKindNames(battle).size(), 4u);
 }
@@ -218,17 +227,17 @@ struct UsabilityFixture : testing::Test {
         const char* names[] = {"甲", "乙", "丙"};
         for (int i = 0; i < 3; ++i) {
             auto& actor = actors.GetOrAdd(i + 1);
-            actor.Name = names[i];
+            actor.Name = Utf8ToCp936(names[i]);
             actor.ClassId = classOf[i];
         }
-        classes.GetOrAdd(1).Name = "剑士";
-        classes.GetOrAdd(2).Name = "法师";
+        classes.GetOrAdd(1).Name = Utf8ToCp936("剑士");
+        classes.GetOrAdd(2).Name = Utf8ToCp936("法师");
     }
 };
 
 TEST_F(UsabilityFixture, LinesByActorOrByClass) {
-    EXPECT_EQ(UsabilityLines(false, actors, classes), (std::vector<std::string>{"甲", "乙", "丙"}));
-    EXPECT_EQ(UsabilityLines(true, actors, classes), (std::vector<std::string>{"(无)", "剑士", "法师"}));
+    EXPECT_EQ(UsabilityLines(false, actors, classes), Gb({"甲", "乙", "丙"}));
+    EXPECT_EQ(UsabilityLines(true, actors, classes), Gb({"(无)", "剑士", "法师"}));
 }
 
 TEST_F(UsabilityFixture, UsableActorsByActorAndByClass) {
