@@ -1,5 +1,7 @@
 #include "database/core/WeaponPreview.h"
 
+#include "database/core/BattleScene.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +37,16 @@ int FlyingPictureCell(int counter) {
 int WeaponPictureCell(int counter) { return counter / 10 % 3; }
 
 bool AttackAllFromTarget(int target) { return target == 1 || target == 2; }
+
+std::vector<TPoint> FlightTargets(const TTroopScene& scene) {
+    std::vector<TPoint> targets;
+    for (int index : SortTroopMembers(scene)) {
+        const TMemberSize size = scene.SizeOf(index);
+        const TMemberRect rect = PlaceTroopMember(scene, index, MemberSpan(TMemberSpan::FullHeight, size.Height)).Rect;
+        targets.push_back({static_cast<int>(rect.Left + size.Width / 2), static_cast<int>(rect.Bottom - size.Height / 2)});
+    }
+    return targets;
+}
 
 void TWeaponPreviewState::Reset() {
     Phase = TWeaponPreviewPhase::Waiting;

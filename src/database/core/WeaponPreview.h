@@ -3,6 +3,8 @@
 // cells the pictures show, and the attack cycle (waiting, restarting, attacking) that
 // each paint of the scene advances. The dialog feeds it the setting, the troop's target
 // points and the animation frame, and draws what it answers.
+#include "database/core/TroopLayout.h"
+
 #include "ZEV_RT/CindralSheet.h"
 
 #include <vector>
@@ -33,6 +35,11 @@ int WeaponPictureCell(int counter);
 // of the troop and the whole troop at once attack all, one enemy and one after another
 // do not.
 bool AttackAllFromTarget(int target);
+
+// The target points of a troop's members in drawing order: each member's centre, half
+// its picture above the bottom edge it stands on (kept in h..230, the whole height
+// standing on it).
+std::vector<TPoint> FlightTargets(const TTroopScene& scene);
 
 enum class TWeaponPreviewPhase { Waiting, Restarting, Attacking };
 

@@ -2,6 +2,10 @@
 // and the attack cycle driven paint by paint.
 #include "database/core/WeaponPreview.h"
 
+#include "ZEV_RT/ND_Ground.h"
+#include "ZEV_RT/ND_MonGroup.h"
+#include "ZEV_RT/ND_Monster.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,6 +63,34 @@ TEST(WeaponPreview, DurationsCellsAndAttackAll) {
     for (int counter = 0; counter < 40; counter += 4) cells.push_back(FlyingCell(counter, 40));
     EXPECT_EQ(cells, (std::vector<int>{0, 0, 1, 1, 2, 0, 0, 1, 1, 2}));
     EXPECT_EQ(FlyingCell(10, 0), 0);
+}
+
+// Members (x, y, height): the drawing order sorts by half the height + y, ties with the
+// higher index first; a bottom below 230 is kept there.
+TEST(WeaponPreview, FlightTargetsInDrawingOrder) {
+    TNoxMonster monsters;
+    monsters.Reset(1);
+    TNoxGround terrains;
+    TNoxMonGroupItem troop;
+    const int members[][3] = {{100, 100, 40}, {200, 50, 20}, {300, 500, 30}, {150, 90, 60}};
+    std::vector<TMemberSize> sizes;
+    for (const auto& m : members) {
+        auto& member = troop.Members.Append();
+        member.MonsterId = 1;
+        member.X = m[0];
+        member.Y = m[1];
+        sizes.push_back({41, m[2]});
+    }
+    const TTroopScene scene{troop, monsters, terrains, 0, sizes};
+    const auto targets = FlightTargets(scene);
+    const int want[][2] = {{200, 50}, {150, 90}, {100, 100}, {300, 215}};
+    ASSERT_EQ(targets.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(targets[i].X, want[i][0]) << i;
+        EXPECT_EQ(targets[i].Y, want[i][1]) << i;
+    }
+    troop.Members.Clear();
+    EXPECT_TRUE(FlightTargets(TTroopScene{troop, monsters, terrains, 0, {}}).empty());
 }
 
 // Paints the scene once per timer tick until the attack cycle ends (back to waiting),
