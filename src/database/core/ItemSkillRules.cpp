@@ -142,4 +142,18 @@ std::vector<int> UsableActors(const TNoxItemItem& item, const TNoxPlayer& actors
     return usable;
 }
 
+std::vector<const char*> PoseMovementNames(int scope) {
+    std::vector<const char*> names{"不会移动", "向前一步", "跳前一步"};
+    if (scope < ssUser) names.push_back("到敌前移动");
+    return names;
+}
+
+const TNoxBattleMyCharacterItem* PoseOf(const TNoxAnimation2Item& set, int pose) {
+    return pose >= 0 ? set.Poses.Items(pose) : nullptr;
+}
+
+const TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item& set, int weapon) {
+    return weapon >= 0 ? set.Weapons.Items(weapon) : nullptr;
+}
+
 } // namespace zev

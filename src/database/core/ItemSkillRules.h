@@ -3,6 +3,7 @@
 // entry per actor, the stale references repaired when an entry is selected, the skill
 // kinds offered, the captions by skill scope and by item kind, which panels each kind
 // shows, and who may equip an item.
+#include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/ND_Item.h"
 #include "ZEV_RT/ND_Job.h"
@@ -90,5 +91,14 @@ std::vector<std::string> UsabilityLines(bool byClass, const TNoxPlayer& actors, 
 // class flag of the actor's class + 1 (an unknown class counts as none), else the actor
 // flag; a flag beyond its array counts as set.
 std::vector<int> UsableActors(const TNoxItemItem& item, const TNoxPlayer& actors, bool byClass, int classCount);
+
+// The movements the skill pose dialog offers: moving in front of the enemy only for a
+// skill aimed at enemies (scopes 0 and 1).
+std::vector<const char*> PoseMovementNames(int scope);
+
+// A battler set's pose or weapon graphic by its stored 0-based position; nullptr outside
+// the set (a damaged or negative value shows and draws nothing).
+const TNoxBattleMyCharacterItem* PoseOf(const TNoxAnimation2Item& set, int pose);
+const TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item& set, int weapon);
 
 } // namespace zev

@@ -265,4 +265,30 @@ TEST_F(UsabilityFixture, UsableActorsByActorAndByClass) {
     }
 }
 
+TEST(ItemSkillRules, PoseMovementsByScope) {
+    const std::vector<std::string> allyMoves{"不会移动", "向前一步", "跳前一步"};
+    for (int scope = 0; scope <= 4; ++scope) {
+        SCOPED_TRACE(scope);
+        auto want = allyMoves;
+        if (scope < 2) want.push_back("到敌前移动");
+        const auto names = PoseMovementNames(scope);
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), want);
+    }
+}
+
+TEST(ItemSkillRules, PoseAndWeaponOfASetByPosition) {
+    TNoxAnimation2Item set;
+    set.Clear();
+    set.Poses[3].Row = 5;
+    set.Weapons[31].Row = 7;
+    for (int position : {-3, -1, 32, 1000}) {
+        EXPECT_EQ(PoseOf(set, position), nullptr) << position;
+        EXPECT_EQ(WeaponOf(set, position), nullptr) << position;
+    }
+    ASSERT_NE(PoseOf(set, 3), nullptr);
+    EXPECT_EQ(PoseOf(set, 3)->Row, 5);
+    ASSERT_NE(WeaponOf(set, 31), nullptr);
+    EXPECT_EQ(WeaponOf(set, 31)->Row, 7);
+}
+
 } // namespace
