@@ -11,6 +11,7 @@
 #include "database/EDChipSet.h"
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
+#include "database/core/GrowthRules.h"
 
 #include "controls/OpaquePaint.h"
 
@@ -120,6 +121,7 @@ BENCHMARK(BM_OpenOnTab)
     ->Arg(14)
     ->Arg(15)
     ->Arg(16)
+    ->Arg(10) // the battle screen page
     ->Unit(benchmark::kMillisecond);
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});
@@ -224,5 +226,15 @@ void BM_GroundGridDragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GroundGridDragStep)->Unit(benchmark::kMicrosecond);
+
+// A generated parameter curve of 99 levels, as the curve dialog's presets make it.
+void BM_CurveGenerate(benchmark::State& state) {
+    int a = 100;
+    for (auto _ : state) {
+        a = a % 900 + 1;
+        benchmark::DoNotOptimize(GenerateCurve(a, 9999 - a, 5));
+    }
+}
+BENCHMARK(BM_CurveGenerate)->Unit(benchmark::kMicrosecond);
 
 } // namespace

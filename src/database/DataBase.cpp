@@ -2,11 +2,13 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
+#include "database/EDBattle.h"
 #include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
 #include "database/EDPending.h"
+#include "database/EDStatus.h"
 #include "database/EDSystem.h"
 #include "database/EDSystem2.h"
 #include "database/EDVocabulary.h"
@@ -53,10 +55,10 @@ std::vector<TPageRow>& Tabs() {
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
-        {"状态",     "TFormEDStatus",      8,    Pending("状态")},
+        {"状态",     "TFormEDStatus",      8,    MakePage<TFormEDStatus>},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
         {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
-        {"战斗画面", "TFormEDBattle",      1003, Pending("战斗画面")},
+        {"战斗画面", "TFormEDBattle",      1003, MakePage<TFormEDBattle>},
         {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
         {"地图元件", "TFormEDChipSet",     11,   MakePage<TFormEDChipSet>},
         {"信息用语", "TFormEDVocabulary",  12,   MakePage<TFormEDVocabulary>},

@@ -22,8 +22,11 @@ struct TDataBaseMemory {
     int LearningSkill = 1;
     TListMemory MonGroup;
     TListMemory Ground;
+    TListMemory Status;
     TListMemory ChipSet;
     int ChipSetTab = 0; // the chip set page's palette tab
+    TListMemory BattleActors; // the battle screen page's actor list
+    int BattleTroop = 0;      // and the troop it previews
 };
 
 TDataBaseMemory& DataBaseMemory();

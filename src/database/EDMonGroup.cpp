@@ -176,13 +176,7 @@ TFormEDMonGroup::TFormEDMonGroup(QWidget* owner) : TEntryListPage(owner, kList, 
     };
 
     // The battle window over the scene; a damaged system picture leaves it out.
-    try {
-        auto window = std::make_unique<TNoxTinyWindow>();
-        window->Setup(DBBattle().WindowLayout, DBBattle().WindowSize == 1, DBBattle().Translucent != 0);
-        FWindow = std::move(window);
-    } catch (const std::exception&) {
-        FWindow.reset();
-    }
+    FWindow.Setup(DBBattle().WindowLayout, DBBattle().WindowSize == 1, DBBattle().Translucent != 0);
     FBoard.SetSize(kTroopSceneWidth, kTroopSceneHeight);
     for (auto& sheet : FSheets) {
         sheet.Transparent = true;
@@ -468,7 +462,7 @@ void TFormEDMonGroup::Repaint() {
         if (SelectedMember >= 0 && SelectedMember < scene.Count())
             FrameRect(FBoard, MemberRect(scene, SelectedMember, true));
     }
-    if (FWindow && FWindow->IsReady()) FWindow->DrawTo(FBoard);
+    FWindow.DrawTo(FBoard);
     MainArea->update();
 }
 

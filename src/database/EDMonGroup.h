@@ -5,6 +5,7 @@
 // background. An entry-list page declared by its tables; the scene's rules live in
 // database/core/TroopLayout, the page forwards its mouse and paint events there.
 #include "database/EntryListPage.h"
+#include "database/core/BattleScene.h"
 #include "database/core/TroopLayout.h"
 
 #include "events/core/EventScript.h"
@@ -125,7 +126,7 @@ private:
     bool FFrames = false; // the preview terrain's frames instead of the backdrop
     bool FFrontFrame = false;
     TCindralBoard FBoard;
-    std::unique_ptr<TNoxTinyWindow> FWindow; // null when the system pictures do not read
+    TBattleWindowPreview FWindow; // shows nothing when the system pictures do not read
     TMemberDrag FDrag;
     bool FCaptured = false; // a member is held by the scene's mouse
     bool FDragging = false; // keeps UpdateView from refreshing the script

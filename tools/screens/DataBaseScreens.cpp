@@ -4,6 +4,7 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
+#include "database/EDBattle.h"
 #include "database/EDChipSet.h"
 #include "database/EDChipSet2.h"
 #include "database/EDGround.h"
@@ -159,6 +160,21 @@ std::unique_ptr<QWidget> Ground(TSampleProject& project) {
     return window;
 }
 
+// The battle screen with the actors placed by hand and the first actor framed.
+std::unique_ptr<QWidget> Battle(TSampleProject& project) {
+    project.DataBase().Battle.AutoPlacement = 0;
+    auto window = OnTab(10)(project);
+    auto* shown = static_cast<TFormDataBase*>(window.get());
+    QTimer::singleShot(0, shown, [shown] {
+        if (auto* page = dynamic_cast<zev::TFormEDBattle*>(shown->Page())) {
+            if (const zev::TNoxPlayerItem* actor = page->Actor())
+                page->MainAreaMouseDown(Qt::LeftButton, QPoint(actor->BattleX, actor->BattleY));
+            page->DummyPaintBox1MouseUp();
+        }
+    });
+    return window;
+}
+
 // The package's chip set on the lower tab in the passage mode, the pointer over a cell.
 std::unique_ptr<QWidget> ChipSet(TSampleProject& project) {
     auto window = OnTab(12)(project);
@@ -235,6 +251,7 @@ ZEV_SCREEN(TFormEDPlayerParamGen, ParameterCurveGenerator);
 ZEV_SCREEN(TFormSelBattleCMD, BattleCommands);
 ZEV_SCREEN(TFormEDGround, Ground);
 ZEV_SCREEN(TFormEDChipSet, ChipSet);
+ZEV_SCREEN(TFormEDBattle, Battle);
 ZEV_SCREEN(TFormEDChipSetGroundAll, ChipSetGroundAll);
 ZEV_SCREEN(TFormEDSystem, System);
 ZEV_SCREEN(TFormEDSystem2, System2);

@@ -4,6 +4,7 @@
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "ZEV_RT/TinyGameWindows.h"
 
 #include <algorithm>
 
@@ -34,5 +35,87 @@ void LoadMonsterSheet(TCindralSheet& sheet, int monsterId) {
 }
 
 int RowMove(int x, bool back) { return std::max(24, std::min(296, x + (back ? 24 : -24))); }
+
+TPlacedMember PlaceTroopMember(const TTroopScene& scene, int index, int64_t span) {
+    const TMemberSize size = scene.SizeOf(index);
+    TMemberPlace place = MemberPlace(scene, index);
+    place.Bottom = ClampLoWins(place.Bottom, span, kTroopSceneFloor);
+    const int64_t left = place.X - size.Width / 2;
+    const int64_t top = place.Bottom - span;
+    return {{left, top, left + size.Width, top + size.Height}, MemberOpacity(scene, index)};
+}
+
+int64_t MemberSpan(TMemberSpan kind, int32_t height) {
+    return kind == TMemberSpan::EvenHalves ? 2 * int64_t{height / 2} : int64_t{height};
+}
+
+TBattleWindowPreview::TBattleWindowPreview() = default;
+TBattleWindowPreview::~TBattleWindowPreview() = default;
+
+bool TBattleWindowPreview::Setup(int layout, bool smallWindow, bool translucent) {
+    try {
+        auto window = std::make_unique<TNoxTinyWindow>();
+        window->Setup(layout, smallWindow, translucent);
+        FWindow = std::move(window);
+    } catch (const std::exception&) {
+        FWindow.reset();
+    }
+    return Ready();
+}
+
+bool TBattleWindowPreview::Ready() const { return FWindow && FWindow->IsReady(); }
+
+void TBattleWindowPreview::DrawTo(TCindralBoard& board) {
+    if (Ready()) FWindow->DrawTo(board);
+}
+
+TBattleScene::TBattleScene() {
+    Backdrop.AutoSize = true;
+    for (auto& sheet : Enemies) sheet.Transparent = true;
+}
+
+void TBattleScene::LoadBackdrop(const std::string& name) {
+    // Only a file found on disk is opened: a stored name never becomes a path unchecked.
+    const std::string path = LocateMaterialFile(name, "Backdrop", kPictureExtensions);
+    Backdrop.AutoSize = true;
+    if (path.empty()) {
+        Backdrop.Clear();
+        return;
+    }
+    try {
+        Backdrop.LoadFromFile(path, false);
+    } catch (const std::exception&) {
+        Backdrop.Clear();
+    }
+}
+
+void TBattleScene::LoadTroop(const TNoxMonGroupItem* troop) {
+    const int count = troop ? std::min(troop->Members.Count(), kMembers) : 0;
+    for (int i = 0; i < count; ++i) LoadMonsterSheet(Enemies[size_t(i)], troop->Members.Items(i)->MonsterId);
+}
+
+TTroopScene TBattleScene::Scene(const TNoxMonGroupItem& troop) const {
+    TTroopScene scene{troop, DBMonster(), DBGround(), DBSystem().TestBackdropTerrain, {}};
+    for (int i = 0; i < scene.Count(); ++i) {
+        const TCindralSheet& sheet = Enemies[size_t(std::min(i, kMembers - 1))];
+        scene.Sizes.push_back({sheet.Width(), sheet.Height()});
+    }
+    return scene;
+}
+
+void TBattleScene::DrawBackdrop(TCindralBoard& board) { board.DrawSheet(0, 0, Backdrop.GetBounds(), Backdrop); }
+
+void TBattleScene::DrawMembers(TCindralBoard& board, const TNoxMonGroupItem* troop, TMemberSpan span) {
+    if (!troop) return;
+    const TTroopScene scene = Scene(*troop);
+    for (int i : SortTroopMembers(scene)) {
+        if (i >= kMembers) continue;
+        TCindralSheet& sheet = Enemies[size_t(i)];
+        const TPlacedMember placed = PlaceTroopMember(scene, i, MemberSpan(span, sheet.Height()));
+        sheet.Opacity = placed.Opacity;
+        auto drawable = [](int64_t v) { return int(std::clamp<int64_t>(v, -100000, 100000)); };
+        board.DrawSheet(drawable(placed.Rect.Left), drawable(placed.Rect.Top), sheet.GetBounds(), sheet);
+    }
+}
 
 } // namespace zev
