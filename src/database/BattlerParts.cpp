@@ -2,7 +2,13 @@
 
 #include "ZEV_RT/ND_Animation2.h"
 #include "controls/MarkListBox.h"
+#include "ZEV_RT/DataBaseObj.h"
 #include "controls/BoardImage.h"
+#include "controls/EntryRowList.h"
+#include "controls/Placement.h"
+#include "database/EDPlayerLearning.h"
+#include "database/core/ActorRules.h"
+#include "platform/qt/QtText.h"
 #include "controls/OpaquePaint.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/GrowthRules.h"
@@ -24,6 +30,51 @@ void StoreRankMarks(TByteArray& ranks, TMarkListBox* list) {
     if (!list) return;
     ranks.Resize(list->count(), ranks.Default());
     for (int i = 0; i < list->count(); ++i) ranks.Set(i + 1, static_cast<uint8_t>(list->GetMark(i)));
+}
+
+namespace {
+
+int EditLearning(TEntryRowList& list, int row) {
+    TCatalog* learnings = list.Entries;
+    if (!learnings) return -1;
+    const bool entry = list.HasEntry(row);
+    TFormEDPlayerLearning dialog(list.window());
+    for (int i = 0; i < learnings->Count(); ++i) {
+        const auto* other = static_cast<const TNoxSkillLearningItem*>(learnings->Items(i));
+        if (i == row) {
+            dialog.Level = other->Level;
+            dialog.SkillId = other->SkillId;
+        } else {
+            dialog.Excluded.push_back(other->SkillId);
+        }
+    }
+    PlaceDialogNearOwner(dialog, *list.window(), 540, 200);
+    if (dialog.ShowModal() != mrOk) return -1;
+    auto* item = static_cast<TNoxSkillLearningItem*>(entry ? learnings->Items(row) : &learnings->Append());
+    item->Level = dialog.Level;
+    item->SkillId = dialog.SkillId;
+    SortLearnings(*learnings);
+    return static_cast<int>(learnings->IndexOf(item));
+}
+
+} // namespace
+
+void SetUpLearningList(TEntryRowList& list) {
+    list.setObjectName(QStringLiteral("ListView1"));
+    list.SetColumns({{QStringLiteral("等级"), 40}, {QStringLiteral("习得特殊技能"), 120}});
+    list.MaxEntries = kMaxLearnings;
+    list.RowTexts = [](const TCatalogItem& entry) {
+        const auto& learning = static_cast<const TNoxSkillLearningItem&>(entry);
+        const TNoxSkillItem* skill = GlobalDataBase() ? DBSkill().Find(learning.SkillId) : nullptr;
+        return QStringList{QString::asprintf("L%2d", int(learning.Level)),
+                           skill ? FromCp936(skill->Name) : QStringLiteral("?")};
+    };
+    list.EditRow = [&list](int row) { return EditLearning(list, row); };
+    const TRowMenuItem items[] = {
+        {"Menu_LearnEdit", "编辑模式", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, TRowCommand::Edit},
+        {"Menu_LearnDelete", "删除", {QKeySequence(Qt::Key_Delete)}, TRowCommand::Delete},
+    };
+    list.SetMenu(items);
 }
 
 TBattlerPreview::TBattlerPreview() {

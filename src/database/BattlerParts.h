@@ -15,6 +15,7 @@ namespace zev {
 class TMarkListBox;
 class TNoxAnimation2Item;
 class TOpaquePaintBox;
+class TEntryRowList;
 struct TParamCurves;
 
 // The six curve thumbnails of a page (boxes of 100 x 58, tags 0..5, one per parameter):
@@ -66,6 +67,16 @@ void StoreRanks(TNoxRankedItem<S, A>& item, TMarkListBox* states, TMarkListBox* 
     StoreRankMarks(item.StateRanks, states);
     StoreRankMarks(item.AttribRanks, attribs);
 }
+
+// Makes a TEntryRowList the page's learning list (ListView1) over a list of
+// TNoxSkillLearningItem: columns "等级" and "习得特殊技能" (rows "L%2d" and the skill's
+// name, "?" for a missing skill), at most 500 entries, PopupMenu1 with Menu_LearnEdit
+// "编辑模式" (Enter, the default) and Menu_LearnDelete "删除" (Del). Edit runs the
+// learning dialog at (540, 200) from the window's client origin, the other entries'
+// skills excluded; on OK the entry (new for the empty row) takes its level and skill and
+// the list is sorted by level, then skill. The page sets Entries and Changed.
+void SetUpLearningList(TEntryRowList& list);
+inline constexpr int kMaxLearnings = 500;
 
 // The battler preview of the actor and class pages: the 32 pose strips of a battler
 // set, its tick, and the 48 x 48 cell of the tick's pose drawn on a board.
