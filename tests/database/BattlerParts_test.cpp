@@ -229,12 +229,16 @@ TEST(CurveThumbs, PressFocusesAndDoubleClickEnterOrSpaceOpenTheirParameter) {
     QTest::keyClick(boxes[2], Qt::Key_Space);
     QTest::keyClick(boxes[5], Qt::Key_A);
     EXPECT_EQ(opened, (std::vector<int>{4, 1, 2}));
-    // Painting with and without focus, and with no record, draws without failing.
-    boxes[0]->setFocus();
-    thumbs.Repaint();
+    // The box shows its parameter's bars; without a record it is black.
+    curves.SetParam(2, 50, 999);
+    const TCurveColor rgb = CurveParam(2).Color;
+    const QColor bar = boxes[2]->grab().toImage().pixelColor(49, 40);
+    EXPECT_NEAR(bar.red(), rgb.R, 8);
+    EXPECT_NEAR(bar.green(), rgb.G, 4);
+    EXPECT_NEAR(bar.blue(), rgb.B, 8);
     thumbs.Curves = nullptr;
-    boxes[0]->repaint();
-    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(boxes[2]->grab().toImage().pixelColor(49, 40), QColor(Qt::black));
+    EXPECT_EQ(opened.size(), 3u); // painting opens nothing
 }
 
 } // namespace
