@@ -1,17 +1,17 @@
 #include "database/BattlerParts.h"
 
-#include "ZEV_RT/ND_Animation2.h"
-#include "controls/MarkListBox.h"
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Animation2.h"
 #include "controls/BoardImage.h"
 #include "controls/EntryRowList.h"
+#include "controls/MarkListBox.h"
+#include "controls/OpaquePaint.h"
 #include "controls/Placement.h"
 #include "database/EDPlayerLearning.h"
 #include "database/core/ActorRules.h"
-#include "platform/qt/QtText.h"
-#include "controls/OpaquePaint.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/GrowthRules.h"
+#include "platform/qt/QtText.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -24,7 +24,7 @@ struct TDataBaseMemory {
     TListMemory Ground;
     TListMemory Status;
     TListMemory ChipSet;
-    int ChipSetTab = 0; // the chip set page's palette tab
+    int ChipSetTab = 0;       // the chip set page's palette tab
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
 };

@@ -109,25 +109,26 @@ TFormEDBattle::TFormEDBattle(QWidget* owner) : TFormDataBaseBase(owner) {
 
     TDataBaseMemory& memory = DataBaseMemory();
     {
-    // Filling and checking the boxes shows the record and never writes it.
-    TUpdating updating(*this);
-    for (int i = 0; i < DBMonGroup().Count(); ++i) ComboBoxM->addItem(FromCp936(DBMonGroup().Items(i)->Name));
-    FTroop = memory.BattleTroop < ComboBoxM->count() ? memory.BattleTroop : 0;
-    ComboBoxM->setCurrentIndex(FTroop);
-    for (int i = 0; i < DBCommonEvent().Count(); ++i) ComboBox7->addItem(FromCp936(DBCommonEvent().Items(i)->Name));
-    const int event = DBBattle().DefeatEvent - 1;
-    ComboBox7->setCurrentIndex(event >= 0 && event < ComboBox7->count() ? event : 0);
-    FillListFromCatalog(*DataList, DBPlayer());
-    {
-        Scene.LoadBackdrop(DBSystem().TestBackdrop);
-        Scene.LoadTroop(FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr);
-        const TNoxBattle& battle = DBBattle();
-        if (battle.WindowLayout >= 0 && battle.WindowLayout < 3) RadioButtonA[size_t(battle.WindowLayout)]->setChecked(true);
-        (battle.WindowSize == 0 ? RadioButton5 : RadioButton6)->setChecked(true);
-        CheckBox2->setChecked(battle.Translucent != 0);
-        CheckBox4->setChecked(battle.ShowNormalState != 0);
-        RestoreListPosition(*DataList, memory.BattleActors.TopIndex, memory.BattleActors.ItemIndex);
-    }
+        // Filling and checking the boxes shows the record and never writes it.
+        TUpdating updating(*this);
+        for (int i = 0; i < DBMonGroup().Count(); ++i) ComboBoxM->addItem(FromCp936(DBMonGroup().Items(i)->Name));
+        FTroop = memory.BattleTroop < ComboBoxM->count() ? memory.BattleTroop : 0;
+        ComboBoxM->setCurrentIndex(FTroop);
+        for (int i = 0; i < DBCommonEvent().Count(); ++i) ComboBox7->addItem(FromCp936(DBCommonEvent().Items(i)->Name));
+        const int event = DBBattle().DefeatEvent - 1;
+        ComboBox7->setCurrentIndex(event >= 0 && event < ComboBox7->count() ? event : 0);
+        FillListFromCatalog(*DataList, DBPlayer());
+        {
+            Scene.LoadBackdrop(DBSystem().TestBackdrop);
+            Scene.LoadTroop(FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr);
+            const TNoxBattle& battle = DBBattle();
+            if (battle.WindowLayout >= 0 && battle.WindowLayout < 3)
+                RadioButtonA[size_t(battle.WindowLayout)]->setChecked(true);
+            (battle.WindowSize == 0 ? RadioButton5 : RadioButton6)->setChecked(true);
+            CheckBox2->setChecked(battle.Translucent != 0);
+            CheckBox4->setChecked(battle.ShowNormalState != 0);
+            RestoreListPosition(*DataList, memory.BattleActors.TopIndex, memory.BattleActors.ItemIndex);
+        }
     }
     DataListClick();
     UpdateView();
@@ -233,7 +234,8 @@ void TFormEDBattle::ButtonChangeBackdropClick() {
 
 void TFormEDBattle::SetupWindow() {
     const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0, battle.WindowLayout == 1 && battle.Translucent != 0);
+    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
+                       battle.WindowLayout == 1 && battle.Translucent != 0);
 }
 
 void TFormEDBattle::UpdateView() {
@@ -470,9 +472,7 @@ bool TFormEDBattle::eventFilter(QObject* watched, QEvent* event) {
                 });
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            Dispatch([this] { DummyPaintBox1MouseUp(); });
-            return true;
+        case QEvent::MouseButtonRelease: Dispatch([this] { DummyPaintBox1MouseUp(); }); return true;
         default: break;
         }
     }

@@ -36,7 +36,7 @@ public:
 
     TSmartListBox* DataList = nullptr;
     std::array<QRadioButton*, 3> RadioButtonA{}; // layouts 0..2
-    QWidget* GroupBoxWindow = nullptr;         // "视窗设定"
+    QWidget* GroupBoxWindow = nullptr;           // "视窗设定"
     QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QRadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr;
@@ -47,7 +47,7 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* Button2 = nullptr;
     QLabel* StaticText2 = nullptr;
-    QCheckBox* CheckBox4 = nullptr; // hidden
+    QCheckBox* CheckBox4 = nullptr;           // hidden
     std::array<QComboBox*, 6> ComboBoxSlot{}; // ComboBox1..ComboBox6, Tag 0..5
     QPushButton* Button1 = nullptr;
     QComboBox* ComboBoxM = nullptr;

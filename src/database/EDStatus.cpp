@@ -48,50 +48,50 @@ TFieldBinding PoseDial(const char* component) {
 }
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 8),
-            bind::Combo<&R::StatusKind>("ComboBox1", {0, 1}),
-            bind::Combo<&R::Colour>("ColorPicker1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                                      18, 19}),
-            bind::Dial<&R::Priority>("DialEdit1"),
-            bind::Combo<&R::Restriction>("ComboBox2", {0, 1, 2, 3}),
-            bind::Dial<&R::RateA>("DialEdit2"),
-            bind::Dial<&R::RateB>("DialEdit3"),
-            bind::Dial<&R::RateC>("DialEdit4"),
-            bind::Dial<&R::RateD>("DialEdit5"),
-            bind::Dial<&R::RateE>("DialEdit6"),
-            bind::Dial<&R::RecoveryTurns>("DialEdit7"),
-            bind::Dial<&R::RecoveryChance>("DialEdit8"),
-            bind::Dial<&R::ShockRecovery>("DialEdit9"),
-            bind::Radio<&R::ParamChange>("RadioButton1", 0),
-            bind::Radio<&R::ParamChange>("RadioButton2", 1),
-            bind::Radio<&R::ParamChange>("RadioButton3", 2),
-            bind::Check<&R::AffectAttack>("CheckBox1"),
-            bind::Check<&R::AffectDefense>("CheckBox2"),
-            bind::Check<&R::AffectMind>("CheckBox3"),
-            bind::Check<&R::AffectAgility>("CheckBox4"),
-            bind::Dial<&R::HitRate>("DialEdit10"),
-            bind::Check<&R::EvadeAll>("CheckBox5"),
-            bind::Check<&R::ReflectMagic>("CheckBox6"),
-            bind::Check<&R::FixedEquipment>("CheckBox7"),
-            bind::Check<&R::RestrictPhysical>("CheckBox8"),
-            bind::Dial<&R::PhysicalLimit>("DialEdit12"),
-            bind::Check<&R::RestrictMental>("CheckBox9"),
-            bind::Dial<&R::MentalLimit>("DialEdit13"),
-            bind::Radio<&R::HpChangeKind>("RadioButton4", 0),
-            bind::Radio<&R::HpChangeKind>("RadioButton5", 1),
-            bind::Radio<&R::HpChangeKind>("RadioButton6", 2),
-            bind::Dial<&R::HpBattlePercent>("DialEdit14"),
-            bind::Dial<&R::HpBattlePoints>("DialEdit15"),
-            bind::Dial<&R::HpMapSteps>("DialEdit16"),
-            bind::Dial<&R::HpMapPoints>("DialEdit17"),
-            bind::Radio<&R::MpChangeKind>("RadioButton7", 0),
-            bind::Radio<&R::MpChangeKind>("RadioButton8", 1),
-            bind::Radio<&R::MpChangeKind>("RadioButton9", 2),
-            bind::Dial<&R::MpBattlePercent>("DialEdit18"),
-            bind::Dial<&R::MpBattlePoints>("DialEdit19"),
-            bind::Dial<&R::MpMapSteps>("DialEdit20"),
-            bind::Dial<&R::MpMapPoints>("DialEdit21"),
-            PoseDial("DialEdit11")};
+    return {
+        bind::Name("OverEdit1", 8),
+        bind::Combo<&R::StatusKind>("ComboBox1", {0, 1}),
+        bind::Combo<&R::Colour>("ColorPicker1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}),
+        bind::Dial<&R::Priority>("DialEdit1"),
+        bind::Combo<&R::Restriction>("ComboBox2", {0, 1, 2, 3}),
+        bind::Dial<&R::RateA>("DialEdit2"),
+        bind::Dial<&R::RateB>("DialEdit3"),
+        bind::Dial<&R::RateC>("DialEdit4"),
+        bind::Dial<&R::RateD>("DialEdit5"),
+        bind::Dial<&R::RateE>("DialEdit6"),
+        bind::Dial<&R::RecoveryTurns>("DialEdit7"),
+        bind::Dial<&R::RecoveryChance>("DialEdit8"),
+        bind::Dial<&R::ShockRecovery>("DialEdit9"),
+        bind::Radio<&R::ParamChange>("RadioButton1", 0),
+        bind::Radio<&R::ParamChange>("RadioButton2", 1),
+        bind::Radio<&R::ParamChange>("RadioButton3", 2),
+        bind::Check<&R::AffectAttack>("CheckBox1"),
+        bind::Check<&R::AffectDefense>("CheckBox2"),
+        bind::Check<&R::AffectMind>("CheckBox3"),
+        bind::Check<&R::AffectAgility>("CheckBox4"),
+        bind::Dial<&R::HitRate>("DialEdit10"),
+        bind::Check<&R::EvadeAll>("CheckBox5"),
+        bind::Check<&R::ReflectMagic>("CheckBox6"),
+        bind::Check<&R::FixedEquipment>("CheckBox7"),
+        bind::Check<&R::RestrictPhysical>("CheckBox8"),
+        bind::Dial<&R::PhysicalLimit>("DialEdit12"),
+        bind::Check<&R::RestrictMental>("CheckBox9"),
+        bind::Dial<&R::MentalLimit>("DialEdit13"),
+        bind::Radio<&R::HpChangeKind>("RadioButton4", 0),
+        bind::Radio<&R::HpChangeKind>("RadioButton5", 1),
+        bind::Radio<&R::HpChangeKind>("RadioButton6", 2),
+        bind::Dial<&R::HpBattlePercent>("DialEdit14"),
+        bind::Dial<&R::HpBattlePoints>("DialEdit15"),
+        bind::Dial<&R::HpMapSteps>("DialEdit16"),
+        bind::Dial<&R::HpMapPoints>("DialEdit17"),
+        bind::Radio<&R::MpChangeKind>("RadioButton7", 0),
+        bind::Radio<&R::MpChangeKind>("RadioButton8", 1),
+        bind::Radio<&R::MpChangeKind>("RadioButton9", 2),
+        bind::Dial<&R::MpBattlePercent>("DialEdit18"),
+        bind::Dial<&R::MpBattlePoints>("DialEdit19"),
+        bind::Dial<&R::MpMapSteps>("DialEdit20"),
+        bind::Dial<&R::MpMapPoints>("DialEdit21"),
+        PoseDial("DialEdit11")};
 }
 
 // Plain enabling: the controls keep showing their values; edits and combos take the
@@ -275,11 +275,11 @@ void TFormEDStatus::UpdateView() {
     EnablePlain(v.Pose, {c(vDialEdit11)});
     EnablePlain(v.HpModes, {c(vRadioButton4), c(vRadioButton5), c(vRadioButton6)});
     EnablePlain(v.MpModes, {c(vRadioButton7), c(vRadioButton8), c(vRadioButton9)});
-    EnablePlain(v.HpBattle, {c(vGroupBoxHpBattle), c(vDialEdit14), c(vDialEdit15), c(vLabel15), c(vLabel16),
-                             c(vLabel17)});
+    EnablePlain(v.HpBattle,
+                {c(vGroupBoxHpBattle), c(vDialEdit14), c(vDialEdit15), c(vLabel15), c(vLabel16), c(vLabel17)});
     EnablePlain(v.HpMap, {c(vGroupBoxHpMap), c(vDialEdit16), c(vDialEdit17), c(vLabel18), c(vLabel19)});
-    EnablePlain(v.MpBattle, {c(vGroupBoxMpBattle), c(vDialEdit18), c(vDialEdit19), c(vLabel20), c(vLabel21),
-                             c(vLabel22)});
+    EnablePlain(v.MpBattle,
+                {c(vGroupBoxMpBattle), c(vDialEdit18), c(vDialEdit19), c(vLabel20), c(vLabel21), c(vLabel22)});
     EnablePlain(v.MpMap, {c(vGroupBoxMpMap), c(vDialEdit20), c(vDialEdit21), c(vLabel23), c(vLabel24)});
     static_cast<TFakeGroupBox*>(Viewed[vGroupBoxHpBattle])->SetCaption(Utf8(v.HpBattleCaption));
     static_cast<TFakeGroupBox*>(Viewed[vGroupBoxHpMap])->SetCaption(Utf8(v.HpMapCaption));
@@ -319,8 +319,7 @@ void TFormEDStatus::DrawPreview() {
                 shown = 0;
             }
             const int x = CellX(Counter, kCellsStep);
-            Board.DrawSheet(0, 0, {x, 0, x + kConditionPreviewSize, kConditionPreviewSize},
-                            StripOf(shown));
+            Board.DrawSheet(0, 0, {x, 0, x + kConditionPreviewSize, kConditionPreviewSize}, StripOf(shown));
         }
     } catch (const std::exception& e) {
         FPreviewFailed = true;

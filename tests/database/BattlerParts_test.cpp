@@ -11,8 +11,8 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
-#include "database/core/GrowthRules.h"
 #include "database/core/BattlerPreviewRules.h"
+#include "database/core/GrowthRules.h"
 
 #include <QApplication>
 #include <QTest>
@@ -149,7 +149,8 @@ TEST_F(BattlerPreview, StepsFramesCyclesPosesAndRestartsAtAPoseWithoutPicture) {
     struct TCase {
         int Tick, Pose, Row, TickAfter;
     };
-    const TCase cases[] = {{0, 0, 2, 0}, {1, 0, 2, 1}, {3, 0, 2, 3}, {15, 0, 2, 15}, {16, 1, 5, 16}, {18, 1, 5, 18}, {32, 0, 2, 0}};
+    const TCase cases[] = {{0, 0, 2, 0},   {1, 0, 2, 1},   {3, 0, 2, 3}, {15, 0, 2, 15},
+                           {16, 1, 5, 16}, {18, 1, 5, 18}, {32, 0, 2, 0}};
     int tick = 0;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Tick);
@@ -171,7 +172,8 @@ TEST_F(BattlerPreview, StepsFramesCyclesPosesAndRestartsAtAPoseWithoutPicture) {
 TEST_F(BattlerPreview, NoSetOrAFirstPoseWithoutPictureShowsAnEmptyCell) {
     TNoxAnimation2Item unnamed;
     unnamed.Poses[1].PictureName = "Hero";
-    for (const TNoxAnimation2Item* set : {static_cast<const TNoxAnimation2Item*>(nullptr), static_cast<const TNoxAnimation2Item*>(&unnamed)}) {
+    for (const TNoxAnimation2Item* set :
+         {static_cast<const TNoxAnimation2Item*>(nullptr), static_cast<const TNoxAnimation2Item*>(&unnamed)}) {
         TBattlerPreview preview;
         preview.Load(set);
         for (int i = 0; i < 5; ++i) preview.Advance();

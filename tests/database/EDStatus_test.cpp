@@ -95,7 +95,8 @@ TEST_F(StatusPage, HpGroupsFollowModeAndUsage) {
             page.Component<QRadioButton>(c.mode)->click();
             EXPECT_EQ(On(page, "DialEdit14"), c.battle);
             EXPECT_EQ(On(page, "DialEdit16"), c.map);
-            EXPECT_EQ(page.Component<zev::TFakeGroupBox>("GroupBoxHpBattle")->Caption(), QString::fromUtf8(c.battleCaption));
+            EXPECT_EQ(page.Component<zev::TFakeGroupBox>("GroupBoxHpBattle")->Caption(),
+                      QString::fromUtf8(c.battleCaption));
         }
         EXPECT_TRUE(w.ButtonApply->isEnabled());
     });
@@ -169,7 +170,8 @@ TEST_F(StatusPage, PreviewShowsEachSetForSixteenTicksAndRestartsAtAMissingFile) 
         struct Case {
             int counter, set;
         };
-        for (const Case c : {Case{0, 0}, Case{15, 0}, Case{16, 1}, Case{31, 1}, Case{32, 2}, Case{47, 2}, Case{48, 0}}) {
+        for (const Case c :
+             {Case{0, 0}, Case{15, 0}, Case{16, 1}, Case{31, 1}, Case{32, 2}, Case{47, 2}, Case{48, 0}}) {
             SCOPED_TRACE(c.counter);
             while (page.Counter < c.counter) page.Timer1Timer();
             EXPECT_EQ(shown(page), rgb(colours[c.set]));
@@ -228,8 +230,8 @@ TEST_F(StatusPage, DamagedValuesAreShownAndKept) {
         EXPECT_EQ(page.Component<QComboBox>("ComboBox1")->currentIndex(), -1);
         EXPECT_EQ(page.Component<QComboBox>("ComboBox2")->currentIndex(), -1);
         EXPECT_EQ(Text(page, "DialEdit11"), QStringLiteral("32"));
-        for (const char* radio : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-                                  "RadioButton6"})
+        for (const char* radio :
+             {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"})
             EXPECT_FALSE(page.Component<QRadioButton>(radio)->isChecked()) << radio;
         // An unknown mode changes nothing: the HP groups and parameter checks are off.
         EXPECT_FALSE(On(page, "DialEdit14"));

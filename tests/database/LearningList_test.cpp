@@ -27,7 +27,8 @@ public:
     TEntryRowList* ListView1 = nullptr;
     TFormLearnings() {
         using F = TFormLearnings;
-        BuildForm<F>(*this, {"Learnings", 300, 240}, {{TKind::RowList, Stored("ListView1", &F::ListView1), "", 4, 4, 280, 220}});
+        BuildForm<F>(*this, {"Learnings", 300, 240},
+                     {{TKind::RowList, Stored("ListView1", &F::ListView1), "", 4, 4, 280, 220}});
     }
 };
 
@@ -51,7 +52,8 @@ protected:
     }
     std::vector<std::string> Column(int column) const {
         std::vector<std::string> texts;
-        for (int i = 0; i < List.topLevelItemCount(); ++i) texts.push_back(List.topLevelItem(i)->text(column).toStdString());
+        for (int i = 0; i < List.topLevelItemCount(); ++i)
+            texts.push_back(List.topLevelItem(i)->text(column).toStdString());
         return texts;
     }
     TFormLearnings Form;

@@ -78,7 +78,8 @@ int TopUpCBAData(TNoxCBAData& data, int actorCount) {
 
 TItemRepairs RepairItemOnSelect(TNoxItemItem& item, int animationCount, int skillCount, int actorCount) {
     TItemRepairs done;
-    if (item.IsWeapon() && item.BattleAnimation > animationCount) done.BattleAnimation = Repair(item.BattleAnimation, 1);
+    if (item.IsWeapon() && item.BattleAnimation > animationCount)
+        done.BattleAnimation = Repair(item.BattleAnimation, 1);
     if (item.SkillId > skillCount) done.SkillId = Repair(item.SkillId, 1);
     if (item.PreviewActor >= actorCount) done.PreviewActor = Repair(item.PreviewActor, -1);
     return done;
@@ -118,7 +119,8 @@ bool PanelShown(const TKindPanel& panel, int kind) {
 
 TItemKindCaptions ItemKindCaptions(int kind, int stateMode) {
     if (kind == itWeapon)
-        return {"设定装备可能", "攻击属性", "变化", "治疗", stateMode == 0 ? "状态变化几率" : "状态治疗几率", true, true};
+        return {"设定装备可能", "攻击属性", "变化", "治疗", stateMode == 0 ? "状态变化几率" : "状态治疗几率",
+                true,           true};
     if (kind >= itShield && kind <= itAccessory)
         return {"设定装备可能", "防御属性", "防止", "变化", "状态防止几率", stateMode == 0, true};
     return {"设定使用可能", "", "", "", "", false, false};

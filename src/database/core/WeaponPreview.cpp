@@ -43,7 +43,8 @@ std::vector<TPoint> FlightTargets(const TTroopScene& scene) {
     for (int index : SortTroopMembers(scene)) {
         const TMemberSize size = scene.SizeOf(index);
         const TMemberRect rect = PlaceTroopMember(scene, index, MemberSpan(TMemberSpan::FullHeight, size.Height)).Rect;
-        targets.push_back({static_cast<int>(rect.Left + size.Width / 2), static_cast<int>(rect.Bottom - size.Height / 2)});
+        targets.push_back(
+            {static_cast<int>(rect.Left + size.Width / 2), static_cast<int>(rect.Bottom - size.Height / 2)});
     }
     return targets;
 }
@@ -107,12 +108,9 @@ TWeaponPreviewStep TWeaponPreviewState::Step(const TWeaponPreviewInputs& in) {
     if (AttackCounter == 2) FlightStarted = true;
     PoseCell = std::min(AttackCounter / 20, 2);
     bool done;
-    if (in.Kind == 1)
-        done = in.Frame >= in.AnimationFrames - 1;
-    else if (in.PoseFrames > 0)
-        done = AttackCounter >= 60 && in.Frame >= in.PoseFrames - 1;
-    else
-        done = AttackCounter > 59;
+    if (in.Kind == 1) done = in.Frame >= in.AnimationFrames - 1;
+    else if (in.PoseFrames > 0) done = AttackCounter >= 60 && in.Frame >= in.PoseFrames - 1;
+    else done = AttackCounter > 59;
     if (in.Flying && members > 0 && FlightStarted) {
         if (target == 3) hits *= members;
         const bool flown = FlightDone(in, out);

@@ -45,12 +45,12 @@ enum class TWeaponPreviewPhase { Waiting, Restarting, Attacking };
 
 // What one paint of the scene sees.
 struct TWeaponPreviewInputs {
-    int Kind = 0;           // 0 weapon picture, 1 battle animation; others count as 0
-    int Attacks = 0;        // hits minus 1; below 0 counts as one hit
+    int Kind = 0;    // 0 weapon picture, 1 battle animation; others count as 0
+    int Attacks = 0; // hits minus 1; below 0 counts as one hit
     bool Flying = false;
-    int FlyingTarget = 0;   // 0 one, 1 the centre, 2 all at once, 3 one after another; others count as 0
-    int Path = 0;           // 0 straight, 1 boomerang; others count as 0
-    int Duration = 40;      // FlightDuration of the setting
+    int FlyingTarget = 0;        // 0 one, 1 the centre, 2 all at once, 3 one after another; others count as 0
+    int Path = 0;                // 0 straight, 1 boomerang; others count as 0
+    int Duration = 40;           // FlightDuration of the setting
     std::vector<TPoint> Targets; // the members' target points in drawing order
     int AnimationFrames = 0;     // frames of the setting's animation (kind 1)
     int PoseFrames = 0;          // frames of the actor's attack pose when it is an animation
@@ -61,7 +61,7 @@ struct TWeaponPreviewInputs {
 struct TWeaponPreviewStep {
     std::vector<TPoint> Flights; // centres of the flying picture
     int FlyingCell = 0;
-    bool RestartClock = false;   // the animation starts again from frame 0 now
+    bool RestartClock = false; // the animation starts again from frame 0 now
 };
 
 class TWeaponPreviewState {

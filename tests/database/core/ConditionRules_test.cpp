@@ -25,13 +25,18 @@ TEST(ConditionViewRules, HpAndMpGroupsFollowModeUsageAndEntry) {
         const char* word;
     };
     const Case cases[] = {
-        {0, 0, false, true, false, "减少"}, {0, 1, false, true, true, "减少"},
-        {1, 0, false, true, false, "增加"}, {1, 1, false, true, true, "增加"},
-        {2, 0, false, false, false, "增加"}, {2, 1, false, false, false, "增加"},
-        {0, 1, true, false, false, "减少"}, {1, 1, true, false, false, "增加"},
+        {0, 0, false, true, false, "减少"},
+        {0, 1, false, true, true, "减少"},
+        {1, 0, false, true, false, "增加"},
+        {1, 1, false, true, true, "增加"},
+        {2, 0, false, false, false, "增加"},
+        {2, 1, false, false, false, "增加"},
+        {0, 1, true, false, false, "减少"},
+        {1, 1, true, false, false, "增加"},
         {2, 1, true, false, false, "增加"},
         // Damaged values: an unknown mode changes nothing, an unknown usage is battle only.
-        {7, 1, false, false, false, "增加"}, {-1, 1, false, false, false, "增加"},
+        {7, 1, false, false, false, "增加"},
+        {-1, 1, false, false, false, "增加"},
         {0, 9, false, true, false, "减少"},
     };
     for (const Case& c : cases) {
@@ -78,8 +83,10 @@ TEST(ConditionViewRules, ChecksAndLimitsFollowTheirSwitches) {
         bool checks, physicalOn, mentalOn;
     };
     const Case cases[] = {
-        {0, 0, 0, true, false, false}, {1, 1, 0, true, true, false},
-        {2, 0, 1, false, false, true}, {5, 1, 1, false, true, true},
+        {0, 0, 0, true, false, false},
+        {1, 1, 0, true, true, false},
+        {2, 0, 1, false, false, true},
+        {5, 1, 1, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paramMode);
@@ -112,8 +119,8 @@ TEST(ConditionPreviewRules, EachSetShowsForSixteenTicks) {
         std::optional<int> set;
     };
     const Case cases[] = {
-        {0, 3, 0},  {15, 3, 0}, {16, 3, 1},          {31, 3, 1},          {32, 3, 2},
-        {47, 3, 2}, {48, 3, 0}, {100, 1, 0},         {0, 0, std::nullopt}, {5, -1, std::nullopt},
+        {0, 3, 0},  {15, 3, 0}, {16, 3, 1},  {31, 3, 1},           {32, 3, 2},
+        {47, 3, 2}, {48, 3, 0}, {100, 1, 0}, {0, 0, std::nullopt}, {5, -1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counter << " of " << c.sets);

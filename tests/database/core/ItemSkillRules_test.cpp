@@ -45,12 +45,11 @@ TEST(ItemSkillRules, ItemRepairsAtSelection) {
         int wantAnimation, wantSkill, wantPreview;
     };
     const Case cases[] = {
-        {itWeapon, 999, 999, 7, 1, 1, -1},
-        {itWeapon, 3, 4, 1, 3, 4, 1},     // at the edges: kept
-        {itWeapon, 4, 5, 2, 1, 1, -1},    // one beyond: repaired
-        {itWeapon, 0, 0, -1, 0, 0, -1},   // none: kept
-        {itWeapon, -5, -2, -3, -5, -2, -3}, // below: kept, not repaired
-        {itMedicine, 999, 2, 0, 999, 2, 0}, // only weapons repair their animation
+        {itWeapon, 999, 999, 7, 1, 1, -1},  {itWeapon, 3, 4, 1, 3, 4, 1}, // at the edges: kept
+        {itWeapon, 4, 5, 2, 1, 1, -1},                                    // one beyond: repaired
+        {itWeapon, 0, 0, -1, 0, 0, -1},                                   // none: kept
+        {itWeapon, -5, -2, -3, -5, -2, -3},                               // below: kept, not repaired
+        {itMedicine, 999, 2, 0, 999, 2, 0},                               // only weapons repair their animation
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " animation " << c.animation << " skill " << c.skill
@@ -77,14 +76,13 @@ TEST(ItemSkillRules, SkillRepairsAtSelection) {
         int wantType, wantAnimation, wantPreview;
     };
     const Case cases[] = {
-        {5, 3, 1, 2, 5, 3, 1},
-        {6, 4, 2, 2, 0, 1, 0},
-        {255, 999, 7, 2, 0, 1, 0},
-        {0, 0, -1, 2, 0, 0, -1}, // nothing to repair below the tables
-        {1, 1, 0, 0, 1, 1, 0},   // no actors: 0 stays 0, nothing reported
+        {5, 3, 1, 2, 5, 3, 1},     {6, 4, 2, 2, 0, 1, 0},
+        {255, 999, 7, 2, 0, 1, 0}, {0, 0, -1, 2, 0, 0, -1}, // nothing to repair below the tables
+        {1, 1, 0, 0, 1, 1, 0},                              // no actors: 0 stays 0, nothing reported
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " animation " << c.animation << " preview " << c.preview);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " animation " << c.animation << " preview "
+                                        << c.preview);
         TNoxSkillItem skill;
         skill.SkillType = static_cast<uint8_t>(c.type);
         skill.BattleAnimation = c.animation;
@@ -176,7 +174,11 @@ TEST(ItemSkillRules, SkillKindPanelsTreatSubdividedKindsAsOrdinary) {
     const struct {
         int kind;
         bool effect, sound, switchBox;
-    } cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, true, false}, {3, false, true, true}, {4, true, false, false}};
+    } cases[] = {{0, true, false, false},
+                 {1, false, true, false},
+                 {2, false, true, false},
+                 {3, false, true, true},
+                 {4, true, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(shown("GroupEffect", c.kind), c.effect);
@@ -247,12 +249,10 @@ TEST_F(UsabilityFixture, UsableActorsByActorAndByClass) {
         std::vector<int> want;
     };
     const Case cases[] = {
-        {false, {1, 0, 1}, {0, 2}},
-        {false, {0}, {1, 2}}, // flags beyond the array read 1
-        {false, {0, 0, 0}, {}},
-        {true, {1, 0, 0}, {0, 2}}, // flag 1: no class, also the unknown class 9
-        {true, {0, 0, 1}, {1}},    // class 2: flag 3
-        {true, {0, 1}, {1}},       // class 2 beyond the array reads 1
+        {false, {1, 0, 1}, {0, 2}}, {false, {0}, {1, 2}},      // flags beyond the array read 1
+        {false, {0, 0, 0}, {}},     {true, {1, 0, 0}, {0, 2}}, // flag 1: no class, also the unknown class 9
+        {true, {0, 0, 1}, {1}},                                // class 2: flag 3
+        {true, {0, 1}, {1}},                                   // class 2 beyond the array reads 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "by class " << c.byClass << " flags " << c.flags.size());

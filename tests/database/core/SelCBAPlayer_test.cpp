@@ -46,9 +46,9 @@ TEST_F(SelCBAPlayerTest, ListsOnlyActorsWhoMayEquipNumberedFromOne) {
     };
     const Case cases[] = {
         {false, {0, 1, 1}, {"1:乙 1", "2:丙 2"}},
-        {true, {0, 0, 1}, {"1:乙 1"}},            // class 2 is flag 3
-        {true, {1, 1, 0}, {"1:甲 0", "2:丙 2"}},  // flag 1: no class
-        {false, {0, 0, 0}, {"1: 0"}},             // nobody: one unnamed line for the first actor
+        {true, {0, 0, 1}, {"1:乙 1"}},           // class 2 is flag 3
+        {true, {1, 1, 0}, {"1:甲 0", "2:丙 2"}}, // flag 1: no class
+        {false, {0, 0, 0}, {"1: 0"}},            // nobody: one unnamed line for the first actor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "by class " << c.byClass);

@@ -44,7 +44,7 @@ TEST(WeaponPreview, BoomerangStaysOnItsEllipse) {
         EXPECT_LE(std::abs(p.X - 235), 5);
         EXPECT_LE(std::abs(p.Y - 120), 2);
     }
-    EXPECT_EQ(FlightPosition(1, 0, 40, 230, 120).X, 240); // leaves from the thrower
+    EXPECT_EQ(FlightPosition(1, 0, 40, 230, 120).X, 240);  // leaves from the thrower
     EXPECT_LT(FlightPosition(1, 10, 40, 230, 120).Y, 120); // out over the top
     EXPECT_GT(FlightPosition(1, 30, 40, 230, 120).Y, 120); // back along the bottom
 }
@@ -111,7 +111,8 @@ Cycle RunCycle(TWeaponPreviewState& state, const TWeaponPreviewInputs& in) {
         const int target = state.TargetIndex, hits = state.HitCounter;
         auto step = state.Step(in);
         if (!step.Flights.empty()) cycle.flights.push_back(step.Flights);
-        if (state.HitCounter != hits || state.Phase != TWeaponPreviewPhase::Attacking) cycle.hitTargets.push_back(target);
+        if (state.HitCounter != hits || state.Phase != TWeaponPreviewPhase::Attacking)
+            cycle.hitTargets.push_back(target);
         state.Tick();
     }
     return cycle;
