@@ -1053,13 +1053,12 @@ class FirstHour:
         e.no_window(PALETTE_TITLE)
 
     def branch_and_tint(self, script):
-        """A conditional branch with an else branch from the palette's third tab, then
-        a screen tint whose red edit is typed."""
+        """A conditional branch from the palette's third tab, its else option ticked as
+        a new branch has it, then a screen tint whose red edit is typed."""
         s, e = self.s, self.e
         self.palette_command(2, 19, BRANCH_TITLE)
-        # A check box takes a click on its box or caption, not on the empty rest of its row.
-        x, y, _, h = e.rect(f"{BRANCH_TITLE}/CheckBox1")
-        s.click(x + 8, y + h // 2)
+        # A new branch has its else option ticked.
+        wait_until("the else option ticked", lambda: e.find(f"{BRANCH_TITLE}/CheckBox1").get("checked"))
         self.button(f"{BRANCH_TITLE}/ButtonOk")
         e.no_window(BRANCH_TITLE)
         e.no_window(PALETTE_TITLE)
