@@ -50,8 +50,10 @@ struct TEDMapFixture : ::testing::Test {
     TScopedMemoryClipboard Board;
     TFormEDMap Form;
 
+    // Shown and exposed: on a real display a window paints only once it is mapped.
     void Show() {
         Form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
         QApplication::processEvents();
     }
     QWidget* W(const char* name) { return Find<QWidget>(Form, name); }
@@ -248,6 +250,7 @@ TEST_F(TEDMapFixture, ThePanoramaPreviewFitsLargePicturesAndCentresSmallOnes) {
     ASSERT_EQ(frame, QSize(140, 184));
     EXPECT_EQ(Form.PanoramaPlace(), FitRect({140, 184}, {640, 480}));
     Form.ScrollFrame1->viewport()->repaint();
+    ASSERT_GT(Form.PanoramaBoard.Height(), 0); // the preview was painted
     const TRect big = Form.PanoramaPlace();
     const uint16_t red = Rgb565(31, 0, 0);
     EXPECT_EQ(Form.PanoramaBoard.ScanLine(big.Top + 2)[70], red);
