@@ -8,6 +8,7 @@
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
 #include "database/EDPending.h"
+#include "database/EDPlayer.h"
 #include "database/EDStatus.h"
 #include "database/EDSystem.h"
 #include "database/EDSystem2.h"
@@ -48,7 +49,7 @@ TPageFactory Pending(const char* caption) {
 std::vector<TPageRow>& Tabs() {
     // clang-format off
     static std::vector<TPageRow> tabs = {
-        {"主角",     "TFormEDPlayer",      2,    Pending("主角")},
+        {"主角",     "TFormEDPlayer",      2,    MakePage<TFormEDPlayer>},
         {"职业",     "TFormEDJob",         1001, Pending("职业")},
         {"特殊技能", "TFormEDSkill",       3,    Pending("特殊技能")},
         {"道具",     "TFormEDItem",        4,    Pending("道具")},

@@ -3,11 +3,13 @@
 #include "controls/DataBaseLists.h"
 #include "controls/ListMenu.h"
 #include "controls/SmartListBox.h"
+#include "events/commands/EvCmdDecl.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -134,6 +136,7 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
                                                                    b.SetText(*record, value);
                                                            }})
                                 : FBinder.Bind(control, binding, IntAccess(b));
+    if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows(TEventContext{})));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
         if (b.RedrawsLine) RedrawLine();

@@ -12,6 +12,7 @@
 
 #include "controls/DataBaseLists.h"
 #include "controls/FieldBinding.h"
+#include "events/core/EventRows.h"
 
 #include "ZEV_RT/Catalog.h"
 
@@ -79,6 +80,8 @@ struct TFieldBinding {
     std::function<int32_t(const TCatalogItem&, int32_t)> Filter{};
     // Runs after the control's value was written, before DataChanged.
     std::function<void(TEntryListPage&)> After{};
+    // IdCombo: the rows the combo lists, filled when the page is made.
+    TEvIdRowsFn Rows = nullptr;
 };
 
 namespace bind {
@@ -156,6 +159,16 @@ TFieldBinding Combo(const char* component, std::initializer_list<int32_t> values
 template <auto M>
 TFieldBinding TableCombo(const char* component, TCatalog& (*table)()) {
     return IntBinding<M>(component, {.Kind = TBindKind::TableCombo, .Table = table});
+}
+
+// A combo box of rows that each stand for an id (a rows function of the database's
+// tables); a value above every row's id shows the fallback's row, another value no
+// row carries shows no selection; either is kept until the user chooses.
+template <auto M>
+TFieldBinding IdCombo(const char* component, TEvIdRowsFn rows, int32_t fallback) {
+    TFieldBinding b = IntBinding<M>(component, {TBindKind::IdCombo, fallback});
+    b.Rows = rows;
+    return b;
 }
 
 } // namespace bind
