@@ -187,6 +187,7 @@ TFormEDPlayer::TFormEDPlayer(QWidget* owner) : TEntryListPage(owner, kList, Bind
     Face = std::make_unique<TFacePreview>(*this, *ScrollFrameFace, [this] { ButtonFaceClick(); });
 
     SetUpLearningList(*ListView1);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->Changed = [this] { DataChanged(); };
 
     // The rank lists name the conditions and the attributes, the first line selected.
