@@ -155,6 +155,9 @@ void TFormEDBattle::LoadActorSheet() {
     TCindralSheet strip;
     LoadPoseStrip(strip, set, 0);
     ActorSheet.Draw(0, 0, strip.GetBounds(), strip);
+    // Draw copies pixel indices only: the colours come with the strip's palette.
+    ActorSheet.Palette = strip.Palette;
+    ActorSheet.ColorTable = strip.ColorTable;
 }
 
 void TFormEDBattle::DataListClick() {
