@@ -137,8 +137,8 @@ TFormEDJob::TFormEDJob(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
         connect(list, &TMarkListBox::OnClickMark, this, [this] { Dispatch([this] { MarkListBoxClickMark(); }); });
     }
 
-    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollFrame1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
