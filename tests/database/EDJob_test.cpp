@@ -21,6 +21,7 @@
 #include "ZEV_RT/ND_Skill.h"
 #include "ZEV_RT/ND_Status.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -301,10 +302,36 @@ TEST_F(JobPage, ExperienceDialogFromTheGraphAndThePanelText) {
     });
 }
 
+TEST_F(JobPage, APressFocusesTheExperienceGraphWhichThenShowsItsFocusFrame) {
+    OnPage([](TFormDataBase& w, TFormEDJob& page) {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        if (!QTest::qWaitForWindowActive(&w)) GTEST_SKIP() << "the window cannot be made active here";
+        // The dotted frame's row one pixel inside the top edge: white dots while focused.
+        auto framed = [&page] {
+            const QImage graph = page.ExpGraph->grab().toImage();
+            for (int x = 1; x < 12; ++x)
+                if (graph.pixelColor(x, 1) == QColor(Qt::white)) return true;
+            return false;
+        };
+        EXPECT_FALSE(framed());
+        QTest::mouseClick(page.ExpGraph, Qt::LeftButton, {}, QPoint(100, 30));
+        EXPECT_TRUE(page.ExpGraph->hasFocus());
+        EXPECT_TRUE(framed());
+        page.PaintBoxCurve[0]->setFocus();
+        EXPECT_FALSE(framed());
+    });
+}
+
 TEST_F(JobPage, EditsWriteTheClass) {
     zev::DBAnimation2().GetById(2)->Name = "Knight";
     Save();
     OnPage([](TFormDataBase& w, TFormEDJob& page) {
+        // The rank lists name the conditions and the attributes, the first line selected.
+        EXPECT_EQ(page.MarkListBox1->count(), 4);
+        ASSERT_EQ(page.MarkListBox2->count(), 5);
+        EXPECT_EQ(page.MarkListBox2->item(4)->text(), QStringLiteral("光"));
+        EXPECT_EQ(page.MarkListBox2->currentRow(), 0);
         auto* name = Find<QLineEdit>(page, "OverEdit1");
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("ABCDEFGHIJKLMN")); // 14 bytes typed: 12 taken
