@@ -6,6 +6,7 @@
 #include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDGround.h"
+#include "database/EDJob.h"
 #include "database/EDMonGroup.h"
 #include "database/EDPending.h"
 #include "database/EDPlayer.h"
@@ -50,7 +51,7 @@ std::vector<TPageRow>& Tabs() {
     // clang-format off
     static std::vector<TPageRow> tabs = {
         {"主角",     "TFormEDPlayer",      2,    MakePage<TFormEDPlayer>},
-        {"职业",     "TFormEDJob",         1001, Pending("职业")},
+        {"职业",     "TFormEDJob",         1001, MakePage<TFormEDJob>},
         {"特殊技能", "TFormEDSkill",       3,    Pending("特殊技能")},
         {"道具",     "TFormEDItem",        4,    Pending("道具")},
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},

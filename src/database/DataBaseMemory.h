@@ -28,6 +28,7 @@ struct TDataBaseMemory {
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
     TListMemory Player;       // the actor page
+    TListMemory Job;          // the class page's list
 };
 
 TDataBaseMemory& DataBaseMemory();

@@ -155,6 +155,9 @@ void TFormEDBattle::LoadActorSheet() {
     TCindralSheet strip;
     LoadPoseStrip(strip, set, 0);
     ActorSheet.Draw(0, 0, strip.GetBounds(), strip);
+    // Draw copies pixel indices only: the colours come with the strip's palette.
+    ActorSheet.Palette = strip.Palette;
+    ActorSheet.ColorTable = strip.ColorTable;
 }
 
 void TFormEDBattle::DataListClick() {
@@ -177,20 +180,7 @@ void TFormEDBattle::RebuildCommandSlots() {
         }
         return;
     }
-    FSlots = zev::RebuildCommandSlots(actor->BattleCommands, DBBattle().Commands.Count());
-    for (int s = 0; s < 6; ++s) {
-        QComboBox& box = *ComboBoxSlot[size_t(s)];
-        const QSignalBlocker blocker(box);
-        box.clear();
-        box.setEnabled(FSlots.Enabled[size_t(s)]);
-        const auto& candidates = FSlots.Candidates[size_t(s)];
-        for (int id : candidates) {
-            const TNoxBattleCMDItem* command = id > 0 ? DBBattle().Commands.Find(id) : nullptr;
-            box.addItem(id == 0 ? QStringLiteral("(无)") : FromCp936(command ? command->Name : std::string()));
-        }
-        const auto own = std::find(candidates.begin(), candidates.end(), actor->BattleCommands.GetCommand(s));
-        box.setCurrentIndex(own == candidates.end() ? (candidates.empty() ? -1 : 0) : int(own - candidates.begin()));
-    }
+    FSlots = ShowCommandSlots(ComboBoxSlot, actor->BattleCommands);
 }
 
 void TFormEDBattle::ComboBox1Change(int slot) {

@@ -9,8 +9,10 @@
 #include "ZEV_RT/DataBaseObj.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zev {
@@ -107,6 +109,26 @@ void TFormSelBattleCMD::SelectNext() { Step(1); }
 
 void PlaceBattleCommandDialog(TFormSelBattleCMD& dialog, QWidget& window) {
     PlaceDialogNearOwner(dialog, window, 412, 48);
+}
+
+TCommandSlotView ShowCommandSlots(const std::array<QComboBox*, TBattleCommandSlots::UsedSlots>& boxes,
+                                  TBattleCommandSlots& slots) {
+    const TNoxBattleCMD& commands = DBBattle().Commands;
+    TCommandSlotView view = RebuildCommandSlots(slots, commands.Count());
+    for (size_t s = 0; s < boxes.size(); ++s) {
+        QComboBox& box = *boxes[s];
+        const QSignalBlocker blocker(box);
+        box.clear();
+        box.setEnabled(view.Enabled[s]);
+        const std::vector<int>& candidates = view.Candidates[s];
+        for (int id : candidates) {
+            const TNoxBattleCMDItem* command = id > 0 ? commands.Find(id) : nullptr;
+            box.addItem(id == 0 ? QStringLiteral("(无)") : FromCp936(command ? command->Name : std::string()));
+        }
+        const auto own = std::find(candidates.begin(), candidates.end(), slots.GetCommand(int(s)));
+        box.setCurrentIndex(own == candidates.end() ? (candidates.empty() ? -1 : 0) : int(own - candidates.begin()));
+    }
+    return view;
 }
 
 } // namespace zev

@@ -3,11 +3,14 @@
 // working copy in an entry list, run modally from the class and battle screen pages.
 // OK replaces the commands by the copy's entries; Cancel leaves them as they were.
 #include "database/EntryListPage.h"
+#include "database/core/ActorRules.h"
 
 #include "ZEV_RT/ND_Battle.h"
 
+#include <array>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 
 namespace zev {
@@ -40,5 +43,12 @@ private:
 
 // Places the dialog at the openers' offset (412, 48) from the window's client origin.
 void PlaceBattleCommandDialog(TFormSelBattleCMD& dialog, QWidget& window);
+
+// The slot boxes of the dialog's openers: the slots made consistent with the command
+// table (RebuildCommandSlots), then each box refilled, without signals, with its
+// candidates ("(无)" and the commands' names) and the slot's command selected; a
+// switched-off box is disabled and empty. Answers the slots' view.
+TCommandSlotView ShowCommandSlots(const std::array<QComboBox*, TBattleCommandSlots::UsedSlots>& boxes,
+                                  TBattleCommandSlots& slots);
 
 } // namespace zev

@@ -6,15 +6,18 @@
 #include "database/EDBattle.h"
 
 #include "controls/SmartListBox.h"
+#include "database/SelBattleCMD.h"
 #include "editor/SelPicture.h"
 #include "events/commands/EvCmdBase.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
 
 #include "ZEV_RT/CindralBitmap.h"
+#include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_MapTree.h"
+#include "ZEV_RT/ND_MonGroup.h"
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_System.h"
 
@@ -22,8 +25,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace zevtest {
 namespace {
@@ -42,10 +47,13 @@ protected:
             actor.BattleX = 220;
             actor.BattleY = 120;
         }
+        NameCommands();
+        Save();
+    }
+    static void NameCommands() {
         zev::DBBattle().ResetCommands(4);
         const char* names[] = {"Fight", "Magic", "Guard", "Item"};
         for (int id = 1; id <= 4; ++id) zev::DBBattle().Commands.GetById(id)->Name = names[id - 1];
-        Save();
     }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDBattle&)>& step) {
         zev::DataBaseMemory().Tab = kBattleTab;
@@ -253,6 +261,140 @@ TEST_F(BattlePage, TheTeleportPlaceThroughTheCommandDialog) {
             EXPECT_TRUE(page.StaticText2->text().isEmpty()) << map;
         }
         page.MapTree = nullptr;
+    });
+}
+
+TEST_F(BattlePage, TheBattleCommandDialogFromTheSetButton) {
+    SetSlots(1, {1, 2, 0, -1, -1, -1});
+    Save();
+    struct TCase {
+        const char* Name;
+        bool Ok;
+        int Row;           // the row the dialog is left on
+        const char* Slot1; // the second slot box afterwards
+        bool Applied;
+        int RememberedRow; // the dialog's remembered row afterwards
+    };
+    const TCase cases[] = {
+        {"OK replaces the commands and remembers the row", true, 1, "Strike", true, 1},
+        {"Cancel changes nothing and remembers nothing", false, 1, "Magic", false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        zev::DataBaseMemory().BattleCommand = {};
+        NameCommands();
+        Save();
+        OnPage([&c](TFormDataBase& w, TFormEDBattle& page) {
+            zev::TMemoryStream before;
+            zev::DBBattle().Commands.SaveToStream(before);
+            TModalScript modal;
+            modal.Then<zev::TFormSelBattleCMD>([&c, &w](zev::TFormSelBattleCMD& d) {
+                EXPECT_EQ(d.frameGeometry().topLeft() - w.geometry().topLeft(), QPoint(412, 48));
+                d.DataList->setCurrentRow(c.Row);
+                d.DataListClick();
+                auto* name = Find<QLineEdit>(d, "OverEdit1");
+                name->selectAll();
+                QTest::keyClicks(name, QStringLiteral("Strike"));
+                return c.Ok ? ClickOk(d) : ClickCancel(d);
+            });
+            page.Button1->click();
+            EXPECT_EQ(modal.Pending(), 0u);
+            EXPECT_EQ(page.ComboBoxSlot[1]->currentText().toStdString(), c.Slot1);
+            EXPECT_EQ(w.ButtonApply->isEnabled(), c.Applied);
+            zev::TMemoryStream after;
+            zev::DBBattle().Commands.SaveToStream(after);
+            EXPECT_EQ(after.Bytes() == before.Bytes(), !c.Ok);
+            EXPECT_EQ(zev::DBBattle().Commands.Count(), 4);
+            EXPECT_EQ(zev::DataBaseMemory().BattleCommand.ItemIndex, c.RememberedRow);
+            // The next run starts on the remembered row.
+            modal.Then<zev::TFormSelBattleCMD>([&c](zev::TFormSelBattleCMD& d) {
+                EXPECT_EQ(d.DataList->currentRow(), c.RememberedRow);
+                return ClickCancel(d);
+            });
+            page.Button1->click();
+            EXPECT_EQ(modal.Pending(), 0u);
+        });
+    }
+}
+
+TEST_F(BattlePage, TheActorAndTroopShownLastAreShownAgain) {
+    zev::DBMonGroup().Reset(3);
+    Save();
+    OnPage([](TFormDataBase&, TFormEDBattle& page) {
+        EXPECT_EQ(page.DataList->currentRow(), 0);
+        EXPECT_EQ(page.ComboBoxM->currentIndex(), 0);
+        page.DataList->setCurrentRow(1);
+        page.DataListClick();
+        page.ComboBoxM->setCurrentIndex(2);
+        Q_EMIT page.ComboBoxM->activated(2);
+    });
+    Flush();
+    OnPage([](TFormDataBase& w, TFormEDBattle& page) {
+        EXPECT_EQ(page.DataList->currentRow(), 1);
+        EXPECT_EQ(page.Actor(), &Actor(2));
+        EXPECT_EQ(page.ComboBoxM->currentIndex(), 2);
+        EXPECT_FALSE(w.ButtonApply->isEnabled()); // choosing what to preview is no edit
+    });
+    // Fewer troops than the remembered index: the first is previewed.
+    Flush();
+    zev::DBMonGroup().Reset(2);
+    Save();
+    OnPage([](TFormDataBase&, TFormEDBattle& page) {
+        EXPECT_EQ(page.ComboBoxM->currentIndex(), 0);
+        EXPECT_EQ(page.DataList->currentRow(), 1);
+    });
+}
+
+// The actor's battler cell is a plain red square; nothing else is on the preview
+// (no backdrop, no troop, no system picture for a window).
+TEST_F(BattlePage, TheActorIsDrawnAtItsPlaceAndFramedWhileGrabbed) {
+    zev::TBitmap picture(144, 384, zev::TPixelFormat::pf8bit);
+    picture.Palette.assign(256, {0, 0, 90, 0});
+    picture.Palette[1] = {255, 0, 0, 0};
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 144; ++x) picture.ScanLine(y)[x] = 1;
+    std::filesystem::create_directories(Project / "BattleCharSet");
+    zev::SaveGraphicFile(picture, (Project / "BattleCharSet" / "Hero.png").string());
+    zev::DBAnimation2().Reset(1);
+    zev::DBAnimation2().Items(0)->Poses.Items(0)->PictureName = "Hero";
+    Actor(1).BattlerAnimation = 1;
+    Actor(1).BattleX = 100;
+    Actor(1).BattleY = 120;
+    zev::DBMonGroup().Reset(0);
+    Save();
+    OnPage([](TFormDataBase&, TFormEDBattle& page) {
+        const uint16_t red = zev::Rgb565(31, 0, 0), white = zev::Rgb565(31, 63, 31);
+        auto at = [&page](int x, int y) { return page.Board.ScanLine(y)[x]; };
+        // Manual placement: the cell's left is x - 24 and its top y - 24.
+        struct TPixel {
+            int X, Y;
+            bool Actor; // inside the cell
+            bool Frame; // on the frame while grabbed
+        };
+        const TPixel pixels[] = {
+            {76, 96, true, false},   {123, 143, true, false}, {100, 120, true, false},  {75, 96, false, true},
+            {124, 143, false, true}, {100, 95, false, true},  {100, 144, false, true},  {75, 95, false, true},
+            {124, 144, false, true}, {74, 120, false, false}, {125, 120, false, false}, {100, 94, false, false},
+        };
+        auto check = [&](bool grabbed) {
+            for (const TPixel& p : pixels) {
+                SCOPED_TRACE(testing::Message() << p.X << "," << p.Y << (grabbed ? " grabbed" : ""));
+                const uint16_t expected = p.Actor ? red : p.Frame && grabbed ? white : uint16_t(0);
+                EXPECT_EQ(at(p.X, p.Y), expected);
+            }
+        };
+        check(false);
+        page.MainAreaMouseDown(Qt::LeftButton, {80, 100});
+        EXPECT_TRUE(page.ActorGrabbed());
+        check(true);
+        page.DummyPaintBox1MouseUp(); // released, still framed
+        check(true);
+        page.MainAreaMouseDown(Qt::LeftButton, {10, 10}); // a press beside it drops the grab
+        EXPECT_FALSE(page.ActorGrabbed());
+        check(false);
+        // Automatic placement draws the actor away from its own battle position.
+        page.RadioButton10->click();
+        EXPECT_NE(at(100, 120), red);
     });
 }
 
