@@ -3,6 +3,7 @@
 #include "database/DataBaseMemory.h"
 #include "database/EDAttrib.h"
 #include "database/EDBattle.h"
+#include "database/EDCBA.h"
 #include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDGround.h"
@@ -59,7 +60,7 @@ std::vector<TPageRow>& Tabs() {
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    MakePage<TFormEDStatus>},
         {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
-        {"角色动作", "TFormEDCBA",         1002, Pending("角色动作")},
+        {"角色动作", "TFormEDCBA",         1002, MakePage<TFormEDCBA>},
         {"战斗画面", "TFormEDBattle",      1003, MakePage<TFormEDBattle>},
         {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},
         {"地图元件", "TFormEDChipSet",     11,   MakePage<TFormEDChipSet>},

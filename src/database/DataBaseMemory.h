@@ -29,6 +29,14 @@ struct TDataBaseMemory {
     int BattleTroop = 0;      // and the troop it previews
     TListMemory Player;       // the actor page
     TListMemory Job;          // the class page's list
+    // The battler animation page: its list, its sub-tab ("武器" first), the inner tabs
+    // of "基本" and "武器", the weapon preview mode ("右手攻击") and the pose of "扩张图".
+    TListMemory Cba;
+    int CbaTab = 0;
+    int CbaStandardTab = 0;
+    int CbaWeaponTab = 0;
+    int CbaWeaponMode = 0;
+    int CbaExtraPose = 0;
 };
 
 TDataBaseMemory& DataBaseMemory();
