@@ -131,9 +131,6 @@ void TFormEDMonsterAct::FormShow() {
     const int type = Action.ConditionKind;
     {
         const TUpdating updating(*this);
-        // A kind of none of the radios shows the first, its list disabled; the kind is
-        // kept until a radio is clicked.
-        if (Action.ActionKind > 2) RadioButton1->setChecked(true);
         ComboBox4->setCurrentIndex(type < kTypes ? type : -1);
     }
     LayOut(type);
@@ -158,6 +155,12 @@ void TFormEDMonsterAct::FormShow() {
 void TFormEDMonsterAct::ShowContent() {
     RepairActionContent(Action, int(DBSkill().Count()), int(DBMonster().Count()));
     FBinder.ShowAll();
+    // A kind of none of the radios shows the first, every list disabled; the kind is
+    // kept until a radio is clicked.
+    if (Action.ActionKind > 2) {
+        const TUpdating updating(*this);
+        RadioButton1->setChecked(true);
+    }
 }
 
 void TFormEDMonsterAct::LayOut(int type) {

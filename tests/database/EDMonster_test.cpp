@@ -10,6 +10,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/EntryRowList.h"
+#include "controls/FakeGroupBox.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/SmartListBox.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -412,6 +414,216 @@ TEST_F(MonsterPage, CopyAndPasteAnEnemyGivesAnEqualRecord) {
         EXPECT_EQ(Ratings(Enemy(3)), (std::vector<int>{11, 22, 33}));
         EXPECT_EQ(page.ListView1->topLevelItemCount(), 4);
     });
+}
+
+// The action pattern dialog, opened by "编辑模式" on a row of enemy 1 (the empty row: 3).
+class MonsterActDialog : public MonsterPage {
+protected:
+    // Runs the dialog on the row; the step works it and answers its result.
+    void Edit(int row, const std::function<int(TFormEDMonsterAct&)>& step) {
+        OnPage([&](TFormDataBase&, TFormEDMonster& page) {
+            Select(page, 0);
+            page.ListView1->SelectRow(row);
+            TModalScript modal;
+            modal.Then<TFormEDMonsterAct>(step);
+            page.Menu_ActItemEditClick();
+            EXPECT_EQ(modal.Pending(), 0u);
+        });
+    }
+    static zev::TNoxMonsterActItem& Action(int index) { return Enemy(1).Actions[index]; }
+    static void ChooseType(TFormEDMonsterAct& d, int type) {
+        d.ComboBox4->setCurrentIndex(type);
+        Q_EMIT d.ComboBox4->activated(type);
+    }
+};
+
+TEST_F(MonsterActDialog, ATypeChangeTakesTheBoundsOfItsRange) {
+    Edit(0, [](TFormEDMonsterAct& d) {
+        struct TCase {
+            int Type;
+            int32_t A, B;
+        };
+        for (const TCase& c : {TCase{3, 1, 8}, TCase{2, 0, 0}, TCase{6, 1, 99}}) {
+            SCOPED_TRACE(c.Type);
+            ChooseType(d, c.Type);
+            EXPECT_EQ(d.Action.ConditionKind, c.Type);
+            EXPECT_EQ(d.Action.ConditionMin, c.A);
+            EXPECT_EQ(d.Action.ConditionMax, c.B);
+            EXPECT_TRUE(d.DialEdit1->isVisible());
+        }
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("以上"));
+        // The same type again changes nothing.
+        d.DialEdit1->SetValue(5);
+        ChooseType(d, 6);
+        EXPECT_EQ(d.Action.ConditionMin, 5);
+        EXPECT_EQ(d.Action.ConditionMax, 99);
+        // The switch type shows its box and hides the values.
+        ChooseType(d, 1);
+        EXPECT_TRUE(d.DashBox3->isVisible());
+        EXPECT_FALSE(d.DialEdit1->isVisible());
+        EXPECT_EQ(d.Label2->text(), QStringLiteral("为 ON"));
+        return ClickCancel(d);
+    });
+}
+
+TEST_F(MonsterActDialog, ARangeBelowItsLowerBoundRefusesOk) {
+    Edit(0, [this](TFormEDMonsterAct& d) {
+        ChooseType(d, 4);
+        d.DialEdit1->SetValue(80);
+        d.DialEdit2->SetValue(20);
+        d.ButtonOk->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Boxes.Texts(), (std::vector<std::string>{"行动条件值范围错误。"}));
+        // Turns 0x+0 is taken.
+        ChooseType(d, 2);
+        return ClickOk(d);
+    });
+    EXPECT_EQ(Action(0).ConditionKind, 2);
+    EXPECT_EQ(Action(0).ConditionMin, 0);
+    EXPECT_EQ(Action(0).ConditionMax, 0);
+    EXPECT_EQ(Boxes.Texts().size(), 1u);
+}
+
+TEST_F(MonsterActDialog, AStoredValueOutsideItsRangeIsWrittenBackClamped) {
+    Action(1).ConditionKind = 4;
+    Action(1).ConditionMin = 120;
+    Action(1).ConditionMax = 100;
+    Edit(1, [](TFormEDMonsterAct& d) {
+        EXPECT_EQ(d.DialEdit1->text(), QStringLiteral("100"));
+        EXPECT_EQ(d.Action.ConditionMin, 100);
+        EXPECT_EQ(d.GroupBox4->Caption(), QStringLiteral("自已的HP值"));
+        return ClickCancel(d);
+    });
+    EXPECT_EQ(Action(1).ConditionMin, 120); // only OK stores it
+}
+
+TEST_F(MonsterActDialog, TheLastWorkingActionStartsTheNextNewOneEvenAfterCancel) {
+    zev::DBMonster().GetById(3)->Name = "Dragon";
+    Edit(0, [](TFormEDMonsterAct& d) {
+        d.RadioButton3->click();
+        d.ComboBox3->setCurrentIndex(2);
+        Q_EMIT d.ComboBox3->activated(2);
+        EXPECT_EQ(d.Action.TransformInto, 3);
+        return ClickCancel(d);
+    });
+    Edit(3, [](TFormEDMonsterAct& d) {
+        EXPECT_TRUE(d.RadioButton3->isChecked());
+        EXPECT_TRUE(d.ComboBox3->isEnabled());
+        EXPECT_FALSE(d.ComboBox1->isEnabled());
+        EXPECT_EQ(d.ComboBox3->currentText(), QStringLiteral("Dragon"));
+        return ClickCancel(d);
+    });
+    EXPECT_EQ(Enemy(1).Actions.Count(), 3);
+}
+
+TEST_F(MonsterActDialog, SwitchBoxes) {
+    Action(0).SwitchOnAfter = 1;
+    Action(0).SwitchOnId = 4;
+    Action(0).ConditionKind = 1;
+    Action(0).ConditionSwitch = 9; // no such switch: an empty box, the id kept
+    Edit(0, [](TFormEDMonsterAct& d) {
+        EXPECT_EQ(d.DashBox1->Text(), QStringLiteral("0004:Gate"));
+        EXPECT_TRUE(d.DashBox3->Text().isEmpty());
+        EXPECT_EQ(d.Action.ConditionSwitch, 9);
+        EXPECT_FALSE(d.DashBox2->isEnabled());
+        // Unticked, the ON box is disabled and emptied; the id stays.
+        d.CheckBox1->click();
+        EXPECT_FALSE(d.DashBox1->isEnabled());
+        EXPECT_TRUE(d.DashBox1->Text().isEmpty());
+        EXPECT_EQ(d.Action.SwitchOnId, 4);
+        // The condition switch's picker opens centred on the dialog.
+        TModalScript picker;
+        picker.Then<zev::TFormSelSwitch>([&d](zev::TFormSelSwitch& p) {
+            EXPECT_LE((p.frameGeometry().center() - d.frameGeometry().center()).manhattanLength(), 8);
+            p.SelectedId = 4;
+            return int(zev::mrOk);
+        });
+        d.DashBox3->findChild<QAbstractButton*>()->click();
+        EXPECT_EQ(d.Action.ConditionSwitch, 4);
+        EXPECT_EQ(d.DashBox3->Text(), QStringLiteral("0004:Gate"));
+        EXPECT_FALSE(d.DbChanged);
+        return ClickOk(d);
+    });
+    EXPECT_EQ(Action(0).ConditionSwitch, 4);
+    EXPECT_EQ(Action(0).SwitchOnAfter, 0);
+    EXPECT_EQ(Action(0).SwitchOnId, 4);
+}
+
+TEST_F(MonsterActDialog, DamagedValuesShowWithoutWritingUntilEdited) {
+    struct TCase {
+        const char* What;
+        std::function<void(zev::TNoxMonsterActItem&)> Set;
+        std::function<void(TFormEDMonsterAct&)> Check;
+        std::function<void(const zev::TNoxMonsterActItem&)> AfterOk;
+    };
+    const TCase cases[] = {
+        {"a kind of no radio: the first checked, every list disabled, the kind kept",
+         [](zev::TNoxMonsterActItem& a) { a.ActionKind = 5; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_TRUE(d.RadioButton1->isChecked());
+             for (QComboBox* combo : {d.ComboBox1, d.ComboBox2, d.ComboBox3}) EXPECT_FALSE(combo->isEnabled());
+         },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.ActionKind, 5); }},
+        {"a skill beyond the table: line 0, id 1",
+         [](zev::TNoxMonsterActItem& a) { a.ActionKind = 1, a.SkillId = 9; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.ComboBox2->currentIndex(), 0);
+             EXPECT_EQ(d.Action.SkillId, 1);
+         },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.SkillId, 1); }},
+        {"a skill below 1: no line, kept",
+         [](zev::TNoxMonsterActItem& a) { a.ActionKind = 1, a.SkillId = -2; },
+         [](TFormEDMonsterAct& d) { EXPECT_EQ(d.ComboBox2->currentIndex(), -1); },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.SkillId, -2); }},
+        {"a basic action beyond the list: 0",
+         [](zev::TNoxMonsterActItem& a) { a.BasicAction = 12; },
+         [](TFormEDMonsterAct& d) { EXPECT_EQ(d.ComboBox1->currentIndex(), 0); },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.BasicAction, 0); }},
+        {"a type of no line: nothing shown, type and values kept",
+         [](zev::TNoxMonsterActItem& a) { a.ConditionKind = 9, a.ConditionMin = 500, a.ConditionMax = -3; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.ComboBox4->currentIndex(), -1);
+             for (QWidget* w : {static_cast<QWidget*>(d.DialEdit1), static_cast<QWidget*>(d.Label2),
+                                static_cast<QWidget*>(d.DashBox3)})
+                 EXPECT_FALSE(w->isVisible());
+             EXPECT_EQ(d.Action.ConditionMin, 500);
+         },
+         [](const zev::TNoxMonsterActItem& a) {
+             EXPECT_EQ(a.ConditionKind, 9);
+             EXPECT_EQ(a.ConditionMin, 500);
+             EXPECT_EQ(a.ConditionMax, -3);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetActions(Enemy(1), {11, 22, 33});
+        c.Set(Action(0));
+        Edit(0, [&](TFormEDMonsterAct& d) {
+            c.Check(d);
+            EXPECT_TRUE(Boxes.Texts().empty());
+            return ClickOk(d);
+        });
+        c.AfterOk(Action(0));
+    }
+}
+
+TEST_F(MonsterActDialog, OkOnAnUnchangedActionKeepsItsBytes) {
+    auto& a = Action(1);
+    a.ActionKind = 2;
+    a.TransformInto = 2;
+    a.ConditionKind = 3;
+    a.ConditionMin = 2;
+    a.ConditionMax = 5;
+    a.SwitchOffAfter = 1;
+    a.SwitchOffId = 4;
+    const auto bytes = [&a] {
+        zev::TMemoryStream s;
+        a.SaveToStream(s);
+        return s.Bytes();
+    };
+    const zev::TBytes before = bytes();
+    Edit(1, [](TFormEDMonsterAct& d) { return ClickOk(d); });
+    EXPECT_EQ(bytes(), before);
 }
 
 } // namespace
