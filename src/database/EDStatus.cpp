@@ -206,8 +206,9 @@ TFormEDStatus::TFormEDStatus(QWidget* owner) : TEntryListPage(owner, kList, Bind
     });
     // clang-format on
     for (int rank = 0; rank < 5; ++rank) Images[size_t(rank)]->setPixmap(RankGlyph(rank));
-    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollFrame1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The preview is the frame's whole client: no scroll bars cover it.
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
     Board.SetSize(kConditionPreviewSize, kConditionPreviewSize);
 
     // The display colours are sampled from the project's system graphic; a missing or
