@@ -27,7 +27,8 @@ enum class TBindKind : uint8_t {
     Radio,      // checked while the value equals Tag (no button of its group checked for a value none
                 // stands for); choosing it sets the value to Tag
     Dial,       // a dial edit (limits in the form's row, or the maximum Table's count, at least 1);
-                // shows the value within its limits
+                // shows the value + Tag (the offset) within its limits and writes the edit's
+                // value - Tag
     Check,      // Tag 0: the value 0 / 1; else the bits of Tag in a flag set
     TableCombo, // the names of Table; value = row + 1
     WordCombo,  // the caption's words; value = row + Tag, or the entry's value of Entries
@@ -42,6 +43,8 @@ enum class TBindKind : uint8_t {
                 // its own limits, never changing the value; moving it sets position x scale
     TextBox,    // a dash box showing a text (code page 936); its click changes nothing by itself:
                 // the form's callback runs the picker that sets the text, then shows it again
+    ColorPicker, // a colour picker of a colour index: the index's entry, none for an index
+                 // outside its colours (the value kept); choosing an entry sets its index
 };
 
 // The control kind of the form builder a binding kind takes (TKind::Label for None:
@@ -55,11 +58,23 @@ struct TPickResult {
     bool DbChanged = false;
 };
 
+// Where a picker run from an id box opens: centred on its owner's window (the
+// default), or, Near, at (Left, Top) from the owner window's corner, kept on the
+// screen.
+struct TPickerPlace {
+    bool Near = false;
+    int Left = 0;
+    int Top = 0;
+};
+// Places a picker so (the owner being the window the box is on).
+void PlacePicker(QWidget& picker, QWidget& owner, const TPickerPlace& place);
+
 // An id box's own kind: the caption of an id (code page 936) and the picker that
-// chooses one. A layer above the controls gives its boxes (switches, variables) so.
+// chooses one, placed as the binding says. A layer above the controls gives its
+// boxes (switches, variables) so.
 struct TIdBox {
     std::string (*Caption)(int32_t id);
-    TPickResult (*Pick)(QWidget& owner, int32_t& id);
+    TPickResult (*Pick)(QWidget& owner, int32_t& id, const TPickerPlace& place);
 };
 
 // How a seconds value splits into the minutes and seconds its two edits show, and
@@ -108,6 +123,7 @@ struct TBinding {
     const TIdBox* Box = nullptr;           // IdBox
     std::span<const int32_t> Entries = {}; // WordCombo: the value of each entry, in order
     const TTimerRule* Timer = nullptr;     // Minutes, Seconds
+    TPickerPlace Place = {};               // IdBox: where its picker opens
 };
 
 // How the binder reaches a value: an integer or a text (code page 936). An
@@ -144,6 +160,9 @@ public:
     // Connects the control's change as the form builder connects a handler (skipped
     // while Updating, run through Dispatch): the read, then After.
     void Connect(int field, std::function<void(const TFieldRead&)> after = {});
+    // Called after a read whose picker changed the database's names or counts
+    // (whatever the picker's result), before the field's After.
+    void SetDbChanged(std::function<void()> dbChanged) { FDbChanged = std::move(dbChanged); }
 
     int Count() const { return int(FFields.size()); }
     QWidget* Control(int field) const { return FFields[size_t(field)].Control; }
@@ -164,8 +183,9 @@ public:
     void ShowAll();
     // Shows one field's value (under Updating).
     void Show(int field);
-    // The control's state into the value; an id box runs its picker. Through a
-    // Filter, a value equal to the one stored is not written again.
+    // The control's state into the value; an id box runs its picker and then shows
+    // its id again (the picker may have renamed it). Through a Filter, a value equal
+    // to the one stored is not written again.
     TFieldRead Read(int field);
 
 private:
@@ -185,6 +205,7 @@ private:
 
     TFormNoxBase& FForm;
     std::vector<TField> FFields;
+    std::function<void()> FDbChanged;
 };
 
 } // namespace zev

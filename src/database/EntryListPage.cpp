@@ -105,6 +105,7 @@ void TEntryListPage::Start() {
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
     }
     for (const auto& binding : FBindings) BindControl(binding);
+    FBinder.SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
     FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
 
     // A failure while filling leaves the page with what it had filled.
