@@ -27,6 +27,7 @@ struct TDataBaseMemory {
     int ChipSetTab = 0;       // the chip set page's palette tab
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
+    TListMemory Animation;    // the battle animation page's list
 };
 
 TDataBaseMemory& DataBaseMemory();
