@@ -467,6 +467,18 @@ void TCatalog::Sort(const std::function<int(const TCatalogItem&, const TCatalogI
     for (size_t i = 0; i < FItems.size(); ++i) FItems[i]->SetId(static_cast<int32_t>(i + 1));
 }
 
+void TCatalog::Exchange(long a, long b) {
+    for (long i : {a, b})
+        if (i < 0 || static_cast<size_t>(i) >= FItems.size()) throw EListError(i);
+    if (a == b) return;
+    auto& x = FItems[static_cast<size_t>(a)];
+    auto& y = FItems[static_cast<size_t>(b)];
+    const int32_t idA = x->Id, idB = y->Id;
+    std::swap(x, y);
+    x->SetId(idA);
+    y->SetId(idB);
+}
+
 void TCatalog::Reset(int count) {
     Clear();
     FItems.reserve(static_cast<size_t>(std::max(count, 0)));

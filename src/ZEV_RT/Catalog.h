@@ -481,6 +481,10 @@ public:
     void RemoveAt(int32_t id);
     // Sorts with a comparison answering <0, 0, >0, then renumbers the items 1..Count.
     void Sort(const std::function<int(const TCatalogItem&, const TCatalogItem&)>& compare);
+    // Swaps the items at two 0-based positions; each position keeps its id, so the items
+    // take each other's ids and the list stays in id order (a list read back orders its
+    // items by id). A position outside the list raises EListError.
+    void Exchange(long a, long b);
     void Reset(int count);
     bool Resize(int count);
     // The position of an item, -1 when it is not in the list.

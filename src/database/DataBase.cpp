@@ -1,6 +1,7 @@
 #include "database/DataBase.h"
 
 #include "database/DataBaseMemory.h"
+#include "database/EDAnimation.h"
 #include "database/EDAttrib.h"
 #include "database/EDBattle.h"
 #include "database/EDCBA.h"
@@ -60,7 +61,7 @@ std::vector<TPageRow>& Tabs() {
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    MakePage<TFormEDStatus>},
-        {"战斗动画", "TFormEDAnimation",   9,    Pending("战斗动画")},
+        {"战斗动画", "TFormEDAnimation",   9,    MakePage<TFormEDAnimation>},
         {"角色动作", "TFormEDCBA",         1002, MakePage<TFormEDCBA>},
         {"战斗画面", "TFormEDBattle",      1003, MakePage<TFormEDBattle>},
         {"地形",     "TFormEDGround",      10,   MakePage<TFormEDGround>},

@@ -44,6 +44,7 @@ struct TDataBaseMemory {
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.
     std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
+    TListMemory Animation;    // the battle animation page's list
 };
 
 TDataBaseMemory& DataBaseMemory();

@@ -216,7 +216,10 @@ void TEntryListPage::DataListPopupMenuPopup() {
 }
 
 void TEntryListPage::Menu_DataCopyClick() {
-    if (const TCatalogItem* record = Current()) record->CopyToClipboard(FDecl.Format);
+    TCatalogItem* record = Current();
+    if (!record) return;
+    PrepareCopy(*record);
+    record->CopyToClipboard(FDecl.Format);
 }
 
 void TEntryListPage::Menu_DataPasteClick() {
@@ -248,8 +251,10 @@ void TEntryListPage::Menu_DataCutClick() {
 }
 
 void TEntryListPage::Menu_DataMultiCopyClick() {
-    if (const TCatalogItem* record = Current())
-        MultiCopyItems(*this, *DataList, Table(), FDecl.Format, *record, FDecl.ListCaption);
+    TCatalogItem* record = Current();
+    if (!record) return;
+    PrepareCopy(*record);
+    MultiCopyItems(*this, *DataList, Table(), FDecl.Format, *record, FDecl.ListCaption);
 }
 
 void TEntryListPage::SelectPrevious() {

@@ -228,6 +228,10 @@ protected:
     // page's repairs of stored values and the limits that depend on the record.
     virtual void BeforeLoad() {}
     virtual void AfterLoad() {}
+    // Runs before the record is copied to the clipboard or multi-copied: a page whose
+    // records keep their read bytes marks the record changed here, so that the copy
+    // is taken from its fields.
+    virtual void PrepareCopy(TCatalogItem& /*record*/) {}
     // Shows every bound member of the current record again (under Updating, a control
     // changing only where its value differs): for UpdateView after an edit that moved
     // other members.

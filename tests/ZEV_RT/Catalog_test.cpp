@@ -286,6 +286,32 @@ TEST(List, ItemsAndSort) {
     EXPECT_EQ(list[2].Id, 3);
 }
 
+TEST(List, ExchangeSwapsItemsButNotTheIdsOfPositions) {
+    TSampleList list;
+    list.Reset(3);
+    for (int i = 0; i < 3; ++i) list[i].Text = std::to_string(i + 1);
+    list.Exchange(0, 2);
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(list[0].Text, "3");
+    EXPECT_EQ(list[2].Text, "1");
+    list.Exchange(1, 1);
+    EXPECT_EQ(list[1].Text, "2");
+    EXPECT_EQ(list.Find(1)->Text, "3");
+    // A list read back orders its items by id: the exchange survives the round trip.
+    TMemoryStream s;
+    list.SaveToStream(s);
+    s.Seek(0);
+    TSampleList back;
+    back.LoadFromStream(s);
+    EXPECT_EQ(back[0].Text, "3");
+    EXPECT_EQ(back[2].Text, "1");
+    for (long bad : {-1L, 3L}) {
+        EXPECT_THROW(list.Exchange(bad, 0), EListError) << bad;
+        EXPECT_THROW(list.Exchange(0, bad), EListError) << bad;
+    }
+    EXPECT_EQ(list[0].Text, "3");
+}
+
 TEST(List, TypedPositionBeyondTheEndRaisesTheListError) {
     TSampleList list;
     list.Reset(2);

@@ -1,0 +1,277 @@
+// The battle animation page through the database window on its tab: the record
+// operations and the changed mark, the settings (scope, base line, example target,
+// grid, picture), the edit view and its cells, the pattern strip, the frames, the
+// timing rows and playback.
+#include "DataBaseFixture.h"
+
+#include "database/EDAnimation.h"
+
+#include "controls/DashBox.h"
+#include "controls/DataMaxChg.h"
+#include "controls/DialEdits.h"
+#include "controls/EntryRowList.h"
+#include "controls/ScrollFrame.h"
+#include "controls/SmartListBox.h"
+#include "events/pickers/SelBattle.h"
+#include "platform/Clipboard.h"
+
+#include "ZEV_RT/CindralBitmap.h"
+#include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Animation.h"
+#include "ZEV_RT/ND_Monster.h"
+#include "ZEV_RT/ND_System.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+namespace zevtest {
+namespace {
+
+namespace fs = std::filesystem;
+using zev::TFormDataBase;
+using zev::TFormEDAnimation;
+using zev::TNoxAnimationItem;
+
+// A picture of one colour (palette index 1) with index 0 around a margin.
+void WritePicture(const fs::path& file, int width, int height, zev::TPaletteEntry colour, int margin = 0) {
+    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
+    bitmap.Palette.resize(256);
+    bitmap.Palette[1] = colour;
+    for (int y = margin; y < height - margin; ++y)
+        for (int x = margin; x < width - margin; ++x) bitmap.ScanLine(y)[x] = 1;
+    fs::create_directories(file.parent_path());
+    zev::SaveGraphicFile(bitmap, file.string());
+}
+
+const zev::TPaletteEntry kEnemy{200, 200, 200, 0}, kBurst{240, 120, 0, 0}, kBigBurst{0, 120, 240, 0};
+
+class AnimationPage : public TDataBaseFixture {
+protected:
+    AnimationPage() {
+        zev::DataBaseMemory().Tab = 8;
+        // Two enemies; the first's picture is 64 x 100, so the target's height is 100.
+        zev::DBMonster().Reset(2);
+        const char* names[] = {"Slime", "Giant"};
+        for (int id = 1; id <= 2; ++id) {
+            Monster(id).Name = names[id - 1];
+            Monster(id).PictureName = names[id - 1];
+        }
+        WritePicture(Project / "Monster" / "Slime.png", 64, 100, kEnemy);
+        WritePicture(Project / "Monster" / "Giant.png", 80, 120, kEnemy);
+        // "burst" of both sizes: 5 x 5 patterns of 96 and of 128 pixels.
+        WritePicture(Project / "Battle" / "burst.png", 480, 480, kBurst, 8);
+        WritePicture(Project / "Battle2" / "burst.png", 640, 640, kBigBurst, 8);
+        zev::DBAnimation().Reset(3);
+        for (int id = 1; id <= 3; ++id) Anim(id).Name = "A" + std::to_string(id);
+        TNoxAnimationItem& first = Anim(1);
+        first.AnimFile = "burst";
+        first.SetFrameCount(8);
+        for (int frame : {5, 6}) first.Timings.Append().Frame = frame;
+        zev::DBSystem().AnimTarget = 1;
+        zev::DBSystem().AnimGrid = 1;
+        Reload(); // the animations now keep the bytes they were read from
+    }
+
+    void Reload() {
+        Save();
+        Db().LoadFromProject();
+    }
+    // Puts a cell in use into the frame at (x, y) with the pattern.
+    static zev::TNoxAnimationCellItem& AddCell(TNoxAnimationItem& a, int frame, int x, int y, int pattern = 0) {
+        zev::TNoxAnimationCellItem& cell = a.Frames.Items(frame)->Cells.Append();
+        cell.Visible = 1;
+        cell.X = x;
+        cell.Y = y;
+        cell.CellIndex = pattern;
+        cell.Zoom = 100;
+        a.Changed = true;
+        return cell;
+    }
+    zev::TNoxMonsterItem& Monster(int id) { return *zev::DBMonster().GetById(id); }
+    static TNoxAnimationItem& Anim(int id) { return *zev::DBAnimation().GetById(id); }
+
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDAnimation&)>& step, int result = zev::mrCancel) {
+        Run([&](TFormDataBase& w) {
+            auto* page = dynamic_cast<TFormEDAnimation*>(w.Page());
+            EXPECT_NE(page, nullptr);
+            if (page) step(w, *page);
+            if (result == zev::mrOk) w.ButtonOk->click();
+            return result;
+        });
+    }
+    static void Select(TFormEDAnimation& page, int row) {
+        page.DataList->setCurrentRow(row);
+        page.DataListClick();
+    }
+    static void Choose(QComboBox* box, int line) {
+        box->setCurrentIndex(line);
+        Q_EMIT box->activated(line);
+    }
+    // The Y of every cell of every frame, frame by frame.
+    static std::vector<int> AllY(const TNoxAnimationItem& a) {
+        std::vector<int> ys;
+        for (int f = 0; f < a.Frames.Count(); ++f)
+            for (int c = 0; c < a.Frames.Items(f)->Cells.Count(); ++c) ys.push_back(a.Frames.Items(f)->Cells.Items(c)->Y);
+        return ys;
+    }
+};
+
+TEST_F(AnimationPage, OpensOnItsTabShowingTheFirstAnimation) {
+    OnPage([](TFormDataBase& w, TFormEDAnimation& page) {
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+        EXPECT_EQ(page.DataList->count(), 3);
+        EXPECT_EQ(page.DataList->item(0)->text(), QStringLiteral("0001:A1"));
+        EXPECT_EQ(page.Component<QPushButton>("ButtonMax")->text(), QStringLiteral("更改最大值"));
+        EXPECT_EQ(page.DashBox1->Text(), QStringLiteral("burst"));
+        EXPECT_EQ(page.DashBox2->Text(), QStringLiteral("8"));
+        EXPECT_EQ(page.ListBox1->count(), 8);
+        EXPECT_EQ(page.ListBox1->item(0)->text(), QStringLiteral(" <   1 >"));
+        EXPECT_EQ(page.ListBox1->currentRow(), 0);
+        EXPECT_EQ(page.ComboBox2->currentIndex(), 0);
+        EXPECT_EQ(page.ComboBox3->currentIndex(), 2); // feet, the default
+        EXPECT_TRUE(page.ComboBox3->isEnabled());
+        EXPECT_EQ(page.ComboBox1->count(), 2);
+        EXPECT_EQ(page.ComboBox1->currentIndex(), 0);
+        EXPECT_TRUE(page.CheckBox1->isChecked());
+        EXPECT_FALSE(page.Button4->isEnabled()); // no frame before the first
+        EXPECT_EQ(page.Target.Height(), 100);
+        // The view opens on the canvas centre.
+        EXPECT_EQ(page.AnimationArea->viewport()->size(), QSize(320, 160));
+        EXPECT_EQ(page.X0, 160);
+        EXPECT_EQ(page.Y0, 80);
+    });
+}
+
+TEST_F(AnimationPage, RecordCopyMarksTheAnimationAndTakesItsFields) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        ASSERT_FALSE(Anim(1).Changed);
+        // A field edited behind the page's back is only in the copy when the copy is
+        // taken from the fields.
+        Anim(1).Name = "Edited";
+        QTest::keyClick(page.DataList, Qt::Key_C, Qt::ControlModifier);
+        ASSERT_TRUE(zev::Clipboard().Has(582));
+        Select(page, 1);
+        QTest::keyClick(page.DataList, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Anim(2).Name, "Edited");
+        EXPECT_EQ(Anim(2).FrameCount(), 8);
+        EXPECT_EQ(page.DataList->item(1)->text(), QStringLiteral("0002:Edited"));
+    });
+}
+
+TEST_F(AnimationPage, ClearGivesTwentyEmptyFrames) {
+    OnPage([](TFormDataBase& w, TFormEDAnimation& page) {
+        QTest::keyClick(page.DataList, Qt::Key_Delete);
+        EXPECT_EQ(Anim(1).FrameCount(), 20);
+        EXPECT_EQ(Anim(1).Timings.Count(), 0);
+        EXPECT_EQ(page.ListBox1->count(), 20);
+        EXPECT_EQ(page.DashBox2->Text(), QStringLiteral("20"));
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+TEST_F(AnimationPage, TableSizeGrowsAndShrinks) {
+    OnPage([this](TFormDataBase&, TFormEDAnimation& page) {
+        for (int size : {5, 8, 3}) {
+            TModalScript modal;
+            modal.Then<zev::TFormDataMaxChange>([size](zev::TFormDataMaxChange& d) {
+                d.DialEdit1->SetValue(size);
+                d.ButtonOkClick();
+                return int(zev::mrOk);
+            });
+            if (size < zev::DBAnimation().Count()) Boxes.Answer(zev::IDYES);
+            page.Component<QPushButton>("ButtonMax")->click();
+            EXPECT_EQ(zev::DBAnimation().Count(), size);
+            EXPECT_EQ(page.DataList->count(), size);
+        }
+        // The page still edits an animation of the shrunk table.
+        EXPECT_NE(page.Animation(), nullptr);
+    });
+}
+
+TEST_F(AnimationPage, ScopeBaseLineTargetAndGridAreStored) {
+    // Cells in two frames; the target is 100 high.
+    AddCell(Anim(1), 0, 0, 10);
+    AddCell(Anim(1), 1, 0, -5);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            // Feet to head moves every cell down by the target's height.
+            Choose(page.ComboBox3, 0);
+            EXPECT_EQ(int(Anim(1).YBase), 0);
+            EXPECT_EQ(AllY(Anim(1)), (std::vector<int>{110, 95}));
+            // Single to whole screen with the head line: up by half the height, and back.
+            Choose(page.ComboBox2, 1);
+            EXPECT_EQ(AllY(Anim(1)), (std::vector<int>{60, 45}));
+            Choose(page.ComboBox2, 0);
+            EXPECT_EQ(AllY(Anim(1)), (std::vector<int>{110, 95}));
+            Choose(page.ComboBox2, 1);
+            EXPECT_EQ(int(Anim(1).Scope), 1);
+            // A whole-screen animation has no base line to choose.
+            EXPECT_FALSE(page.ComboBox3->isEnabled());
+            EXPECT_EQ(page.ComboBox3->currentIndex(), -1);
+            Choose(page.ComboBox1, 1);
+            EXPECT_EQ(zev::DBSystem().AnimTarget, 2);
+            EXPECT_EQ(page.Target.Height(), 120); // the picture reloads
+            page.CheckBox1->click();
+            EXPECT_EQ(int(zev::DBSystem().AnimGrid), 0);
+        },
+        zev::mrOk);
+    EXPECT_EQ(int(Anim(1).Scope), 1);
+    EXPECT_EQ(int(Anim(1).YBase), 0);
+    EXPECT_EQ(AllY(Anim(1)), (std::vector<int>{60, 45}));
+    EXPECT_EQ(zev::DBSystem().AnimTarget, 2);
+    EXPECT_EQ(int(zev::DBSystem().AnimGrid), 0);
+}
+
+TEST_F(AnimationPage, PicturePickerReturnsNameAndSize) {
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormSelBattle>([](zev::TFormSelBattle& picker) {
+                EXPECT_EQ(picker.FileName, "burst");
+                EXPECT_EQ(int(picker.Large), 0);
+                EXPECT_EQ(picker.pos(), picker.parentWidget()->window()->mapToGlobal(QPoint(212, 44)));
+                picker.PageControl1->setCurrentIndex(1);
+                return ClickOk(picker);
+            });
+            page.DashBox1->ButtonClick();
+            EXPECT_EQ(Anim(1).AnimFile, "burst");
+            EXPECT_EQ(int(Anim(1).LargePicture), 1);
+            EXPECT_EQ(page.Graphic.Sheets[0].Width(), 640);
+        },
+        zev::mrOk);
+    EXPECT_EQ(int(Anim(1).LargePicture), 1);
+}
+
+TEST_F(AnimationPage, OnlyEditedAnimationsAreWrittenFromTheirFields) {
+    // Fields changed without the mark stay out of the file: viewing an animation
+    // must not mark it, an edit must.
+    const zev::TBytes kept = Anim(2).RawRecord;
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            Anim(2).Name = "Behind";
+            Select(page, 1);
+            EXPECT_FALSE(Anim(2).Changed);
+            page.AnimationArea->viewport()->repaint();
+            Select(page, 0);
+            EXPECT_FALSE(Anim(2).Changed);
+            page.OverEdit1->setText(QStringLiteral("Renamed"));
+        },
+        zev::mrOk);
+    EXPECT_EQ(Anim(1).Name, "Renamed");
+    EXPECT_EQ(Anim(2).RawRecord, kept);
+    // Parsed from the file, the second animation has its old name.
+    Anim(2).Changed = true;
+    Db().LoadFromProject();
+    EXPECT_EQ(Anim(2).Name, "A2");
+}
+
+} // namespace
+} // namespace zevtest
