@@ -8,6 +8,7 @@
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
 #include "database/EDPending.h"
+#include "database/EDSkill.h"
 #include "database/EDStatus.h"
 #include "database/EDSystem.h"
 #include "database/EDSystem2.h"
@@ -50,7 +51,7 @@ std::vector<TPageRow>& Tabs() {
     static std::vector<TPageRow> tabs = {
         {"主角",     "TFormEDPlayer",      2,    Pending("主角")},
         {"职业",     "TFormEDJob",         1001, Pending("职业")},
-        {"特殊技能", "TFormEDSkill",       3,    Pending("特殊技能")},
+        {"特殊技能", "TFormEDSkill",       3,    MakePage<TFormEDSkill>},
         {"道具",     "TFormEDItem",        4,    Pending("道具")},
         {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},

@@ -27,6 +27,9 @@ struct TDataBaseMemory {
     int ChipSetTab = 0;       // the chip set page's palette tab
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
+    TListMemory Skill;
+    TListMemory CBASkillList; // the skill pose dialog's actor list
+    int CBATroopIndex = 0;    // the troop the weapon dialog previews; the skill pose dialog starts from it
 };
 
 TDataBaseMemory& DataBaseMemory();
