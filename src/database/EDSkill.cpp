@@ -99,6 +99,8 @@ std::vector<TFieldBinding> Bindings() {
         bind::Check<&R::IgnoreDefense>("CheckBox8"),
         bind::Radio<&R::StateEffect>("RadioButton3", 0),
         bind::Radio<&R::StateEffect>("RadioButton4", 1),
+        bind::Flags<&R::StateFlags>("MarkListBox1"),
+        bind::Flags<&R::AttribFlags>("MarkListBox2"),
         bind::Check<&R::AffectAttribDefense>("CheckBox9"),
         SoundBox("DashBox1"),
         bind::Check<&R::UsableOnField>("CheckBox10"),

@@ -10,6 +10,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
+#include "controls/MarkListBox.h"
 #include "controls/ScrollFrame.h"
 #include "controls/Slider.h"
 #include "controls/SmartListBox.h"
@@ -187,6 +188,34 @@ TEST_F(SkillPage, SlidersPlacesAndMpModeWriteAndEnableApply) {
         EXPECT_EQ(Skill(1).MpCostKind, 1);
         EXPECT_TRUE(page.DialEdit2->isEnabled());
         EXPECT_FALSE(page.DialEdit1->isEnabled());
+    });
+}
+
+TEST_F(SkillPage, MarkListsResizeTheirArraysToTheLines) {
+    // Five attributes; a stored array shorter than the list reads 0 past its end.
+    Skill(1).SetAttribCount(3);
+    Skill(1).SetAttribFlag(2, 1);
+    Save();
+    OnPage([](TFormDataBase& w, TFormEDSkill& page) {
+        zev::TMarkListBox& attribs = *page.MarkListBox2;
+        ASSERT_EQ(attribs.count(), 5);
+        EXPECT_EQ(attribs.item(0)->text(), QStringLiteral("火"));
+        std::vector<bool> marks;
+        for (int i = 0; i < attribs.count(); ++i) marks.push_back(attribs.GetChecked(i));
+        EXPECT_EQ(marks, (std::vector<bool>{false, true, false, false, false}));
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+        attribs.ClickMark(4, true);
+        EXPECT_EQ(Skill(1).AttribFlags.Count(), 5);
+        EXPECT_EQ(Skill(1).GetAttribFlag(2), 1);
+        EXPECT_EQ(Skill(1).GetAttribFlag(5), 1);
+        EXPECT_EQ(Skill(1).StateFlags.Count(), 0); // the condition list is another array
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        // The condition list writes its own array.
+        zev::TMarkListBox& states = *page.MarkListBox1;
+        ASSERT_GT(states.count(), 0);
+        states.ClickMark(0, true);
+        EXPECT_EQ(Skill(1).StateFlags.Count(), states.count());
+        EXPECT_EQ(Skill(1).GetStateFlag(1), 1);
     });
 }
 
