@@ -1,6 +1,7 @@
 #include "database/EDSkill.h"
 
 #include "database/SelCBASkill.h"
+#include "database/SwitchBox.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/ItemSkillRules.h"
 
@@ -103,6 +104,7 @@ std::vector<TFieldBinding> Bindings() {
         bind::Flags<&R::AttribFlags>("MarkListBox2"),
         bind::Check<&R::AffectAttribDefense>("CheckBox9"),
         SoundBox("DashBox1"),
+        bind::SwitchBox<&R::SwitchId>("DashBox2", {.Near = true, .Left = 412, .Top = 48}),
         bind::Check<&R::UsableOnField>("CheckBox10"),
         bind::Check<&R::UsableInBattle>("CheckBox11"),
     };

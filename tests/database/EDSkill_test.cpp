@@ -15,10 +15,12 @@
 #include "controls/Slider.h"
 #include "controls/SmartListBox.h"
 #include "editor/SelSound.h"
+#include "events/pickers/SelSwitch.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_Switch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,6 +218,31 @@ TEST_F(SkillPage, MarkListsResizeTheirArraysToTheLines) {
         states.ClickMark(0, true);
         EXPECT_EQ(Skill(1).StateFlags.Count(), states.count());
         EXPECT_EQ(Skill(1).GetStateFlag(1), 1);
+    });
+}
+
+TEST_F(SkillPage, TheSwitchBoxRunsTheSwitchPicker) {
+    zev::DBSwitch().Reset(8);
+    zev::DBSwitch().GetById(7)->Name = "Door";
+    Skill(2).SkillType = zev::stSwitch;
+    Skill(2).SwitchId = 40; // no such switch: the box is empty, the id stays
+    Save();
+    OnPage([this](TFormDataBase& w, TFormEDSkill& page) {
+        auto* box = C<zev::TDashBox>(page, "DashBox2");
+        Select(page, 1);
+        EXPECT_TRUE(box->isVisibleTo(&page));
+        EXPECT_TRUE(box->Text().isEmpty());
+        for (const int result : {int(zev::mrCancel), int(zev::mrOk)}) {
+            TModalScript modal;
+            modal.Then<zev::TFormSelSwitch>([result](zev::TFormSelSwitch& picker) {
+                picker.SelectedId = 7;
+                return result;
+            });
+            box->ButtonClick();
+            EXPECT_EQ(Skill(2).SwitchId, result == zev::mrOk ? 7 : 40);
+            EXPECT_EQ(w.ButtonApply->isEnabled(), result == zev::mrOk);
+        }
+        EXPECT_EQ(box->Text(), QStringLiteral("0007:Door"));
     });
 }
 
