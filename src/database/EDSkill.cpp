@@ -198,8 +198,8 @@ TFormEDSkill::TFormEDSkill(QWidget* owner) : TEntryListPage(owner, kList, Bindin
         if (i >= panels.size() || Panels[i]->objectName() != Utf8(panels[i].Component))
             throw std::logic_error("the skill page's panels differ from the kinds' table");
     for (TScrollFrame* area : {AnimationArea, ScrollFrame1}) {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->HorzScrollBar().SetVisible(false);
+        area->VertScrollBar().SetVisible(false);
     }
     PoseBoard.SetSize(kPoseCell, kPoseCell);
     PoseStrip.Transparent = false; // the pose preview draws its cell opaque

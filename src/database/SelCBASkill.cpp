@@ -76,8 +76,8 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
         {TKind::Button,       Stored("ButtonCancel", &F::ButtonCancel),    "取消",           608, 287,  72,  25, cfCancel | cfModalCancel},
     });
     // clang-format on
-    ScrollFrame1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollFrame1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
     connect(DataList, &TListBoxBase::OnClick, this, [this] { Dispatch([this] { DataListClick(); }); });
     SceneBoard.SetSize(kPoseSceneWidth, kPoseSceneHeight);
     PoseBoard.SetSize(kPoseCell, kPoseCell);
