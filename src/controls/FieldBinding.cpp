@@ -5,6 +5,7 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
+#include "controls/MarkListBox.h"
 #include "controls/Placement.h"
 #include "controls/Slider.h"
 #include "platform/qt/QtText.h"
@@ -37,6 +38,7 @@ bool FitsKind(QWidget* control, TBindKind kind) {
     case TBindKind::TextBox: return qobject_cast<TDashBox*>(control) != nullptr;
     case TBindKind::Text: return qobject_cast<TOverEdit*>(control) != nullptr;
     case TBindKind::Slider: return qobject_cast<TSlider*>(control) != nullptr;
+    case TBindKind::Flags: return qobject_cast<TMarkListBox*>(control) != nullptr;
     case TBindKind::ColorPicker: return qobject_cast<TColorPicker*>(control) != nullptr;
     }
     return false;
@@ -98,6 +100,7 @@ TKind ControlKindOf(TBindKind kind) {
     case TBindKind::TextBox: return TKind::DashBox;
     case TBindKind::Text: return TKind::Edit;
     case TBindKind::Slider: return TKind::Slider;
+    case TBindKind::Flags: return TKind::MarkListBox;
     case TBindKind::ColorPicker: return TKind::ColorPicker;
     }
     return TKind::Label;
@@ -113,7 +116,7 @@ int TFieldBinder::Add(QWidget* control, const TBinding& binding) {
     if (binding.Kind == TBindKind::IdBox && !binding.Box) throw EAssertionFailed(__FILE__, __LINE__);
     if ((binding.Kind == TBindKind::Minutes || binding.Kind == TBindKind::Seconds) && !binding.Timer)
         throw EAssertionFailed(__FILE__, __LINE__);
-    TField field{control, binding, {binding.Entries.begin(), binding.Entries.end()}, {}, {}, {}};
+    TField field{control, binding, {binding.Entries.begin(), binding.Entries.end()}, {}, {}, {}, {}, {}};
     field.Binding.Entries = {};
     FFields.push_back(std::move(field));
     return int(FFields.size()) - 1;
@@ -124,7 +127,7 @@ bool ShowsText(TBindKind kind) { return kind == TBindKind::Text || kind == TBind
 } // namespace
 
 int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TIntAccess access) {
-    if (ShowsText(binding.Kind)) throw EAssertionFailed(__FILE__, __LINE__);
+    if (ShowsText(binding.Kind) || binding.Kind == TBindKind::Flags) throw EAssertionFailed(__FILE__, __LINE__);
     const int index = Add(control, binding);
     FFields.back().Int = std::move(access);
     return index;
@@ -138,14 +141,31 @@ int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TTextAccess ac
     return index;
 }
 
+int TFieldBinder::Bind(QWidget* control, const TBinding& binding, TFlagsAccess access) {
+    if (binding.Kind != TBindKind::Flags || !access.Array) throw EAssertionFailed(__FILE__, __LINE__);
+    const int index = Add(control, binding);
+    FFields.back().Flags = std::move(access);
+    static_cast<TMarkListBox*>(control)->SetMode(TMarkMode::mmCheck);
+    return index;
+}
+
 void TFieldBinder::SetRule(int field, std::function<bool()> rule) { FFields.at(size_t(field)).Rule = std::move(rule); }
 
 void TFieldBinder::Connect(int field, std::function<void(const TFieldRead&)> after) {
     const TField& f = FFields.at(size_t(field));
-    ConnectChange(FForm, f.Control, ControlKindOf(f.Binding.Kind), [this, field, after = std::move(after)] {
+    auto handler = [this, field, after = std::move(after)] {
         const TFieldRead read = Read(field);
         if (after) after(read);
-    });
+    };
+    if (f.Binding.Kind == TBindKind::Flags) {
+        // A mark list's change is a mark the user clicks, not a selection.
+        QObject::connect(static_cast<TMarkListBox*>(f.Control), &TMarkListBox::OnClickMark, &FForm,
+                         [this, handler = std::move(handler)] {
+                             if (!FForm.Updating) FForm.Dispatch(handler);
+                         });
+        return;
+    }
+    ConnectChange(FForm, f.Control, ControlKindOf(f.Binding.Kind), std::move(handler));
 }
 
 void TFieldBinder::PairSliderAndDial(int slider, int dial) {
@@ -153,19 +173,41 @@ void TFieldBinder::PairSliderAndDial(int slider, int dial) {
     TField& d = FFields.at(size_t(dial));
     if (s.Binding.Kind != TBindKind::Slider || d.Binding.Kind != TBindKind::Dial)
         throw EAssertionFailed(__FILE__, __LINE__);
-    s.Partner = dial;
-    d.Partner = slider;
+    Mirror(slider, dial);
+}
+
+void TFieldBinder::Mirror(int a, int b) {
+    TField& first = FFields.at(size_t(a));
+    TField& second = FFields.at(size_t(b));
+    if (a == b) throw EAssertionFailed(__FILE__, __LINE__);
+    if (std::find(first.Partners.begin(), first.Partners.end(), b) == first.Partners.end()) first.Partners.push_back(b);
+    if (std::find(second.Partners.begin(), second.Partners.end(), a) == second.Partners.end())
+        second.Partners.push_back(a);
+}
+
+void TFieldBinder::ShowPartners(const TField& field) {
+    for (int partner : field.Partners) {
+        const TField& p = FFields[size_t(partner)];
+        ShowField(p, Enabled(p) || (p.Binding.Flags & bfHidden) != 0);
+    }
 }
 
 void TFieldBinder::FillTables() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
-        if (f.Binding.Kind != TBindKind::TableCombo || !f.Binding.Table) continue;
-        auto* combo = static_cast<QComboBox*>(f.Control);
-        combo->clear();
+        const TBindKind kind = f.Binding.Kind;
+        if ((kind != TBindKind::TableCombo && kind != TBindKind::Flags) || !f.Binding.Table) continue;
         const TCatalog& table = f.Binding.Table();
         QStringList names;
         for (long k = 0; k < table.Count(); ++k) names << FromCp936(table.Items(k)->Name);
+        if (kind == TBindKind::Flags) {
+            auto* list = static_cast<TMarkListBox*>(f.Control);
+            list->clear();
+            list->addItems(names);
+            continue;
+        }
+        auto* combo = static_cast<QComboBox*>(f.Control);
+        combo->clear();
         combo->addItems(names);
     }
 }
@@ -213,6 +255,15 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         if (box->Text() != text) box->SetText(text);
         return;
     }
+    if (b.Kind == TBindKind::Flags) {
+        auto* list = static_cast<TMarkListBox*>(f.Control);
+        const TByteArray* flags = f.Flags.Array();
+        for (int i = 0; i < list->count(); ++i) {
+            const bool on = flags && flags->Get(i + 1) != 0;
+            if (list->GetChecked(i) != on) list->SetChecked(i, on);
+        }
+        return;
+    }
     const int32_t value = f.Int.Get();
     switch (b.Kind) {
     case TBindKind::Radio: ShowRadio(*static_cast<QRadioButton*>(f.Control), value == b.Tag); break;
@@ -223,7 +274,7 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         dial->SetValue(int32_t(shown));
         if ((b.Flags & bfClampShown) && dial->GetValue() != shown) {
             f.Int.Set(int32_t(std::clamp<int64_t>(int64_t(dial->GetValue()) - b.Tag, INT32_MIN, INT32_MAX)));
-            if (f.Partner >= 0) ShowField(FFields[size_t(f.Partner)], Enabled(FFields[size_t(f.Partner)]));
+            ShowPartners(f);
         }
         break;
     }
@@ -296,7 +347,10 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
 TFieldRead TFieldBinder::Read(int field) {
     const TField& f = FFields.at(size_t(field));
     const TFieldRead read = ReadControl(f, field);
-    if (f.Partner >= 0) Show(f.Partner);
+    if (!f.Partners.empty()) {
+        TUpdating updating(FForm);
+        ShowPartners(f);
+    }
     if (f.Binding.Kind == TBindKind::IdBox) Show(field);
     if (read.DbChanged && FDbChanged) FDbChanged();
     return read;
@@ -360,6 +414,14 @@ TFieldRead TFieldBinder::ReadControl(const TField& f, int field) {
         break;
     }
     case TBindKind::TextBox: return {};
+    case TBindKind::Flags: {
+        TByteArray* flags = f.Flags.Array();
+        if (!flags) return {};
+        auto* list = static_cast<TMarkListBox*>(w);
+        flags->Resize(list->count(), 0);
+        for (int i = 0; i < list->count(); ++i) flags->Set(i + 1, list->GetChecked(i) ? 1 : 0);
+        return {true, false};
+    }
     }
     if (!f.Int.Filter) {
         f.Int.Set(wanted);

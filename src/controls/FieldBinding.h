@@ -21,6 +21,9 @@ class QWidget;
 namespace zev {
 
 class TCatalog;
+template <class>
+class TCountedArray;
+using TByteArray = TCountedArray<uint8_t>;
 
 enum class TBindKind : uint8_t {
     None,       // not bound
@@ -43,6 +46,9 @@ enum class TBindKind : uint8_t {
                 // its own limits, never changing the value; moving it sets position x scale
     TextBox,    // a dash box showing a text (code page 936); its click changes nothing by itself:
                 // the form's callback runs the picker that sets the text, then shows it again
+    Flags,      // a mark list in check mode over a byte array: line i shows flag i + 1 (outside
+                // the array its default); a mark click resizes the array to the line count, new
+                // entries 0, and writes every line. Table, when given, names the lines
     ColorPicker, // a colour picker of a colour index: the index's entry, none for an index
                  // outside its colours (the value kept); choosing an entry sets its index
 };
@@ -139,6 +145,10 @@ struct TTextAccess {
     std::function<std::string()> Get;
     std::function<void(const std::string&)> Set;
 };
+// A flag array's access: the array shown and written (null: nothing to show).
+struct TFlagsAccess {
+    std::function<TByteArray*()> Array;
+};
 
 // What a read did: the value written (a picker confirmed), the database changed.
 struct TFieldRead {
@@ -155,6 +165,8 @@ public:
     // text access, every other kind an integer one. Answers the field's index.
     int Bind(QWidget* control, const TBinding& binding, TIntAccess access);
     int Bind(QWidget* control, const TBinding& binding, TTextAccess access);
+    // A mark list of flags: set to check mode.
+    int Bind(QWidget* control, const TBinding& binding, TFlagsAccess access);
     // The field is enabled while the rule holds; an empty rule: always.
     void SetRule(int field, std::function<bool()> rule);
     // Connects the control's change as the form builder connects a handler (skipped
@@ -171,6 +183,10 @@ public:
     // one, once read, shows the new value in the other under Updating, so that the
     // other's own change does nothing. Raises EAssertionFailed for fields of other kinds.
     void PairSliderAndDial(int slider, int dial);
+    // Mirrors two fields bound to the same value (any kinds): a change of one, once
+    // read, shows the value in the other under Updating. Mirroring a field with more
+    // than one other keeps a whole group in step.
+    void Mirror(int a, int b);
 
     // Fills the combo boxes of tables with the tables' names (under Updating).
     void FillTables();
@@ -195,9 +211,11 @@ private:
         std::vector<int32_t> Entries;
         TIntAccess Int;
         TTextAccess Text;
+        TFlagsAccess Flags;
         std::function<bool()> Rule;
-        int Partner = -1; // the paired field shown again after a read
+        std::vector<int> Partners; // the paired or mirrored fields shown again after a read
     };
+    void ShowPartners(const TField& field);
     int Add(QWidget* control, const TBinding& binding);
     bool Enabled(const TField& field) const { return !field.Rule || field.Rule(); }
     void ShowField(const TField& field, bool enabled);

@@ -40,6 +40,9 @@ struct TDataBaseMemory {
     int CbaWeaponTab = 0;
     int CbaWeaponMode = 0;
     int CbaExtraPose = 0;
+    TListMemory Skill;
+    TListMemory CBASkillList; // the skill pose dialog's actor list
+    int CBATroopIndex = 0;    // the troop the weapon dialog previews; the skill pose dialog starts from it
     TListMemory Monster;
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.

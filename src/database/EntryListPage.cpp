@@ -104,7 +104,12 @@ void TEntryListPage::Start() {
         max->setText(Utf8(FDecl.MaxCaption));
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
     }
-    for (const auto& binding : FBindings) BindControl(binding);
+    std::vector<int> fields;
+    for (const auto& binding : FBindings) fields.push_back(BindControl(binding));
+    // Bindings on one member are mirrors of each other.
+    for (size_t i = 0; i < FBindings.size(); ++i)
+        for (size_t j = i + 1; j < FBindings.size(); ++j)
+            if (FBindings[i].Member && FBindings[i].Member == FBindings[j].Member) FBinder.Mirror(fields[i], fields[j]);
     FBinder.SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
     FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
 
@@ -117,7 +122,7 @@ void TEntryListPage::Start() {
     }
 }
 
-void TEntryListPage::BindControl(const TFieldBinding& b) {
+int TEntryListPage::BindControl(const TFieldBinding& b) {
     QWidget* control = Component<QWidget>(b.Component);
     TBinding binding = b.Binding;
     binding.Entries = b.Entries;
@@ -127,7 +132,12 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
     case TBindKind::IdCombo: binding.Flags |= bfShowOnly; break;
     default: break;
     }
-    const int field = b.GetText ? FBinder.Bind(control, binding,
+    const int field = b.Array ? FBinder.Bind(control, binding,
+                                             TFlagsAccess{[this, &b]() -> TByteArray* {
+                                                 TCatalogItem* record = Current();
+                                                 return record ? &b.Array(*record) : nullptr;
+                                             }})
+                      : b.GetText ? FBinder.Bind(control, binding,
                                                TTextAccess{[this, &b] {
                                                                const TCatalogItem* record = Current();
                                                                return record ? b.GetText(*record) : std::string();
@@ -144,6 +154,7 @@ void TEntryListPage::BindControl(const TFieldBinding& b) {
         if (b.After) b.After(*this);
         DataChanged();
     });
+    return field;
 }
 
 TIntAccess TEntryListPage::IntAccess(const TFieldBinding& b) {

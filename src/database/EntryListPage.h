@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QAction;
@@ -82,6 +83,11 @@ struct TFieldBinding {
     std::function<void(TEntryListPage&)> After{};
     // IdCombo: the rows the combo lists, filled when the page is made.
     TEvIdRowsFn Rows = nullptr;
+    // Flags: the record's flag array.
+    std::function<TByteArray&(TCatalogItem&)> Array{};
+    // The member bound (one key per member of a record class; null: none named). The
+    // page mirrors every two bindings on one member: a change of one shows in the other.
+    const void* Member = nullptr;
 };
 
 namespace bind {
@@ -94,11 +100,16 @@ struct TMemberOf<T C::*> {
     using Type = T;
 };
 
+// One key per member: the address of a variable made for it.
+template <auto M>
+inline constexpr char kMemberKey = 0;
+
 template <auto M>
 TFieldBinding IntBinding(const char* component, TBinding binding) {
     using C = typename TMemberOf<decltype(M)>::Class;
     using T = typename TMemberOf<decltype(M)>::Type;
     TFieldBinding b{component, binding};
+    b.Member = &kMemberKey<M>;
     b.GetInt = [](const TCatalogItem& r) { return static_cast<int>(static_cast<const C&>(r).*M); };
     b.SetInt = [](TCatalogItem& r, int v) { static_cast<C&>(r).*M = static_cast<T>(v); };
     return b;
@@ -179,6 +190,19 @@ TFieldBinding IdCombo(const char* component, TEvIdRowsFn rows, int32_t fallback)
     return b;
 }
 
+// A check-mode mark list over a byte array member: line i shows flag i + 1; a mark
+// click resizes the array to the line count (new entries 0) and writes every line.
+// The lines are the names of table when given, else the page fills them.
+template <auto M>
+TFieldBinding Flags(const char* component, TCatalog& (*table)() = nullptr) {
+    using C = typename TMemberOf<decltype(M)>::Class;
+    static_assert(std::is_same_v<typename TMemberOf<decltype(M)>::Type, TByteArray>, "a byte array member");
+    TFieldBinding b{component, {.Kind = TBindKind::Flags, .Table = table}};
+    b.Member = &kMemberKey<M>;
+    b.Array = [](TCatalogItem& r) -> TByteArray& { return static_cast<C&>(r).*M; };
+    return b;
+}
+
 } // namespace bind
 
 class TEntryListPage : public TFormDataBaseBase {
@@ -240,7 +264,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BindControl(const TFieldBinding& binding);
+    int BindControl(const TFieldBinding& binding);
     std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
     TIntAccess IntAccess(const TFieldBinding& binding);
 

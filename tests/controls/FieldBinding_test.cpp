@@ -6,7 +6,10 @@
 #include "controls/DialEdits.h"
 #include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
+#include "controls/MarkListBox.h"
 #include "controls/Slider.h"
+
+#include "ZEV_RT/Catalog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -602,6 +605,147 @@ TEST(FieldBinding, AClampOnShowStoresTheEditsValueAndMovesItsPartner) {
         EXPECT_EQ(f.Slider->Position(), std::clamp(c.After / 10, 0, 20));
         EXPECT_TRUE(f.Reads.empty());
     }
+}
+
+// Two mark lists of three lines over one flag array (default 1 outside it), mirrored,
+// and a combo box and a dial edit over one value, mirrored.
+struct TFlagsForm {
+    TFormNoxBase Form;
+    TFieldBinder Binder{Form};
+    TByteArray Array{1};
+    bool HasArray = true;
+    int32_t Value = 0;
+    int Writes = 0;
+    std::vector<int> Reads;
+    TMarkListBox* List1 = nullptr;
+    TMarkListBox* List2 = nullptr;
+    QComboBox* Combo = nullptr;
+    TDialEdit* Dial = nullptr;
+
+    TFlagsForm() {
+        BuildFormRows(
+            Form, {"Flags", 300, 200},
+            {{TKind::MarkListBox, "List1", "a\nb\nc", QRect(0, 0, 100, 60), 0, nullptr, nullptr, Into(List1)},
+             {TKind::MarkListBox, "List2", "a\nb\nc", QRect(100, 0, 100, 60), 0, nullptr, nullptr, Into(List2)},
+             {TKind::ComboBox, "Combo", "x\ny\nz", QRect(0, 70, 100, 20), 0, nullptr, nullptr, Into(Combo)},
+             {TKind::DialEdit, "Dial", "0..10", QRect(0, 100, 80, 20), 0, nullptr, nullptr, Into(Dial)}});
+        const TFlagsAccess flags{[this] { return HasArray ? &Array : nullptr; }};
+        const TIntAccess value{[this] { return Value; },
+                               [this](int32_t v) {
+                                   Value = v;
+                                   ++Writes;
+                               }};
+        const int l1 = Binder.Bind(List1, {TBindKind::Flags}, flags);
+        const int l2 = Binder.Bind(List2, {TBindKind::Flags}, flags);
+        const int combo = Binder.Bind(Combo, {TBindKind::WordCombo}, value);
+        const int dial = Binder.Bind(Dial, {TBindKind::Dial}, value);
+        Binder.Mirror(l1, l2);
+        Binder.Mirror(combo, dial);
+        for (int field : {l1, l2, combo, dial})
+            Binder.Connect(field, [this, field](const TFieldRead&) { Reads.push_back(field); });
+    }
+    static std::vector<bool> Marks(TMarkListBox& list) {
+        std::vector<bool> marks;
+        for (int i = 0; i < list.count(); ++i) marks.push_back(list.GetChecked(i));
+        return marks;
+    }
+    std::vector<int> Bytes() const {
+        std::vector<int> bytes;
+        for (long i = 0; i < Array.Count(); ++i) bytes.push_back(Array.GetAt(i));
+        return bytes;
+    }
+};
+
+TEST(FieldBinding, AFlagListShowsFlagIPlusOneAndAMarkClickWritesEveryLine) {
+    struct TCase {
+        const char* What;
+        std::vector<int> Stored; // the array before (its default outside: 1)
+        int Clicked;             // the line whose mark the user clicks
+        std::vector<bool> Shown; // before the click
+        std::vector<int> After;  // the array after the click
+    };
+    const TCase cases[] = {
+        {"empty array: every line its default", {}, 1, {true, true, true}, {1, 0, 1}},
+        {"shorter: grown to the lines, the rest from the marks", {0}, 2, {false, true, true}, {0, 1, 0}},
+        {"longer: cut to the lines", {1, 0, 1, 1, 0}, 0, {true, false, true}, {0, 0, 1}},
+        {"any nonzero byte is a mark", {7, 0, 0}, 1, {true, false, false}, {1, 1, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TFlagsForm f;
+        f.Array.Resize(int32_t(c.Stored.size()), 0);
+        for (size_t i = 0; i < c.Stored.size(); ++i) f.Array.SetAt(long(i), uint8_t(c.Stored[i]));
+        f.Binder.ShowAll();
+        EXPECT_EQ(TFlagsForm::Marks(*f.List1), c.Shown);
+        EXPECT_EQ(f.Bytes(), c.Stored); // showing writes nothing
+        EXPECT_TRUE(f.Reads.empty());
+        EXPECT_EQ(f.List1->Mode(), TMarkMode::mmCheck);
+        f.List1->ClickMark(c.Clicked, true);
+        EXPECT_EQ(f.Bytes(), c.After);
+        EXPECT_EQ(f.Reads, std::vector<int>{0});
+        // The mirror shows the change without reading it.
+        std::vector<bool> marks;
+        for (int b : c.After) marks.push_back(b != 0);
+        EXPECT_EQ(TFlagsForm::Marks(*f.List2), marks);
+    }
+    // No array to show: the marks clear, and a click writes nothing.
+    TFlagsForm f;
+    f.List1->SetChecked(0, true);
+    f.HasArray = false;
+    f.Binder.ShowAll();
+    EXPECT_EQ(TFlagsForm::Marks(*f.List1), (std::vector<bool>{false, false, false}));
+    f.List1->ClickMark(0, true);
+    EXPECT_EQ(f.Array.Count(), 0);
+    // A flag list takes a flag access only, and only a mark list.
+    EXPECT_THROW(f.Binder.Bind(f.List1, {TBindKind::Flags}, TIntAccess{[] { return 0; }, [](int32_t) {}}),
+                 EAssertionFailed);
+    EXPECT_THROW(f.Binder.Bind(f.Combo, {TBindKind::Flags}, TFlagsAccess{[] { return nullptr; }}), EInvalidCast);
+}
+
+TEST(FieldBinding, AFlagListOfATableIsFilledWithItsNames) {
+    static TCatalogOf<TCatalogItem> table;
+    table.Reset(2);
+    table.Items(0)->Name = "one";
+    table.Items(1)->Name = "two";
+    TFlagsForm f;
+    f.Binder.Bind(f.List1, {.Kind = TBindKind::Flags, .Table = []() -> TCatalog& { return table; }},
+                  TFlagsAccess{[&f] { return &f.Array; }});
+    f.Binder.FillTables();
+    ASSERT_EQ(f.List1->count(), 2);
+    EXPECT_EQ(f.List1->item(1)->text(), QStringLiteral("two"));
+    EXPECT_EQ(f.List2->count(), 3); // a list without a table keeps its lines
+}
+
+TEST(FieldBinding, MirroredFieldsOfAnyKindsShowEachOthersChangeWithoutReadingIt) {
+    struct TCase {
+        const char* What;
+        std::function<void(TFlagsForm&)> Act;
+        int ComboShows;
+        const char* DialShows;
+        int Read; // the one field read: 2 the combo, 3 the dial
+    };
+    const TCase cases[] = {
+        {"combo chosen",
+         [](TFlagsForm& f) {
+             f.Combo->setCurrentIndex(2);
+             Q_EMIT f.Combo->activated(2);
+         },
+         2, "2", 2},
+        {"dial typed", [](TFlagsForm& f) { f.Dial->setText(QStringLiteral("1")); }, 1, "1", 3},
+        {"dial beyond the combo's lines", [](TFlagsForm& f) { f.Dial->setText(QStringLiteral("9")); }, -1, "9", 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TFlagsForm f;
+        f.Binder.ShowAll();
+        c.Act(f);
+        EXPECT_EQ(f.Combo->currentIndex(), c.ComboShows);
+        EXPECT_EQ(f.Dial->text().toStdString(), c.DialShows);
+        EXPECT_EQ(f.Writes, 1);
+        EXPECT_EQ(f.Reads, std::vector<int>{c.Read});
+    }
+    TFlagsForm f;
+    EXPECT_THROW(f.Binder.Mirror(1, 1), EAssertionFailed);
 }
 
 } // namespace

@@ -5,11 +5,15 @@
 #include "DataBaseFixture.h"
 
 #include "controls/FormBuilder.h"
+#include "controls/MarkListBox.h"
 #include "controls/SmartListBox.h"
 
 #include "ZEV_RT/ND_CommonEvent.h"
+#include "ZEV_RT/ND_Item.h"
+#include "ZEV_RT/ND_Status.h"
 #include "ZEV_RT/ND_Switch.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace zevtest {
@@ -95,6 +99,97 @@ TEST_F(EntryListPageLoading, ACombosValueNoLineStandsForShowsNoneAndIsKeptUntilC
     Q_EMIT combo->activated(3);
     EXPECT_EQ(Event(3).SwitchId, 4);
     EXPECT_EQ(page.Changes, 1);
+}
+
+const zev::TEntryListDecl kItems{[]() -> zev::TCatalog& { return zev::DBItem(); },
+                                 576,
+                                 nullptr,
+                                 {"复制", "粘贴", "删除", "剪切", "多重复制"},
+                                 "变更最大值"};
+
+// A page over the items whose conditions show in two mark lists and whose "cursed"
+// option in two check boxes: bindings on one member, mirrored by the page.
+class TMirrorPage : public zev::TEntryListPage {
+public:
+    using I = zev::TNoxItemItem;
+    explicit TMirrorPage(QWidget* owner)
+        : TEntryListPage(owner, kItems,
+                         {zev::bind::Flags<&I::StateFlags>("MarkListBox1",
+                                                           []() -> zev::TCatalog& { return zev::DBStatus(); }),
+                          zev::bind::Flags<&I::StateFlags>("MarkListBox2",
+                                                           []() -> zev::TCatalog& { return zev::DBStatus(); }),
+                          zev::bind::Check<&I::Cursed>("CheckBox1"), zev::bind::Check<&I::Cursed>("CheckBox2"),
+                          zev::bind::Flags<&I::AttribFlags>("MarkListBox3")}) {
+        using F = TMirrorPage;
+        zev::BuildForm<F>(*this, {"page", 500, 300},
+                          {
+                              {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
+                              {zev::TKind::MarkListBox, zev::Stored("MarkListBox1", &F::List1), "", 196, 8, 90, 80},
+                              {zev::TKind::MarkListBox, zev::Stored("MarkListBox2", &F::List2), "", 296, 8, 90, 80},
+                              {zev::TKind::CheckBox, zev::Stored("CheckBox1", &F::Check1), "a", 196, 100, 90, 20},
+                              {zev::TKind::CheckBox, zev::Stored("CheckBox2", &F::Check2), "b", 296, 100, 90, 20},
+                              {zev::TKind::MarkListBox, zev::Stored("MarkListBox3", &F::List3), "x\ny", 196, 130, 90, 60},
+                          });
+        OnDataChanged = [this](zev::TFormDataBaseBase*) { ++Changes; };
+        Start();
+    }
+    zev::TMarkListBox* List1 = nullptr;
+    zev::TMarkListBox* List2 = nullptr;
+    zev::TMarkListBox* List3 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    int Changes = 0;
+};
+
+class EntryListPageFlags : public TDataBaseFixture {
+protected:
+    EntryListPageFlags() {
+        zev::DBItem().Reset(2);
+        zev::DBStatus().Reset(3);
+        for (int i = 0; i < 3; ++i) zev::DBStatus().Items(i)->Name = "s" + std::to_string(i + 1);
+    }
+    static zev::TNoxItemItem& Item(int id) { return *zev::DBItem().GetById(id); }
+    static std::vector<bool> Marks(zev::TMarkListBox& list) {
+        std::vector<bool> marks;
+        for (int i = 0; i < list.count(); ++i) marks.push_back(list.GetChecked(i));
+        return marks;
+    }
+};
+
+TEST_F(EntryListPageFlags, AMarkClickWritesTheArrayAndItsMirrorFollows) {
+    Item(2).SetStateCount(1);
+    Item(2).SetStateFlag(1, 1);
+    TMirrorPage page(&Owner);
+    ASSERT_EQ(page.List1->count(), 3); // named by the table
+    EXPECT_EQ(page.List1->item(2)->text(), QStringLiteral("s3"));
+    page.DataList->setCurrentRow(1);
+    page.DataListClick();
+    EXPECT_EQ(Marks(*page.List1), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Marks(*page.List2), Marks(*page.List1));
+    EXPECT_EQ(Item(2).StateFlags.Count(), 1); // loading writes nothing
+    EXPECT_EQ(page.Changes, 0);
+
+    page.List2->ClickMark(2, true);
+    EXPECT_EQ(Item(2).StateFlags.Count(), 3);
+    EXPECT_EQ(Item(2).GetStateFlag(1), 1);
+    EXPECT_EQ(Item(2).GetStateFlag(2), 0);
+    EXPECT_EQ(Item(2).GetStateFlag(3), 1);
+    EXPECT_EQ(Marks(*page.List1), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Item(2).AttribFlags.Count(), 0); // another member's list is no mirror
+    EXPECT_EQ(page.Changes, 1);
+
+    page.Check1->click();
+    EXPECT_EQ(Item(2).Cursed, 1);
+    EXPECT_TRUE(page.Check2->isChecked());
+    page.Check2->click();
+    EXPECT_EQ(Item(2).Cursed, 0);
+    EXPECT_FALSE(page.Check1->isChecked());
+    EXPECT_EQ(page.Changes, 3);
+
+    // Another entry shows its own flags in both lists.
+    page.DataList->setCurrentRow(0);
+    page.DataListClick();
+    EXPECT_EQ(Marks(*page.List2), (std::vector<bool>{false, false, false}));
 }
 
 } // namespace

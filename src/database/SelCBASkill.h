@@ -1,0 +1,117 @@
+#pragma once
+// The skill battle-pose dialog: for one skill and each actor, the pose of the actor's
+// battler set taken when using the skill, the movement towards the enemy and the
+// afterimage of a moving actor. A 320 x 240 battle scene shows the pose before the
+// preview backdrop, a chosen troop and the battle window; a 48 x 48 area cycles the
+// cells of the pose's row. Edits go straight into the skill's per-actor settings (and
+// its PreviewActor): OK and Cancel only close.
+#include "database/DataBaseBase.h"
+#include "database/core/BattleScene.h"
+#include "events/core/AnimationPreview.h"
+
+#include "ZEV_RT/CindralSheet.h"
+#include "ZEV_RT/GR_Animation.h"
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace zev {
+
+class TFieldBinder;
+class TNoxAnimation2Item;
+class TNoxBattleMyCharacterItem;
+class TNoxCBADataItem;
+class TNoxMonGroupItem;
+class TNoxSkillItem;
+class TOpaquePaintBox;
+class TScrollFrame;
+class TSmartListBox;
+
+// The scene area and the pose picture of the battle-pose dialogs.
+inline constexpr int kPoseSceneWidth = 320, kPoseSceneHeight = 240, kPoseCell = 48;
+
+// The "change backdrop" button of the scene dialogs: the backdrop picker at (212, 44)
+// from the dialog, preset with the system's preview backdrop; OK stores the chosen
+// name. The scene's backdrop is loaded again whatever the result. Answers whether the
+// name was stored.
+bool ChangePreviewBackdrop(QWidget& dialog, TBattleScene& scene);
+
+class TFormSelCBASkill : public TFormDataBaseBase {
+    Q_OBJECT
+public:
+    // Now: the clock of the pose animation (empty: the steady clock); tests set their own.
+    explicit TFormSelCBASkill(QWidget* owner = nullptr, TAnimationClock::TNow now = {});
+    ~TFormSelCBASkill() override;
+
+    TSmartListBox* DataList = nullptr;
+    QComboBox* ComboBox2 = nullptr; // the pose
+    QComboBox* ComboBox3 = nullptr; // the movement
+    QWidget* GroupBox3 = nullptr;   // "残影"
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QComboBox* ComboBox5 = nullptr; // the preview troop
+    QPushButton* ButtonChangeBackdrop = nullptr;
+    TOpaquePaintBox* MainArea = nullptr;
+    TScrollFrame* ScrollFrame1 = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    QTimer* Timer1 = nullptr;        // 200 ms: the pose picture's cells
+    QTimer* AnimationTimer = nullptr; // 33 ms: the pose animation
+
+    TBattleScene Scene;
+    TCindralSheet PoseStrip;       // the 144 x 48 row of the pose's picture, transparent
+    TNoxAnimationGraphic Graphic;  // the pose when it is a battle animation
+    TAnimationClock Clock;         // its frame
+    int Counter = 0;               // the pose picture's cell counter
+    TCindralBoard SceneBoard;      // the scene as drawn last
+    TCindralBoard PoseBoard;       // the pose picture as drawn last
+    bool SceneFailed() const { return FSceneFailed; }
+    bool PictureFailed() const { return FPictureFailed; }
+    // A test seam: runs at the start of every render of the scene.
+    std::function<void()> RenderProbe;
+
+    // Hands the dialog the skill (before the modal run): the movements its scope
+    // offers, the battle window, the troop and backdrop, the actor of PreviewActor.
+    void Setup(TNoxSkillItem& skill);
+    TNoxSkillItem* Skill() const { return FSkill; }
+    // The shown actor's index and its settings entry (null without one).
+    int ActorIndex() const { return FActor; }
+    TNoxCBADataItem* Entry() const;
+    // The preview troop, null for none.
+    const TNoxMonGroupItem* Troop() const;
+
+    void UpdateView() override;
+    void DataListClick();
+    void ComboBox5Change();
+    void ButtonChangeBackdropClick();
+    void Timer1Timer();
+    void AnimationTimerTimer();
+    void MainAreaPaint();
+    void ScrollFrame1Paint();
+    // Draw the scene (320 x 240) and the pose picture (48 x 48) into a board.
+    void RenderScene(TCindralBoard& board);
+    void RenderPosePicture(TCindralBoard& board);
+
+private:
+    const TNoxAnimation2Item* BattlerSet() const;
+    const TNoxBattleMyCharacterItem* Pose() const;
+    bool AnimationPose() const;
+    void Redraw();
+    void RedrawScene();
+    void RedrawPicture();
+    void FieldChanged();
+
+    std::unique_ptr<TFieldBinder> FBinder;
+    TNoxSkillItem* FSkill = nullptr;
+    int FActor = -1;
+    int FTroop = 0;
+    bool FSceneFailed = false;
+    bool FPictureFailed = false;
+};
+
+} // namespace zev
