@@ -27,6 +27,11 @@ struct TDataBaseMemory {
     int ChipSetTab = 0;       // the chip set page's palette tab
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
+    // The item page's list, the weapon dialog's actor list, and the troop the weapon
+    // and pose dialogs preview (the pose dialog reads it and never stores it).
+    TListMemory Item;
+    TListMemory CBAWeaponList;
+    int CBATroopIndex = 0;
 };
 
 TDataBaseMemory& DataBaseMemory();
