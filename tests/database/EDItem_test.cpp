@@ -338,5 +338,69 @@ TEST_F(ItemPage, TheWeaponDialogEditsTheItemAndOnlyOkMarksThePageChanged) {
     }
 }
 
+TEST_F(ItemPage, ABlockPastedOnTheLastEntriesKeepsWhatFits) {
+    Item(1).Name = "Axe";
+    Item(2).Name = "Shield";
+    Item(3).Name = "Potion";
+    zev::DBItem().CopyToClipboard(576, 0, 3);
+    zev::DBItem().Reset(5000);
+    OnPage([&](TFormDataBase& w, TFormEDItem& page) {
+        Select(page, 4998);
+        page.Menu_DataPasteClick();
+        EXPECT_EQ(zev::DBItem().Count(), 5000);
+        EXPECT_EQ(Item(4999).Name, "Axe");
+        EXPECT_EQ(Item(5000).Name, "Shield");
+        EXPECT_EQ(page.DataList->item(4999)->text(), QStringLiteral("5000:Shield"));
+        EXPECT_EQ(Item(5000).ItemType, zev::itShield);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+// Damaged stored values of a weapon: the page and the weapon dialog open, the previews
+// run two seconds of fake time, nothing is raised and the values stay as they were.
+TEST_F(ItemPage, DamagedValuesNeverCrashAndAreKept) {
+    zev::TopUpCBAData(Item(1).BattleAnimations, 2);
+    zev::TNoxCBADataItem& s = Item(1).BattleAnimations[0];
+    s.RangedSpeed = 7;
+    s.WeaponGraphic = 40;
+    s.AnimationKind = 14;
+    s.Ranged = 1;
+    Item(1).RangedTarget = 9;
+    Item(1).StateFlags.Resize(9, 1); // longer than the three conditions
+    Item(2).ItemType = 14;           // no such kind
+    Item(3).PreviewActor = -5;
+    zev::DBAnimation2()[0].Poses[1].Row = 1000;
+    uint32_t now = 0;
+    OnPage([&](TFormDataBase&, TFormEDItem& page) {
+        page.SetClock([&now] { return now; });
+        for (int row : {0, 1, 2}) {
+            SCOPED_TRACE(row);
+            Select(page, row);
+            if (row == 1) {
+                EXPECT_EQ(page.Component<QComboBox>("ComboBox1")->currentIndex(), -1); // kind 14
+            }
+            for (now = 0; now < 2000; now += 33) {
+                page.AnimationTimerTimer();
+                if (now % 198 == 0) page.Timer1Timer();
+            }
+        }
+        Select(page, 0);
+        TModalScript modal;
+        modal.Then<zev::TFormSelCBA>([&](zev::TFormSelCBA& dialog) {
+            for (int tick = 0; tick < 100; ++tick) dialog.Timer1Timer();
+            EXPECT_EQ(dialog.ComboBox10->currentIndex(), -1);
+            return int(zev::mrOk);
+        });
+        page.Button2->click();
+    });
+    EXPECT_EQ(s.RangedSpeed, 7);
+    EXPECT_EQ(s.WeaponGraphic, 40);
+    EXPECT_EQ(s.AnimationKind, 14);
+    EXPECT_EQ(Item(1).RangedTarget, 9);
+    EXPECT_EQ(Item(1).StateFlags.Count(), 9);
+    EXPECT_EQ(Item(2).ItemType, 14);
+    EXPECT_EQ(Item(3).PreviewActor, -5);
+}
+
 } // namespace
 } // namespace zevtest
