@@ -56,7 +56,7 @@ std::vector<TPageRow>& Tabs() {
         {"主角",     "TFormEDPlayer",      2,    MakePage<TFormEDPlayer>},
         {"职业",     "TFormEDJob",         1001, MakePage<TFormEDJob>},
         {"特殊技能", "TFormEDSkill",       3,    MakePage<TFormEDSkill>},
-        {"道具",     "TFormEDItem",        4,    Pending("道具")},
+        {"道具",     "TFormEDItem",        4,    MakePage<TFormEDItem>},
         {"敌人角色", "TFormEDMonster",     5,    MakePage<TFormEDMonster>},
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},

@@ -48,6 +48,11 @@ struct TDataBaseMemory {
     // starts from what the dialog showed last, after OK and Cancel alike.
     std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
     TListMemory Animation;    // the battle animation page's list
+    // The item page's list, the weapon dialog's actor list, and the troop the weapon
+    // and pose dialogs preview (the pose dialog reads it and never stores it).
+    TListMemory Item;
+    TListMemory CBAWeaponList;
+    int CBATroopIndex = 0;
 };
 
 TDataBaseMemory& DataBaseMemory();
