@@ -565,6 +565,14 @@ TEST_F(ActorPage, SelectingEveryActorChangesNoByte) {
     EXPECT_EQ(SavedFile(), before);
 }
 
+TEST_F(ActorPage, TheListPositionIsKeptForTheRun) {
+    OnPage([](TFormDataBase&, TFormEDPlayer& page) { Select(page, 2); });
+    OnPage([](TFormDataBase&, TFormEDPlayer& page) {
+        EXPECT_EQ(page.DataList->currentRow(), 2);
+        EXPECT_EQ(page.Component<QLineEdit>("OverEdit1")->text(), QStringLiteral("A3"));
+    });
+}
+
 TEST_F(ActorPage, DamagedValuesLoadWithoutWriting) {
     struct TCase {
         const char* What;
