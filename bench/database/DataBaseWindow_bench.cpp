@@ -11,9 +11,11 @@
 #include "database/EDChipSet.h"
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
+#include "database/EDPlayer.h"
 #include "database/core/GrowthRules.h"
 
 #include "controls/OpaquePaint.h"
+#include "controls/SmartListBox.h"
 
 #include "platform/qt/ClassicLook.h"
 
@@ -21,6 +23,7 @@
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_MonGroup.h"
 #include "ZEV_RT/ND_Monster.h"
+#include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/RuntimeData.h"
 
 #include <QApplication>
@@ -122,6 +125,7 @@ BENCHMARK(BM_OpenOnTab)
     ->Arg(15)
     ->Arg(16)
     ->Arg(10) // the battle screen page
+    ->Arg(0)  // the actor page
     ->Unit(benchmark::kMillisecond);
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});
@@ -226,6 +230,33 @@ void BM_GroundGridDragStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GroundGridDragStep)->Unit(benchmark::kMicrosecond);
+
+// Moving from one actor to the next on the actor page, each with 500 learned skills
+// among 5,000 items: the load repairs, the equipment boxes, the skill list, the
+// sheets and the thumbnails.
+void BM_ActorSelect(benchmark::State& state) {
+    Project();
+    for (int i = 0; i < 2; ++i) {
+        TNoxPlayerItem& actor = *DBPlayer().Items(i);
+        for (int k = actor.Learning.Count(); k < kMaxLearnings; ++k) {
+            TNoxPlayerLearningItem& learning = actor.Learning.Append();
+            learning.Level = 1 + k % 99;
+            learning.SkillId = 1 + k;
+        }
+    }
+    std::unique_ptr<TFormDataBase> window;
+    auto* page = ShowPage<TFormEDPlayer>(window, 0);
+    if (!page) state.SkipWithError("no actor page");
+    int row = 0;
+    for (auto _ : state) {
+        row = 1 - row;
+        if (!page) continue;
+        page->DataList->setCurrentRow(row);
+        page->DataListClick();
+        page->repaint();
+    }
+}
+BENCHMARK(BM_ActorSelect)->Unit(benchmark::kMillisecond);
 
 // A generated parameter curve of 99 levels, as the curve dialog's presets make it.
 void BM_CurveGenerate(benchmark::State& state) {

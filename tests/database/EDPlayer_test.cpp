@@ -151,6 +151,26 @@ TEST_F(ActorPage, EquipmentBoxesListWhatTheActorMayEquipAndClearTheOtherHand) {
     });
 }
 
+TEST_F(ActorPage, ByClassTheChosenClassDecidesTheBoxes) {
+    // Class 2 (flag 3) may not use the sword; the actor's own flag would allow it.
+    zev::DBSystem().EquipByClass = 1;
+    zev::DBItem().GetById(kSword)->SetClassCount(3);
+    for (int flag = 1; flag <= 3; ++flag) zev::DBItem().GetById(kSword)->SetClassFlag(flag, flag != 3);
+    Actor(1).ClassId = 1;
+    Actor(1).SetInitialEquip(0, kSword);
+    OnPage([](TFormDataBase&, TFormEDPlayer& page) {
+        EXPECT_EQ(Lines(page.EquipBoxes[0]), (std::vector<std::string>{"(无)", "Sword", "Axe"}));
+        EXPECT_EQ(page.Thumbs->Text(2), QStringLiteral("Now:8"));
+        Choose(Combo(page, "ComboBox7"), 2);
+        EXPECT_EQ(Actor(1).ClassId, 2);
+        EXPECT_EQ(Lines(page.EquipBoxes[0]), (std::vector<std::string>{"(无)", "Axe"}));
+        // The sword stays stored until the user chooses; it adds nothing now.
+        EXPECT_EQ(page.EquipBoxes[0]->currentIndex(), 0);
+        EXPECT_EQ(Actor(1).GetInitialEquip(0), kSword);
+        EXPECT_EQ(page.Thumbs->Text(2), QStringLiteral("Now:1"));
+    });
+}
+
 TEST_F(ActorPage, TwoWeaponsToggleListsWeaponsAndEmptiesASlotItsBoxCannotShow) {
     Actor(1).SetInitialEquip(0, kSword);
     Actor(1).SetInitialEquip(1, kBuckler);
@@ -543,6 +563,14 @@ TEST_F(ActorPage, SelectingEveryActorChangesNoByte) {
     zev::DBSystem().SaveCount = count;
     Save();
     EXPECT_EQ(SavedFile(), before);
+}
+
+TEST_F(ActorPage, TheListPositionIsKeptForTheRun) {
+    OnPage([](TFormDataBase&, TFormEDPlayer& page) { Select(page, 2); });
+    OnPage([](TFormDataBase&, TFormEDPlayer& page) {
+        EXPECT_EQ(page.DataList->currentRow(), 2);
+        EXPECT_EQ(page.Component<QLineEdit>("OverEdit1")->text(), QStringLiteral("A3"));
+    });
 }
 
 TEST_F(ActorPage, DamagedValuesLoadWithoutWriting) {

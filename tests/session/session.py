@@ -959,6 +959,26 @@ class FirstHour:
         self.button(f"{DATABASE_TITLE}/ButtonCancel")
         e.no_window(DATABASE_TITLE)
 
+    # The actor page: the HP thumbnail's double click opens the curve dialog, "设定" of
+    # the experience curve its dialog; both cancelled, then the window.
+    def actors(self):
+        s, e = self.s, self.e
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "主角"))
+        s.click(*centre(e.rect(f"{DATABASE_TITLE}/PaintBoxCurve0")), double=True)
+        e.window("能力值成长曲线")
+        s.shot("actor-curves")
+        self.button("能力值成长曲线/ButtonCancel")
+        e.no_window("能力值成长曲线")
+        self.button(f"{DATABASE_TITLE}/ButtonExp")
+        e.window("经验值成长曲线")
+        self.button("经验值成长曲线/ButtonCancel")
+        e.no_window("经验值成长曲线")
+        e.check_output()
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
     def tab_index(self, path, text):
         tabs = self.e.find(path).get("tabs", [])
         return next(i for i, tab in enumerate(tabs) if tab["text"] == text)
@@ -1233,6 +1253,7 @@ def main():
         session.step("restart", hour.restart)
         session.step("database", hour.database)
         session.step("troops", hour.troops)
+        session.step("actors", hour.actors)
         session.step("second-start", hour.second_start)
         session.step("test-play", hour.test_play)
         session.step("maximise", hour.maximise)
