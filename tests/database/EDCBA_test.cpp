@@ -409,7 +409,9 @@ TEST_F(CbaPage, DamagedValuesAreShownAndKept) {
     for (int pose : {0, 1, 2}) set.Poses.Items(pose)->PictureName = "Pose";
     set.Poses.Items(2)->PoseKind = 1;
     set.Poses.Items(2)->Animation = -3;
+    Picture("BattleWeapon", "Sword", 192, 512, 64, false, kWeapon);
     set.Weapons.Items(0)->Row = -1;
+    set.Weapons.Items(0)->PictureName = "Sword";
     set.Poses.GetOrAdd(40).Name = "extra";
     const zev::TBytes before = Stored();
     for (int tab : {0, 1, 2}) {
@@ -417,6 +419,10 @@ TEST_F(CbaPage, DamagedValuesAreShownAndKept) {
         OnPage(tab, [&](TFormDataBase& w, TFormEDCBA& page) {
             for (int row : {1, 0, 2, 1}) Select(page, row);
             EXPECT_TRUE(page.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked());
+            if (tab == 0) {
+                // A row outside the picture loads no strip.
+                EXPECT_NE(Sub<TFormEDCBAWeapon>(page).Board(0).ScanLine(2)[2], Rgb(kWeapon));
+            }
             if (tab == 1) {
                 auto& sub = Sub<TFormEDCBAStandard>(page);
                 for (int slot : {0, 1, 2}) EXPECT_NE(sub.Board(slot).ScanLine(24)[24], Rgb(kPose)) << slot;
