@@ -122,6 +122,7 @@ BENCHMARK(BM_OpenOnTab)
     ->Arg(15)
     ->Arg(16)
     ->Arg(10) // the battle screen page
+    ->Arg(2)  // the skill page
     ->Unit(benchmark::kMillisecond);
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});
