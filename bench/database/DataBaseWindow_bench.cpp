@@ -128,6 +128,7 @@ BENCHMARK(BM_OpenOnTab)
     ->Arg(0)  // the actor page
     ->Arg(1)  // the class page
     ->Arg(9)  // the battler animation page, on its weapon sub-page
+    ->Arg(2)  // the skill page
     ->Unit(benchmark::kMillisecond);
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});

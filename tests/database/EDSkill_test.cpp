@@ -20,6 +20,7 @@
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_Status.h"
 #include "ZEV_RT/ND_Switch.h"
 
 #include <QCheckBox>
@@ -62,6 +63,13 @@ protected:
     static void Choose(QComboBox& box, int index) {
         box.setCurrentIndex(index);
         Q_EMIT box.activated(index);
+    }
+    // The skills and actors as the model writes them.
+    static zev::TBytes Records() {
+        zev::TMemoryStream s;
+        zev::DBSkill().SaveToStream(s);
+        zev::DBPlayer().SaveToStream(s);
+        return s.Bytes();
     }
     static std::vector<bool> PanelsShown(const TFormEDSkill& page) {
         std::vector<bool> shown;
@@ -386,6 +394,74 @@ TEST_F(SkillPage, ThePoseDialogEditsTheSkillAndCancelKeepsTheEdit) {
         EXPECT_TRUE(Solid(page.PoseBoard, 0, 0, 48, Cell(kPictureRow1, 0)));
         EXPECT_EQ(zev::DataBaseMemory().CBATroopIndex, 1);
     });
+}
+
+// Every control touched and set back to its own value, in the page and in the pose
+// dialog: after Apply the file is byte-equal to before.
+TEST_F(SkillPage, ControlsSetBackToTheirValuesLeaveTheFileAsItWas) {
+    zev::DBStatus().Reset(3);
+    for (int id = 1; id <= 3; ++id) {
+        zev::TNoxSkillItem& skill = Skill(id);
+        skill.SkillType = uint8_t(id == 3 ? zev::stSwitch : zev::stOrdinary);
+        skill.Scope = uint8_t(id);
+        skill.SetStateCount(3);
+        skill.SetStateFlag(2, 1);
+        skill.SetAttribCount(5);
+        skill.SetAttribFlag(5, 1);
+        skill.AttackInfluence = 3;
+        skill.MpCost = 40;
+        skill.BattleAnimation = kRedAnimation40;
+        skill.BattleAnimations.Items(0)->Movement = 1;
+        skill.BattleAnimations.Items(0)->AfterImage = 1;
+        skill.PreviewActor = 0;
+    }
+    Save();
+    const zev::TBytes before = Records();
+    OnPage([this](TFormDataBase& w, TFormEDSkill& page) {
+        for (int row : {0, 1, 2}) {
+            SCOPED_TRACE(row);
+            Select(page, row);
+            zev::TNoxSkillItem& skill = Skill(row + 1);
+            for (QCheckBox* box : page.findChildren<QCheckBox*>()) {
+                if (!box->isVisibleTo(&page)) continue;
+                box->click();
+                box->click();
+            }
+            for (QRadioButton* radio : page.findChildren<QRadioButton*>())
+                if (radio->isChecked()) radio->click();
+            for (QComboBox* combo : page.findChildren<QComboBox*>())
+                if (combo->isVisibleTo(&page) && combo->currentIndex() >= 0) Choose(*combo, combo->currentIndex());
+            for (zev::TSlider* slider : page.Sliders) {
+                const int at = slider->Position();
+                slider->SetPosition(at + 1);
+                slider->SetPosition(at);
+            }
+            EXPECT_EQ(skill.AttackInfluence, 3);
+            auto* mp = static_cast<zev::TDialEdit*>(page.DialEdit1);
+            mp->SetValue(41);
+            EXPECT_EQ(skill.MpCost, 41); // the edit writes
+            mp->SetValue(40);
+            for (zev::TMarkListBox* list : {page.MarkListBox1, page.MarkListBox2}) {
+                list->ClickMark(0, true);
+                list->ClickMark(0, true);
+            }
+            EXPECT_EQ(skill.GetStateFlag(2), 1);
+            // The pose dialog: the pose, the movement and the afterimage chosen again.
+            if (!page.Button4->isVisibleTo(&page)) continue;
+            TModalScript script;
+            script.Then<zev::TFormSelCBASkill>([](zev::TFormSelCBASkill& d) {
+                Choose(*d.ComboBox2, d.ComboBox2->currentIndex());
+                Choose(*d.ComboBox3, d.ComboBox3->currentIndex());
+                d.RadioButton3->click();
+                return int(zev::mrOk);
+            });
+            page.Button4->click();
+        }
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        w.ButtonApply->click();
+        EXPECT_FALSE(w.ButtonApply->isEnabled());
+    });
+    EXPECT_EQ(Records(), before);
 }
 
 TEST_F(SkillPage, DamagedValuesOpenRunAndStay) {
