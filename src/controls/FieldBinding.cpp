@@ -1,10 +1,12 @@
 #include "controls/FieldBinding.h"
 
 #include "ZEV_RT/Catalog.h"
+#include "controls/ColorPicker.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
 #include "controls/MarkListBox.h"
+#include "controls/Placement.h"
 #include "controls/Slider.h"
 #include "platform/qt/QtText.h"
 
@@ -37,6 +39,7 @@ bool FitsKind(QWidget* control, TBindKind kind) {
     case TBindKind::Text: return qobject_cast<TOverEdit*>(control) != nullptr;
     case TBindKind::Slider: return qobject_cast<TSlider*>(control) != nullptr;
     case TBindKind::Flags: return qobject_cast<TMarkListBox*>(control) != nullptr;
+    case TBindKind::ColorPicker: return qobject_cast<TColorPicker*>(control) != nullptr;
     }
     return false;
 }
@@ -98,8 +101,14 @@ TKind ControlKindOf(TBindKind kind) {
     case TBindKind::Text: return TKind::Edit;
     case TBindKind::Slider: return TKind::Slider;
     case TBindKind::Flags: return TKind::MarkListBox;
+    case TBindKind::ColorPicker: return TKind::ColorPicker;
     }
     return TKind::Label;
+}
+
+void PlacePicker(QWidget& picker, QWidget& owner, const TPickerPlace& place) {
+    if (place.Near) PlaceDialogNearOwner(picker, owner, place.Left, place.Top);
+    else CenterPickerOnOwner(picker, owner);
 }
 
 int TFieldBinder::Add(QWidget* control, const TBinding& binding) {
@@ -261,9 +270,10 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
     case TBindKind::Dial: {
         auto* dial = static_cast<TDialEdit*>(f.Control);
         if (b.Table) dial->SetMaxValue(int(std::clamp<long>(b.Table().Count(), 1, INT32_MAX)));
-        dial->SetValue(value);
-        if ((b.Flags & bfClampShown) && dial->GetValue() != value) {
-            f.Int.Set(dial->GetValue());
+        const int64_t shown = std::clamp<int64_t>(int64_t(value) + b.Tag, INT32_MIN, INT32_MAX);
+        dial->SetValue(int32_t(shown));
+        if ((b.Flags & bfClampShown) && dial->GetValue() != shown) {
+            f.Int.Set(int32_t(std::clamp<int64_t>(int64_t(dial->GetValue()) - b.Tag, INT32_MIN, INT32_MAX)));
             ShowPartners(f);
         }
         break;
@@ -306,6 +316,11 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         }
         break;
     }
+    case TBindKind::ColorPicker: {
+        auto* picker = static_cast<QComboBox*>(f.Control);
+        ShowIndex(*picker, value >= 0 && value < picker->count() ? int(value) : -1);
+        break;
+    }
     case TBindKind::WordCombo: {
         auto* combo = static_cast<QComboBox*>(f.Control);
         if (f.Entries.empty()) {
@@ -336,6 +351,8 @@ TFieldRead TFieldBinder::Read(int field) {
         TUpdating updating(FForm);
         ShowPartners(f);
     }
+    if (f.Binding.Kind == TBindKind::IdBox) Show(field);
+    if (read.DbChanged && FDbChanged) FDbChanged();
     return read;
 }
 
@@ -349,7 +366,16 @@ TFieldRead TFieldBinder::ReadControl(const TField& f, int field) {
         if (!static_cast<QRadioButton*>(w)->isChecked()) return {};
         wanted = b.Tag;
         break;
-    case TBindKind::Dial: wanted = static_cast<TDialEdit*>(w)->GetValue(); break;
+    case TBindKind::Dial:
+        wanted = int32_t(std::clamp<int64_t>(int64_t(static_cast<TDialEdit*>(w)->GetValue()) - b.Tag, INT32_MIN,
+                                             INT32_MAX));
+        break;
+    case TBindKind::ColorPicker: {
+        const int index = static_cast<QComboBox*>(w)->currentIndex();
+        if (index < 0) return {};
+        wanted = index;
+        break;
+    }
     case TBindKind::Minutes: wanted = b.Timer->WithMinutes(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()); break;
     case TBindKind::Seconds: wanted = b.Timer->WithSeconds(f.Int.Get(), static_cast<TDialEdit*>(w)->GetValue()); break;
     case TBindKind::IdCombo: {
@@ -377,7 +403,7 @@ TFieldRead TFieldBinder::ReadControl(const TField& f, int field) {
     }
     case TBindKind::IdBox: {
         int32_t id = f.Int.Get();
-        const TPickResult picked = b.Box->Pick(*w->window(), id);
+        const TPickResult picked = b.Box->Pick(*w->window(), id, b.Place);
         if (picked.Ok) f.Int.Set(id);
         return {picked.Ok, picked.DbChanged};
     }

@@ -30,7 +30,8 @@ enum class TBindKind : uint8_t {
     Radio,      // checked while the value equals Tag (no button of its group checked for a value none
                 // stands for); choosing it sets the value to Tag
     Dial,       // a dial edit (limits in the form's row, or the maximum Table's count, at least 1);
-                // shows the value within its limits
+                // shows the value + Tag (the offset) within its limits and writes the edit's
+                // value - Tag
     Check,      // Tag 0: the value 0 / 1; else the bits of Tag in a flag set
     TableCombo, // the names of Table; value = row + 1
     WordCombo,  // the caption's words; value = row + Tag, or the entry's value of Entries
@@ -48,6 +49,8 @@ enum class TBindKind : uint8_t {
     Flags,      // a mark list in check mode over a byte array: line i shows flag i + 1 (outside
                 // the array its default); a mark click resizes the array to the line count, new
                 // entries 0, and writes every line. Table, when given, names the lines
+    ColorPicker, // a colour picker of a colour index: the index's entry, none for an index
+                 // outside its colours (the value kept); choosing an entry sets its index
 };
 
 // The control kind of the form builder a binding kind takes (TKind::Label for None:
@@ -61,11 +64,23 @@ struct TPickResult {
     bool DbChanged = false;
 };
 
+// Where a picker run from an id box opens: centred on its owner's window (the
+// default), or, Near, at (Left, Top) from the owner window's corner, kept on the
+// screen.
+struct TPickerPlace {
+    bool Near = false;
+    int Left = 0;
+    int Top = 0;
+};
+// Places a picker so (the owner being the window the box is on).
+void PlacePicker(QWidget& picker, QWidget& owner, const TPickerPlace& place);
+
 // An id box's own kind: the caption of an id (code page 936) and the picker that
-// chooses one. A layer above the controls gives its boxes (switches, variables) so.
+// chooses one, placed as the binding says. A layer above the controls gives its
+// boxes (switches, variables) so.
 struct TIdBox {
     std::string (*Caption)(int32_t id);
-    TPickResult (*Pick)(QWidget& owner, int32_t& id);
+    TPickResult (*Pick)(QWidget& owner, int32_t& id, const TPickerPlace& place);
 };
 
 // How a seconds value splits into the minutes and seconds its two edits show, and
@@ -114,6 +129,7 @@ struct TBinding {
     const TIdBox* Box = nullptr;           // IdBox
     std::span<const int32_t> Entries = {}; // WordCombo: the value of each entry, in order
     const TTimerRule* Timer = nullptr;     // Minutes, Seconds
+    TPickerPlace Place = {};               // IdBox: where its picker opens
 };
 
 // How the binder reaches a value: an integer or a text (code page 936). An
@@ -156,6 +172,9 @@ public:
     // Connects the control's change as the form builder connects a handler (skipped
     // while Updating, run through Dispatch): the read, then After.
     void Connect(int field, std::function<void(const TFieldRead&)> after = {});
+    // Called after a read whose picker changed the database's names or counts
+    // (whatever the picker's result), before the field's After.
+    void SetDbChanged(std::function<void()> dbChanged) { FDbChanged = std::move(dbChanged); }
 
     int Count() const { return int(FFields.size()); }
     QWidget* Control(int field) const { return FFields[size_t(field)].Control; }
@@ -180,8 +199,9 @@ public:
     void ShowAll();
     // Shows one field's value (under Updating).
     void Show(int field);
-    // The control's state into the value; an id box runs its picker. Through a
-    // Filter, a value equal to the one stored is not written again.
+    // The control's state into the value; an id box runs its picker and then shows
+    // its id again (the picker may have renamed it). Through a Filter, a value equal
+    // to the one stored is not written again.
     TFieldRead Read(int field);
 
 private:
@@ -203,6 +223,7 @@ private:
 
     TFormNoxBase& FForm;
     std::vector<TField> FFields;
+    std::function<void()> FDbChanged;
 };
 
 } // namespace zev

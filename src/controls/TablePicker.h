@@ -10,6 +10,7 @@
 #include "controls/NoxBase.h"
 #include "controls/Placement.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,13 +109,13 @@ public:
 };
 
 // How a caller places the picker before the run: by default centred on its owner.
-using TPickerPlacement = void (*)(QWidget& picker, QWidget& owner);
+using TPickerPlacement = std::function<void(QWidget& picker, QWidget& owner)>;
 
 // The callers' protocol in one call: the picker (of class TForm, owned by the
 // owner) is placed, shown at *id, and run; on OK *id becomes the chosen id.
 // Answers whether the table changed (DbChanged), whatever the result of the run.
 template <class TForm>
-bool RunTablePicker(QWidget& owner, int& id, TPickerPlacement place = &CenterPickerOnOwner) {
+bool RunTablePicker(QWidget& owner, int& id, const TPickerPlacement& place = &CenterPickerOnOwner) {
     TForm picker(&owner);
     place(picker, owner);
     picker.SelectedId = id;

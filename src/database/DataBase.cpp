@@ -8,6 +8,7 @@
 #include "database/EDGround.h"
 #include "database/EDItem.h"
 #include "database/EDMonGroup.h"
+#include "database/EDMonster.h"
 #include "database/EDPending.h"
 #include "database/EDStatus.h"
 #include "database/EDSystem.h"
@@ -53,7 +54,7 @@ std::vector<TPageRow>& Tabs() {
         {"职业",     "TFormEDJob",         1001, Pending("职业")},
         {"特殊技能", "TFormEDSkill",       3,    Pending("特殊技能")},
         {"道具",     "TFormEDItem",        4,    MakePage<TFormEDItem>},
-        {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
+        {"敌人角色", "TFormEDMonster",     5,    MakePage<TFormEDMonster>},
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    MakePage<TFormEDStatus>},

@@ -3,6 +3,9 @@
 // the tab it showed last, the vocabulary page's sub-tab and, for every page with an
 // entry list, the list's first visible line and selection. One object, one field
 // each; tests start from a clean state with ResetDataBaseMemory().
+#include "ZEV_RT/ND_Monster.h"
+
+#include <memory>
 
 namespace zev {
 
@@ -32,6 +35,10 @@ struct TDataBaseMemory {
     TListMemory Item;
     TListMemory CBAWeaponList;
     int CBATroopIndex = 0;
+    TListMemory Monster;
+    // The action pattern dialog's last working action (defaults at start): a new action
+    // starts from what the dialog showed last, after OK and Cancel alike.
+    std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
 };
 
 TDataBaseMemory& DataBaseMemory();

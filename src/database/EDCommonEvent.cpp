@@ -1,11 +1,11 @@
 #include "database/EDCommonEvent.h"
 
-#include "controls/Placement.h"
+#include "database/SwitchBox.h"
+
 #include "controls/SmartListBox.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
 #include "events/core/ScriptClipboard.h"
-#include "events/pickers/SelSwitch.h"
 
 #include "controls/DashBox.h"
 #include "controls/EditorPaint.h"
@@ -32,7 +32,8 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBCommonEvent(); },
 
 std::vector<TFieldBinding> Bindings() {
     return {bind::Name("OverEdit1", 20), bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
-            bind::Check<&R::SwitchUsed>("CheckBox1")};
+            bind::Check<&R::SwitchUsed>("CheckBox1"),
+            bind::SwitchBox<&R::SwitchId>("DashBox1", {.Near = true, .Left = 412, .Top = 48})};
 }
 
 constexpr int kTriggerCalled = 5;
@@ -53,7 +54,7 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
                                                               8,  20, 158,  20, 0, nullptr, "GroupBox2"},
         {TKind::GroupBox,     Stored("GroupBox3", &F::GroupBox3), "出现条件开关",  196,  56, 596,  48},
         {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1), "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
-        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1), "",               30,  20, 300,  20, 0, &F::DashBox1Click, "GroupBox3"},
+        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1), "",               30,  20, 300,  20, 0, nullptr, "GroupBox3"},
         {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 596, 348},
         {TKind::ScriptList,   Stored("ListBox1", &F::ListBox1), "",                8,  18, 580, 322, 0, &F::ListBox1DblClick, "GroupBox4"},
     });
@@ -90,29 +91,14 @@ void TFormEDCommonEvent::UpdateView() {
     const bool conditional = record->Trigger != kTriggerCalled;
     EnableControls(conditional, {GroupBox3, CheckBox1});
     EnableControls(conditional && record->SwitchUsed != 0, {DashBox1});
-    if (DashBox1->isEnabled()) {
-        const TNoxSwitchItem* item = DBSwitch().Find(record->SwitchId);
-        const QString caption = item ? FromCp936(item->Caption()) : QString();
-        if (DashBox1->Text() != caption) DashBox1->SetText(caption);
-    }
+    if (DashBox1->isEnabled()) ShowFields(); // the box emptied while disabled shows its switch again
     ScriptEdit->SetScript(&record->Script);
     ScriptEdit->ShowScript();
 }
 
 void TFormEDCommonEvent::ListBox1DblClick() { ScriptEdit->ListDblClick(); }
 
-void TFormEDCommonEvent::DashBox1Click() {
-    auto* record = static_cast<TNoxCommonEventItem*>(Current());
-    if (!record) return;
-    TFormSelSwitch picker(window());
-    PlaceDialogNearOwner(picker, *window(), 412, 48);
-    picker.SelectedId = record->SwitchId;
-    if (picker.ShowModal() == mrOk) {
-        record->SwitchId = picker.SelectedId;
-        DataChanged();
-    }
-    if (picker.DbChanged) DataChanged(); // names or the number of switches changed
-    UpdateView();
-}
+// The switch box's binding runs the picker; the click is the box's own.
+void TFormEDCommonEvent::DashBox1Click() { DashBox1->ButtonClick(); }
 
 } // namespace zev

@@ -40,9 +40,7 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBStatus(); },
 
 // The pose edit shows the 0-based pose + 1; a change reloads the preview.
 TFieldBinding PoseDial(const char* component) {
-    TFieldBinding b = bind::Dial<&R::BattlerAnimation>(component);
-    b.GetInt = [](const TCatalogItem& r) { return int(static_cast<const R&>(r).BattlerAnimation) + 1; };
-    b.SetInt = [](TCatalogItem& r, int v) { static_cast<R&>(r).BattlerAnimation = v - 1; };
+    TFieldBinding b = bind::Dial<&R::BattlerAnimation>(component, 1);
     b.After = [](TEntryListPage& page) { static_cast<TFormEDStatus&>(page).ReloadPose(); };
     return b;
 }
@@ -51,7 +49,7 @@ std::vector<TFieldBinding> Bindings() {
     return {
         bind::Name("OverEdit1", 8),
         bind::Combo<&R::StatusKind>("ComboBox1", {0, 1}),
-        bind::Combo<&R::Colour>("ColorPicker1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}),
+        bind::ColorPicker<&R::Colour>("ColorPicker1"),
         bind::Dial<&R::Priority>("DialEdit1"),
         bind::Combo<&R::Restriction>("ComboBox2", {0, 1, 2, 3}),
         bind::Dial<&R::RateA>("DialEdit2"),
@@ -92,20 +90,6 @@ std::vector<TFieldBinding> Bindings() {
         bind::Dial<&R::MpMapSteps>("DialEdit20"),
         bind::Dial<&R::MpMapPoints>("DialEdit21"),
         PoseDial("DialEdit11")};
-}
-
-// Plain enabling: the controls keep showing their values; edits and combos take the
-// window colour when enabled and the button-face colour when disabled.
-void EnablePlain(bool enabled, std::initializer_list<QWidget*> controls) {
-    const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
-    for (QWidget* w : controls) {
-        w->setEnabled(enabled);
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-            QPalette palette = w->palette();
-            palette.setColor(QPalette::Base, colour);
-            w->setPalette(palette);
-        }
-    }
 }
 
 constexpr int kSystemWidth = 160, kSystemHeight = 80;

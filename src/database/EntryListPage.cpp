@@ -108,6 +108,7 @@ void TEntryListPage::Start() {
     for (size_t i = 0; i < FBindings.size(); ++i)
         for (size_t j = i + 1; j < FBindings.size(); ++j)
             if (FBindings[i].Member && FBindings[i].Member == FBindings[j].Member) FBinder.Mirror(fields[i], fields[j]);
+    FBinder.SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
     FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
 
     // A failure while filling leaves the page with what it had filled.

@@ -130,10 +130,18 @@ TFieldBinding Text(const char* component, int limit) {
     return b;
 }
 
-// A dial edit; its limits come from the form's row.
+// A dial edit; its limits come from the form's row. It shows the member + offset and
+// writes the edit's value - offset.
 template <auto M>
-TFieldBinding Dial(const char* component) {
-    return IntBinding<M>(component, {TBindKind::Dial});
+TFieldBinding Dial(const char* component, int offset = 0) {
+    return IntBinding<M>(component, {TBindKind::Dial, offset});
+}
+
+// A colour picker of a colour index; an index outside its colours shows none and is
+// kept.
+template <auto M>
+TFieldBinding ColorPicker(const char* component) {
+    return IntBinding<M>(component, {TBindKind::ColorPicker});
 }
 
 // A radio button standing for one value.

@@ -1,6 +1,7 @@
 // The binding core: each kind shows a value and reads it back, the enable rules
 // (emptied or plainly disabled), showing only where the value differs and never as
 // a change, id boxes' pickers, and refusing a control of the wrong class.
+#include "controls/ColorPicker.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FieldBinding.h"
@@ -26,9 +27,11 @@ namespace {
 // The id box's picker of the tests: answers what the test asks and offers 42.
 TPickResult gPickAnswer;
 int gPicks = 0;
+TPickerPlace gPickPlace; // where the last picker was asked to open
 std::string TestCaption(int32_t id) { return "#" + std::to_string(id); }
-TPickResult TestPick(QWidget&, int32_t& id) {
+TPickResult TestPick(QWidget&, int32_t& id, const TPickerPlace& place) {
     ++gPicks;
+    gPickPlace = place;
     if (gPickAnswer.Ok) id = 42;
     return gPickAnswer;
 }
@@ -60,13 +63,14 @@ struct TBoundForm {
         std::vector<TRowSpec> rows;
         std::vector<std::string> names;
         for (size_t i = 0; i < fields.size(); ++i) names.push_back("C" + std::to_string(i));
-        const char* captions[] = {"", "0..10", "a\nb\nc", "0..20"};
+        const char* captions[] = {"", "0..10", "a\nb\nc", "0..20", "255\n65280\n16711680"};
         for (size_t i = 0; i < fields.size(); ++i) {
             const TKind kind = fields[i].second;
-            const char* caption = kind == TKind::DialEdit   ? captions[1]
-                                  : kind == TKind::ComboBox ? captions[2]
-                                  : kind == TKind::Slider   ? captions[3]
-                                                            : "";
+            const char* caption = kind == TKind::DialEdit      ? captions[1]
+                                  : kind == TKind::ComboBox    ? captions[2]
+                                  : kind == TKind::Slider      ? captions[3]
+                                  : kind == TKind::ColorPicker ? captions[4]
+                                                               : "";
             rows.push_back({kind, names[i].c_str(), caption, QRect(0, int(i) * 22, 120, 20), 0, nullptr, nullptr});
         }
         BuildFormRows(Form, {"Bound", 200, 400}, rows);
@@ -160,6 +164,20 @@ TEST(FieldBinding, EachKindShowsItsValue) {
         {"slider past its maximum: shown clamped, kept", {TBindKind::Slider, 10}, TKind::Slider, 250, "20", 250},
         {"slider of a small negative: toward zero", {TBindKind::Slider, 10}, TKind::Slider, -5, "0", -5},
         {"slider of the lowest value", {TBindKind::Slider}, TKind::Slider, INT32_MIN, "0", INT32_MIN},
+        {"dial with an offset", {TBindKind::Dial, 1}, TKind::DialEdit, 4, "5", 4},
+        {"dial with an offset, the shown value at the limit", {TBindKind::Dial, 1}, TKind::DialEdit, 9, "10", 9},
+        {"dial with an offset, beyond: shown clamped, kept", {TBindKind::Dial, 1}, TKind::DialEdit, 10, "10", 10},
+        {"dial with an offset clamping on show: value - offset stored",
+         {TBindKind::Dial, 1, bfClampShown},
+         TKind::DialEdit,
+         31,
+         "10",
+         9},
+        {"dial with an offset on the lowest value", {TBindKind::Dial, -1}, TKind::DialEdit, INT32_MIN, "0", INT32_MIN},
+        {"colour index", {TBindKind::ColorPicker}, TKind::ColorPicker, 2, "2", 2},
+        {"colour index 0", {TBindKind::ColorPicker}, TKind::ColorPicker, 0, "0", 0},
+        {"colour index beyond the colours: none, kept", {TBindKind::ColorPicker}, TKind::ColorPicker, 3, "-1", 3},
+        {"colour index below 0: none, kept", {TBindKind::ColorPicker}, TKind::ColorPicker, -1, "-1", -1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -221,6 +239,13 @@ TEST(FieldBinding, EachKindReadsTheUsersChoice) {
          0,
          [](QWidget* w) { static_cast<TSlider*>(w)->SetPosition(13); },
          130},
+        {"dial with an offset typed: the value - offset",
+         {TBindKind::Dial, 1},
+         TKind::DialEdit,
+         0,
+         [](QWidget* w) { static_cast<TDialEdit*>(w)->setText(QStringLiteral("6")); },
+         5},
+        {"colour chosen", {TBindKind::ColorPicker}, TKind::ColorPicker, 7, pick(1), 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -371,6 +396,42 @@ TEST(FieldBinding, IdBoxRunsItsPickerAndTakesTheIdOnlyOnOk) {
     }
 }
 
+// The binding's placement reaches the picker; the picker's database change reaches
+// the binder's callback (before the field's own callback) whatever its result, and
+// the box shows its id again by itself.
+TEST(FieldBinding, IdBoxOpensItsPickerAtItsPlaceAndReportsADatabaseChange) {
+    struct TCase {
+        const char* What;
+        TPickerPlace Place;
+        TPickResult Answer;
+        std::vector<std::string> Calls;
+        const char* Shows;
+    };
+    const TCase cases[] = {
+        {"centred, confirmed", {}, {true, false}, {"read"}, "#42"},
+        {"near, cancelled after renaming", {true, 412, 48}, {false, true}, {"db", "read"}, "#8"},
+        {"near, confirmed after renaming", {true, 7, 9}, {true, true}, {"db", "read"}, "#42"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TBinding binding{.Kind = TBindKind::IdBox, .Box = &kTestBox, .Place = c.Place};
+        TBoundForm f({{binding, TKind::DashBox}}, false);
+        std::vector<std::string> calls;
+        f.Binder.SetDbChanged([&] { calls.push_back("db"); });
+        f.Binder.Connect(0, [&](const TFieldRead&) { calls.push_back("read"); });
+        f.Values[0] = 8;
+        f.Binder.ShowAll();
+        gPickAnswer = c.Answer;
+        gPickPlace = {true, -1, -1};
+        f.At<TDashBox>(0)->ButtonClick();
+        EXPECT_EQ(gPickPlace.Near, c.Place.Near);
+        EXPECT_EQ(gPickPlace.Left, c.Place.Left);
+        EXPECT_EQ(gPickPlace.Top, c.Place.Top);
+        EXPECT_EQ(calls, c.Calls);
+        EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
+    }
+}
+
 // A combo of ids: rows a, b, c stand for 5, 3, 4; the fallback is 3 (Tag).
 TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
     struct TCase {
@@ -443,7 +504,8 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
     const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,    TBindKind::Check,  TBindKind::TableCombo,
                                TBindKind::WordCombo, TBindKind::IdBox,   TBindKind::Text,   TBindKind::IdCombo,
-                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider, TBindKind::TextBox};
+                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider, TBindKind::TextBox,
+                               TBindKind::ColorPicker};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));
         TBinding binding{kind, 0, 0, nullptr, kind == TBindKind::IdBox ? &kTestBox : nullptr};
@@ -452,7 +514,9 @@ TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
         // A label is no control of any kind.
         EXPECT_THROW(TBoundForm({{binding, TKind::Label}}), EInvalidCast);
     }
-    // A check box is not a radio button, nor a dial edit an over-edit.
+    // A check box is not a radio button, nor a dial edit an over-edit, nor a plain
+    // combo box a colour picker.
+    EXPECT_THROW(TBoundForm({{{TBindKind::ColorPicker}, TKind::ComboBox}}), EInvalidCast);
     EXPECT_THROW(TBoundForm({{{TBindKind::Radio}, TKind::CheckBox}}), EInvalidCast);
     EXPECT_THROW(TBoundForm({{{TBindKind::Text}, TKind::DialEdit}}), EInvalidCast);
 }

@@ -26,11 +26,12 @@ constexpr int kMargin = 8;
 // The builder's own flags of a declared row.
 constexpr unsigned kBuilderFlags = 0xFFFFFF;
 
-// A switch or variable picker on an id, centred on its owner.
+// A switch or variable picker on an id, placed as the binding says (by default
+// centred on its owner).
 template <class TPicker>
-TPickResult PickId(QWidget& owner, int32_t& id) {
+TPickResult PickId(QWidget& owner, int32_t& id, const TPickerPlace& place) {
     TPicker picker(&owner);
-    CenterPickerOnOwner(picker, owner);
+    PlacePicker(picker, owner, place);
     picker.SelectedId = id;
     const bool ok = picker.ShowModal() == mrOk;
     if (ok) id = picker.SelectedId;

@@ -6,23 +6,26 @@
 
 namespace zev {
 
-TEvIdRows ClassOrNoneRows(const TEventContext& /*context*/) {
-    const TNoxJob& classes = DBJob();
+namespace {
+
+// A first row of id 0, then every entry of the table with its name, the id being
+// its position + 1 (the id a damaged table holds does not matter).
+template <class TTable>
+TEvIdRows FirstThenEntries(const TTable& table, const std::string& first) {
     TEvIdRows rows;
-    rows.reserve(static_cast<size_t>(classes.Count()) + 1);
-    rows.push_back({0, CP("(无)")});
-    for (int i = 0; i < classes.Count(); ++i) rows.push_back({i + 1, classes[i].Name});
+    rows.reserve(static_cast<size_t>(table.Count()) + 1);
+    rows.push_back({0, first});
+    for (int i = 0; i < table.Count(); ++i) rows.push_back({i + 1, table[i].Name});
     return rows;
 }
 
-TEvIdRows CommandOrAllRows(const TEventContext& /*context*/) {
-    const TNoxBattleCMD& commands = DBBattle().Commands;
-    TEvIdRows rows;
-    rows.reserve(static_cast<size_t>(commands.Count()) + 1);
-    rows.push_back({0, CP("(全部)")});
-    for (int i = 0; i < commands.Count(); ++i) rows.push_back({i + 1, commands[i].Name});
-    return rows;
-}
+} // namespace
+
+TEvIdRows ClassOrNoneRows(const TEventContext& /*context*/) { return FirstThenEntries(DBJob(), CP("(无)")); }
+
+TEvIdRows ItemOrNoneRows(const TEventContext& /*context*/) { return FirstThenEntries(DBItem(), CP("(无)")); }
+
+TEvIdRows CommandOrAllRows(const TEventContext& /*context*/) { return FirstThenEntries(DBBattle().Commands, CP("(全部)")); }
 
 TCatalog& BattleCommandTable() { return DBBattle().Commands; }
 

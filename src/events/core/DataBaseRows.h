@@ -15,6 +15,9 @@ namespace zev {
 // "(无)" (id 0), then every class of the class table with its name, the id being its
 // position + 1. A value no row carries shows "(无)" (fallback 0).
 TEvIdRows ClassOrNoneRows(const TEventContext& context);
+// "(无)" (id 0), then every item of the item table with its name, the id being its
+// position + 1, as ClassOrNoneRows is for classes.
+TEvIdRows ItemOrNoneRows(const TEventContext& context);
 // "(全部)" (id 0), then every command of the battle settings with its name, the id
 // being its position + 1. A value no row carries shows "(全部)" (fallback 0).
 TEvIdRows CommandOrAllRows(const TEventContext& context);

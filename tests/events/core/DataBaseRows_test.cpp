@@ -25,6 +25,17 @@ TEST(DataBaseRows, ClassOrNoneWithEmptyAndFilledTables) {
     EXPECT_EQ(ClassOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}, {1, Cp("战士")}, {2, ""}, {3, Cp("法师")}}));
 }
 
+TEST(DataBaseRows, ItemOrNoneWithEmptyAndFilledTables) {
+    TScopedGlobalDataBase db;
+    const TEventContext context{};
+    DBItem().Clear();
+    EXPECT_EQ(ItemOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}}));
+    DBItem().Reset(2);
+    DBItem()[0].Name = Cp("药草");
+    DBItem()[1].Id = 7; // the position gives the id
+    EXPECT_EQ(ItemOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}, {1, Cp("药草")}, {2, ""}}));
+}
+
 TEST(DataBaseRows, CommandOrAllWithEmptyAndFilledTables) {
     TScopedGlobalDataBase db;
     const TEventContext context{};
