@@ -53,6 +53,10 @@ struct TDataBaseMemory {
     TListMemory Item;
     TListMemory CBAWeaponList;
     int CBATroopIndex = 0;
+    TListMemory Monster;
+    // The action pattern dialog's last working action (defaults at start): a new action
+    // starts from what the dialog showed last, after OK and Cancel alike.
+    std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
 };
 
 TDataBaseMemory& DataBaseMemory();

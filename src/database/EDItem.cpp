@@ -2,17 +2,16 @@
 
 #include "database/DataBaseMemory.h"
 #include "database/SelCBA.h"
+#include "database/SwitchBox.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/ItemSkillRules.h"
 
-#include "controls/DashBox.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/Placement.h"
 #include "controls/SmartListBox.h"
-#include "events/pickers/SelSwitch.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -25,7 +24,6 @@
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_Skill.h"
 #include "ZEV_RT/ND_Status.h"
-#include "ZEV_RT/ND_Switch.h"
 #include "ZEV_RT/ND_System.h"
 
 #include <QCheckBox>
@@ -132,6 +130,7 @@ std::vector<TFieldBinding> Bindings() {
         bind::Dial<&R::AgilityGain>("DialEdit19"),
         bind::Radio<&R::UseSkillMessage>("RadioButton9", 0),
         bind::Radio<&R::UseSkillMessage>("RadioButton10", 1),
+        bind::SwitchBox<&R::SwitchId>("DashBox4", {.Near = true, .Left = 412, .Top = 48}),
         bind::Check<&R::UsableOnField>("CheckBox14"),
         bind::Check<&R::UsableInBattle>("CheckBox15"),
     };
@@ -266,7 +265,7 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
         {TKind::RadioButton,  "RadioButton9",                               "和一般道具一样",      8,  18, 224,  18, 0, nullptr, "GroupMessage"},
         {TKind::RadioButton,  "RadioButton10",                              "使用特殊技能设定为准", 8,  38, 224,  18, 0, nullptr, "GroupMessage"},
         {TKind::GroupBox,     "GroupSwitch",                                "开启的开关",        196, 108, 240,  48},
-        {TKind::DashBox,      Stored("DashBox4", &F::DashBox4),             "",                    8,  20, 224,  20, 0, &F::DashBox4Click, "GroupSwitch"},
+        {TKind::DashBox,      "DashBox4",                                   "",                    8,  20, 224,  20, 0, nullptr, "GroupSwitch"},
         {TKind::GroupBox,     "GroupPlaces",                                "可以使用的场所",    196, 160, 240,  48},
         {TKind::CheckBox,     "CheckBox14",                                 "原野中",              8,  20, 100,  18, 0, nullptr, "GroupPlaces"},
         {TKind::CheckBox,     "CheckBox15",                                 "战斗中",            116,  20, 100,  18, 0, nullptr, "GroupPlaces"},
@@ -345,9 +344,6 @@ void TFormEDItem::UpdateView() {
         (byClass ? RadioButton6 : RadioButton5)->setChecked(true);
         ShowFields();
         ComboBox4->setEnabled(item->InvokesSkill != 0);
-        const TNoxSwitchItem* sw = DBSwitch().Find(item->SwitchId);
-        const QString caption = sw ? FromCp936(sw->Caption()) : QString();
-        if (DashBox4->Text() != caption) DashBox4->SetText(caption);
     }
     TNoxAnimationItem* animation = item->IsWeapon() ? DBAnimation().GetById(item->BattleAnimation) : nullptr;
     if (animation != Preview.Animation()) Preview.Bind(animation);
@@ -366,20 +362,6 @@ void TFormEDItem::RadioButton5Click() {
 
 void TFormEDItem::RadioButton6Click() {
     if (RadioButton6->isChecked()) SetUsabilityMode(true);
-}
-
-void TFormEDItem::DashBox4Click() {
-    TNoxItemItem* item = Item();
-    if (!item) return;
-    TFormSelSwitch picker(window());
-    PlaceDialogNearOwner(picker, *window(), 412, 48);
-    picker.SelectedId = item->SwitchId;
-    if (picker.ShowModal() == mrOk) {
-        item->SwitchId = picker.SelectedId;
-        DataChanged();
-    }
-    if (picker.DbChanged) DataChanged(); // names or the number of switches changed
-    UpdateView();
 }
 
 void TFormEDItem::Button2Click() {

@@ -20,7 +20,6 @@ class QRadioButton;
 
 namespace zev {
 
-class TDashBox;
 class TFakeGroupBox;
 class TMarkListBox;
 class TNoxItemItem;
@@ -44,7 +43,6 @@ public:
     TFakeGroupBox* GroupUsability = nullptr;
     TFakeGroupBox* GroupAttributes = nullptr;
     TFakeGroupBox* GroupRate = nullptr;
-    TDashBox* DashBox4 = nullptr;
     QPushButton* Button2 = nullptr;
     TOpaquePaintBox* AnimationArea = nullptr;
     TOpaquePaintBox* ScrollFrame1 = nullptr;
@@ -63,7 +61,6 @@ public:
     void UpdateView() override;
     void RadioButton5Click();
     void RadioButton6Click();
-    void DashBox4Click();
     void Button2Click();
     void LoadGraphics();
     void AnimationTimerTimer();

@@ -8,7 +8,9 @@
 #include "database/SelCBA.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/ItemSkillRules.h"
+#include "events/pickers/SelSwitch.h"
 
+#include "controls/DashBox.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/MarkListBox.h"
 #include "controls/SmartListBox.h"
@@ -21,6 +23,7 @@
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_Skill.h"
 #include "ZEV_RT/ND_Status.h"
+#include "ZEV_RT/ND_Switch.h"
 #include "ZEV_RT/ND_System.h"
 
 #include <QCheckBox>
@@ -400,6 +403,30 @@ TEST_F(ItemPage, DamagedValuesNeverCrashAndAreKept) {
     EXPECT_EQ(Item(1).StateFlags.Count(), 9);
     EXPECT_EQ(Item(2).ItemType, 14);
     EXPECT_EQ(Item(3).PreviewActor, -5);
+}
+
+TEST_F(ItemPage, ASwitchItemsSwitchBoxRunsThePicker) {
+    Item(4).ItemType = zev::itSwitch;
+    Item(4).SwitchId = 9; // beyond the switches: shown empty, kept
+    zev::DBSwitch().Reset(3);
+    zev::DBSwitch()[1].Name = "Door";
+    OnPage([&](TFormDataBase& w, TFormEDItem& page) {
+        Select(page, 3);
+        auto* box = page.Component<zev::TDashBox>("DashBox4");
+        EXPECT_TRUE(Shown(page, "GroupSwitch"));
+        EXPECT_TRUE(box->Text().isEmpty());
+        EXPECT_EQ(Item(4).SwitchId, 9);
+        TModalScript modal;
+        modal.Then<zev::TFormSelSwitch>([](zev::TFormSelSwitch& picker) {
+            picker.SelectedId = 2;
+            return int(zev::mrOk);
+        });
+        box->ButtonClick();
+        EXPECT_EQ(modal.Pending(), 0u);
+        EXPECT_EQ(Item(4).SwitchId, 2);
+        EXPECT_EQ(box->Text(), QStringLiteral("0002:Door"));
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
 }
 
 } // namespace
