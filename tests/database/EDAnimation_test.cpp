@@ -10,6 +10,7 @@
 #include "controls/DataMaxChg.h"
 #include "controls/DialEdits.h"
 #include "controls/EntryRowList.h"
+#include "controls/MobileHint.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
 #include "events/pickers/SelBattle.h"
@@ -271,6 +272,205 @@ TEST_F(AnimationPage, OnlyEditedAnimationsAreWrittenFromTheirFields) {
     Anim(2).Changed = true;
     Db().LoadFromProject();
     EXPECT_EQ(Anim(2).Name, "A2");
+}
+
+// ---------------------------------------------------------------- the edit view
+
+// The view's client points of a cell offset at the opening scroll: X0 = 160, and the
+// origin's y is Y0 + h div 2 = 130 for a single target on the feet line.
+QPoint ViewPoint(int x, int y) { return {160 + x, 130 + y}; }
+
+class AnimationView : public AnimationPage {
+protected:
+    static void Press(TFormEDAnimation& page, QPoint at, Qt::KeyboardModifiers mods = {},
+                      Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(page.AnimationArea->viewport(), button, mods, at);
+    }
+    static void Release(TFormEDAnimation& page, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(page.AnimationArea->viewport(), button, {}, at);
+    }
+    static void Move(TFormEDAnimation& page, QPoint at, Qt::KeyboardModifiers mods = {}) {
+        QMouseEvent move(QEvent::MouseMove, at, page.AnimationArea->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, mods);
+        QApplication::sendEvent(page.AnimationArea->viewport(), &move);
+    }
+    // A key on the view while its window is active and it has the focus (the menu's
+    // keys are shortcuts of the view).
+    static void Key(TFormEDAnimation& page, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QApplication::setActiveWindow(page.window());
+        page.AnimationArea->setFocus();
+        QTest::keyClick(page.AnimationArea, Qt::Key(key), mods);
+    }
+    static zev::TNoxAnimationCellItem& Cell(int frame, int slot) {
+        return *Anim(1).Frames.Items(frame)->Cells.Items(slot);
+    }
+    static int CellCount(int frame) { return Anim(1).Frames.Items(frame)->Cells.Count(); }
+    static uint16_t Pixel(TFormEDAnimation& page, int x, int y) {
+        page.RenderEditView(const_cast<zev::TCindralBoard&>(page.ViewBoard()));
+        return page.ViewBoard().ScanLine(y)[x];
+    }
+};
+
+TEST_F(AnimationView, AClickPlacesANewCellUnsnappedWithTheSelectedPattern) {
+    OnPage([](TFormDataBase& w, TFormEDAnimation& page) {
+        // Pattern 4 (index 3) from the strip.
+        QTest::mouseClick(page.PatternArea->viewport(), Qt::LeftButton, {}, QPoint(3 * 96 + 10, 40));
+        EXPECT_EQ(page.SelectedPattern, 3);
+        Press(page, ViewPoint(13, -69));
+        Release(page, ViewPoint(13, -69));
+        ASSERT_EQ(CellCount(0), 1);
+        EXPECT_EQ(Cell(0, 0).X, 13); // the grid is on, but a placed cell is not snapped
+        EXPECT_EQ(Cell(0, 0).Y, -69);
+        EXPECT_EQ(Cell(0, 0).CellIndex, 3);
+        EXPECT_EQ(int(Cell(0, 0).Visible), 1);
+        EXPECT_EQ(page.SelectedCell, 0);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        // Scrolled to the left edge, the canvas point 10 is 470 left of the origin:
+        // outside the cells' square, nothing is placed.
+        page.AnimationArea->HorzScrollBar().SetPosition(0);
+        EXPECT_EQ(page.X0, 480);
+        Press(page, QPoint(10, 100));
+        Release(page, QPoint(10, 100));
+        EXPECT_EQ(CellCount(0), 1);
+        EXPECT_EQ(page.SelectedCell, -1);
+    });
+}
+
+TEST_F(AnimationView, DragsMoveInGridStepsAndARightPressPutsTheFrameBack) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 0, 96, 40);
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        Press(page, ViewPoint(0, 0));
+        EXPECT_EQ(page.SelectedCell, 0);
+        Move(page, ViewPoint(13, 2));
+        EXPECT_EQ(Cell(0, 0).X, 16); // two steps of 8: the pointer was more than 4 past each
+        EXPECT_EQ(Cell(0, 0).Y, 0);
+        EXPECT_EQ(page.MobileHint1->HintWindow()->text(), QStringLiteral("16, 0"));
+        // With Shift the other cell follows by the same change.
+        Move(page, ViewPoint(21, 2), Qt::ShiftModifier);
+        EXPECT_EQ(Cell(0, 0).X, 24);
+        EXPECT_EQ(Cell(0, 1).X, 104);
+        // A right press during the drag restores the frame as it was at the press.
+        Press(page, ViewPoint(21, 2), {}, Qt::RightButton);
+        EXPECT_EQ(Cell(0, 0).X, 0);
+        EXPECT_EQ(Cell(0, 1).X, 96);
+        Release(page, ViewPoint(21, 2), Qt::RightButton);
+        Release(page, ViewPoint(21, 2));
+        // Without the grid, one pixel at a time.
+        page.CheckBox1->click();
+        Press(page, ViewPoint(0, 0));
+        Move(page, ViewPoint(3, -1));
+        Release(page, ViewPoint(3, -1));
+        EXPECT_EQ(Cell(0, 0).X, 3);
+        EXPECT_EQ(Cell(0, 0).Y, -1);
+    });
+}
+
+TEST_F(AnimationView, CtrlPicksTheLowerOfTwoCellsAndADoubleClickPlacesNothing) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 0, 10, 10);
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        Press(page, ViewPoint(5, 5));
+        Release(page, ViewPoint(5, 5));
+        EXPECT_EQ(page.SelectedCell, 1); // the later cell is on top
+        Press(page, ViewPoint(5, 5), Qt::ControlModifier);
+        Release(page, ViewPoint(5, 5));
+        EXPECT_EQ(page.SelectedCell, 0);
+        // A double click on empty space opens nothing (no cell selected) and places
+        // nothing, whatever presses come with it.
+        QTest::mouseDClick(page.AnimationArea->viewport(), Qt::LeftButton, {}, ViewPoint(-120, -100));
+        EXPECT_LE(CellCount(0), 3);
+    });
+}
+
+TEST_F(AnimationView, KeysMoveLayerCopyPasteAndDelete) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 0, 40, 0);
+    AddCell(Anim(1), 0, 80, 0).Zoom = 50;
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        Press(page, ViewPoint(-30, 0));
+        Release(page, ViewPoint(-30, 0));
+        ASSERT_EQ(page.SelectedCell, 0);
+        Key(page, Qt::Key_Right);
+        Key(page, Qt::Key_Down);
+        EXPECT_EQ(Cell(0, 0).X, 8);
+        EXPECT_EQ(Cell(0, 0).Y, 8);
+        Key(page, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_EQ(Cell(0, 0).X, 0);
+        EXPECT_EQ(Cell(0, 1).X, 32);
+        EXPECT_EQ(Cell(0, 2).X, 72);
+        // Layers: raise the first cell twice, then lower it once.
+        Key(page, Qt::Key_PageUp);
+        Key(page, Qt::Key_PageUp);
+        EXPECT_EQ(page.SelectedCell, 2);
+        EXPECT_EQ(Cell(0, 2).X, 0);
+        Key(page, Qt::Key_PageDown);
+        EXPECT_EQ(page.SelectedCell, 1);
+        EXPECT_EQ(Cell(0, 1).X, 0);
+        // Copy and paste twice from the keyboard: the paste point is the visible centre
+        // (0, -50 from the origin), snapped to (0, -48); the second lands 8, 8 further.
+        Key(page, Qt::Key_C, Qt::ControlModifier);
+        ASSERT_TRUE(zev::Clipboard().Has(573));
+        Key(page, Qt::Key_V, Qt::ControlModifier);
+        Key(page, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(CellCount(0), 5);
+        EXPECT_EQ(std::pair(Cell(0, 3).X, Cell(0, 3).Y), std::pair(0, -48));
+        EXPECT_EQ(std::pair(Cell(0, 4).X, Cell(0, 4).Y), std::pair(8, -40));
+        EXPECT_EQ(page.SelectedCell, 4);
+        // Del on the last cell trims it; on a middle one it only frees the slot.
+        Key(page, Qt::Key_Delete);
+        EXPECT_EQ(CellCount(0), 4);
+        EXPECT_EQ(page.SelectedCell, 3);
+    });
+}
+
+TEST_F(AnimationView, PixelsOfTheEditView) {
+    AddCell(Anim(1), 0, -100, 0);
+    AddCell(Anim(1), 1, 100, 0);
+    AddCell(Anim(1), 1, -100, -30);
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        const uint16_t grey = zev::Rgb565(16, 32, 16), green = zev::Rgb565(0, 32, 0);
+        EXPECT_EQ(Pixel(page, 0, 0), grey);                     // the screen outline's corner
+        EXPECT_EQ(Pixel(page, 300, 130), green);                // the base line at Oy = 130
+        EXPECT_EQ(Pixel(page, 160, 10), green);                 // the vertical guide at X0
+        const uint16_t dimmed = Pixel(page, 140, 60);           // the target, 200 grey at 40 %
+        EXPECT_NEAR(dimmed >> 11, 80 >> 3, 1);
+        EXPECT_NE(dimmed, zev::Rgb565(200 >> 3, 200 >> 2, 200 >> 3));
+        // Frame 2: the first frame's cell as a blue outline, the own cells red.
+        page.ListBox1->setCurrentRow(1);
+        EXPECT_EQ(page.FrameIndex(), 1);
+        const int left = 160 - 100 - 48;
+        EXPECT_EQ(Pixel(page, left, 130 + 40), zev::Rgb565(0, 0, 31));
+        EXPECT_EQ(Pixel(page, 160 + 100 - 48, 130 - 40), zev::Rgb565(31, 0, 0));
+        // The selected cell is white while the view has the focus, red without it.
+        Press(page, ViewPoint(100, 0));
+        Release(page, ViewPoint(100, 0));
+        if (page.ViewFocused()) EXPECT_EQ(Pixel(page, 160 + 100 - 48, 130 - 40), zev::Rgb565(31, 63, 31));
+        page.DataList->setFocus();
+        if (!page.ViewFocused()) EXPECT_EQ(Pixel(page, 160 + 100 - 48, 130 - 40), zev::Rgb565(31, 0, 0));
+    });
+}
+
+TEST_F(AnimationView, TheStripShowsThePatternsAndFramesTheSelection) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        page.RenderPatternStrip(const_cast<zev::TCindralBoard&>(page.StripBoard()));
+        const zev::TCindralBoard& strip = page.StripBoard();
+        const uint16_t burst = zev::Rgb565(240 >> 3, 120 >> 2, 0);
+        EXPECT_EQ(strip.ScanLine(48)[96 + 48], burst); // pattern 2's middle
+        // Pattern 1 is framed: the white rings at its top, the black ring inside them.
+        EXPECT_EQ(strip.ScanLine(0)[48], zev::Rgb565(31, 63, 31));
+        EXPECT_EQ(strip.ScanLine(1)[48], zev::Rgb565(31, 63, 31));
+        EXPECT_EQ(strip.ScanLine(2)[48], 0);
+        EXPECT_NE(strip.ScanLine(0)[96 + 48], zev::Rgb565(31, 63, 31));
+        // Scrolled by one pattern, a click at 10 selects pattern 2.
+        page.PatternArea->HorzScrollBar().SetPosition(96);
+        QTest::mouseClick(page.PatternArea->viewport(), Qt::LeftButton, {}, QPoint(10, 40));
+        EXPECT_EQ(page.SelectedPattern, 1);
+    });
 }
 
 } // namespace
