@@ -3,8 +3,36 @@
 // the tab it showed last, the vocabulary page's sub-tab and, for every page with an
 // entry list, the list's first visible line and selection. One object, one field
 // each; tests start from a clean state with ResetDataBaseMemory().
+#include "database/core/AnimationEditRules.h"
+
+#include <array>
 
 namespace zev {
+
+// What the battle animation dialogs remember between openings. Frames and slots are
+// the numbers their edits show (1-based); kLastFrameMark stands for the last frame of
+// whichever animation is open.
+struct TAnimationDialogMemory {
+    static constexpr int kLastFrameMark = 0;
+    static constexpr int kMarks = 1000;
+    int TimingFrame = 1; // the frame of the timing row shown last (any close)
+    // The tween (on OK).
+    int TweenFrom = 1;
+    int TweenTo = kLastFrameMark;
+    int TweenSlotFrom = 1;
+    int TweenSlotTo = 8;
+    TTweenOptions TweenOptions;
+    // The bulk cell settings (on OK).
+    std::array<bool, kMarks> BulkMarks{};
+    std::array<bool, 8> BulkSlots{};
+    TBulkCellOptions BulkOptions;
+    TBulkCellValues BulkValues;
+    // The frame tool (on OK).
+    int ToolFrom = 1;
+    int ToolTo = kLastFrameMark;
+    int ToolTarget = 1;
+    bool ToolClear = false;
+};
 
 // The position of a page's entry list.
 struct TListMemory {
@@ -28,6 +56,8 @@ struct TDataBaseMemory {
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
     TListMemory Animation;    // the battle animation page's list
+
+    TAnimationDialogMemory AnimationDialogs; // the battle animation page's dialogs
 };
 
 TDataBaseMemory& DataBaseMemory();
