@@ -1,5 +1,11 @@
 #include "database/EDAnimation.h"
 
+#include "database/EDAnimation2.h"
+#include "database/EDAnimation3.h"
+#include "database/EDAnimation4.h"
+#include "database/EDAnimation5.h"
+#include "database/EDAnimation6.h"
+#include "database/EDAnimation7.h"
 #include "database/SlotLabels.h"
 #include "database/core/BattleScene.h"
 
@@ -10,6 +16,7 @@
 #include "controls/ListMenu.h"
 #include "controls/MobileHint.h"
 #include "controls/WheelMaster.h"
+#include "platform/BusyCursor.h"
 #include "platform/Clipboard.h"
 #include "controls/DialEdits.h"
 #include "controls/Placement.h"
@@ -119,18 +126,18 @@ TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList
         {TKind::GroupBox,     "GroupBox5",                               "操作目标(编辑器用)", 540, 56, 252, 48},
         {TKind::ComboBox,     Stored("ComboBox1", &F::ComboBox1),       "",                8,  20, 236,  20, 0, &F::ComboBox1Change, "GroupBox5"},
         {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1),       "使用格线",      548, 110, 120,  20, 0, &F::CheckBox1Click},
-        {TKind::Button,       Stored("Button1", &F::Button1),           "操作页数",      540, 136,  82,  26},
-        {TKind::Button,       Stored("Button2", &F::Button2),           "补充页数",      625, 136,  82,  26},
-        {TKind::Button,       Stored("Button3", &F::Button3),           "画片总括设定",  710, 136,  82,  26},
-        {TKind::Button,       Stored("Button5", &F::Button5),           "播放 ",         540, 206, 252,  30},
+        {TKind::Button,       Stored("Button1", &F::Button1),           "操作页数",      540, 136,  82,  26, 0, &F::Button1Click},
+        {TKind::Button,       Stored("Button2", &F::Button2),           "补充页数",      625, 136,  82,  26, 0, &F::Button2Click},
+        {TKind::Button,       Stored("Button3", &F::Button3),           "画片总括设定",  710, 136,  82,  26, 0, &F::Button3Click},
+        {TKind::Button,       Stored("Button5", &F::Button5),           "播放 ",         540, 206, 252,  30, 0, &F::Button5Click},
         {TKind::ScrollFrame,  Stored("PatternArea", &F::PatternArea),   "",              196, 240, 596, stripH, 0, &F::PatternAreaPaint},
         {TKind::GroupBox,     "GroupBox6",                               "页数",          196, 358, 200, 102},
         {TKind::ListBox,      Stored("ListBox1", &F::ListBox1),         "",                8,  16,  84,  80, 0, &F::ListBox1Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button6", &F::Button6),           "上一页(&B)",     96,  16,  96,  22, 0, nullptr, "GroupBox6"},
-        {TKind::Button,       Stored("Button7", &F::Button7),           "下一页(&N)",     96,  40,  96,  22, 0, nullptr, "GroupBox6"},
-        {TKind::Button,       Stored("Button4", &F::Button4),           "复制前一张",     96,  64,  96,  22, 0, nullptr, "GroupBox6"},
+        {TKind::Button,       Stored("Button6", &F::Button6),           "上一页(&B)",     96,  16,  96,  22, 0, &F::Button6Click, "GroupBox6"},
+        {TKind::Button,       Stored("Button7", &F::Button7),           "下一页(&N)",     96,  40,  96,  22, 0, &F::Button7Click, "GroupBox6"},
+        {TKind::Button,       Stored("Button4", &F::Button4),           "复制前一张",     96,  64,  96,  22, 0, &F::Button4Click, "GroupBox6"},
         {TKind::Label,        "Label1",                                  "总页数",         96,  90,  40,  14, 0, nullptr, "GroupBox6"},
-        {TKind::DashBox,      Stored("DashBox2", &F::DashBox2),         "",              136,  86,  56,  20, 0, nullptr, "GroupBox6"},
+        {TKind::DashBox,      Stored("DashBox2", &F::DashBox2),         "",              136,  86,  56,  20, 0, &F::DashBox2Click, "GroupBox6"},
         {TKind::RowList,      Stored("ListView1", &F::ListView1),       "页数:60\n音效:80\n闪烁:128\n摇晃:80", 400, 364, 392, 96},
     });
     // clang-format on
@@ -164,6 +171,30 @@ TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList
     WheelMaster1 = new TWheelMaster(this);
     WheelMaster1->setObjectName(QStringLiteral("WheelMaster1"));
     BuildCellMenu();
+    BuildFrameMenu();
+    ListBox1->installEventFilter(this);
+    static const TRowMenuItem kTimingMenu[] = {
+        {"Menu_TimingEdit", "编辑(&E)", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, TRowCommand::Edit},
+        {"Menu_TimingCut", "剪切(&T)", {QKeySequence(Qt::CTRL | Qt::Key_X)}, TRowCommand::Cut},
+        {"Menu_TimingCopy", "复制(&C)", {QKeySequence(Qt::CTRL | Qt::Key_C)}, TRowCommand::Copy},
+        {"Menu_TimingPaste", "粘贴(&P)", {QKeySequence(Qt::CTRL | Qt::Key_V)}, TRowCommand::Paste},
+        {"Menu_TimingDelete", "删除(&L)", {QKeySequence(Qt::Key_Delete)}, TRowCommand::Delete},
+    };
+    ListView1->SetMenu(kTimingMenu);
+    ListView1->ClipboardFormat = 570;
+    ListView1->PasteRule = TRowPaste::Append;
+    ListView1->RowTexts = [](const TCatalogItem& entry) {
+        QStringList texts;
+        const auto columns = TimingTexts(static_cast<const TNoxAnimationTimingItem&>(entry));
+        // The sound's name is the file's code page; the other columns are the editor's own texts.
+        for (size_t c = 0; c < columns.size(); ++c) texts << (c == 1 ? FromCp936(columns[c]) : Utf8(columns[c]));
+        return texts;
+    };
+    ListView1->EditRow = [this](int row) { return EditTiming(row); };
+    ListView1->Changed = [this] {
+        if (TNoxAnimationItem* a = Animation()) SortTimings(*a);
+        DataChanged();
+    };
 
     // The example targets: every enemy in table order; a stored target the table no
     // longer holds becomes the first.
@@ -198,8 +229,15 @@ void TFormEDAnimation::AfterLoad() {
         ListBox1->setCurrentRow(ListBox1->count() > 0 ? 0 : -1);
         FFrame = ListBox1->currentRow();
         ShowSettings();
+        FillTimingList();
     }
     LoadPictures();
+}
+
+void TFormEDAnimation::FillTimingList() {
+    TNoxAnimationItem* a = Animation();
+    ListView1->Entries = a ? &a->Timings : nullptr;
+    ListView1->Fill();
 }
 
 void TFormEDAnimation::ShowSettings() {
@@ -261,6 +299,10 @@ void TFormEDAnimation::UpdateView() {
     FillFrameList();
     UpdateOrigin();
     Button4->setEnabled(FFrame > 0);
+    // Without frames (a damaged animation) only the frame count can be changed.
+    const bool frames = a && a->FrameCount() > 0;
+    for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2), static_cast<QWidget*>(Button3)})
+        w->setEnabled(frames);
     AnimationArea->viewport()->update();
     PatternArea->viewport()->update();
 }
@@ -387,7 +429,8 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
 void TFormEDAnimation::AnimationAreaPaint() {
     QPainter* canvas = AnimationArea->Canvas();
     if (!canvas) return;
-    RenderEditView(FViewBoard);
+    // While playing, the step's board is shown as it is.
+    if (!FPlaying) RenderEditView(FViewBoard);
     canvas->drawImage(0, 0, BoardImage(FViewBoard));
 }
 
@@ -452,10 +495,6 @@ void TFormEDAnimation::AnimationAreaMouseDown(Qt::MouseButton button, QPoint at,
         return;
     }
     if (FPressed) return;
-    if (FIgnorePress) {
-        FIgnorePress = false;
-        return;
-    }
     if (!frame) return;
     const TPoint rel = Relative(at);
     const int hit = HitCell(*frame, {X0, OriginY}, {at.x(), at.y()}, Large(), modifiers & Qt::ControlModifier);
@@ -516,9 +555,15 @@ void TFormEDAnimation::AnimationAreaMouseUp(Qt::MouseButton button, QPoint at, Q
     }
 }
 
-void TFormEDAnimation::AnimationAreaDblClick() {
+void TFormEDAnimation::AnimationAreaDblClick(QPoint at) {
     FPressed = false;
     FDragging = false;
+    // The cell under the pointer, as the click's press would have selected it (a
+    // platform may deliver the double click without that press); never a new cell.
+    if (const TNoxAnimationPatternItem* frame = Frame()) {
+        const int hit = HitCell(*frame, {X0, OriginY}, {at.x(), at.y()}, Large(), false);
+        if (hit >= 0) SelectedCell = hit;
+    }
     CellPopupMenuPopup();
     if (Menu_CellSetting->isEnabled()) Menu_CellSettingClick();
 }
@@ -541,8 +586,8 @@ bool TFormEDAnimation::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             // The double click's second press: the settings of the cell, and no
             // press handling, however the platform delivers it.
-            FIgnorePress = false;
-            Dispatch([&] { AnimationAreaDblClick(); });
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            Dispatch([&] { AnimationAreaDblClick(at); });
             return true;
         }
         case QEvent::MouseMove: {
@@ -565,6 +610,14 @@ bool TFormEDAnimation::eventFilter(QObject* watched, QEvent* event) {
     if (!Updating && watched == AnimationArea &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride))
         AnimationAreaKeyDown();
+    // B and N (without Alt, which is the buttons' mnemonic) step through the frames.
+    if (!Updating && watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_B || key->key() == Qt::Key_N)) {
+            Dispatch([&] { key->key() == Qt::Key_B ? Button6Click() : Button7Click(); });
+            return true;
+        }
+    }
     if (!Updating && watched == PatternArea->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* e = static_cast<QMouseEvent*>(event);
         const QPoint at = e->position().toPoint();
@@ -635,7 +688,260 @@ void TFormEDAnimation::CellPopupMenuPopup() {
     Menu_CellLower->setEnabled(selected && CanLowerCell(*frame, SelectedCell));
 }
 
-void TFormEDAnimation::Menu_CellSettingClick() {}
+void TFormEDAnimation::Menu_CellSettingClick() {
+    TNoxAnimationPatternItem* frame = Frame();
+    TNoxAnimationCellItem* cell = frame ? CellAt(*frame, SelectedCell) : nullptr;
+    if (!cell) return;
+    TFormEDAnimationCell dialog(window());
+    PlaceDialogNearOwner(dialog, *window(), TFormEDAnimationCell::kLeft, TFormEDAnimationCell::kTop);
+    dialog.Cell.Assign(*cell);
+    if (dialog.ShowModal() != mrOk) return;
+    cell->Assign(dialog.Cell);
+    DataChanged();
+}
+
+// ---------------------------------------------------------------- whole-animation dialogs
+
+template <class TDialog>
+void TFormEDAnimation::RunAnimationDialog() {
+    TNoxAnimationItem* a = Animation();
+    if (!a || a->FrameCount() == 0) return;
+    a->Changed = true;
+    TDialog dialog(window());
+    PlaceDialogNearOwner(dialog, *window(), TDialog::kLeft, TDialog::kTop);
+    dialog.Animation.Assign(*a);
+    if (dialog.ShowModal() != mrOk) return;
+    dialog.Animation.Changed = true;
+    // The renderer and the lists are bound again to the new rows and frames.
+    Graphic.Animation = nullptr;
+    a->Assign(dialog.Animation);
+    a->Changed = true;
+    SelectedCell = -1;
+    {
+        TUpdating updating(*this);
+        FillFrameList();
+        FFrame = ListBox1->currentRow();
+        FillTimingList();
+    }
+    Graphic.SetAnimation(a, 0, false);
+    DataChanged();
+}
+
+void TFormEDAnimation::Button1Click() { RunAnimationDialog<TFormEDAnimationFrameTool>(); }
+void TFormEDAnimation::Button2Click() { RunAnimationDialog<TFormEDAnimationComplement>(); }
+void TFormEDAnimation::Button3Click() { RunAnimationDialog<TFormEDAnimationManyCell>(); }
+
+// ---------------------------------------------------------------- frames
+
+void TFormEDAnimation::BuildFrameMenu() {
+    FrameListPopupMenu = new QMenu(ListBox1);
+    FrameListPopupMenu->setObjectName(QStringLiteral("FrameListPopupMenu"));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    using F = TFormEDAnimation;
+    const struct {
+        QAction* F::*Field;
+        const char* Name;
+        const char* Caption;
+        QList<QKeySequence> Keys;
+        void (F::*Handler)();
+    } items[] = {
+        {&F::Menu_FrameCopy, "Menu_FrameCopy", "复制(&C)", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &F::Menu_FrameCopyClick},
+        {&F::Menu_FramePaste, "Menu_FramePaste", "粘贴(&P)", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &F::Menu_FramePasteClick},
+        {&F::Menu_FrameClear, "Menu_FrameClear", "删除(&L)", {QKeySequence(Qt::Key_Delete)}, &F::Menu_FrameClearClick},
+        {&F::Menu_FrameCut, "Menu_FrameCut", "剪切(&T)", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &F::Menu_FrameCutClick},
+        {&F::Menu_FrameInsert, "Menu_FrameInsert", "插入(&I)", {QKeySequence(Qt::Key_Insert)}, &F::Menu_FrameInsertClick},
+        {&F::Menu_FrameDelete, "Menu_FrameDelete", "删除(&L)", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+         &F::Menu_FrameDeleteClick},
+    };
+    for (const auto& item : items)
+        this->*item.Field = AddListMenuItem(*this, *FrameListPopupMenu, *ListBox1, item.Name, item.Caption, item.Keys,
+                                            [this] { FrameListPopupMenuPopup(); }, [this, h = item.Handler] { (this->*h)(); });
+    // The cut's key works; the item is not listed (a hidden action would be disabled).
+    FrameListPopupMenu->removeAction(Menu_FrameCut);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        Dispatch([this] { FrameListPopupMenuPopup(); });
+        FrameListPopupMenu->popup(ListBox1->viewport()->mapToGlobal(at));
+    });
+}
+
+void TFormEDAnimation::FrameListPopupMenuPopup() {
+    const TNoxAnimationItem* a = Animation();
+    const bool frame = Frame() != nullptr;
+    for (QAction* item : {Menu_FrameCopy, Menu_FrameClear, Menu_FrameCut}) item->setEnabled(frame);
+    Menu_FramePaste->setEnabled(frame && Clipboard().Has(572));
+    Menu_FrameInsert->setEnabled(frame && a->FrameCount() < kAnimMaxFrames);
+    Menu_FrameDelete->setEnabled(frame && a->FrameCount() > 1);
+}
+
+void TFormEDAnimation::SelectFrame(int index) {
+    if (index < 0 || index >= ListBox1->count()) return;
+    ListBox1->setCurrentRow(index);
+}
+
+void TFormEDAnimation::Menu_FrameCopyClick() {
+    if (const TNoxAnimationPatternItem* frame = Frame()) frame->CopyToClipboard(572);
+}
+
+void TFormEDAnimation::Menu_FramePasteClick() {
+    TNoxAnimationPatternItem* frame = Frame();
+    if (!frame) return;
+    // All or nothing: a block that does not read leaves the frame as it was.
+    TNoxAnimationPatternItem read;
+    if (!read.PasteFromClipboard(572)) return;
+    frame->Assign(read);
+    SelectedCell = -1;
+    DataChanged();
+}
+
+void TFormEDAnimation::Menu_FrameClearClick() {
+    TNoxAnimationPatternItem* frame = Frame();
+    if (!frame) return;
+    frame->Cells.Clear();
+    SelectedCell = -1;
+    DataChanged();
+}
+
+void TFormEDAnimation::Menu_FrameCutClick() {
+    Menu_FrameCopyClick();
+    Menu_FrameClearClick();
+}
+
+void TFormEDAnimation::Menu_FrameInsertClick() {
+    TNoxAnimationItem* a = Animation();
+    if (!a || !InsertFrame(*a, FFrame)) return;
+    Graphic.SetAnimation(a, 0, false);
+    {
+        TUpdating updating(*this);
+        FillFrameList();
+        FillTimingList();
+    }
+    DataChanged();
+}
+
+void TFormEDAnimation::Menu_FrameDeleteClick() {
+    TNoxAnimationItem* a = Animation();
+    if (!a || a->FrameCount() <= 1 || !DeleteFrame(*a, FFrame)) return;
+    Graphic.SetAnimation(a, 0, false);
+    SelectedCell = -1;
+    {
+        TUpdating updating(*this);
+        FillFrameList();
+        FFrame = ListBox1->currentRow();
+        FillTimingList();
+    }
+    DataChanged();
+}
+
+void TFormEDAnimation::Button6Click() { SelectFrame(ListBox1->currentRow() - 1); }
+void TFormEDAnimation::Button7Click() { SelectFrame(ListBox1->currentRow() + 1); }
+
+void TFormEDAnimation::Button4Click() {
+    TNoxAnimationItem* a = Animation();
+    if (!a || !CopyPreviousFrame(*a, FFrame)) return;
+    DataChanged();
+}
+
+void TFormEDAnimation::DashBox2Click() {
+    TNoxAnimationItem* a = Animation();
+    if (!a) return;
+    TFormEDAnimationFrameMax dialog(window());
+    PlaceDialogNearOwner(dialog, *window(), TFormEDAnimationFrameMax::kLeft, TFormEDAnimationFrameMax::kTop);
+    dialog.FrameCount = std::max(a->FrameCount(), 1);
+    if (dialog.ShowModal() != mrOk) return;
+    Graphic.Animation = nullptr;
+    a->SetFrameCount(dialog.FrameCount);
+    Graphic.SetAnimation(a, 0, false);
+    {
+        TUpdating updating(*this);
+        FillFrameList();
+        FFrame = ListBox1->currentRow();
+    }
+    DataChanged();
+}
+
+// ---------------------------------------------------------------- timing rows
+
+int TFormEDAnimation::EditTiming(int row) {
+    TNoxAnimationItem* a = Animation();
+    if (!a) return -1;
+    const bool added = row < 0 || row >= a->Timings.Count();
+    if (added && a->Timings.Count() >= kAnimMaxTimings) return -1;
+    TFormEDAnimationTiming dialog(window());
+    PlaceDialogNearOwner(dialog, *window(), TFormEDAnimationTiming::kLeft, TFormEDAnimationTiming::kTop);
+    dialog.FrameCount = FrameEditMax(*a);
+    if (!added) dialog.Row.Assign(*a->Timings.Items(row));
+    if (dialog.ShowModal() != mrOk) return -1;
+    TCatalogItem& edited = added ? a->Timings.Append() : *a->Timings.Items(row);
+    edited.Assign(dialog.Row);
+    SortTimings(*a);
+    Graphic.BuildTiming(false);
+    int at = 0;
+    for (int i = 0; i < a->Timings.Count(); ++i)
+        if (a->Timings.Items(i) == &edited) at = i;
+    DataChanged();
+    return at;
+}
+
+// ---------------------------------------------------------------- playback
+
+void TFormEDAnimation::Button5Click() {
+    TNoxAnimationItem* a = Animation();
+    if (!a) return;
+    TBusyCursor busy;
+    // Input given during the steps is dropped afterwards, never delivered.
+    struct TInputEater : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride: return true;
+            default: return false;
+            }
+        }
+    } eater;
+    TCindralBoard board;
+    board.SetSize(kAnimViewWidth, kAnimViewHeight);
+    TCindralSheet blank;
+    blank.SetSize(kAnimViewWidth, kAnimViewHeight);
+    Graphic.SetAnimation(a, 0, false);
+    Graphic.BuildTiming(false);
+    const bool large = a->LargePicture != 0;
+    for (const TPlaybackStep& step : PlaybackSteps(a->FrameCount(), PlaybackClock.Now())) {
+        const int i = step.Index;
+        Graphic.ApplyScreenFlash(blank, i);
+        board.DrawSheet(0, 0, blank.GetBounds(), blank);
+        if (Target.Width() > 0) {
+            Target.ColorControl1.Reset(false);
+            Target.ColorControl2.Reset(false);
+            Graphic.ApplyTargetFlash(Target, i);
+            Graphic.ApplyScreenFlash(Target, i);
+            board.DrawSheet(X0 - Target.Width() / 2, Y0 - Target.Height() / 2, Target.GetBounds(), Target);
+        }
+        if (step.PlaysFrame) {
+            Graphic.PlayFrameSounds(i);
+            Graphic.DrawFrame(board, X0, OriginY, i, large);
+        }
+        while (int32_t(PlaybackClock.Now() - step.Deadline) < 0) PlaybackClock.SleepOneMs();
+        FViewBoard.SetSize(kAnimViewWidth, kAnimViewHeight);
+        FViewBoard.DrawBoard(0, 0, Bounds(0, 0, kAnimViewWidth, kAnimViewHeight), board);
+        FPlaying = true;
+        AnimationArea->viewport()->repaint();
+        FPlaying = false;
+        if (PlaybackProbe) PlaybackProbe(i);
+    }
+    Target.ColorControl1.Reset(false);
+    Target.ColorControl2.Reset(true);
+    qApp->installEventFilter(&eater);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    qApp->removeEventFilter(&eater);
+    RepaintView();
+}
 
 void TFormEDAnimation::Menu_CellCutClick() {
     Menu_CellCopyClick();

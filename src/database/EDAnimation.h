@@ -8,6 +8,8 @@
 #include "database/EntryListPage.h"
 #include "database/core/AnimationEditRules.h"
 
+#include "events/core/AnimationPreview.h"
+
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_Animation.h"
 
@@ -77,6 +79,18 @@ public:
     int SelectedPattern = 0;
     TPoint PastePoint;
 
+    QMenu* FrameListPopupMenu = nullptr;
+    QAction* Menu_FrameCopy = nullptr;
+    QAction* Menu_FramePaste = nullptr;
+    QAction* Menu_FrameClear = nullptr;
+    QAction* Menu_FrameCut = nullptr;
+    QAction* Menu_FrameInsert = nullptr;
+    QAction* Menu_FrameDelete = nullptr;
+    // Playback's clock (tests install their own time and sleep).
+    TAnimationClock PlaybackClock;
+    // A test seam: runs after each playback step was shown, with its index.
+    std::function<void(int)> PlaybackProbe;
+
     // The current animation, null when none.
     TNoxAnimationItem* Animation() const;
     // The current frame's index (the frame list's line), -1 for none.
@@ -129,7 +143,7 @@ public:
     void AnimationAreaMouseDown(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers modifiers, QPoint screen);
     void AnimationAreaMouseMove(QPoint at, Qt::KeyboardModifiers modifiers);
     void AnimationAreaMouseUp(Qt::MouseButton button, QPoint at, QPoint screen);
-    void AnimationAreaDblClick();
+    void AnimationAreaDblClick(QPoint at);
     // Any key in the view: the paste point becomes the visible centre.
     void AnimationAreaKeyDown();
     void PatternAreaMouseDown(Qt::MouseButton button, QPoint at);
@@ -143,6 +157,28 @@ public:
     void Menu_CellDeleteClick();
     void Menu_CellRaiseClick();
     void Menu_CellLowerClick();
+    // The frames: their menu, the buttons and the frame count.
+    void FrameListPopupMenuPopup();
+    void Menu_FrameCopyClick();
+    void Menu_FramePasteClick();
+    void Menu_FrameClearClick();
+    void Menu_FrameCutClick();
+    void Menu_FrameInsertClick();
+    void Menu_FrameDeleteClick();
+    void Button6Click();
+    void Button7Click();
+    void Button4Click();
+    void DashBox2Click();
+    // The whole-animation dialogs: frame tool, tween, bulk settings.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // Plays the animation in the view, synchronously; input given meanwhile is dropped.
+    void Button5Click();
+    // The timing rows: the edit of a row (the empty line: a new one).
+    int EditTiming(int row);
+    void FillTimingList();
+
     // The arrows: the selected cell, or with all every cell of the frame, by one step.
     void MoveCells(int dx, int dy, bool all);
 
@@ -155,6 +191,12 @@ private:
     void FillFrameList();
     void ShowSettings();
     void BuildCellMenu();
+    void BuildFrameMenu();
+    void SelectFrame(int index);
+    // Runs a whole-animation dialog on a copy taken after marking the animation; OK
+    // puts the copy over the animation.
+    template <class TDialog>
+    void RunAnimationDialog();
     // A point of the view relative to the animation's origin.
     TPoint Relative(QPoint at) const { return {at.x() - X0, at.y() - OriginY}; }
     void RepaintView();
@@ -166,7 +208,7 @@ private:
     TNoxAnimationPatternItem FBackup; // the frame's cells at the last press
     bool FPressed = false;            // a press on the view is in progress
     bool FDragging = false;           // ... of the left button
-    bool FIgnorePress = false;        // the press that comes with a double click
+    bool FPlaying = false;            // a playback step is being shown
     TPoint FStored;                   // the drag's stored point, relative to the origin
     QPoint FHintAt;                   // where the hint shows (screen)
 };

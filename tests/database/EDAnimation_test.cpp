@@ -5,6 +5,10 @@
 #include "DataBaseFixture.h"
 
 #include "database/EDAnimation.h"
+#include "database/EDAnimation2.h"
+#include "database/EDAnimation3.h"
+#include "database/EDAnimation4.h"
+#include "database/EDAnimation5.h"
 
 #include "controls/DashBox.h"
 #include "controls/DataMaxChg.h"
@@ -367,7 +371,7 @@ TEST_F(AnimationView, DragsMoveInGridStepsAndARightPressPutsTheFrameBack) {
     });
 }
 
-TEST_F(AnimationView, CtrlPicksTheLowerOfTwoCellsAndADoubleClickPlacesNothing) {
+TEST_F(AnimationView, CtrlPicksTheLowerOfTwoCells) {
     AddCell(Anim(1), 0, 0, 0);
     AddCell(Anim(1), 0, 10, 10);
     Reload();
@@ -378,10 +382,6 @@ TEST_F(AnimationView, CtrlPicksTheLowerOfTwoCellsAndADoubleClickPlacesNothing) {
         Press(page, ViewPoint(5, 5), Qt::ControlModifier);
         Release(page, ViewPoint(5, 5));
         EXPECT_EQ(page.SelectedCell, 0);
-        // A double click on empty space opens nothing (no cell selected) and places
-        // nothing, whatever presses come with it.
-        QTest::mouseDClick(page.AnimationArea->viewport(), Qt::LeftButton, {}, ViewPoint(-120, -100));
-        EXPECT_LE(CellCount(0), 3);
     });
 }
 
@@ -471,6 +471,191 @@ TEST_F(AnimationView, TheStripShowsThePatternsAndFramesTheSelection) {
         QTest::mouseClick(page.PatternArea->viewport(), Qt::LeftButton, {}, QPoint(10, 40));
         EXPECT_EQ(page.SelectedPattern, 1);
     });
+}
+
+TEST_F(AnimationView, ADoubleClickOnACellOpensItsSettingsOnce) {
+    AddCell(Anim(1), 0, 0, 0);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationCell>([](zev::TFormEDAnimationCell& d) {
+                EXPECT_EQ(d.pos(), d.parentWidget()->window()->mapToGlobal(QPoint(240, 100)));
+                d.DialEdit6->SetValue(150);
+                return ClickOk(d);
+            });
+            QTest::mouseDClick(page.AnimationArea->viewport(), Qt::LeftButton, {}, ViewPoint(5, 5));
+            EXPECT_EQ(modal.Pending(), 0u);
+            EXPECT_EQ(CellCount(0), 1); // nothing placed by the presses
+            EXPECT_EQ(Cell(0, 0).Zoom, 150);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Cell(0, 0).Zoom, 150); // in the file
+}
+
+// ---------------------------------------------------------------- frames and rows
+
+std::vector<int> RowFrames(const TNoxAnimationItem& a) {
+    std::vector<int> frames;
+    for (int i = 0; i < a.Timings.Count(); ++i) frames.push_back(a.Timings.Items(i)->Frame);
+    return frames;
+}
+
+TEST_F(AnimationView, FramesInsertDeleteAndTheirLimits) {
+    AddCell(Anim(1), 4, 24, 0);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            QApplication::setActiveWindow(page.window());
+            page.ListBox1->setFocus();
+            QTest::keyClick(page.ListBox1, Qt::Key_N);
+            QTest::keyClick(page.ListBox1, Qt::Key_N);
+            EXPECT_EQ(page.FrameIndex(), 2);
+            QTest::keyClick(page.ListBox1, Qt::Key_B);
+            EXPECT_EQ(page.FrameIndex(), 1);
+            page.Button4->click(); // frame 2 takes frame 1's cells
+            // Frame 5 of 8, rows at 5 and 6: insert copies it and moves both rows.
+            page.ListBox1->setCurrentRow(4);
+            QTest::keyClick(page.ListBox1, Qt::Key_Insert);
+            EXPECT_EQ(Anim(1).FrameCount(), 9);
+            EXPECT_EQ(page.ListBox1->count(), 9);
+            EXPECT_EQ(Cell(5, 0).X, 24);
+            EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{6, 7}));
+            QTest::keyClick(page.ListBox1, Qt::Key_Delete, Qt::ShiftModifier);
+            QTest::keyClick(page.ListBox1, Qt::Key_Delete, Qt::ShiftModifier);
+            EXPECT_EQ(Anim(1).FrameCount(), 7);
+            EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{5, 5}));
+            // The limits.
+            Anim(1).SetFrameCount(500);
+            page.FrameListPopupMenuPopup();
+            EXPECT_FALSE(page.Menu_FrameInsert->isEnabled());
+            Anim(1).SetFrameCount(1);
+            page.FrameListPopupMenuPopup();
+            EXPECT_FALSE(page.Menu_FrameDelete->isEnabled());
+            // The frame count dialog: 1 -> 3 keeps the rows.
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationFrameMax>([](zev::TFormEDAnimationFrameMax& d) {
+                Find<zev::TDialEdit>(d, "DialEdit1")->SetValue(3);
+                return ClickOk(d);
+            });
+            page.DashBox2->ButtonClick();
+            EXPECT_EQ(page.ListBox1->count(), 3);
+            EXPECT_EQ(Anim(1).Timings.Count(), 2);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Anim(1).FrameCount(), 3);
+}
+
+TEST_F(AnimationView, TimingRowsListSortAndPasteAppended) {
+    TNoxAnimationItem& a = Anim(1);
+    a.Timings.Items(0)->Sound.Name = "hit";
+    a.Timings.Items(0)->FlashScope = 1;
+    a.Timings.Items(0)->FlashR = 10;
+    a.Timings.Items(0)->FlashG = 20;
+    a.Timings.Items(0)->FlashB = 31;
+    a.Timings.Items(0)->FlashV = 5;
+    a.Timings.Items(1)->Sound.Name = "(OFF)";
+    a.Timings.Items(1)->Shake = 2;
+    a.Changed = true;
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            auto* list = page.ListView1;
+            ASSERT_EQ(list->topLevelItemCount(), 3); // two rows and the empty line
+            const QStringList first = {QStringLiteral(" < 05 >"), QStringLiteral("hit"),
+                                       QStringLiteral("对像(R10,G20,B31,V05)"), QString()};
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(list->topLevelItem(0)->text(c), first[c]) << c;
+            EXPECT_EQ(list->topLevelItem(1)->text(1), QString());
+            EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("画面"));
+            // Copy the frame 6 row and paste it: appended, then sorted after the first.
+            list->SelectRow(1);
+            list->CopyClick();
+            list->SelectRow(0);
+            list->PasteClick();
+            EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{5, 6, 6}));
+            EXPECT_EQ(list->Selected(), 2);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(Anim(1).Timings.Items(i)->Id, i + 1);
+        },
+        zev::mrOk);
+    EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{5, 6, 6}));
+}
+
+std::vector<std::string>* gSounds = nullptr;
+bool RecordSound(const std::string& name, int, int, int) {
+    if (gSounds) gSounds->push_back(name);
+    return true;
+}
+
+TEST_F(AnimationView, PlaybackStepsOnTheClockAndDropsTheInput) {
+    Anim(1).SetFrameCount(1);
+    Anim(1).Timings.Items(0)->Frame = 1;
+    Anim(1).Timings.Items(0)->Sound.Name = "hit";
+    Anim(1).Timings.Items(1)->Frame = 900; // past the end: ignored
+    Reload();
+    std::vector<std::string> sounds;
+    gSounds = &sounds;
+    const zev::TSoundEffectPlayHook old = zev::SetSoundEffectPlayHook(&RecordSound);
+    OnPage([&sounds](TFormDataBase&, TFormEDAnimation& page) {
+        uint32_t now = 1000;
+        page.PlaybackClock.Now = [&now] { return now; };
+        page.PlaybackClock.Sleep = [&now] { ++now; };
+        std::vector<std::pair<int, uint32_t>> shown;
+        std::vector<size_t> soundsAt;
+        page.PlaybackProbe = [&](int step) {
+            shown.emplace_back(step, now);
+            soundsAt.push_back(sounds.size());
+            if (step == 0) {
+                // Input given meanwhile: a press on the view, a key on the frame list.
+                QApplication::postEvent(page.AnimationArea->viewport(),
+                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(ViewPoint(0, -100)),
+                                                        QPointF(), Qt::LeftButton, Qt::LeftButton, {}));
+                QApplication::postEvent(page.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Insert, {}));
+            }
+        };
+        page.Button5->click();
+        ASSERT_EQ(shown.size(), 21u);
+        EXPECT_EQ(shown.front(), std::make_pair(-10, uint32_t(1000))); // the first at once
+        EXPECT_EQ(shown.back(), std::make_pair(10, uint32_t(1000 + 20 * 33)));
+        EXPECT_EQ(sounds, std::vector<std::string>{"hit"});
+        EXPECT_EQ(soundsAt[9], 0u);  // step -1: nothing yet
+        EXPECT_EQ(soundsAt[10], 1u); // step 0 played it
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Anim(1).Frames.Items(0)->Cells.Count(), 0); // no cell placed
+        EXPECT_EQ(Anim(1).FrameCount(), 1);                   // no frame inserted
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    zev::SetSoundEffectPlayHook(old);
+    gSounds = nullptr;
+}
+
+TEST_F(AnimationView, WholeAnimationDialogsWorkOnACopy) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 4, 80, 0);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            // Cancel leaves the animation as it was.
+            TModalScript cancel;
+            cancel.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) { return ClickCancel(d); });
+            page.Button2->click();
+            EXPECT_EQ(Anim(1).Frames.Items(2)->Cells.Count(), 0);
+            // The tween from frame 1 to 5 over slot 1.
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) {
+                EXPECT_EQ(d.pos(), d.parentWidget()->window()->mapToGlobal(QPoint(440, 190)));
+                d.DialEdits[0]->SetValue(1);
+                d.DialEdits[1]->SetValue(5);
+                d.DialEdits[2]->SetValue(1);
+                d.DialEdits[3]->SetValue(1);
+                return ClickOk(d);
+            });
+            page.Button2->click();
+            EXPECT_EQ(Cell(2, 0).X, 40);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Cell(1, 0).X, 20);
+    EXPECT_EQ(Cell(2, 0).X, 40);
+    EXPECT_EQ(Cell(3, 0).X, 60);
 }
 
 } // namespace
