@@ -184,6 +184,17 @@ void TEntryRowList::PasteClick() {
     // Read into a scratch entry first: a block that does not read inserts nothing.
     const auto pasted = Entries->NewItem(0);
     if (!pasted->PasteFromClipboard(ClipboardFormat)) return;
+    if (PasteRule == TRowPaste::Append) {
+        // The owner orders the entries; the pasted one is shown wherever it went.
+        TCatalogItem& added = Entries->Append();
+        added.Assign(*pasted);
+        NotifyChanged();
+        int at = Entries->Count() - 1;
+        for (int i = 0; i < Entries->Count(); ++i)
+            if (Entries->Items(i) == &added) at = i;
+        ShowRow(at);
+        return;
+    }
     Entries->InsertAt(row + 1).Assign(*pasted);
     ShowRow(row);
     NotifyChanged();

@@ -27,6 +27,10 @@ struct TRowListColumn {
 
 enum class TRowCommand { Edit, Cut, Copy, Paste, Delete };
 
+// Where a pasted entry goes: after the selected row, or at the end of the entries
+// (the owner's Changed then puts the entries in their order).
+enum class TRowPaste { AfterRow, Append };
+
 struct TRowMenuItem {
     const char* Name;
     const char* Caption;
@@ -51,6 +55,7 @@ public:
     TCatalog* Entries = nullptr; // the entries shown (the owner's)
     int ClipboardFormat = 0;     // the record block format of Copy and Paste
     int MaxEntries = -1;         // the most entries; -1: the list's MaxCount()
+    TRowPaste PasteRule = TRowPaste::AfterRow;
     // The texts of an entry's row, one per column.
     std::function<QStringList(const TCatalogItem& entry)> RowTexts;
     // Edits the entry of a row (the empty row: a new one); answers the row to show

@@ -6,8 +6,36 @@
 #include "ZEV_RT/ND_Monster.h"
 
 #include <memory>
+#include "database/core/AnimationEditRules.h"
+
+#include <array>
 
 namespace zev {
+
+// What the battle animation dialogs remember between openings. Frames and slots are
+// the numbers their edits show (1-based); kLastFrameMark stands for the last frame of
+// whichever animation is open.
+struct TAnimationDialogMemory {
+    static constexpr int kLastFrameMark = 0;
+    static constexpr int kMarks = 1000;
+    int TimingFrame = 1; // the frame of the timing row shown last (any close)
+    // The tween (on OK).
+    int TweenFrom = 1;
+    int TweenTo = kLastFrameMark;
+    int TweenSlotFrom = 1;
+    int TweenSlotTo = 8;
+    TTweenOptions TweenOptions;
+    // The bulk cell settings (on OK).
+    std::array<bool, kMarks> BulkMarks{};
+    std::array<bool, 8> BulkSlots{};
+    TBulkCellOptions BulkOptions;
+    TBulkCellValues BulkValues;
+    // The frame tool (on OK).
+    int ToolFrom = 1;
+    int ToolTo = kLastFrameMark;
+    int ToolTarget = 1;
+    bool ToolClear = false;
+};
 
 // The position of a page's entry list.
 struct TListMemory {
@@ -57,6 +85,8 @@ struct TDataBaseMemory {
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.
     std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
+
+    TAnimationDialogMemory AnimationDialogs; // the battle animation page's dialogs
 };
 
 TDataBaseMemory& DataBaseMemory();

@@ -5,11 +5,16 @@
 #include "DataBaseFixture.h"
 
 #include "database/EDAnimation.h"
+#include "database/EDAnimation2.h"
+#include "database/EDAnimation3.h"
+#include "database/EDAnimation4.h"
+#include "database/EDAnimation5.h"
 
 #include "controls/DashBox.h"
 #include "controls/DataMaxChg.h"
 #include "controls/DialEdits.h"
 #include "controls/EntryRowList.h"
+#include "controls/MobileHint.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
 #include "events/pickers/SelBattle.h"
@@ -271,6 +276,386 @@ TEST_F(AnimationPage, OnlyEditedAnimationsAreWrittenFromTheirFields) {
     Anim(2).Changed = true;
     Db().LoadFromProject();
     EXPECT_EQ(Anim(2).Name, "A2");
+}
+
+// ---------------------------------------------------------------- the edit view
+
+// The view's client points of a cell offset at the opening scroll: X0 = 160, and the
+// origin's y is Y0 + h div 2 = 130 for a single target on the feet line.
+QPoint ViewPoint(int x, int y) { return {160 + x, 130 + y}; }
+
+class AnimationView : public AnimationPage {
+protected:
+    static void Press(TFormEDAnimation& page, QPoint at, Qt::KeyboardModifiers mods = {},
+                      Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(page.AnimationArea->viewport(), button, mods, at);
+    }
+    static void Release(TFormEDAnimation& page, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(page.AnimationArea->viewport(), button, {}, at);
+    }
+    static void Move(TFormEDAnimation& page, QPoint at, Qt::KeyboardModifiers mods = {}) {
+        QMouseEvent move(QEvent::MouseMove, at, page.AnimationArea->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, mods);
+        QApplication::sendEvent(page.AnimationArea->viewport(), &move);
+    }
+    // A key on the view while its window is active and it has the focus (the menu's
+    // keys are shortcuts of the view).
+    static void Key(TFormEDAnimation& page, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QApplication::setActiveWindow(page.window());
+        page.AnimationArea->setFocus();
+        QTest::keyClick(page.AnimationArea, Qt::Key(key), mods);
+    }
+    static zev::TNoxAnimationCellItem& Cell(int frame, int slot) {
+        return *Anim(1).Frames.Items(frame)->Cells.Items(slot);
+    }
+    static int CellCount(int frame) { return Anim(1).Frames.Items(frame)->Cells.Count(); }
+    static uint16_t Pixel(TFormEDAnimation& page, int x, int y) {
+        page.RenderEditView(const_cast<zev::TCindralBoard&>(page.ViewBoard()));
+        return page.ViewBoard().ScanLine(y)[x];
+    }
+};
+
+TEST_F(AnimationView, AClickPlacesANewCellUnsnappedWithTheSelectedPattern) {
+    OnPage([](TFormDataBase& w, TFormEDAnimation& page) {
+        // Pattern 4 (index 3) from the strip.
+        QTest::mouseClick(page.PatternArea->viewport(), Qt::LeftButton, {}, QPoint(3 * 96 + 10, 40));
+        EXPECT_EQ(page.SelectedPattern, 3);
+        Press(page, ViewPoint(13, -69));
+        Release(page, ViewPoint(13, -69));
+        ASSERT_EQ(CellCount(0), 1);
+        EXPECT_EQ(Cell(0, 0).X, 13); // the grid is on, but a placed cell is not snapped
+        EXPECT_EQ(Cell(0, 0).Y, -69);
+        EXPECT_EQ(Cell(0, 0).CellIndex, 3);
+        EXPECT_EQ(int(Cell(0, 0).Visible), 1);
+        EXPECT_EQ(page.SelectedCell, 0);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        // Scrolled to the left edge, the canvas point 10 is 470 left of the origin:
+        // outside the cells' square, nothing is placed.
+        page.AnimationArea->HorzScrollBar().SetPosition(0);
+        EXPECT_EQ(page.X0, 480);
+        Press(page, QPoint(10, 100));
+        Release(page, QPoint(10, 100));
+        EXPECT_EQ(CellCount(0), 1);
+        EXPECT_EQ(page.SelectedCell, -1);
+    });
+}
+
+TEST_F(AnimationView, DragsMoveInGridStepsAndARightPressPutsTheFrameBack) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 0, 96, 40);
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        Press(page, ViewPoint(0, 0));
+        EXPECT_EQ(page.SelectedCell, 0);
+        Move(page, ViewPoint(13, 2));
+        EXPECT_EQ(Cell(0, 0).X, 16); // two steps of 8: the pointer was more than 4 past each
+        EXPECT_EQ(Cell(0, 0).Y, 0);
+        EXPECT_EQ(page.MobileHint1->HintWindow()->text(), QStringLiteral("16, 0"));
+        // With Shift the other cell follows by the same change.
+        Move(page, ViewPoint(21, 2), Qt::ShiftModifier);
+        EXPECT_EQ(Cell(0, 0).X, 24);
+        EXPECT_EQ(Cell(0, 1).X, 104);
+        // A right press during the drag restores the frame as it was at the press.
+        Press(page, ViewPoint(21, 2), {}, Qt::RightButton);
+        EXPECT_EQ(Cell(0, 0).X, 0);
+        EXPECT_EQ(Cell(0, 1).X, 96);
+        Release(page, ViewPoint(21, 2), Qt::RightButton);
+        Release(page, ViewPoint(21, 2));
+        // Without the grid, one pixel at a time.
+        page.CheckBox1->click();
+        Press(page, ViewPoint(0, 0));
+        Move(page, ViewPoint(3, -1));
+        Release(page, ViewPoint(3, -1));
+        EXPECT_EQ(Cell(0, 0).X, 3);
+        EXPECT_EQ(Cell(0, 0).Y, -1);
+    });
+}
+
+TEST_F(AnimationView, CtrlPicksTheLowerOfTwoCells) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 0, 10, 10);
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        Press(page, ViewPoint(5, 5));
+        Release(page, ViewPoint(5, 5));
+        EXPECT_EQ(page.SelectedCell, 1); // the later cell is on top
+        Press(page, ViewPoint(5, 5), Qt::ControlModifier);
+        Release(page, ViewPoint(5, 5));
+        EXPECT_EQ(page.SelectedCell, 0);
+    });
+}
+
+TEST_F(AnimationView, KeysMoveLayerCopyPasteAndDelete) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 0, 40, 0);
+    AddCell(Anim(1), 0, 80, 0).Zoom = 50;
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        Press(page, ViewPoint(-30, 0));
+        Release(page, ViewPoint(-30, 0));
+        ASSERT_EQ(page.SelectedCell, 0);
+        Key(page, Qt::Key_Right);
+        Key(page, Qt::Key_Down);
+        EXPECT_EQ(Cell(0, 0).X, 8);
+        EXPECT_EQ(Cell(0, 0).Y, 8);
+        Key(page, Qt::Key_Left, Qt::ShiftModifier);
+        EXPECT_EQ(Cell(0, 0).X, 0);
+        EXPECT_EQ(Cell(0, 1).X, 32);
+        EXPECT_EQ(Cell(0, 2).X, 72);
+        // Layers: raise the first cell twice, then lower it once.
+        Key(page, Qt::Key_PageUp);
+        Key(page, Qt::Key_PageUp);
+        EXPECT_EQ(page.SelectedCell, 2);
+        EXPECT_EQ(Cell(0, 2).X, 0);
+        Key(page, Qt::Key_PageDown);
+        EXPECT_EQ(page.SelectedCell, 1);
+        EXPECT_EQ(Cell(0, 1).X, 0);
+        // Copy and paste twice from the keyboard: the paste point is the visible centre
+        // (0, -50 from the origin), snapped to (0, -48); the second lands 8, 8 further.
+        Key(page, Qt::Key_C, Qt::ControlModifier);
+        ASSERT_TRUE(zev::Clipboard().Has(573));
+        Key(page, Qt::Key_V, Qt::ControlModifier);
+        Key(page, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(CellCount(0), 5);
+        EXPECT_EQ(std::pair(Cell(0, 3).X, Cell(0, 3).Y), std::pair(0, -48));
+        EXPECT_EQ(std::pair(Cell(0, 4).X, Cell(0, 4).Y), std::pair(8, -40));
+        EXPECT_EQ(page.SelectedCell, 4);
+        // Del on the last cell trims it; on a middle one it only frees the slot.
+        Key(page, Qt::Key_Delete);
+        EXPECT_EQ(CellCount(0), 4);
+        EXPECT_EQ(page.SelectedCell, 3);
+    });
+}
+
+TEST_F(AnimationView, PixelsOfTheEditView) {
+    AddCell(Anim(1), 0, -100, 0);
+    AddCell(Anim(1), 1, 100, 0);
+    AddCell(Anim(1), 1, -100, -30);
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        const uint16_t grey = zev::Rgb565(16, 32, 16), green = zev::Rgb565(0, 32, 0);
+        EXPECT_EQ(Pixel(page, 0, 0), grey);                     // the screen outline's corner
+        EXPECT_EQ(Pixel(page, 300, 130), green);                // the base line at Oy = 130
+        EXPECT_EQ(Pixel(page, 160, 10), green);                 // the vertical guide at X0
+        const uint16_t dimmed = Pixel(page, 140, 60);           // the target, 200 grey at 40 %
+        EXPECT_NEAR(dimmed >> 11, 80 >> 3, 1);
+        EXPECT_NE(dimmed, zev::Rgb565(200 >> 3, 200 >> 2, 200 >> 3));
+        // Frame 2: the first frame's cell as a blue outline, the own cells red.
+        page.ListBox1->setCurrentRow(1);
+        EXPECT_EQ(page.FrameIndex(), 1);
+        const int left = 160 - 100 - 48;
+        EXPECT_EQ(Pixel(page, left, 130 + 40), zev::Rgb565(0, 0, 31));
+        EXPECT_EQ(Pixel(page, 160 + 100 - 48, 130 - 40), zev::Rgb565(31, 0, 0));
+        // The selected cell is white while the view has the focus, red without it.
+        Press(page, ViewPoint(100, 0));
+        Release(page, ViewPoint(100, 0));
+        if (page.ViewFocused()) EXPECT_EQ(Pixel(page, 160 + 100 - 48, 130 - 40), zev::Rgb565(31, 63, 31));
+        page.DataList->setFocus();
+        if (!page.ViewFocused()) EXPECT_EQ(Pixel(page, 160 + 100 - 48, 130 - 40), zev::Rgb565(31, 0, 0));
+    });
+}
+
+TEST_F(AnimationView, TheStripShowsThePatternsAndFramesTheSelection) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        page.RenderPatternStrip(const_cast<zev::TCindralBoard&>(page.StripBoard()));
+        const zev::TCindralBoard& strip = page.StripBoard();
+        const uint16_t burst = zev::Rgb565(240 >> 3, 120 >> 2, 0);
+        EXPECT_EQ(strip.ScanLine(48)[96 + 48], burst); // pattern 2's middle
+        // Pattern 1 is framed: the white rings at its top, the black ring inside them.
+        EXPECT_EQ(strip.ScanLine(0)[48], zev::Rgb565(31, 63, 31));
+        EXPECT_EQ(strip.ScanLine(1)[48], zev::Rgb565(31, 63, 31));
+        EXPECT_EQ(strip.ScanLine(2)[48], 0);
+        EXPECT_NE(strip.ScanLine(0)[96 + 48], zev::Rgb565(31, 63, 31));
+        // Scrolled by one pattern, a click at 10 selects pattern 2.
+        page.PatternArea->HorzScrollBar().SetPosition(96);
+        QTest::mouseClick(page.PatternArea->viewport(), Qt::LeftButton, {}, QPoint(10, 40));
+        EXPECT_EQ(page.SelectedPattern, 1);
+    });
+}
+
+TEST_F(AnimationView, ADoubleClickOnACellOpensItsSettingsOnce) {
+    AddCell(Anim(1), 0, 0, 0);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationCell>([](zev::TFormEDAnimationCell& d) {
+                EXPECT_EQ(d.pos(), d.parentWidget()->window()->mapToGlobal(QPoint(240, 100)));
+                d.DialEdit6->SetValue(150);
+                return ClickOk(d);
+            });
+            QTest::mouseDClick(page.AnimationArea->viewport(), Qt::LeftButton, {}, ViewPoint(5, 5));
+            EXPECT_EQ(modal.Pending(), 0u);
+            EXPECT_EQ(CellCount(0), 1); // nothing placed by the presses
+            EXPECT_EQ(Cell(0, 0).Zoom, 150);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Cell(0, 0).Zoom, 150); // in the file
+}
+
+// ---------------------------------------------------------------- frames and rows
+
+std::vector<int> RowFrames(const TNoxAnimationItem& a) {
+    std::vector<int> frames;
+    for (int i = 0; i < a.Timings.Count(); ++i) frames.push_back(a.Timings.Items(i)->Frame);
+    return frames;
+}
+
+TEST_F(AnimationView, FramesInsertDeleteAndTheirLimits) {
+    AddCell(Anim(1), 4, 24, 0);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            QApplication::setActiveWindow(page.window());
+            page.ListBox1->setFocus();
+            QTest::keyClick(page.ListBox1, Qt::Key_N);
+            QTest::keyClick(page.ListBox1, Qt::Key_N);
+            EXPECT_EQ(page.FrameIndex(), 2);
+            QTest::keyClick(page.ListBox1, Qt::Key_B);
+            EXPECT_EQ(page.FrameIndex(), 1);
+            page.Button4->click(); // frame 2 takes frame 1's cells
+            // Frame 5 of 8, rows at 5 and 6: insert copies it and moves both rows.
+            page.ListBox1->setCurrentRow(4);
+            QTest::keyClick(page.ListBox1, Qt::Key_Insert);
+            EXPECT_EQ(Anim(1).FrameCount(), 9);
+            EXPECT_EQ(page.ListBox1->count(), 9);
+            EXPECT_EQ(Cell(5, 0).X, 24);
+            EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{6, 7}));
+            QTest::keyClick(page.ListBox1, Qt::Key_Delete, Qt::ShiftModifier);
+            QTest::keyClick(page.ListBox1, Qt::Key_Delete, Qt::ShiftModifier);
+            EXPECT_EQ(Anim(1).FrameCount(), 7);
+            EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{5, 5}));
+            // The limits.
+            Anim(1).SetFrameCount(500);
+            page.FrameListPopupMenuPopup();
+            EXPECT_FALSE(page.Menu_FrameInsert->isEnabled());
+            Anim(1).SetFrameCount(1);
+            page.FrameListPopupMenuPopup();
+            EXPECT_FALSE(page.Menu_FrameDelete->isEnabled());
+            // The frame count dialog: 1 -> 3 keeps the rows.
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationFrameMax>([](zev::TFormEDAnimationFrameMax& d) {
+                Find<zev::TDialEdit>(d, "DialEdit1")->SetValue(3);
+                return ClickOk(d);
+            });
+            page.DashBox2->ButtonClick();
+            EXPECT_EQ(page.ListBox1->count(), 3);
+            EXPECT_EQ(Anim(1).Timings.Count(), 2);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Anim(1).FrameCount(), 3);
+}
+
+TEST_F(AnimationView, TimingRowsListSortAndPasteAppended) {
+    TNoxAnimationItem& a = Anim(1);
+    a.Timings.Items(0)->Sound.Name = "hit";
+    a.Timings.Items(0)->FlashScope = 1;
+    a.Timings.Items(0)->FlashR = 10;
+    a.Timings.Items(0)->FlashG = 20;
+    a.Timings.Items(0)->FlashB = 31;
+    a.Timings.Items(0)->FlashV = 5;
+    a.Timings.Items(1)->Sound.Name = "(OFF)";
+    a.Timings.Items(1)->Shake = 2;
+    a.Changed = true;
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            auto* list = page.ListView1;
+            ASSERT_EQ(list->topLevelItemCount(), 3); // two rows and the empty line
+            const QStringList first = {QStringLiteral(" < 05 >"), QStringLiteral("hit"),
+                                       QStringLiteral("对像(R10,G20,B31,V05)"), QString()};
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(list->topLevelItem(0)->text(c), first[c]) << c;
+            EXPECT_EQ(list->topLevelItem(1)->text(1), QString());
+            EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("画面"));
+            // Copy the frame 6 row and paste it: appended, then sorted after the first.
+            list->SelectRow(1);
+            list->CopyClick();
+            list->SelectRow(0);
+            list->PasteClick();
+            EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{5, 6, 6}));
+            EXPECT_EQ(list->Selected(), 2);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(Anim(1).Timings.Items(i)->Id, i + 1);
+        },
+        zev::mrOk);
+    EXPECT_EQ(RowFrames(Anim(1)), (std::vector<int>{5, 6, 6}));
+}
+
+std::vector<std::string>* gSounds = nullptr;
+bool RecordSound(const std::string& name, int, int, int) {
+    if (gSounds) gSounds->push_back(name);
+    return true;
+}
+
+TEST_F(AnimationView, PlaybackStepsOnTheClockAndDropsTheInput) {
+    Anim(1).SetFrameCount(1);
+    Anim(1).Timings.Items(0)->Frame = 1;
+    Anim(1).Timings.Items(0)->Sound.Name = "hit";
+    Anim(1).Timings.Items(1)->Frame = 900; // past the end: ignored
+    Reload();
+    std::vector<std::string> sounds;
+    gSounds = &sounds;
+    const zev::TSoundEffectPlayHook old = zev::SetSoundEffectPlayHook(&RecordSound);
+    OnPage([&sounds](TFormDataBase&, TFormEDAnimation& page) {
+        uint32_t now = 1000;
+        page.PlaybackClock.Now = [&now] { return now; };
+        page.PlaybackClock.Sleep = [&now] { ++now; };
+        std::vector<std::pair<int, uint32_t>> shown;
+        std::vector<size_t> soundsAt;
+        page.PlaybackProbe = [&](int step) {
+            shown.emplace_back(step, now);
+            soundsAt.push_back(sounds.size());
+            if (step == 0) {
+                // Input given meanwhile: a press on the view, a key on the frame list.
+                QApplication::postEvent(page.AnimationArea->viewport(),
+                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(ViewPoint(0, -100)),
+                                                        QPointF(), Qt::LeftButton, Qt::LeftButton, {}));
+                QApplication::postEvent(page.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Insert, {}));
+            }
+        };
+        page.Button5->click();
+        ASSERT_EQ(shown.size(), 21u);
+        EXPECT_EQ(shown.front(), std::make_pair(-10, uint32_t(1000))); // the first at once
+        EXPECT_EQ(shown.back(), std::make_pair(10, uint32_t(1000 + 20 * 33)));
+        EXPECT_EQ(sounds, std::vector<std::string>{"hit"});
+        EXPECT_EQ(soundsAt[9], 0u);  // step -1: nothing yet
+        EXPECT_EQ(soundsAt[10], 1u); // step 0 played it
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Anim(1).Frames.Items(0)->Cells.Count(), 0); // no cell placed
+        EXPECT_EQ(Anim(1).FrameCount(), 1);                   // no frame inserted
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    });
+    zev::SetSoundEffectPlayHook(old);
+    gSounds = nullptr;
+}
+
+TEST_F(AnimationView, WholeAnimationDialogsWorkOnACopy) {
+    AddCell(Anim(1), 0, 0, 0);
+    AddCell(Anim(1), 4, 80, 0);
+    Reload();
+    OnPage(
+        [](TFormDataBase&, TFormEDAnimation& page) {
+            // Cancel leaves the animation as it was.
+            TModalScript cancel;
+            cancel.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) { return ClickCancel(d); });
+            page.Button2->click();
+            EXPECT_EQ(Anim(1).Frames.Items(2)->Cells.Count(), 0);
+            // The tween from frame 1 to 5 over slot 1.
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) {
+                EXPECT_EQ(d.pos(), d.parentWidget()->window()->mapToGlobal(QPoint(440, 190)));
+                d.DialEdits[0]->SetValue(1);
+                d.DialEdits[1]->SetValue(5);
+                d.DialEdits[2]->SetValue(1);
+                d.DialEdits[3]->SetValue(1);
+                return ClickOk(d);
+            });
+            page.Button2->click();
+            EXPECT_EQ(Cell(2, 0).X, 40);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Cell(1, 0).X, 20);
+    EXPECT_EQ(Cell(2, 0).X, 40);
+    EXPECT_EQ(Cell(3, 0).X, 60);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace zev {
 
@@ -11,6 +12,11 @@ uint32_t TAnimationClock::SteadyNow() {
 }
 
 TAnimationClock::TAnimationClock(TNow now) : Now(now ? std::move(now) : TNow(&SteadyNow)) {}
+
+void TAnimationClock::SleepOneMs() const {
+    if (Sleep) Sleep();
+    else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void TAnimationClock::Restart(int lead) {
     Frame = -lead;

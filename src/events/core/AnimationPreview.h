@@ -26,6 +26,10 @@ public:
     explicit TAnimationClock(TNow now = {});
 
     TNow Now;
+    // Waits one millisecond of the clock: the thread sleeps, unless a test installed
+    // its own (which advances its clock).
+    std::function<void()> Sleep;
+    void SleepOneMs() const;
     int32_t Frame = 0;
     uint32_t Start = 0;
 
