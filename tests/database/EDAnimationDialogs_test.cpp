@@ -474,5 +474,46 @@ TEST_F(EDAnimationDialogs, FrameToolCopiesOrClearsItsCopyOnOk) {
     });
 }
 
+// Damaged animations: no frames, a damaged cell in the only frame, an end frame
+// without cells. With the first-opening values each whole-animation dialog has
+// nothing to do: OK leaves the copy as it was and reads nothing out of bounds.
+TEST_F(EDAnimationDialogs, DamagedAnimationsPassUntouched) {
+    const std::function<void(TNoxAnimationItem&)> shapes[] = {
+        [](TNoxAnimationItem& a) { a.SetFrameCount(0); },
+        [](TNoxAnimationItem& a) {
+            a.SetFrameCount(1);
+            TNoxAnimationCellItem& c = a.Frames[0].Cells.Append();
+            c.X = INT32_MAX;
+            c.Zoom = -5;
+            c.CellIndex = 40;
+            a.Timings.Append().Frame = -2;
+            a.Timings.Append().Frame = 900;
+        },
+        [](TNoxAnimationItem& a) {
+            a.SetFrameCount(2);
+            a.Frames[0].Cells.Append().Y = INT32_MIN;
+            a.Scope = 3;
+            a.YBase = 7;
+        },
+    };
+    for (size_t k = 0; k < std::size(shapes); ++k) {
+        SCOPED_TRACE(k);
+        ResetDataBaseMemory();
+        TFormEDAnimationComplement tween(&Owner);
+        TFormEDAnimationManyCell bulk(&Owner);
+        TFormEDAnimationFrameTool tool(&Owner);
+        TNoxAnimationItem* copies[] = {&tween.Animation, &bulk.Animation, &tool.Animation};
+        std::vector<TBytes> before;
+        for (TNoxAnimationItem* a : copies) {
+            shapes[k](*a);
+            before.push_back(FieldBytes(*a));
+        }
+        EXPECT_EQ(RunModally<TFormEDAnimationComplement>(tween, [](auto& d) { return ClickOk(d); }), mrOk);
+        EXPECT_EQ(RunModally<TFormEDAnimationManyCell>(bulk, [](auto& d) { return ClickOk(d); }), mrOk);
+        EXPECT_EQ(RunModally<TFormEDAnimationFrameTool>(tool, [](auto& d) { return ClickOk(d); }), mrOk);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(FieldBytes(*copies[i]), before[i]) << i;
+    }
+}
+
 } // namespace
 } // namespace zevtest

@@ -1,5 +1,7 @@
 #include "database/core/AnimationEditRules.h"
 
+#include "platform/Cp936.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -269,13 +271,14 @@ std::array<std::string, 4> TimingTexts(const TNoxAnimationTimingItem& row) {
     std::snprintf(buf, sizeof buf, " < %.2d >", row.Frame);
     texts[0] = buf;
     if (row.Sound.Name != "(OFF)") texts[1] = row.Sound.Name;
-    const char* whom = row.FlashScope == 1 ? "对像" : row.FlashScope == 2 ? "画面" : nullptr;
+    // The list shows model texts: code page 936, as the sound name is.
+    static const std::string target = Utf8ToCp936("对像"), screen = Utf8ToCp936("画面");
+    const std::string* whom = row.FlashScope == 1 ? &target : row.FlashScope == 2 ? &screen : nullptr;
     if (whom) {
-        std::snprintf(buf, sizeof buf, "%s(R%.2d,G%.2d,B%.2d,V%.2d)", whom, row.FlashR, row.FlashG, row.FlashB,
-                      row.FlashV);
-        texts[2] = buf;
+        std::snprintf(buf, sizeof buf, "(R%.2d,G%.2d,B%.2d,V%.2d)", row.FlashR, row.FlashG, row.FlashB, row.FlashV);
+        texts[2] = *whom + buf;
     }
-    texts[3] = row.Shake == 1 ? "对像" : row.Shake == 2 ? "画面" : "";
+    texts[3] = row.Shake == 1 ? target : row.Shake == 2 ? screen : std::string();
     return texts;
 }
 

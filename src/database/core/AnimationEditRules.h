@@ -135,7 +135,7 @@ int64_t BaseLineChangeDelta(int from, int to, int h);
 int CompareTimings(const TNoxAnimationTimingItem& a, const TNoxAnimationTimingItem& b);
 // Sorts the rows by CompareTimings and numbers them 1..n.
 void SortTimings(TNoxAnimationItem& anim);
-// The four column texts of a row: frame, sound, flash, shake.
+// The four column texts of a row in code page 936: frame, sound, flash, shake.
 std::array<std::string, 4> TimingTexts(const TNoxAnimationTimingItem& row);
 // A line of the frame list: " < %3d >".
 std::string FrameLineText(int number);

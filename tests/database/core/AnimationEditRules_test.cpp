@@ -2,6 +2,8 @@
 // frames, the whole-animation operations and the playback steps.
 #include "database/core/AnimationEditRules.h"
 
+#include "platform/Cp936.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -428,7 +430,9 @@ TEST(AnimationTimings, ListTexts) {
         TNoxAnimationTimingItem r;
         r.Frame = c.Frame, r.Sound.Name = c.Sound, r.FlashScope = static_cast<uint8_t>(c.FlashScope);
         r.FlashR = c.R, r.FlashG = c.G, r.FlashB = c.B, r.FlashV = c.V, r.Shake = c.Shake;
-        EXPECT_EQ(TimingTexts(r), c.Texts) << c.Frame;
+        std::array<std::string, 4> expected = c.Texts;
+        for (std::string& t : expected) t = Utf8ToCp936(t);
+        EXPECT_EQ(TimingTexts(r), expected) << c.Frame;
     }
     EXPECT_EQ(FrameLineText(7), " <   7 >");
     EXPECT_EQ(FrameLineText(500), " < 500 >");
