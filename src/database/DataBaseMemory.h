@@ -80,11 +80,6 @@ struct TDataBaseMemory {
     // and pose dialogs preview (the pose dialog reads it and never stores it).
     TListMemory Item;
     TListMemory CBAWeaponList;
-    int CBATroopIndex = 0;
-    TListMemory Monster;
-    // The action pattern dialog's last working action (defaults at start): a new action
-    // starts from what the dialog showed last, after OK and Cancel alike.
-    std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
 
     TAnimationDialogMemory AnimationDialogs; // the battle animation page's dialogs
 };
