@@ -11,7 +11,6 @@
 #include "database/EDJob.h"
 #include "database/EDMonGroup.h"
 #include "database/EDMonster.h"
-#include "database/EDPending.h"
 #include "database/EDPlayer.h"
 #include "database/EDStatus.h"
 #include "database/EDSystem.h"
@@ -42,13 +41,6 @@
 namespace zev {
 
 namespace {
-
-// A tab whose page comes later shows the notice with its caption.
-TPageFactory Pending(const char* caption) {
-    return [caption](QWidget* owner) -> std::unique_ptr<TFormDataBaseBase> {
-        return std::make_unique<TFormEDPending>(owner, caption);
-    };
-}
 
 std::vector<TPageRow>& Tabs() {
     // clang-format off

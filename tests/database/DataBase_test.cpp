@@ -2,7 +2,6 @@
 // how OK, Apply and every close save and reload the database.
 #include "DataBaseFixture.h"
 
-#include "database/EDPending.h"
 #include "database/PageHost.h"
 
 #include "controls/DialEdits.h"
@@ -13,7 +12,6 @@
 #include "ZEV_RT/ND_MapTree.h"
 #include "editor/SelMusic.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -65,19 +63,6 @@ TEST_F(DataBaseWindow, SeventeenTabsAsTheTableSays) {
             w.TabControl->setCurrentIndex(i);
             Flush();
             EXPECT_EQ(Pages(w), 1);
-            const bool built =
-                i == 0 || i == 1 || i == 2 || i == 3 || i == 4 || i == 5 || i == 6 || i == 7 || i == 8 || i == 9 || i == 10 || i == 11 || i == 12 || i == 13 || i == 14 || i == 15 || i == 16;
-            if (!built) {
-                auto* pending = dynamic_cast<zev::TFormEDPending*>(w.Page());
-                EXPECT_NE(pending, nullptr);
-                if (pending) {
-                    EXPECT_EQ(
-                        Find<QLabel>(*pending, "Label1")->text(),
-                        QStringLiteral("「%1」页尚未完成，目前无法编辑。").arg(QString::fromUtf8(expected[i].Caption)));
-                    for (auto* child : pending->findChildren<QWidget*>())
-                        EXPECT_TRUE(qobject_cast<QLabel*>(child)) << child->metaObject()->className();
-                }
-            }
             w.ButtonHelp->click();
             Key(w, Qt::Key_F1);
         }
