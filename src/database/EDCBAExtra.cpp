@@ -47,8 +47,8 @@ TFormEDCBAExtra::TFormEDCBAExtra(QWidget* owner) : TFormEDCBASubPage(owner) {
     // clang-format on
     RadioButton1->setProperty("Tag", 0);
     RadioButton2->setProperty("Tag", 1);
-    for (auto [radio, kind] : {std::pair{RadioButton1, 0}, std::pair{RadioButton2, 1}})
-        ConnectChange(*this, radio, TKind::RadioButton, [this, radio, kind] {
+    for (const auto& entry : {std::pair{RadioButton1, 0}, std::pair{RadioButton2, 1}})
+        ConnectChange(*this, entry.first, TKind::RadioButton, [this, radio = entry.first, kind = entry.second] {
             if (radio->isChecked()) RadioButtonClick(kind);
         });
     Strip.Transparent = true;
