@@ -367,8 +367,8 @@ TFieldRead TFieldBinder::ReadControl(const TField& f, int field) {
         wanted = b.Tag;
         break;
     case TBindKind::Dial:
-        wanted = int32_t(std::clamp<int64_t>(int64_t(static_cast<TDialEdit*>(w)->GetValue()) - b.Tag, INT32_MIN,
-                                             INT32_MAX));
+        wanted =
+            int32_t(std::clamp<int64_t>(int64_t(static_cast<TDialEdit*>(w)->GetValue()) - b.Tag, INT32_MIN, INT32_MAX));
         break;
     case TBindKind::ColorPicker: {
         const int index = static_cast<QComboBox*>(w)->currentIndex();

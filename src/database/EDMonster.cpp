@@ -159,7 +159,10 @@ TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bi
     ListView1->EditRow = [this](int row) { return EditRow(row); };
     ListView1->Changed = [this] { DataChanged(); };
     const TRowMenuItem menu[] = {
-        {"Menu_ActItemEdit", "编辑模式", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, TRowCommand::Edit},
+        {"Menu_ActItemEdit",
+         "编辑模式",
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+         TRowCommand::Edit},
         {"Menu_ActItemCut", "删除", {QKeySequence(Qt::CTRL | Qt::Key_X)}, TRowCommand::Cut},
         {"Menu_ActItemCopy", "复制", {QKeySequence(Qt::CTRL | Qt::Key_C)}, TRowCommand::Copy},
         {"Menu_ActItemDelete", "清空", {QKeySequence(Qt::Key_Delete)}, TRowCommand::Delete},
@@ -236,8 +239,8 @@ void TFormEDMonster::DrawArea() {
     const uint16_t background = Picture.ColorTable[0];
     for (int y = 0; y < Board.Height(); ++y) std::fill_n(Board.ScanLine(y), Board.Width(), background);
     Picture.Opacity = r && r->Translucent ? kTranslucentOpacity : 255;
-    Board.DrawSheet((Board.Width() - Picture.Width()) / 2, (Board.Height() - Picture.Height()) / 2,
-                    Picture.GetBounds(), Picture);
+    Board.DrawSheet((Board.Width() - Picture.Width()) / 2, (Board.Height() - Picture.Height()) / 2, Picture.GetBounds(),
+                    Picture);
 }
 
 void TFormEDMonster::MonsterAreaPaint() {

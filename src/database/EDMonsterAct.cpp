@@ -22,6 +22,8 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include <type_traits>
+
 namespace zev {
 
 namespace {
@@ -82,7 +84,9 @@ TFormEDMonsterAct::TFormEDMonsterAct(QWidget* owner) : TFormNoxBase(owner) {
 
     const auto access = [this](auto member) {
         return TIntAccess{[this, member] { return int32_t(Action.*member); },
-                          [this, member](int32_t v) { Action.*member = static_cast<std::remove_reference_t<decltype(Action.*member)>>(v); }};
+                          [this, member](int32_t v) {
+                              Action.*member = static_cast<std::remove_reference_t<decltype(Action.*member)>>(v);
+                          }};
     };
     const auto content = [this](const TFieldRead&) { ShowContent(); };
     const auto plain = [](const TFieldRead&) {};
@@ -96,8 +100,8 @@ TFormEDMonsterAct::TFormEDMonsterAct(QWidget* owner) : TFormNoxBase(owner) {
                                    access(&A::SkillId));
     FBinder.SetRule(skill, [this] { return Action.ActionKind == 1; });
     FBinder.Connect(skill, content);
-    const int target = FBinder.Bind(
-        ComboBox3, {.Kind = TBindKind::TableCombo, .Flags = bfShowOnly, .Table = &Monsters}, access(&A::TransformInto));
+    const int target = FBinder.Bind(ComboBox3, {.Kind = TBindKind::TableCombo, .Flags = bfShowOnly, .Table = &Monsters},
+                                    access(&A::TransformInto));
     FBinder.SetRule(target, [this] { return Action.ActionKind == 2; });
     FBinder.Connect(target, content);
     FDialA = FBinder.Bind(DialEdit1, {TBindKind::Dial}, access(&A::ConditionMin));
@@ -167,7 +171,8 @@ void TFormEDMonsterAct::LayOut(int type) {
     const TUpdating updating(*this);
     const TActionValueLayout layout = ActionValueLayout(type);
     GroupBox4->SetCaption(Utf8(layout.Caption));
-    for (QWidget* w : {static_cast<QWidget*>(DialEdit1), static_cast<QWidget*>(DialEdit2), static_cast<QWidget*>(Label1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(DialEdit1), static_cast<QWidget*>(DialEdit2), static_cast<QWidget*>(Label1)})
         w->setVisible(layout.Values);
     Label2->setVisible(layout.Label2);
     DashBox3->setVisible(layout.Switch);

@@ -28,6 +28,7 @@
 #include "ZEV_RT/ND_Switch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -384,15 +385,17 @@ TEST_F(MonsterPage, WalkingOverTheEnemiesWritesNothing) {
         Enemy(id).SaveToStream(s);
         records.push_back(s.Bytes());
     }
-    OnPage([&](TFormDataBase& w, TFormEDMonster& page) {
-        for (int row = 0; row < 3; ++row) Select(page, row);
-        for (int id = 1; id <= 3; ++id) {
-            zev::TMemoryStream s;
-            Enemy(id).SaveToStream(s);
-            EXPECT_EQ(s.Bytes(), records[size_t(id - 1)]) << id;
-        }
-        EXPECT_FALSE(w.ButtonApply->isEnabled());
-    }, zev::mrOk);
+    OnPage(
+        [&](TFormDataBase& w, TFormEDMonster& page) {
+            for (int row = 0; row < 3; ++row) Select(page, row);
+            for (int id = 1; id <= 3; ++id) {
+                zev::TMemoryStream s;
+                Enemy(id).SaveToStream(s);
+                EXPECT_EQ(s.Bytes(), records[size_t(id - 1)]) << id;
+            }
+            EXPECT_FALSE(w.ButtonApply->isEnabled());
+        },
+        zev::mrOk);
     EXPECT_EQ(SavedFile(), before);
 }
 
@@ -413,6 +416,40 @@ TEST_F(MonsterPage, CopyAndPasteAnEnemyGivesAnEqualRecord) {
         EXPECT_EQ(a.Bytes(), b.Bytes());
         EXPECT_EQ(Ratings(Enemy(3)), (std::vector<int>{11, 22, 33}));
         EXPECT_EQ(page.ListView1->topLevelItemCount(), 4);
+    });
+}
+
+TEST_F(MonsterPage, F4AndF5MoveThroughTheEnemies) {
+    OnPage([](TFormDataBase& w, TFormEDMonster& page) {
+        Select(page, 0);
+        QApplication::setActiveWindow(&w);
+        const auto key = [&w](Qt::Key k) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, k);
+            QCoreApplication::processEvents();
+        };
+        key(Qt::Key_F5);
+        EXPECT_EQ(page.CurrentIndex(), 1);
+        EXPECT_EQ(page.Component<QLineEdit>("OverEdit1")->text(), QStringLiteral("Bat"));
+        key(Qt::Key_F4);
+        EXPECT_EQ(page.CurrentIndex(), 0);
+    });
+}
+
+TEST_F(MonsterPage, MoreActionsThanTheLimitAreShownAndNoneIsAdded) {
+    SetActions(Enemy(1), std::vector<int>(503, 40));
+    zev::TNoxMonsterActItem pasted;
+    pasted.CopyToClipboard(kActionFormat);
+    OnPage([](TFormDataBase& w, TFormEDMonster& page) {
+        Select(page, 0);
+        EXPECT_EQ(page.ListView1->topLevelItemCount(), 504);
+        page.ListView1->SelectRow(503);
+        EXPECT_FALSE(ItemOn(page, TRowCommand::Edit));
+        EXPECT_FALSE(ItemOn(page, TRowCommand::Paste));
+        page.ListView1->SelectRow(502);
+        EXPECT_TRUE(ItemOn(page, TRowCommand::Copy));
+        QTest::keyClick(page.ListView1, Qt::Key_Delete);
+        EXPECT_EQ(Enemy(1).Actions.Count(), 502);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
     });
 }
 
@@ -564,19 +601,16 @@ TEST_F(MonsterActDialog, DamagedValuesShowWithoutWritingUntilEdited) {
              for (QComboBox* combo : {d.ComboBox1, d.ComboBox2, d.ComboBox3}) EXPECT_FALSE(combo->isEnabled());
          },
          [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.ActionKind, 5); }},
-        {"a skill beyond the table: line 0, id 1",
-         [](zev::TNoxMonsterActItem& a) { a.ActionKind = 1, a.SkillId = 9; },
+        {"a skill beyond the table: line 0, id 1", [](zev::TNoxMonsterActItem& a) { a.ActionKind = 1, a.SkillId = 9; },
          [](TFormEDMonsterAct& d) {
              EXPECT_EQ(d.ComboBox2->currentIndex(), 0);
              EXPECT_EQ(d.Action.SkillId, 1);
          },
          [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.SkillId, 1); }},
-        {"a skill below 1: no line, kept",
-         [](zev::TNoxMonsterActItem& a) { a.ActionKind = 1, a.SkillId = -2; },
+        {"a skill below 1: no line, kept", [](zev::TNoxMonsterActItem& a) { a.ActionKind = 1, a.SkillId = -2; },
          [](TFormEDMonsterAct& d) { EXPECT_EQ(d.ComboBox2->currentIndex(), -1); },
          [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.SkillId, -2); }},
-        {"a basic action beyond the list: 0",
-         [](zev::TNoxMonsterActItem& a) { a.BasicAction = 12; },
+        {"a basic action beyond the list: 0", [](zev::TNoxMonsterActItem& a) { a.BasicAction = 12; },
          [](TFormEDMonsterAct& d) { EXPECT_EQ(d.ComboBox1->currentIndex(), 0); },
          [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.BasicAction, 0); }},
         {"a type of no line: nothing shown, type and values kept",

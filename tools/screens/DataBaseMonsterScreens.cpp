@@ -91,7 +91,7 @@ std::unique_ptr<QWidget> MonsterPage(TSampleProject& project) {
         int32_t What;
         uint8_t Type;
         int32_t Lo, Hi, Rating;
-    } actions[] = {{0, 0, 0, 0, 0, 50}, {0, 1, 2, 2, 1, 40},  {1, 2, 4, 0, 30, 60},
+    } actions[] = {{0, 0, 0, 0, 0, 50},    {0, 1, 2, 2, 1, 40}, {1, 2, 4, 0, 30, 60},
                    {1, 2, 5, 50, 100, 20}, {2, 3, 3, 1, 1, 80}, {0, 2, 6, 10, 99, 30}};
     for (const auto& a : actions) SetAction(slime.Actions.Append(), a.Kind, a.What, a.Type, a.Lo, a.Hi, a.Rating);
     // Two more types on the same enemy, so that the list shows all eight.

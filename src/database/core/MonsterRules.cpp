@@ -27,8 +27,8 @@ std::string TurnsText(int32_t a, int32_t b) {
 std::string ActionContentText(const TNoxMonsterActItem& action) {
     switch (action.ActionKind) {
     case kKindBasic:
-        return action.BasicAction < kBasicActionNames.size() ? Gb(kBasicActionNames[action.BasicAction])
-                                                             : std::string();
+        return size_t(action.BasicAction) < kBasicActionNames.size() ? Gb(kBasicActionNames[action.BasicAction])
+                                                                     : std::string();
     case kKindSkill: return SkillName(action.SkillId);
     case kKindTransform: {
         const TNoxMonsterItem* target = DBMonster().Find(action.TransformInto);
@@ -66,12 +66,12 @@ TActionValueLayout ActionValueLayout(int type) {
     static const TRow rows[] = {
         {"", "", std::nullopt},                   // always
         {"", "为 ON", std::nullopt},              // switch
-        {"×？ ＋", "转换", std::array{0, 100}},    // turns
-        {"体以上", "体以下", std::array{1, 8}},    // members left
-        {"％以上", "％以下", std::array{0, 100}},  // own HP
-        {"％以上", "％以下", std::array{0, 100}},  // own MP
-        {"以上", "以下", std::array{1, 99}},       // party level
-        {"％以上", "％以下", std::array{0, 100}},  // party exhaustion
+        {"×？ ＋", "转换", std::array{0, 100}},   // turns
+        {"体以上", "体以下", std::array{1, 8}},   // members left
+        {"％以上", "％以下", std::array{0, 100}}, // own HP
+        {"％以上", "％以下", std::array{0, 100}}, // own MP
+        {"以上", "以下", std::array{1, 99}},      // party level
+        {"％以上", "％以下", std::array{0, 100}}, // party exhaustion
     };
     TActionValueLayout layout;
     if (type < 0 || type >= int(std::size(rows))) return layout;
@@ -96,7 +96,7 @@ bool ActionRangeValid(const TNoxMonsterActItem& action) {
 void RepairActionContent(TNoxMonsterActItem& action, int skillCount, int enemyCount) {
     switch (action.ActionKind) {
     case kKindBasic:
-        if (action.BasicAction >= kBasicActionNames.size()) action.BasicAction = 0;
+        if (size_t(action.BasicAction) >= kBasicActionNames.size()) action.BasicAction = 0;
         break;
     case kKindSkill:
         if (action.SkillId > skillCount) action.SkillId = 1;

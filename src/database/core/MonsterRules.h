@@ -14,8 +14,8 @@ namespace zev {
 
 // The eight basic actions and the eight condition types, in their numbers' order
 // (UTF-8): the dialog's combo lines.
-inline constexpr std::array<const char*, 8> kBasicActionNames = {
-    "正常攻击", "连续攻击", "防御", "待机", "储积能量", "自爆", "逃跑", "什么都不做"};
+inline constexpr std::array<const char*, 8> kBasicActionNames = {"正常攻击", "连续攻击", "防御", "待机",
+                                                                 "储积能量", "自爆",     "逃跑", "什么都不做"};
 inline constexpr std::array<const char*, 8> kConditionTypeNames = {
     "一般", "开关", "回合数", "群体个体数", "自已的HP值", "自已的MP值", "队伍平均等级", "主角消耗度"};
 
@@ -32,12 +32,12 @@ std::array<std::string, 3> ActionRowTexts(const TNoxMonsterActItem& action);
 
 // The value group laid out for a condition type (texts UTF-8).
 struct TActionValueLayout {
-    std::string Caption;     // the type's combo line, empty for type 0
-    bool Values = false;     // DialEdit1, DialEdit2 and Label1 visible
-    bool Label2 = false;     // Label2 visible
-    bool Switch = false;     // DashBox3 visible
-    std::string Label1Text;  // between the edits
-    std::string Label2Text;  // after them
+    std::string Caption;                         // the type's combo line, empty for type 0
+    bool Values = false;                         // DialEdit1, DialEdit2 and Label1 visible
+    bool Label2 = false;                         // Label2 visible
+    bool Switch = false;                         // DashBox3 visible
+    std::string Label1Text;                      // between the edits
+    std::string Label2Text;                      // after them
     std::optional<std::array<int32_t, 2>> Range; // both edits' range; none: unchanged
 };
 // Types 0..7; any other type shows nothing and keeps the range.

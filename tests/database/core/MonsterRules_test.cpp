@@ -58,7 +58,8 @@ TEST_F(MonsterRules, RowTexts) {
         {"变身：Dragon", "平常", [](TNoxMonsterActItem& a) { a.ActionKind = 2, a.TransformInto = 3; }},
         {"变身：?", "平常", [](TNoxMonsterActItem& a) { a.ActionKind = 2, a.TransformInto = 4; }},
         {"", "平常", [](TNoxMonsterActItem& a) { a.ActionKind = 3; }},
-        {"正常攻击", "开关 [0005:Gate] 为 ON", [](TNoxMonsterActItem& a) { a.ConditionKind = 1, a.ConditionSwitch = 5; }},
+        {"正常攻击", "开关 [0005:Gate] 为 ON",
+         [](TNoxMonsterActItem& a) { a.ConditionKind = 1, a.ConditionSwitch = 5; }},
         {"正常攻击", "开关 [?] 为 ON", [](TNoxMonsterActItem& a) { a.ConditionKind = 1, a.ConditionSwitch = 6; }},
         {"正常攻击", "回合数[3]", [](TNoxMonsterActItem& a) { a.ConditionKind = 2, a.ConditionMax = 3; }},
         {"正常攻击", "回合数[3x+2]",
@@ -138,8 +139,8 @@ TEST(MonsterRulesLayout, TypeChangeValuesAndRangeCheck) {
         bool Valid;
     };
     const TCase cases[] = {
-        {4, 80, 20, false}, {4, 20, 80, true},   {4, 50, 50, true}, {3, 5, 4, false}, {7, 1, 0, false},
-        {2, 0, 0, true},    {2, 5, 1, true},     {1, 9, 1, true},   {0, 9, 1, true},  {8, 9, 1, true},
+        {4, 80, 20, false}, {4, 20, 80, true}, {4, 50, 50, true}, {3, 5, 4, false}, {7, 1, 0, false},
+        {2, 0, 0, true},    {2, 5, 1, true},   {1, 9, 1, true},   {0, 9, 1, true},  {8, 9, 1, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.Type) << " " << c.A << ".." << c.B);
@@ -162,14 +163,10 @@ TEST(MonsterRulesRepair, ContentOfTheKindShownOnly) {
     };
     // Two skills, three enemies.
     const TCase cases[] = {
-        {"basic in range", 0, 7, 9, 9, 7, 9, 9},
-        {"basic beyond: 0, the others kept", 0, 8, 9, 9, 0, 9, 9},
-        {"skill beyond: 1", 1, 9, 3, 9, 9, 1, 9},
-        {"skill at the count", 1, 9, 2, 9, 9, 2, 9},
-        {"skill below 1 kept", 1, 9, -4, 9, 9, -4, 9},
-        {"target beyond: 1", 2, 9, 9, 4, 9, 9, 1},
-        {"target 0 kept", 2, 9, 9, 0, 9, 9, 0},
-        {"another kind: nothing", 5, 9, 9, 9, 9, 9, 9},
+        {"basic in range", 0, 7, 9, 9, 7, 9, 9},       {"basic beyond: 0, the others kept", 0, 8, 9, 9, 0, 9, 9},
+        {"skill beyond: 1", 1, 9, 3, 9, 9, 1, 9},      {"skill at the count", 1, 9, 2, 9, 9, 2, 9},
+        {"skill below 1 kept", 1, 9, -4, 9, 9, -4, 9}, {"target beyond: 1", 2, 9, 9, 4, 9, 9, 1},
+        {"target 0 kept", 2, 9, 9, 0, 9, 9, 0},        {"another kind: nothing", 5, 9, 9, 9, 9, 9, 9},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
