@@ -6,7 +6,9 @@
 #include "database/EDChipSet.h"
 #include "database/EDCommonEvent.h"
 #include "database/EDGround.h"
+#include "database/EDItem.h"
 #include "database/EDMonGroup.h"
+#include "database/EDMonster.h"
 #include "database/EDPending.h"
 #include "database/EDSkill.h"
 #include "database/EDStatus.h"
@@ -52,8 +54,8 @@ std::vector<TPageRow>& Tabs() {
         {"主角",     "TFormEDPlayer",      2,    Pending("主角")},
         {"职业",     "TFormEDJob",         1001, Pending("职业")},
         {"特殊技能", "TFormEDSkill",       3,    MakePage<TFormEDSkill>},
-        {"道具",     "TFormEDItem",        4,    Pending("道具")},
-        {"敌人角色", "TFormEDMonster",     5,    Pending("敌人角色")},
+        {"道具",     "TFormEDItem",        4,    MakePage<TFormEDItem>},
+        {"敌人角色", "TFormEDMonster",     5,    MakePage<TFormEDMonster>},
         {"敌人群体", "TFormEDMonGroup",    6,    MakePage<TFormEDMonGroup>},
         {"属性",     "TFormEDAttrib",      7,    MakePage<TFormEDAttrib>},
         {"状态",     "TFormEDStatus",      8,    MakePage<TFormEDStatus>},

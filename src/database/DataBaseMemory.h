@@ -30,9 +30,13 @@ struct TDataBaseMemory {
     int ChipSetTab = 0;       // the chip set page's palette tab
     TListMemory BattleActors; // the battle screen page's actor list
     int BattleTroop = 0;      // and the troop it previews
+    // The item page's list, the weapon dialog's actor list, and the troop the weapon
+    // and pose dialogs preview (the pose dialog reads it and never stores it).
+    TListMemory Item;
+    TListMemory CBAWeaponList;
+    int CBATroopIndex = 0;
     TListMemory Skill;
     TListMemory CBASkillList; // the skill pose dialog's actor list
-    int CBATroopIndex = 0;    // the troop the weapon dialog previews; the skill pose dialog starts from it
     TListMemory Monster;
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.

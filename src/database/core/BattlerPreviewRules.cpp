@@ -49,4 +49,19 @@ void LoadPoseStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int pose
     sheet.LoadFromFileAt(file, {0, *top}, false);
 }
 
+void LoadWeaponStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int weaponIndex) {
+    constexpr int kStripWidth = 192, kStripHeight = 64;
+    sheet.AutoSize = false;
+    sheet.SetSize(kStripWidth, kStripHeight);
+    sheet.Clear();
+    if (!set || weaponIndex < 0) return;
+    const TNoxCBAWeaponItem* weapon = set->Weapons.Items(weaponIndex);
+    if (!weapon) return;
+    const std::optional<int> top = StripOrigin(weapon->Row, kStripHeight);
+    if (!top) return;
+    const std::string file = LocateMaterialFile(weapon->PictureName, "BattleWeapon", kPictureExtensions);
+    if (file.empty()) return;
+    sheet.LoadFromFileAt(file, {0, *top}, false);
+}
+
 } // namespace zev

@@ -46,5 +46,8 @@ std::optional<int> StripOrigin(int row, int height);
 // sheet; the sheet stays empty for a missing set, pose, picture or row, and nothing
 // raises.
 void LoadPoseStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int poseIndex);
+// Loads the 192 x 64 strip of a weapon graphic (its picture in "BattleWeapon", its row
+// of 64 pixels) the same way: empty for a missing set, weapon, picture or row.
+void LoadWeaponStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int weaponIndex);
 
 } // namespace zev

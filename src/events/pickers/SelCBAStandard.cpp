@@ -2,6 +2,6 @@
 
 namespace zev {
 
-TFormSelCBAStandard::TFormSelCBAStandard(QWidget* owner) : TFormSelCBA(owner, PictureMember("TFormSelCBAStandard")) {}
+TFormSelCBAStandard::TFormSelCBAStandard(QWidget* owner) : TFormSelCBASheet(owner, PictureMember("TFormSelCBAStandard")) {}
 
 } // namespace zev

@@ -2,6 +2,6 @@
 
 namespace zev {
 
-TFormSelCBAWeapon::TFormSelCBAWeapon(QWidget* owner) : TFormSelCBA(owner, PictureMember("TFormSelCBAWeapon")) {}
+TFormSelCBAWeapon::TFormSelCBAWeapon(QWidget* owner) : TFormSelCBASheet(owner, PictureMember("TFormSelCBAWeapon")) {}
 
 } // namespace zev

@@ -82,6 +82,37 @@ TEST_F(LoadSheets, PoseStrips) {
     }
 }
 
+TEST_F(LoadSheets, WeaponStripsTakeTheRowOf64Pixels) {
+    // Row r of the weapon picture holds r + 10.
+    SavePicture(Project / "BattleWeapon" / "Sword.png", 192, 512, [](int, int y) { return uint8_t(y / 64 + 10); });
+    TNoxAnimation2Item set;
+    auto weapon = [&set](int index, const char* name, int row) {
+        set.Weapons[index].PictureName = name;
+        set.Weapons[index].Row = row;
+    };
+    weapon(0, "Sword", 0);
+    weapon(1, "Sword", 7);
+    weapon(2, "Sword", 8);
+    weapon(3, "Hero", 0); // a battler picture is no weapon picture
+    struct TCase {
+        const TNoxAnimation2Item* Set;
+        int Weapon;
+        std::set<int> Expected;
+    };
+    const TCase cases[] = {
+        {&set, 0, {10}}, {&set, 1, {17}}, {&set, 2, {0}},  {&set, 3, {0}},
+        {&set, -1, {0}}, {&set, 40, {0}}, {nullptr, 0, {0}},
+    };
+    TCindralSheet sheet;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Weapon);
+        LoadWeaponStrip(sheet, c.Set, c.Weapon);
+        EXPECT_EQ(sheet.Width(), 192);
+        EXPECT_EQ(sheet.Height(), 64);
+        EXPECT_EQ(Values(sheet), c.Expected);
+    }
+}
+
 TEST_F(LoadSheets, MonsterSheetsTurnTheHueAndMissingOnesAreEmpty) {
     auto& enemies = DBMonster();
     enemies.Reset(3);

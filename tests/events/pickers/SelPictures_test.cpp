@@ -296,7 +296,7 @@ TEST_F(SelPictures, PreviewsShowTheSheetAsTheModelDrawsIt) {
 // nothing and the preview's presses OK.
 TEST_F(SelPictures, APressOnTheGridChoosesTheRowAndFramesIt) {
     struct Case {
-        std::function<std::unique_ptr<TFormSelCBA>()> Make;
+        std::function<std::unique_ptr<TFormSelCBASheet>()> Make;
         const char* Folder;
         int Cell;
     };
@@ -307,10 +307,10 @@ TEST_F(SelPictures, APressOnTheGridChoosesTheRowAndFramesIt) {
     for (const Case& c : cases) {
         const int cell = c.Cell;
         const std::string file = Put("project", c.Folder, "sprites", 3 * cell, 8 * cell, 7);
-        const std::unique_ptr<TFormSelCBA> form = c.Make();
+        const std::unique_ptr<TFormSelCBASheet> form = c.Make();
         form->Row = 2;
         // The model's board with the frame around row Row's cell at (Left, Top).
-        auto model = [&](TFormSelCBA& f, int left, int top) {
+        auto model = [&](TFormSelCBASheet& f, int left, int top) {
             TCindralSheet sheet;
             LoadModel(sheet, f.Member(), file);
             auto board = std::make_unique<TCindralBoard>();
@@ -336,7 +336,7 @@ TEST_F(SelPictures, APressOnTheGridChoosesTheRowAndFramesIt) {
         EXPECT_EQ(RunModally<TFormSelPictureBase>(
                       *form,
                       [&](TFormSelPictureBase& base) {
-                          auto& f = static_cast<TFormSelCBA&>(base);
+                          auto& f = static_cast<TFormSelCBASheet&>(base);
                           EXPECT_TRUE(SameBoard(f.Preview(), *model(f, 2 * cell, 0)));
                           EXPECT_TRUE(framed(f.Preview(), 2 * cell, 0));
                           QTest::mousePress(f.ScrollFrame1->viewport(), Qt::LeftButton, {}, QPoint(70, 70));

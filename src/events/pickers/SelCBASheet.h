@@ -7,7 +7,7 @@
 
 namespace zev {
 
-class TFormSelCBA : public TFormSelPictureBase {
+class TFormSelCBASheet : public TFormSelPictureBase {
     Q_OBJECT
 public:
     // The animation row 0..7; in and out.
@@ -17,7 +17,7 @@ public:
     int Cell() const { return Pane1.PreviewWidth / 4; }
 
 protected:
-    TFormSelCBA(QWidget* owner, const TPictureMember& member);
+    TFormSelCBASheet(QWidget* owner, const TPictureMember& member);
 
     void DrawPreview(TPicturePane& pane) override;
     void PreviewPressed(TPicturePane& pane, int x, int y) override;

@@ -1,4 +1,4 @@
-#include "SelCBA.h"
+#include "SelCBASheet.h"
 
 #include "ZEV_RT/EditorUtils.h"
 #include "events/core/PicturePickerRules.h"
@@ -11,16 +11,16 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 } // namespace
 
-TFormSelCBA::TFormSelCBA(QWidget* owner, const TPictureMember& member) : TFormSelPictureBase(owner, member) {
+TFormSelCBASheet::TFormSelCBASheet(QWidget* owner, const TPictureMember& member) : TFormSelPictureBase(owner, member) {
     BuildPicker();
 }
 
-void TFormSelCBA::DrawPreview(TPicturePane& pane) {
+void TFormSelCBASheet::DrawPreview(TPicturePane& pane) {
     TFormSelPictureBase::DrawPreview(pane);
     DrawSelectionFrame(pane.Board, kWhite, CellGridPlace(Row, Cell()));
 }
 
-void TFormSelCBA::PreviewPressed(TPicturePane& pane, int x, int y) {
+void TFormSelCBASheet::PreviewPressed(TPicturePane& pane, int x, int y) {
     const int hit = CellGridHit(x, y, Cell());
     if (hit < 0 || hit == Row) return;
     Row = hit;

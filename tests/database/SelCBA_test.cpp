@@ -1,0 +1,294 @@
+// The weapon battle-animation dialog, run directly on an item: the actors it lists, the
+// controls' rules, the thrown weapon's "attack all", the picture combos, the scene's
+// pixels where the actor, its weapon and a thrown weapon stand, the damaged values
+// that must not crash, and what it remembers between openings.
+#include "DataBaseFixture.h"
+
+#include "database/SelCBA.h"
+#include "database/core/BattlerPreviewRules.h"
+
+#include "controls/SmartListBox.h"
+
+#include "ZEV_RT/CindralBitmap.h"
+#include "ZEV_RT/ND_Animation2.h"
+#include "ZEV_RT/ND_Item.h"
+#include "ZEV_RT/ND_Job.h"
+#include "ZEV_RT/ND_MonGroup.h"
+#include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_System.h"
+#include "platform/Cp936.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <filesystem>
+
+namespace zevtest {
+namespace {
+
+using zev::TFormSelCBA;
+
+// An 8-bit picture whose pixels hold fill(x, y), with a palette of distinct colours.
+template <class F>
+void SavePicture(const std::filesystem::path& file, int width, int height, F fill) {
+    std::filesystem::create_directories(file.parent_path());
+    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
+    bitmap.Palette.resize(256);
+    for (int i = 0; i < 256; ++i) bitmap.Palette[size_t(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = fill(x, y);
+    zev::SaveGraphicFile(bitmap, file.string());
+}
+
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+// Three actors (the second may not equip the sword), one battler set whose attack pose
+// is row 2 of a picture and whose weapons 0 and 1 are rows 0 and 1 of a weapon picture
+// (weapon 1 unnamed), a troop of one member standing at (100, 120) and a cleared troop.
+class SelCBADialog : public TDataBaseFixture {
+protected:
+    SelCBADialog() {
+        // Battler cell k of row r holds 3r + k + 1; weapon cell k of row r 20 + 3r + k.
+        SavePicture(Project / "BattleCharSet" / "Hero.png", 144, 384,
+                    [](int x, int y) { return uint8_t(3 * (y / 48) + x / 48 + 1); });
+        SavePicture(Project / "BattleWeapon" / "Sword.png", 192, 512,
+                    [](int x, int y) { return uint8_t(20 + 3 * (y / 64) + x / 64); });
+        auto& sets = zev::DBAnimation2();
+        sets.Reset(1);
+        sets[0].Poses[1].PictureName = "Hero";
+        sets[0].Poses[1].Row = 2;
+        for (int w : {0, 1}) {
+            sets[0].Weapons[w].PictureName = "Sword";
+            sets[0].Weapons[w].Row = w;
+            sets[0].Weapons[w].Name = w == 0 ? "Blade" : "";
+        }
+        auto& actors = zev::DBPlayer();
+        actors.Reset(3);
+        const char* names[] = {"Ann", "Bob", "Cid"};
+        for (int i = 0; i < 3; ++i) {
+            actors[i].Name = names[i];
+            actors[i].BattlerAnimation = 1;
+        }
+        zev::DBItem().Reset(1);
+        Sword().ItemType = zev::itWeapon;
+        Sword().ActorFlags.Resize(3, 1);
+        Sword().ActorFlags.Set(2, 0);
+        auto& troops = zev::DBMonGroup();
+        troops.Reset(2);
+        auto& member = troops[0].Members.Append();
+        member.MonsterId = 99; // no such enemy: the blank 64 x 64 sheet
+        member.X = 100;
+        member.Y = 120;
+    }
+    static zev::TNoxItemItem& Sword() { return *zev::DBItem().GetById(1); }
+    static zev::TNoxCBADataItem& Setting(int actorIndex) { return Sword().BattleAnimations[actorIndex]; }
+    static std::vector<std::string> Lines(TFormSelCBA& d) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < d.DataList->count(); ++i) lines.push_back(d.DataList->item(i)->text().toStdString());
+        return lines;
+    }
+    static void Select(TFormSelCBA& d, int line) {
+        d.DataList->setCurrentRow(line);
+        d.DataListClick();
+    }
+    // The colour a sheet loaded from the pictures shows for a pixel value.
+    static uint16_t Colour(int value) {
+        zev::TCindralSheet sheet;
+        zev::LoadWeaponStrip(sheet, zev::DBAnimation2().Items(0), 0);
+        return sheet.ColorTable[size_t(value)];
+    }
+};
+
+TEST_F(SelCBADialog, ListsTheActorsWhoMayEquipNumberedFromOne) {
+    struct TCase {
+        const char* What;
+        bool ByClass;
+        std::vector<int> Classes; // each actor's class
+        std::vector<int> ClassFlags;
+        std::vector<std::string> Lines;
+    };
+    const TCase cases[] = {
+        {"by actor", false, {0, 0, 0}, {}, {"0001:Ann", "0002:Cid"}},
+        {"by class: no class is flag 1", true, {0, 1, 2}, {0, 1, 0}, {"0001:Bob"}},
+        {"by class: a flag beyond the array", true, {2, 0, 0}, {0}, {"0001:Ann"}},
+        {"none may: one unnamed line", true, {0, 0, 0}, {0}, {"0001:"}},
+    };
+    zev::DBJob().Reset(2);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        zev::DBSystem().EquipByClass = c.ByClass ? 1 : 0;
+        for (int i = 0; i < 3; ++i) zev::DBPlayer()[i].ClassId = c.Classes[size_t(i)];
+        Sword().ClassFlags.Resize(int32_t(c.ClassFlags.size()), 0);
+        for (size_t i = 0; i < c.ClassFlags.size(); ++i) Sword().ClassFlags.SetAt(long(i), uint8_t(c.ClassFlags[i]));
+        Sword().PreviewActor = -1;
+        TFormSelCBA dialog(&Owner);
+        dialog.Setup(Sword());
+        EXPECT_EQ(Lines(dialog), c.Lines);
+        EXPECT_EQ(Sword().BattleAnimations.Count(), 3); // one setting per actor
+        EXPECT_EQ(Sword().PreviewActor, dialog.Actors()[0].ActorIndex);
+    }
+    // The line of the preview actor is selected; another choice sets it.
+    zev::DBSystem().EquipByClass = 0;
+    Sword().PreviewActor = 2;
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    EXPECT_EQ(dialog.DataList->currentRow(), 1);
+    Select(dialog, 0);
+    EXPECT_EQ(Sword().PreviewActor, 0);
+}
+
+TEST_F(SelCBADialog, MovementKindAndThrowingEnableTheirControls) {
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    Setting(0).AfterImage = 1;
+    Choose(dialog.ComboBox3, 1);
+    dialog.RadioButton3->click();
+    EXPECT_EQ(Setting(0).AfterImage, 1);
+    EXPECT_TRUE(dialog.RadioButton3->isEnabled());
+    // Standing still shows nothing behind the actor.
+    Choose(dialog.ComboBox3, 0);
+    EXPECT_EQ(Setting(0).AfterImage, 0);
+    EXPECT_TRUE(dialog.RadioButton4->isChecked());
+    EXPECT_FALSE(dialog.RadioButton3->isEnabled());
+    EXPECT_FALSE(dialog.RadioButton4->isEnabled());
+    // A battle animation instead of a weapon picture.
+    EXPECT_TRUE(dialog.ComboBox2->isEnabled());
+    EXPECT_FALSE(dialog.ComboBox4->isEnabled());
+    dialog.RadioButton2->click();
+    EXPECT_EQ(Setting(0).AnimationKind, 1);
+    EXPECT_FALSE(dialog.ComboBox2->isEnabled());
+    EXPECT_TRUE(dialog.ComboBox4->isEnabled());
+    // The thrown weapon's controls follow "使用".
+    for (QComboBox* combo : {dialog.ComboBox7, dialog.ComboBox8, dialog.ComboBox9, dialog.ComboBox10})
+        EXPECT_FALSE(combo->isEnabled());
+    dialog.CheckBox1->click();
+    EXPECT_EQ(Setting(0).Ranged, 1);
+    for (QComboBox* combo : {dialog.ComboBox7, dialog.ComboBox8, dialog.ComboBox9, dialog.ComboBox10})
+        EXPECT_TRUE(combo->isEnabled());
+}
+
+TEST_F(SelCBADialog, AThrownWeaponsTargetsSetAttackAll) {
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    Sword().AttackAll = 1;
+    dialog.CheckBox1->click();
+    const int expected[] = {0, 1, 1, 0};
+    for (int target = 3; target >= 0; --target) {
+        SCOPED_TRACE(target);
+        Choose(dialog.ComboBox9, target);
+        EXPECT_EQ(Sword().RangedTarget, target);
+        EXPECT_EQ(Sword().AttackAll, expected[target]);
+    }
+    // Not thrown: the option is the item page's own.
+    dialog.CheckBox1->click();
+    Sword().AttackAll = 1;
+    Choose(dialog.ComboBox3, 2);
+    EXPECT_EQ(Sword().AttackAll, 1);
+}
+
+TEST_F(SelCBADialog, PictureCombosNameUnnamedWeaponsWithDashes) {
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    ASSERT_EQ(dialog.ComboBox2->count(), 1 + zev::TNoxAnimation2Item::WeaponCount);
+    EXPECT_EQ(dialog.ComboBox2->itemText(0), QStringLiteral("(无)"));
+    EXPECT_EQ(dialog.ComboBox2->itemText(1), QStringLiteral("Blade"));
+    EXPECT_EQ(dialog.ComboBox2->itemText(2), QStringLiteral("------------------"));
+    EXPECT_EQ(dialog.ComboBox7->itemText(1), QStringLiteral("------------------"));
+    // Line k stands for weapon k - 1; "(无)" for none.
+    Choose(dialog.ComboBox2, 2);
+    EXPECT_EQ(Setting(0).WeaponGraphic, 1);
+    Choose(dialog.ComboBox2, 0);
+    EXPECT_EQ(Setting(0).WeaponGraphic, -1);
+}
+
+TEST_F(SelCBADialog, TheSceneDrawsTheWeaponUnderTheActorAndTheThrownWeaponInFlight) {
+    zev::DBItem().GetById(1)->RangedTrajectory = 1; // the boomerang
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    Choose(dialog.ComboBox2, 1); // weapon 0: row 0
+    zev::TCindralBoard board;
+    dialog.RenderScene(board);
+    // Pose cell 0 while waiting: battler row 2 cell 0 at (216, 96), weapon cell 0 at
+    // (208, 88) under it.
+    EXPECT_EQ(board.ScanLine(96)[216], Colour(3 * 2 + 0 + 1));
+    EXPECT_EQ(board.ScanLine(88)[208], Colour(20));
+    EXPECT_EQ(board.ScanLine(87)[208], 0);
+    EXPECT_EQ(board.ScanLine(88)[207], 0);
+
+    // Thrown fast with weapon 1 (row 1): at attack counter 10 the weapon's flying cell
+    // 1 is centred at (171, 86).
+    dialog.CheckBox1->click();
+    Choose(dialog.ComboBox7, 1);
+    ASSERT_EQ(dialog.Duration(), 40);
+    int guard = 0;
+    while (!(dialog.State.Phase == zev::TWeaponPreviewPhase::Attacking && dialog.State.AttackCounter == 10) &&
+           ++guard < 500)
+        dialog.Timer1Timer();
+    ASSERT_LT(guard, 500);
+    dialog.RenderScene(board);
+    const uint16_t flying = Colour(20 + 3 * 1 + 1);
+    EXPECT_EQ(board.ScanLine(86)[171], flying);
+    EXPECT_EQ(board.ScanLine(86 - 32)[171 - 32], flying); // the cell's top-left corner
+    EXPECT_NE(board.ScanLine(86 - 33)[171 - 32], flying);
+    EXPECT_NE(board.ScanLine(86 - 32)[171 - 33], flying);
+}
+
+TEST_F(SelCBADialog, DamagedValuesAndAnEmptyTroopNeverCrash) {
+    zev::TNoxCBADataItem& s = Setting(0);
+    s.RangedSpeed = 7;
+    s.WeaponGraphic = 40;
+    s.RangedGraphic = -9;
+    s.Movement = 12;
+    s.Attacks = -4;
+    s.AnimationKind = 5;
+    s.Ranged = 1;
+    Sword().RangedTarget = 3;
+    Sword().RangedTrajectory = 9;
+    zev::DBPlayer()[0].BattlerAnimation = 40; // beyond the sets: repaired to 1
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    EXPECT_EQ(zev::DBPlayer()[0].BattlerAnimation, 1);
+    EXPECT_EQ(dialog.Duration(), 40);
+    for (QComboBox* combo : {dialog.ComboBox2, dialog.ComboBox3, dialog.ComboBox7, dialog.ComboBox8, dialog.ComboBox10})
+        EXPECT_EQ(combo->currentIndex(), -1) << combo->objectName().toStdString();
+    // The cleared troop: a whole preview cycle runs on nothing.
+    Choose(dialog.ComboBox5, 1);
+    for (int tick = 0; tick < 200; ++tick) dialog.Timer1Timer();
+    EXPECT_EQ(dialog.State.TargetIndex, 0);
+    // And with its member, the sequence too.
+    Choose(dialog.ComboBox5, 0);
+    for (int tick = 0; tick < 200; ++tick) dialog.Timer1Timer();
+    EXPECT_EQ(s.RangedSpeed, 7);
+    EXPECT_EQ(s.WeaponGraphic, 40);
+    EXPECT_EQ(s.RangedGraphic, -9);
+    EXPECT_EQ(s.Movement, 12);
+    EXPECT_EQ(Sword().RangedTrajectory, 9);
+}
+
+TEST_F(SelCBADialog, RemembersTheListPositionAndTheTroopAcrossOpenings) {
+    {
+        TFormSelCBA dialog(&Owner);
+        dialog.Setup(Sword());
+        Choose(dialog.ComboBox5, 1);
+        Select(dialog, 1);
+    }
+    EXPECT_EQ(zev::DataBaseMemory().CBATroopIndex, 1);
+    EXPECT_EQ(zev::DataBaseMemory().CBAWeaponList.ItemIndex, 1);
+    EXPECT_EQ(Sword().PreviewActor, 2);
+    TFormSelCBA dialog(&Owner);
+    EXPECT_EQ(dialog.ComboBox5->currentIndex(), 1);
+    EXPECT_EQ(dialog.TroopIndex(), 1);
+    dialog.Setup(Sword());
+    EXPECT_EQ(dialog.DataList->currentRow(), 1);
+    // A remembered troop beyond the table starts from the first.
+    zev::DBMonGroup().Reset(1);
+    TFormSelCBA again(&Owner);
+    EXPECT_EQ(again.TroopIndex(), 0);
+}
+
+} // namespace
+} // namespace zevtest
