@@ -71,6 +71,13 @@ struct TDataBaseMemory {
     TListMemory Skill;
     TListMemory CBASkillList; // the skill pose dialog's actor list
     int CBATroopIndex = 0;    // the troop the weapon dialog previews; the skill pose dialog starts from it
+    // The item page's list, the weapon dialog's actor list, and the troop the weapon
+    // and pose dialogs preview (the pose dialog reads it and never stores it).
+    TListMemory Item;
+    TListMemory CBAWeaponList;
+    int CBATroopIndex = 0;
+    TListMemory Skill;
+    TListMemory CBASkillList; // the skill pose dialog's actor list
     TListMemory Monster;
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.

@@ -1,6 +1,7 @@
 #include "database/SelCBASkill.h"
 
 #include "database/DataBaseMemory.h"
+#include "database/SelCBA.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/ItemSkillRules.h"
 
@@ -9,10 +10,8 @@
 #include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
-#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
-#include "editor/SelPicture.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -41,16 +40,6 @@ namespace {
 constexpr int kActorLeft = 216, kActorTop = 96, kActorCentreX = 240, kActorCentreY = 120;
 
 } // namespace
-
-bool ChangePreviewBackdrop(QWidget& dialog, TBattleScene& scene) {
-    TFormSelBackdrop picker(&dialog);
-    PlaceDialogNearOwner(picker, dialog, 212, 44);
-    picker.PictureName = DBSystem().TestBackdrop;
-    const bool ok = picker.ShowModal() == mrOk;
-    if (ok) DBSystem().TestBackdrop = picker.PictureName;
-    scene.LoadBackdrop(DBSystem().TestBackdrop);
-    return ok;
-}
 
 TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
     : TFormDataBaseBase(owner), Clock(std::move(now)), FBinder(std::make_unique<TFieldBinder>(*this)) {
@@ -221,7 +210,8 @@ void TFormSelCBASkill::ComboBox5Change() {
 }
 
 void TFormSelCBASkill::ButtonChangeBackdropClick() {
-    ChangePreviewBackdrop(*this, Scene);
+    // The weapon dialog's routine; this dialog only shows the new backdrop.
+    ChangeTestBackdrop(*this, Scene);
     RedrawScene();
 }
 

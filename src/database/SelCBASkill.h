@@ -35,12 +35,6 @@ class TSmartListBox;
 // The scene area and the pose picture of the battle-pose dialogs.
 inline constexpr int kPoseSceneWidth = 320, kPoseSceneHeight = 240, kPoseCell = 48;
 
-// The "change backdrop" button of the scene dialogs: the backdrop picker at (212, 44)
-// from the dialog, preset with the system's preview backdrop; OK stores the chosen
-// name. The scene's backdrop is loaded again whatever the result. Answers whether the
-// name was stored.
-bool ChangePreviewBackdrop(QWidget& dialog, TBattleScene& scene);
-
 class TFormSelCBASkill : public TFormDataBaseBase {
     Q_OBJECT
 public:

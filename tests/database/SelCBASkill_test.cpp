@@ -204,8 +204,8 @@ TEST_F(PoseDialog, MembersStandInTheSceneAndAnEmptyTroopDrawsNone) {
     // Troop 1: three slimes placed automatically, blue where the picture is not colour 0.
     zev::DataBaseMemory().CBATroopIndex = 0;
     auto dialog = Open(Skill(1));
-    const uint16_t blue = zev::Rgb565(0, 0, 31);
-    auto blues = [&dialog, blue] {
+    auto blues = [&dialog] {
+        const uint16_t blue = zev::Rgb565(0, 0, 31);
         int n = 0;
         for (int y = 0; y < zev::kPoseSceneHeight; ++y)
             for (int x = 0; x < zev::kPoseSceneWidth; ++x) n += dialog->SceneBoard.ScanLine(y)[x] == blue;
