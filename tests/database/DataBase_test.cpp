@@ -63,7 +63,6 @@ TEST_F(DataBaseWindow, SeventeenTabsAsTheTableSays) {
             w.TabControl->setCurrentIndex(i);
             Flush();
             EXPECT_EQ(Pages(w), 1);
-i == 2 || i == 3 || i == 4 || i == 5 || i == 6 || i == 7 || i == 10 || i == 11 || i == 12 || i == 13 || i == 14 || i == 15 || i == 16;
             w.ButtonHelp->click();
             Key(w, Qt::Key_F1);
         }
