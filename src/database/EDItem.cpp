@@ -346,7 +346,14 @@ void TFormEDItem::UpdateView() {
         ComboBox4->setEnabled(item->InvokesSkill != 0);
     }
     TNoxAnimationItem* animation = item->IsWeapon() ? DBAnimation().GetById(item->BattleAnimation) : nullptr;
-    if (animation != Preview.Animation()) Preview.Bind(animation);
+    // An animation whose picture is missing previews nothing (black), without a message.
+    if (animation != Preview.Animation()) {
+        try {
+            Preview.Bind(animation);
+        } catch (const std::exception&) {
+            Preview.Bind(nullptr);
+        }
+    }
     BindAttackGraphic();
 }
 
@@ -397,7 +404,12 @@ TNoxAnimationItem* TFormEDItem::AttackAnimation() const {
 
 void TFormEDItem::BindAttackGraphic() {
     TNoxAnimationItem* animation = AttackAnimation();
-    if (animation != AttackGraphic.Animation) AttackGraphic.SetAnimation(animation, 0, false);
+    if (animation == AttackGraphic.Animation) return;
+    try {
+        AttackGraphic.SetAnimation(animation, 0, false);
+    } catch (const std::exception&) {
+        AttackGraphic.SetAnimation(nullptr, 0, false);
+    }
 }
 
 void TFormEDItem::LoadGraphics() {

@@ -345,7 +345,14 @@ void TFormSelCBA::UpdateView() {
     State.Reset();
     Preview.Clock.Restart(0);
     TNoxAnimationItem* animation = ActorAnimation();
-    if (animation != Preview.Animation()) Preview.Bind(animation);
+    // An animation whose picture is missing previews nothing, without a message.
+    if (animation != Preview.Animation()) {
+        try {
+            Preview.Bind(animation);
+        } catch (const std::exception&) {
+            Preview.Bind(nullptr);
+        }
+    }
     RepaintAll();
 }
 

@@ -373,6 +373,8 @@ TEST_F(ItemPage, DamagedValuesNeverCrashAndAreKept) {
     Item(2).ItemType = 14;           // no such kind
     Item(3).PreviewActor = -5;
     zev::DBAnimation2()[0].Poses[1].Row = 1000;
+    zev::DBAnimation()[0].AnimFile = "Nowhere"; // a picture the project lacks: black
+    Item(1).BattleAnimation = 1;
     uint32_t now = 0;
     OnPage([&](TFormDataBase&, TFormEDItem& page) {
         page.SetClock([&now] { return now; });
