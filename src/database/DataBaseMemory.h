@@ -70,24 +70,16 @@ struct TDataBaseMemory {
     int CbaExtraPose = 0;
     TListMemory Skill;
     TListMemory CBASkillList; // the skill pose dialog's actor list
-    int CBATroopIndex = 0;    // the troop the weapon dialog previews; the skill pose dialog starts from it
     // The item page's list, the weapon dialog's actor list, and the troop the weapon
     // and pose dialogs preview (the pose dialog reads it and never stores it).
     TListMemory Item;
     TListMemory CBAWeaponList;
     int CBATroopIndex = 0;
-    TListMemory Skill;
-    TListMemory CBASkillList; // the skill pose dialog's actor list
     TListMemory Monster;
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.
     std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
-    TListMemory Animation;    // the battle animation page's list
-    // The item page's list, the weapon dialog's actor list, and the troop the weapon
-    // and pose dialogs preview (the pose dialog reads it and never stores it).
-    TListMemory Item;
-    TListMemory CBAWeaponList;
-
+    TListMemory Animation; // the battle animation page's list
     TAnimationDialogMemory AnimationDialogs; // the battle animation page's dialogs
 };
 
