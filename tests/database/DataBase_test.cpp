@@ -65,8 +65,8 @@ TEST_F(DataBaseWindow, SeventeenTabsAsTheTableSays) {
             w.TabControl->setCurrentIndex(i);
             Flush();
             EXPECT_EQ(Pages(w), 1);
-            const bool built =
-                i == 1 || i == 5 || i == 6 || i == 7 || i == 10 || i == 11 || i == 12 || i == 13 || i == 14 || i == 15 || i == 16;
+            const bool built = i == 1 || i == 5 || i == 6 || i == 7 || i == 10 || i == 11 || i == 12 || i == 13 ||
+                               i == 14 || i == 15 || i == 16;
             if (!built) {
                 auto* pending = dynamic_cast<zev::TFormEDPending*>(w.Page());
                 EXPECT_NE(pending, nullptr);
