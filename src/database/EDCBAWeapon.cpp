@@ -17,7 +17,6 @@ namespace zev {
 namespace {
 
 constexpr int kCell = 64, kPoseCell = 48;
-constexpr int kStripWidth = 192;
 constexpr int kPoseLeft = 8, kPoseTop = 8;
 constexpr int kPickerLeft = 180, kPickerTop = 44;
 
@@ -26,20 +25,6 @@ TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item* set, int entry) {
 }
 
 } // namespace
-
-void LoadWeaponStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int weaponIndex) {
-    sheet.AutoSize = false;
-    sheet.SetSize(kStripWidth, kCell);
-    sheet.Clear();
-    const TNoxCBAWeaponItem* weapon = weaponIndex < 0 ? nullptr : WeaponOf(set, weaponIndex);
-    if (!weapon) return;
-    const std::optional<int> top = StripOrigin(weapon->Row, kCell);
-    if (!top) return;
-    // Only a material found on disk is opened, never a bare name from the file.
-    const std::string file = LocateMaterialFile(weapon->PictureName, "BattleWeapon", kPictureExtensions);
-    if (file.empty()) return;
-    sheet.LoadFromFileAt(file, {0, *top}, false);
-}
 
 TFormEDCBAWeapon::TFormEDCBAWeapon(QWidget* owner)
     : TFormEDCBASlots(owner, {"1~8\n9~16\n17~24\n25~32", kCell, &DataBaseMemory().CbaWeaponTab}) {

@@ -32,8 +32,4 @@ protected:
     bool Pick(int entry) override;
 };
 
-// Loads the 192 x 64 strip of a weapon picture (folder "BattleWeapon", its row) into the
-// sheet; the sheet stays empty for a missing weapon, picture or row, and nothing raises.
-void LoadWeaponStrip(TCindralSheet& sheet, const TNoxAnimation2Item* set, int weaponIndex);
-
 } // namespace zev
