@@ -333,7 +333,7 @@ uint16_t Rgb(zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2
 TEST_F(MonsterPage, ThePictureIsCentredOverItsBackgroundAndThePickerSetsIt) {
     WriteMonster(Project / "Monster" / "Slime.png");
     Enemy(1).PictureName = "Slime";
-    OnPage([this](TFormDataBase& w, TFormEDMonster& page) {
+    OnPage([](TFormDataBase& w, TFormEDMonster& page) {
         Select(page, 0);
         page.DrawArea();
         const zev::TCindralBoard& b = page.Board;
