@@ -4,6 +4,8 @@
 // tab change from attributes to common events. Then one member drag step on the troop
 // page, the chip set page's mode switch (every cell of a palette redrawn) and pointer
 // tick (two cells), and one step of the terrain page's grid drag with its redraw.
+// On the enemy and condition pages: the next enemy with 500 actions, and the next
+// condition with its preview ticked over the 5,000 battler sets.
 #include "SampleDataBase.h"
 
 #include "database/DataBase.h"
@@ -11,7 +13,9 @@
 #include "database/EDChipSet.h"
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
+#include "database/EDMonster.h"
 #include "database/EDPlayer.h"
+#include "database/EDStatus.h"
 #include "database/core/GrowthRules.h"
 
 #include "controls/OpaquePaint.h"
@@ -129,6 +133,8 @@ BENCHMARK(BM_OpenOnTab)
     ->Arg(1)  // the class page
     ->Arg(9)  // the battler animation page, on its weapon sub-page
     ->Arg(2)  // the skill page
+    ->Arg(4)  // the enemy page
+    ->Arg(7)  // the condition page
     ->Unit(benchmark::kMillisecond);
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
     QMouseEvent event(type, QPointF(at), to->mapToGlobal(QPointF(at)), button, held, {});
@@ -260,6 +266,57 @@ void BM_ActorSelect(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ActorSelect)->Unit(benchmark::kMillisecond);
+
+// Moving to the next enemy on the enemy page, each of the enemies visited holding the
+// most actions an enemy can have (500): the action rows, the rank lists, the picture.
+void BM_MonsterSelect(benchmark::State& state) {
+    Project();
+    constexpr int kVisited = 16;
+    for (int i = 0; i < kVisited; ++i) {
+        TNoxMonsterItem& monster = *DBMonster().Items(i);
+        for (int k = monster.Actions.Count(); k < monster.Actions.MaxCount(); ++k) {
+            TNoxMonsterActItem& action = monster.Actions.Append();
+            action.ActionKind = static_cast<uint8_t>(k % 3);
+            action.BasicAction = static_cast<uint8_t>(k % 8);
+            action.SkillId = 1 + k;
+            action.TransformInto = 1 + k;
+            action.ConditionKind = static_cast<uint8_t>(k % 8);
+            action.ConditionMax = k;
+            action.Priority = 1 + k % 100;
+        }
+    }
+    std::unique_ptr<TFormDataBase> window;
+    auto* page = ShowPage<TFormEDMonster>(window, 4);
+    if (!page) state.SkipWithError("no enemy page");
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % kVisited;
+        if (!page) continue;
+        page->DataList->setCurrentRow(row);
+        page->DataListClick();
+        page->repaint();
+    }
+}
+BENCHMARK(BM_MonsterSelect)->Unit(benchmark::kMillisecond);
+
+// Moving to the next condition on the condition page with 5,000 battler sets: the
+// load, one preview tick (one pose strip read, not one per set) and the repaint.
+void BM_ConditionSelect(benchmark::State& state) {
+    std::unique_ptr<TFormDataBase> window;
+    auto* page = ShowPage<TFormEDStatus>(window, 7);
+    if (!page) state.SkipWithError("no condition page");
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % 1000;
+        if (!page) continue;
+        page->DataList->setCurrentRow(row);
+        page->DataListClick();
+        page->Timer1Timer();
+        page->repaint();
+    }
+    if (page && page->PreviewFailed()) state.SkipWithError("the preview failed");
+}
+BENCHMARK(BM_ConditionSelect)->Unit(benchmark::kMillisecond);
 
 // A generated parameter curve of 99 levels, as the curve dialog's presets make it.
 void BM_CurveGenerate(benchmark::State& state) {

@@ -2,13 +2,17 @@
 // tab (to the end of the page's first paint), one F5 step to the next weapon with the
 // page and both previews repainted, one scene render of the weapon dialog with eight
 // members and a thrown weapon flying at all of them, and one render of the page's
-// battle animation preview of an eight-cell frame at twice the area's size.
+// battle animation preview of an eight-cell frame at twice the area's size. The skill
+// page the same way: one F5 step with both previews ticked and the page repainted, and
+// one scene render of its pose dialog before the troop of eight.
 #include "SampleDataBase.h"
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
 #include "database/EDItem.h"
+#include "database/EDSkill.h"
 #include "database/SelCBA.h"
+#include "database/SelCBASkill.h"
 #include "database/core/ItemSkillRules.h"
 
 #include "controls/SmartListBox.h"
@@ -19,6 +23,7 @@
 #include "ZEV_RT/ND_Item.h"
 #include "ZEV_RT/ND_MonGroup.h"
 #include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_Skill.h"
 #include "ZEV_RT/RuntimeData.h"
 
 #include <QApplication>
@@ -59,6 +64,12 @@ public:
             item.ItemType = itWeapon;
             item.BattleAnimation = 1;
             item.PreviewActor = 0;
+        }
+        // Every skill shows animation 1 and the first actor's pose, before troop 1.
+        for (long i = 0; i < db.Skill.Count(); ++i) {
+            TNoxSkillItem& skill = *db.Skill.Items(i);
+            skill.BattleAnimation = 1;
+            skill.PreviewActor = 0;
         }
         TNoxMonGroupItem& troop = *db.MonGroup.Items(0);
         troop.Members.Clear();
@@ -169,5 +180,49 @@ void BM_ItemAnimationRender(benchmark::State& state) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_ItemAnimationRender)->Unit(benchmark::kMicrosecond);
+
+// F5 on the skill page: the next entry loaded, both previews ticked, the page painted.
+void BM_SkillNextEntry(benchmark::State& state) {
+    Project();
+    DataBaseMemory().Tab = 2;
+    auto window = std::make_unique<TFormDataBase>();
+    window->show();
+    auto* page = dynamic_cast<TFormEDSkill*>(window->Page());
+    if (!page) {
+        state.SkipWithError("no skill page");
+        return;
+    }
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % 1000;
+        page->DataList->setCurrentRow(row);
+        page->DataListClick();
+        page->AnimationTimerTimer();
+        page->Timer1Timer();
+        page->repaint();
+    }
+    window.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_SkillNextEntry)->Unit(benchmark::kMillisecond);
+
+// One paint of the pose dialog's scene: the troop of eight and the actor's pose cell.
+void BM_SkillPoseSceneRender(benchmark::State& state) {
+    Project();
+    TNoxSkillItem& skill = *DBSkill().Items(0);
+    TFormSelCBASkill dialog;
+    dialog.Setup(skill);
+    if (!dialog.Entry()) {
+        state.SkipWithError("no setting");
+        return;
+    }
+    TCindralBoard board;
+    for (auto _ : state) {
+        dialog.Counter = (dialog.Counter + 1) % 3;
+        dialog.RenderScene(board);
+    }
+    if (dialog.SceneFailed()) state.SkipWithError("the scene failed");
+}
+BENCHMARK(BM_SkillPoseSceneRender)->Unit(benchmark::kMicrosecond);
 
 } // namespace
