@@ -14,6 +14,7 @@
 
 #include "controls/DashBox.h"
 #include "controls/DataMaxChg.h"
+#include "controls/DataMultiCopy.h"
 #include "controls/DialEdits.h"
 #include "controls/EntryRowList.h"
 #include "controls/MarkListBox.h"
@@ -1093,6 +1094,47 @@ TEST_F(AnimationView, DialogsRememberTheirValuesAcrossOpenings) {
         page.Button3->click();
         page.Button1->click();
         EXPECT_EQ(bulk.Pending(), 0u);
+    });
+}
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+// ---------------------------------------------------------------- keys and record blocks
+
+TEST_F(AnimationView, TheMenuKeyOpensTheTimingMenu) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        QApplication::setActiveWindow(page.window());
+        page.ListView1->setFocus();
+        QTest::keyClick(page.ListView1, Qt::Key_Menu);
+        EXPECT_TRUE(page.ListView1->PopupMenu1->isVisible());
+        page.ListView1->PopupMenu1->hide();
+    });
+}
+
+TEST_F(AnimationPage, PasteOfTwoRecordsRefillsTheListAndReselects) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        TModalScript script;
+        script.Then<zev::TFormDataMultiCopy>([](zev::TFormDataMultiCopy& d) {
+            d.DialEdit1->SetValue(2);
+            d.ButtonOkClick();
+            return int(zev::mrOk);
+        });
+        Select(page, 0);
+        page.DataListPopupMenuPopup();
+        page.Menu_DataMultiCopy->trigger();
+        Select(page, 2);
+        page.DataListPopupMenuPopup();
+        page.Menu_DataPaste->trigger();
+        EXPECT_EQ(zev::DBAnimation().Count(), 4);
+        ASSERT_EQ(page.DataList->count(), 4);
+        EXPECT_EQ(page.DataList->item(3)->text(), QStringLiteral("0004:A2"));
+        EXPECT_EQ(page.DataList->currentRow(), 2);
+        EXPECT_EQ(page.Animation(), &Anim(3));
+        EXPECT_EQ(page.ListBox1->count(), 8); // the pasted copy of the first
     });
 }
 
