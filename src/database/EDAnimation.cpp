@@ -186,8 +186,9 @@ TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList
     ListView1->RowTexts = [](const TCatalogItem& entry) {
         QStringList texts;
         const auto columns = TimingTexts(static_cast<const TNoxAnimationTimingItem&>(entry));
-        // The sound's name is the file's code page; the other columns are the editor's own texts.
-        for (size_t c = 0; c < columns.size(); ++c) texts << (c == 1 ? FromCp936(columns[c]) : Utf8(columns[c]));
+        // The rules answer every column in the file's code page (the sound's name as
+        // stored, the flash and shake words converted), so all are read back from it.
+        for (const std::string& column : columns) texts << FromCp936(column);
         return texts;
     };
     ListView1->EditRow = [this](int row) { return EditTiming(row); };

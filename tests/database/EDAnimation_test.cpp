@@ -9,11 +9,15 @@
 #include "database/EDAnimation3.h"
 #include "database/EDAnimation4.h"
 #include "database/EDAnimation5.h"
+#include "database/EDAnimation6.h"
+#include "database/EDAnimation7.h"
 
 #include "controls/DashBox.h"
 #include "controls/DataMaxChg.h"
+#include "controls/DataMultiCopy.h"
 #include "controls/DialEdits.h"
 #include "controls/EntryRowList.h"
+#include "controls/MarkListBox.h"
 #include "controls/MobileHint.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
@@ -32,8 +36,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include <cctype>
 #include <filesystem>
 
 namespace zevtest {
@@ -53,6 +59,23 @@ void WritePicture(const fs::path& file, int width, int height, zev::TPaletteEntr
         for (int x = margin; x < width - margin; ++x) bitmap.ScanLine(y)[x] = 1;
     fs::create_directories(file.parent_path());
     zev::SaveGraphicFile(bitmap, file.string());
+}
+
+// A cell in use in the frame, as the model writes it.
+zev::TNoxAnimationCellItem& AnimationPageCell(TNoxAnimationItem& a, int frame, int x, int y) {
+    zev::TNoxAnimationCellItem& cell = a.Frames.Items(frame)->Cells.Append();
+    cell.Visible = 1;
+    cell.X = x;
+    cell.Y = y;
+    cell.Zoom = 100;
+    a.Changed = true;
+    return cell;
+}
+
+// The animation's bytes written from its fields.
+zev::TBytes FieldBytesOf(TNoxAnimationItem& a) {
+    a.Changed = true;
+    return a.SaveToBytes();
 }
 
 const zev::TPaletteEntry kEnemy{200, 200, 200, 0}, kBurst{240, 120, 0, 0}, kBigBurst{0, 120, 240, 0};
@@ -90,13 +113,8 @@ protected:
     }
     // Puts a cell in use into the frame at (x, y) with the pattern.
     static zev::TNoxAnimationCellItem& AddCell(TNoxAnimationItem& a, int frame, int x, int y, int pattern = 0) {
-        zev::TNoxAnimationCellItem& cell = a.Frames.Items(frame)->Cells.Append();
-        cell.Visible = 1;
-        cell.X = x;
-        cell.Y = y;
+        zev::TNoxAnimationCellItem& cell = AnimationPageCell(a, frame, x, y);
         cell.CellIndex = pattern;
-        cell.Zoom = 100;
-        a.Changed = true;
         return cell;
     }
     zev::TNoxMonsterItem& Monster(int id) { return *zev::DBMonster().GetById(id); }
@@ -656,6 +674,468 @@ TEST_F(AnimationView, WholeAnimationDialogsWorkOnACopy) {
     EXPECT_EQ(Cell(1, 0).X, 20);
     EXPECT_EQ(Cell(2, 0).X, 40);
     EXPECT_EQ(Cell(3, 0).X, 60);
+}
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+// ---------------------------------------------------------------- persistence
+
+TEST_F(AnimationView, EachEditReachesTheFileAfterApply) {
+    AddCell(Anim(1), 0, 24, 0);
+    Reload();
+    TNoxAnimationItem start;
+    start.Assign(Anim(1));
+    struct TEdit {
+        const char* Name;
+        std::function<void(TFormEDAnimation&)> Edit;
+        std::function<void(TNoxAnimationItem&)> Check;
+    };
+    const TEdit edits[] = {
+        {"cell drag",
+         [](TFormEDAnimation& page) {
+             Press(page, ViewPoint(24, 0));
+             Move(page, ViewPoint(37, 2));
+             Release(page, ViewPoint(37, 2));
+         },
+         [](TNoxAnimationItem& a) { EXPECT_EQ(a.Frames[0].Cells.Items(0)->X, 40); }},
+        {"frame tool",
+         [](TFormEDAnimation& page) {
+             TModalScript modal;
+             modal.Then<zev::TFormEDAnimationFrameTool>([](zev::TFormEDAnimationFrameTool& d) {
+                 d.DialEdits[0]->SetValue(1);
+                 d.DialEdits[1]->SetValue(1);
+                 d.RadioButton1->click();
+                 d.DialEdits[2]->SetValue(3);
+                 return ClickOk(d);
+             });
+             page.Button1->click();
+         },
+         [](TNoxAnimationItem& a) {
+             ASSERT_EQ(a.Frames[2].Cells.Count(), 1);
+             EXPECT_EQ(a.Frames[2].Cells.Items(0)->X, 24);
+         }},
+        {"bulk set",
+         [](TFormEDAnimation& page) {
+             TModalScript modal;
+             modal.Then<zev::TFormEDAnimationManyCell>([](zev::TFormEDAnimationManyCell& d) {
+                 d.MarkListBox1->SetChecked(0, true);
+                 d.CheckBoxes[0]->setChecked(true);
+                 d.CheckBoxes[9]->setChecked(true);
+                 d.DialEdit6->SetValue(200);
+                 return ClickOk(d);
+             });
+             page.Button3->click();
+         },
+         [](TNoxAnimationItem& a) { EXPECT_EQ(a.Frames[0].Cells.Items(0)->Zoom, 200); }},
+        {"frame paste",
+         [](TFormEDAnimation& page) {
+             QApplication::setActiveWindow(page.window());
+             page.ListBox1->setFocus();
+             QTest::keyClick(page.ListBox1, Qt::Key_C, Qt::ControlModifier);
+             page.ListBox1->setCurrentRow(3);
+             QTest::keyClick(page.ListBox1, Qt::Key_V, Qt::ControlModifier);
+         },
+         [](TNoxAnimationItem& a) {
+             ASSERT_EQ(a.Frames[3].Cells.Count(), 1);
+             EXPECT_EQ(a.Frames[3].Cells.Items(0)->X, 24);
+         }},
+    };
+    for (const TEdit& edit : edits) {
+        SCOPED_TRACE(edit.Name);
+        Anim(1).Assign(start);
+        Anim(1).Changed = true;
+        Reload();
+        zev::ResetDataBaseMemory();
+        zev::DataBaseMemory().Tab = 8;
+        zev::TBytes edited;
+        Run([&](TFormDataBase& w) {
+            auto* page = dynamic_cast<TFormEDAnimation*>(w.Page());
+            EXPECT_NE(page, nullptr);
+            if (!page) return int(zev::mrCancel);
+            edit.Edit(*page);
+            EXPECT_TRUE(w.ButtonApply->isEnabled());
+            edited = FieldBytesOf(Anim(1));
+            w.ButtonApply->click();
+            return int(zev::mrCancel);
+        });
+        Db().LoadFromProject();
+        EXPECT_FALSE(Anim(1).Changed);
+        EXPECT_EQ(FieldBytesOf(Anim(1)), edited);
+        EXPECT_NE(edited, FieldBytesOf(start));
+        edit.Check(Anim(1));
+    }
+}
+
+TEST_F(AnimationView, CancelOfEachDialogLeavesRecordAndFile) {
+    AddCell(Anim(1), 0, 24, 0);
+    AddCell(Anim(1), 4, 48, 0);
+    Reload();
+    const zev::TBytes kept = Anim(1).RawRecord;
+    const std::function<void(TFormEDAnimation&)> opens[] = {
+        [](TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationFrameMax>([](zev::TFormEDAnimationFrameMax& d) {
+                d.DialEdit1->SetValue(3);
+                return ClickCancel(d);
+            });
+            page.DashBox2->ButtonClick();
+        },
+        [](TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationTiming>([](zev::TFormEDAnimationTiming& d) {
+                d.DialEdit5->SetValue(2);
+                return ClickCancel(d);
+            });
+            page.EditTiming(0);
+        },
+        [](TFormEDAnimation& page) {
+            page.SelectedCell = 0;
+            page.CellPopupMenuPopup();
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationCell>([](zev::TFormEDAnimationCell& d) {
+                d.DialEdit6->SetValue(300);
+                d.DialEdit5->SetValue(9);
+                return ClickCancel(d);
+            });
+            page.Menu_CellSetting->trigger();
+        },
+        [](TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) {
+                d.DialEdits[0]->SetValue(1);
+                d.DialEdits[1]->SetValue(5);
+                return ClickCancel(d);
+            });
+            page.Button2->click();
+        },
+        [](TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationManyCell>([](zev::TFormEDAnimationManyCell& d) {
+                d.MarkListBox1->SetChecked(0, true);
+                d.CheckBoxes[0]->setChecked(true);
+                d.CheckBoxes[9]->setChecked(true);
+                d.DialEdit6->SetValue(200);
+                return ClickCancel(d);
+            });
+            page.Button3->click();
+        },
+        [](TFormEDAnimation& page) {
+            TModalScript modal;
+            modal.Then<zev::TFormEDAnimationFrameTool>([](zev::TFormEDAnimationFrameTool& d) {
+                d.RadioButton2->click();
+                return ClickCancel(d);
+            });
+            page.Button1->click();
+        },
+    };
+    OnPage(
+        [&](TFormDataBase& w, TFormEDAnimation& page) {
+            for (size_t i = 0; i < std::size(opens); ++i) {
+                SCOPED_TRACE(i);
+                opens[i](page);
+                EXPECT_FALSE(Anim(1).Changed);
+                EXPECT_FALSE(w.ButtonApply->isEnabled());
+            }
+            EXPECT_EQ(Anim(1).FrameCount(), 8);
+            EXPECT_EQ(Anim(1).Frames[0].Cells.Items(0)->Zoom, 100);
+            EXPECT_EQ(Anim(1).Frames[4].Cells.Count(), 1);
+        },
+        zev::mrOk);
+    EXPECT_EQ(Anim(1).RawRecord, kept);
+    // The animation read back from the file is the one it was.
+    Db().LoadFromProject();
+    EXPECT_EQ(Anim(1).RawRecord, kept);
+}
+
+// ---------------------------------------------------------------- damaged values
+
+
+
+// Values the page can never make, as a damaged file brings them: the page opens each,
+// paints, plays and runs each of its dialogs; nothing reads out of bounds (the
+// sanitizer build) and every value the user did not touch is in the file as it came.
+struct TDamage {
+    const char* Name;
+    std::function<void(TNoxAnimationItem&)> Make;
+};
+
+const TDamage kDamages[] = {
+    {"cell X 2^31-1", [](TNoxAnimationItem& a) { AnimationPageCell(a, 0, INT32_MAX, 0); }},
+    {"Zoom -5", [](TNoxAnimationItem& a) { AnimationPageCell(a, 0, 0, 0).Zoom = -5; }},
+    {"CellIndex 40", [](TNoxAnimationItem& a) { AnimationPageCell(a, 0, 10, -20).CellIndex = 40; }},
+    {"YBase 7",
+     [](TNoxAnimationItem& a) {
+         a.YBase = 7;
+         AnimationPageCell(a, 0, 0, -50);
+     }},
+    {"Scope 3",
+     [](TNoxAnimationItem& a) {
+         a.Scope = 3;
+         AnimationPageCell(a, 0, 0, 0);
+     }},
+    {"AnimTarget 0",
+     [](TNoxAnimationItem& a) {
+         zev::DBSystem().AnimTarget = 0;
+         AnimationPageCell(a, 0, 0, 0);
+     }},
+    {"rows at -2 and 900",
+     [](TNoxAnimationItem& a) {
+         a.Timings.Items(0)->Frame = -2;
+         a.Timings.Items(1)->Frame = 900;
+         a.Timings.Items(1)->Sound.Name = "hit";
+         AnimationPageCell(a, 0, 0, 0);
+     }},
+    {"no frames", [](TNoxAnimationItem& a) { a.SetFrameCount(0); }},
+};
+
+class AnimationDamaged : public AnimationView, public ::testing::WithParamInterface<TDamage> {};
+
+TEST_P(AnimationDamaged, OpensPaintsPlaysAndRunsEachDialog) {
+    const TDamage& damage = GetParam();
+    damage.Make(Anim(1));
+    Reload();
+    const int target = zev::DBSystem().AnimTarget;
+    const bool framed = Anim(1).FrameCount() > 0;
+    // What the file holds after OK: the damaged fields as they were; an animation
+    // without frames got its one frame back through the frame count.
+    TNoxAnimationItem want;
+    want.Assign(Anim(1));
+    if (!framed) want.SetFrameCount(1);
+    want.Changed = true;
+    const zev::TBytes wanted = want.SaveToBytes();
+    const zev::TSoundEffectPlayHook old = zev::SetSoundEffectPlayHook(&RecordSound);
+    OnPage(
+        [&](TFormDataBase& w, TFormEDAnimation& page) {
+            ASSERT_EQ(page.Animation(), &Anim(1));
+            EXPECT_EQ(page.ListBox1->count(), Anim(1).FrameCount());
+            // Paint the view, the strip and every frame's view.
+            page.AnimationArea->viewport()->repaint();
+            page.PatternArea->viewport()->repaint();
+            for (int f = 0; f < page.ListBox1->count(); ++f) {
+                page.ListBox1->setCurrentRow(f);
+                page.ListBox1Click();
+                page.AnimationArea->viewport()->repaint();
+            }
+            if (framed) {
+                page.ListBox1->setCurrentRow(0);
+                page.ListBox1Click();
+            }
+            // Play on the fake clock: 20 steps around the frames.
+            uint32_t now = 0;
+            page.PlaybackClock.Now = [&now] { return now; };
+            page.PlaybackClock.Sleep = [&now] { ++now; };
+            int steps = 0;
+            page.PlaybackProbe = [&steps](int) { ++steps; };
+            page.Button5->click();
+            EXPECT_EQ(steps, Anim(1).FrameCount() + 20);
+            page.PlaybackProbe = nullptr;
+            // The cell and frame operations need a frame; so do the whole-animation
+            // dialogs.
+            page.SelectedCell = framed ? 0 : -1;
+            page.CellPopupMenuPopup();
+            page.FrameListPopupMenuPopup();
+            for (QAction* item : {page.Menu_CellCopy, page.Menu_CellDelete, page.Menu_FrameCopy,
+                                  page.Menu_FrameInsert, page.Menu_FrameClear})
+                EXPECT_EQ(item->isEnabled(), framed) << item->text().toStdString();
+            for (QPushButton* button : {page.Button1, page.Button2, page.Button3})
+                EXPECT_EQ(button->isEnabled(), framed) << button->text().toStdString();
+            if (framed) {
+                TModalScript cell;
+                cell.Then<zev::TFormEDAnimationCell>([](zev::TFormEDAnimationCell& d) { return ClickOk(d); });
+                page.Menu_CellSetting->trigger();
+                EXPECT_EQ(cell.Pending(), 0u);
+                TModalScript whole;
+                whole.Then<zev::TFormEDAnimationFrameTool>([](auto& d) { return ClickOk(d); });
+                whole.Then<zev::TFormEDAnimationComplement>([](auto& d) { return ClickOk(d); });
+                whole.Then<zev::TFormEDAnimationManyCell>([](auto& d) { return ClickOk(d); });
+                for (QPushButton* button : {page.Button1, page.Button2, page.Button3}) button->click();
+                EXPECT_EQ(whole.Pending(), 0u);
+            }
+            // The timing rows: an existing one and the empty line, cancelled.
+            TModalScript timing;
+            timing.Then<zev::TFormEDAnimationTiming>([](zev::TFormEDAnimationTiming& d) { return ClickCancel(d); });
+            timing.Then<zev::TFormEDAnimationTiming>([](zev::TFormEDAnimationTiming& d) { return ClickCancel(d); });
+            page.EditTiming(0);
+            page.EditTiming(-1);
+            EXPECT_EQ(timing.Pending(), 0u);
+            // The frame count: shows at least 1, and OK gives frames back.
+            TModalScript count;
+            count.Then<zev::TFormEDAnimationFrameMax>([](zev::TFormEDAnimationFrameMax& d) {
+                EXPECT_GE(d.DialEdit1->Value(), 1);
+                return ClickOk(d);
+            });
+            page.DashBox2->ButtonClick();
+            EXPECT_EQ(count.Pending(), 0u);
+            EXPECT_EQ(page.ListBox1->count(), std::max(Anim(1).FrameCount(), 1));
+            page.AnimationArea->viewport()->repaint();
+            EXPECT_TRUE(w.ButtonApply->isEnabled());
+        },
+        zev::mrOk);
+    zev::SetSoundEffectPlayHook(old);
+    Db().LoadFromProject();
+    EXPECT_EQ(FieldBytesOf(Anim(1)), wanted);
+    EXPECT_EQ(zev::DBSystem().AnimTarget, target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AnimationDamaged, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.Name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+// ---------------------------------------------------------------- dialogs from the page
+
+TEST_F(AnimationView, EachDialogOpensFromThePageAtItsPlaceWithItsCaption) {
+    AddCell(Anim(1), 0, 24, 0);
+    Reload();
+    struct TOpen {
+        const char* Caption;
+        QPoint At;
+        std::function<void(TFormEDAnimation&)> Open;
+    };
+    const TOpen opens[] = {
+        {"总页数", {212, 44}, [](TFormEDAnimation& page) { page.DashBox2->ButtonClick(); }},
+        {"音效与显示效果", {304, 80}, [](TFormEDAnimation& page) { page.EditTiming(-1); }},
+        {"画片设定", {240, 100},
+         [](TFormEDAnimation& page) {
+             page.SelectedCell = 0;
+             page.CellPopupMenuPopup();
+             page.Menu_CellSetting->trigger();
+         }},
+        {"页数补充", {440, 190}, [](TFormEDAnimation& page) { page.Button2->click(); }},
+        {"画片总括设定", {232, 110}, [](TFormEDAnimation& page) { page.Button3->click(); }},
+        {"操作页数", {544, 180}, [](TFormEDAnimation& page) { page.Button1->click(); }},
+    };
+    OnPage([&](TFormDataBase&, TFormEDAnimation& page) {
+        for (const TOpen& open : opens) {
+            SCOPED_TRACE(open.Caption);
+            TModalScript modal;
+            modal.Then([&open, &page](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8(open.Caption));
+                EXPECT_EQ(d.pos(), page.window()->mapToGlobal(open.At));
+                EXPECT_EQ(d.findChild<QObject*>(QStringLiteral("ButtonHelp")), nullptr);
+                return ClickCancel(d);
+            });
+            open.Open(page);
+            EXPECT_EQ(modal.Pending(), 0u);
+        }
+    });
+}
+
+TEST_F(AnimationView, DialogsRememberTheirValuesAcrossOpenings) {
+    Anim(2).SetFrameCount(12);
+    Anim(2).Changed = true;
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        // The timing dialog cancelled after choosing frame 7: the next new row starts at 7.
+        TModalScript timing;
+        timing.Then<zev::TFormEDAnimationTiming>([](zev::TFormEDAnimationTiming& d) {
+            d.DialEdit5->SetValue(7);
+            return ClickCancel(d);
+        });
+        timing.Then<zev::TFormEDAnimationTiming>([](zev::TFormEDAnimationTiming& d) {
+            EXPECT_EQ(d.DialEdit5->Value(), 7);
+            return ClickCancel(d);
+        });
+        page.EditTiming(-1);
+        page.EditTiming(-1);
+        EXPECT_EQ(timing.Pending(), 0u);
+        // A tween that ended on the last frame (8 of 8) proposes the last frame of the
+        // next animation opened (12 of 12).
+        TModalScript tween;
+        tween.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) {
+            d.DialEdits[0]->SetValue(1);
+            d.DialEdits[1]->SetValue(8);
+            return ClickOk(d);
+        });
+        tween.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) {
+            EXPECT_EQ(d.DialEdits[1]->Value(), 12);
+            return ClickCancel(d);
+        });
+        page.Button2->click();
+        Select(page, 1);
+        page.Button2->click();
+        EXPECT_EQ(tween.Pending(), 0u);
+        // The bulk dialog's marks survive a reopening; the frame tool's target is off
+        // for "清除".
+        TModalScript bulk;
+        bulk.Then<zev::TFormEDAnimationManyCell>([](zev::TFormEDAnimationManyCell& d) {
+            d.MarkListBox1->SetChecked(2, true);
+            d.MarkListBox1->SetChecked(9, true);
+            return ClickOk(d);
+        });
+        bulk.Then<zev::TFormEDAnimationManyCell>([](zev::TFormEDAnimationManyCell& d) {
+            for (int i = 0; i < d.MarkListBox1->count(); ++i)
+                EXPECT_EQ(d.MarkListBox1->GetChecked(i), i == 2 || i == 9) << i;
+            return ClickCancel(d);
+        });
+        bulk.Then<zev::TFormEDAnimationFrameTool>([](zev::TFormEDAnimationFrameTool& d) {
+            d.RadioButton1->click();
+            EXPECT_TRUE(d.DialEdits[2]->isEnabled());
+            d.RadioButton2->click();
+            EXPECT_FALSE(d.DialEdits[2]->isEnabled());
+            d.RadioButton1->click();
+            EXPECT_TRUE(d.DialEdits[2]->isEnabled());
+            return ClickCancel(d);
+        });
+        page.Button3->click();
+        page.Button3->click();
+        page.Button1->click();
+        EXPECT_EQ(bulk.Pending(), 0u);
+    });
+}
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+// ---------------------------------------------------------------- keys and record blocks
+
+TEST_F(AnimationView, TheMenuKeyOpensTheTimingMenu) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        QApplication::setActiveWindow(page.window());
+        page.ListView1->setFocus();
+        QTest::keyClick(page.ListView1, Qt::Key_Menu);
+        EXPECT_TRUE(page.ListView1->PopupMenu1->isVisible());
+        page.ListView1->PopupMenu1->hide();
+    });
+}
+
+TEST_F(AnimationPage, PasteOfTwoRecordsRefillsTheListAndReselects) {
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        TModalScript script;
+        script.Then<zev::TFormDataMultiCopy>([](zev::TFormDataMultiCopy& d) {
+            d.DialEdit1->SetValue(2);
+            d.ButtonOkClick();
+            return int(zev::mrOk);
+        });
+        Select(page, 0);
+        page.DataListPopupMenuPopup();
+        page.Menu_DataMultiCopy->trigger();
+        Select(page, 2);
+        page.DataListPopupMenuPopup();
+        page.Menu_DataPaste->trigger();
+        EXPECT_EQ(zev::DBAnimation().Count(), 4);
+        ASSERT_EQ(page.DataList->count(), 4);
+        EXPECT_EQ(page.DataList->item(3)->text(), QStringLiteral("0004:A2"));
+        EXPECT_EQ(page.DataList->currentRow(), 2);
+        EXPECT_EQ(page.Animation(), &Anim(3));
+        EXPECT_EQ(page.ListBox1->count(), 8); // the pasted copy of the first
+    });
 }
 
 } // namespace
