@@ -192,7 +192,8 @@ void BM_PlaybackStep(benchmark::State& state) {
     int64_t steps = 0;
     open.Page->PlaybackProbe = [&steps](int) { ++steps; };
     for (auto _ : state) open.Page->Button5Click();
-    state.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_step"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlaybackStep)->Unit(benchmark::kMillisecond);
 

@@ -26,29 +26,29 @@ class TCountedArray;
 using TByteArray = TCountedArray<uint8_t>;
 
 enum class TBindKind : uint8_t {
-    None,       // not bound
-    Radio,      // checked while the value equals Tag (no button of its group checked for a value none
-                // stands for); choosing it sets the value to Tag
-    Dial,       // a dial edit (limits in the form's row, or the maximum Table's count, at least 1);
-                // shows the value + Tag (the offset) within its limits and writes the edit's
-                // value - Tag
-    Check,      // Tag 0: the value 0 / 1; else the bits of Tag in a flag set
-    TableCombo, // the names of Table; value = row + 1
-    WordCombo,  // the caption's words; value = row + Tag, or the entry's value of Entries
-    IdBox,      // a dash box showing Box->Caption of the id; its click runs Box->Pick
-    Text,       // a text edit; Tag = its limit in code page 936 bytes (0: none)
-    IdCombo,    // a combo box of rows that each stand for an id (SetIdRows); value = the row's id, a
-                // value no row carries becomes Tag (the fallback) at every showing
-    Minutes,    // a dial edit showing the minutes of a seconds value (Timer->Minutes); a change
-                // sets the value with Timer->WithMinutes, the seconds part kept
-    Seconds,    // the same for the seconds part (Timer->Seconds, Timer->WithSeconds)
-    Slider,     // a slider; Tag = the scale (0 or 1: one to one). It shows value div scale within
-                // its own limits, never changing the value; moving it sets position x scale
-    TextBox,    // a dash box showing a text (code page 936); its click changes nothing by itself:
-                // the form's callback runs the picker that sets the text, then shows it again
-    Flags,      // a mark list in check mode over a byte array: line i shows flag i + 1 (outside
-                // the array its default); a mark click resizes the array to the line count, new
-                // entries 0, and writes every line. Table, when given, names the lines
+    None,        // not bound
+    Radio,       // checked while the value equals Tag (no button of its group checked for a value none
+                 // stands for); choosing it sets the value to Tag
+    Dial,        // a dial edit (limits in the form's row, or the maximum Table's count, at least 1);
+                 // shows the value + Tag (the offset) within its limits and writes the edit's
+                 // value - Tag
+    Check,       // Tag 0: the value 0 / 1; else the bits of Tag in a flag set
+    TableCombo,  // the names of Table; value = row + 1
+    WordCombo,   // the caption's words; value = row + Tag, or the entry's value of Entries
+    IdBox,       // a dash box showing Box->Caption of the id; its click runs Box->Pick
+    Text,        // a text edit; Tag = its limit in code page 936 bytes (0: none)
+    IdCombo,     // a combo box of rows that each stand for an id (SetIdRows); value = the row's id, a
+                 // value no row carries becomes Tag (the fallback) at every showing
+    Minutes,     // a dial edit showing the minutes of a seconds value (Timer->Minutes); a change
+                 // sets the value with Timer->WithMinutes, the seconds part kept
+    Seconds,     // the same for the seconds part (Timer->Seconds, Timer->WithSeconds)
+    Slider,      // a slider; Tag = the scale (0 or 1: one to one). It shows value div scale within
+                 // its own limits, never changing the value; moving it sets position x scale
+    TextBox,     // a dash box showing a text (code page 936); its click changes nothing by itself:
+                 // the form's callback runs the picker that sets the text, then shows it again
+    Flags,       // a mark list in check mode over a byte array: line i shows flag i + 1 (outside
+                 // the array its default); a mark click resizes the array to the line count, new
+                 // entries 0, and writes every line. Table, when given, names the lines
     ColorPicker, // a colour picker of a colour index: the index's entry, none for an index
                  // outside its colours (the value kept); choosing an entry sets its index
 };

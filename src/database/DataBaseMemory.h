@@ -5,8 +5,8 @@
 // each; tests start from a clean state with ResetDataBaseMemory().
 #include "ZEV_RT/ND_Monster.h"
 
-#include <memory>
 #include "database/core/AnimationEditRules.h"
+#include <memory>
 
 #include <array>
 
@@ -79,7 +79,7 @@ struct TDataBaseMemory {
     // The action pattern dialog's last working action (defaults at start): a new action
     // starts from what the dialog showed last, after OK and Cancel alike.
     std::shared_ptr<TNoxMonsterActItem> MonsterAct = std::make_shared<TNoxMonsterActItem>();
-    TListMemory Animation; // the battle animation page's list
+    TListMemory Animation;                   // the battle animation page's list
     TAnimationDialogMemory AnimationDialogs; // the battle animation page's dialogs
 };
 

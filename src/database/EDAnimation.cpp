@@ -11,18 +11,18 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DashBox.h"
+#include "controls/DialEdits.h"
 #include "controls/EntryRowList.h"
 #include "controls/FormBuilder.h"
 #include "controls/ListMenu.h"
 #include "controls/MobileHint.h"
-#include "controls/WheelMaster.h"
-#include "platform/BusyCursor.h"
-#include "platform/Clipboard.h"
-#include "controls/DialEdits.h"
 #include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
+#include "controls/WheelMaster.h"
 #include "events/pickers/SelBattle.h"
+#include "platform/BusyCursor.h"
+#include "platform/Clipboard.h"
 #include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 
@@ -32,9 +32,9 @@
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_System.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -274,7 +274,8 @@ void TFormEDAnimation::LoadPictures() {
 }
 
 void TFormEDAnimation::UpdateOrigin() {
-    const TPoint origin = ViewOrigin(AnimationArea->HorzScrollBar().Position(), AnimationArea->VertScrollBar().Position());
+    const TPoint origin =
+        ViewOrigin(AnimationArea->HorzScrollBar().Position(), AnimationArea->VertScrollBar().Position());
     X0 = origin.X;
     Y0 = origin.Y;
     const TNoxAnimationItem* a = Animation();
@@ -645,10 +646,18 @@ void TFormEDAnimation::BuildCellMenu() {
         {&F::Menu_CellSetting, "Menu_CellSetting", "设定(&P)", {}, &F::Menu_CellSettingClick},
         {&F::Menu_CellCut, "Menu_CellCut", "剪切(&T)", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &F::Menu_CellCutClick},
         {&F::Menu_CellCopy, "Menu_CellCopy", "复制(&C)", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &F::Menu_CellCopyClick},
-        {&F::Menu_CellPaste, "Menu_CellPaste", "粘贴(&P)", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &F::Menu_CellPasteClick},
+        {&F::Menu_CellPaste,
+         "Menu_CellPaste",
+         "粘贴(&P)",
+         {QKeySequence(Qt::CTRL | Qt::Key_V)},
+         &F::Menu_CellPasteClick},
         {&F::Menu_CellDelete, "Menu_CellDelete", "删除(&L)", {QKeySequence(Qt::Key_Delete)}, &F::Menu_CellDeleteClick},
         {&F::Menu_CellRaise, "Menu_CellRaise", "提升图层排位", {QKeySequence(Qt::Key_PageUp)}, &F::Menu_CellRaiseClick},
-        {&F::Menu_CellLower, "Menu_CellLower", "降低图层排位", {QKeySequence(Qt::Key_PageDown)}, &F::Menu_CellLowerClick},
+        {&F::Menu_CellLower,
+         "Menu_CellLower",
+         "降低图层排位",
+         {QKeySequence(Qt::Key_PageDown)},
+         &F::Menu_CellLowerClick},
     };
     for (const auto& item : items)
         this->*item.Field = AddListMenuItem(*this, *CellPopupMenu, *AnimationArea, item.Name, item.Caption, item.Keys,
@@ -746,17 +755,33 @@ void TFormEDAnimation::BuildFrameMenu() {
         QList<QKeySequence> Keys;
         void (F::*Handler)();
     } items[] = {
-        {&F::Menu_FrameCopy, "Menu_FrameCopy", "复制(&C)", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &F::Menu_FrameCopyClick},
-        {&F::Menu_FramePaste, "Menu_FramePaste", "粘贴(&P)", {QKeySequence(Qt::CTRL | Qt::Key_V)}, &F::Menu_FramePasteClick},
+        {&F::Menu_FrameCopy,
+         "Menu_FrameCopy",
+         "复制(&C)",
+         {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         &F::Menu_FrameCopyClick},
+        {&F::Menu_FramePaste,
+         "Menu_FramePaste",
+         "粘贴(&P)",
+         {QKeySequence(Qt::CTRL | Qt::Key_V)},
+         &F::Menu_FramePasteClick},
         {&F::Menu_FrameClear, "Menu_FrameClear", "删除(&L)", {QKeySequence(Qt::Key_Delete)}, &F::Menu_FrameClearClick},
         {&F::Menu_FrameCut, "Menu_FrameCut", "剪切(&T)", {QKeySequence(Qt::CTRL | Qt::Key_X)}, &F::Menu_FrameCutClick},
-        {&F::Menu_FrameInsert, "Menu_FrameInsert", "插入(&I)", {QKeySequence(Qt::Key_Insert)}, &F::Menu_FrameInsertClick},
-        {&F::Menu_FrameDelete, "Menu_FrameDelete", "删除(&L)", {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {&F::Menu_FrameInsert,
+         "Menu_FrameInsert",
+         "插入(&I)",
+         {QKeySequence(Qt::Key_Insert)},
+         &F::Menu_FrameInsertClick},
+        {&F::Menu_FrameDelete,
+         "Menu_FrameDelete",
+         "删除(&L)",
+         {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
          &F::Menu_FrameDeleteClick},
     };
     for (const auto& item : items)
-        this->*item.Field = AddListMenuItem(*this, *FrameListPopupMenu, *ListBox1, item.Name, item.Caption, item.Keys,
-                                            [this] { FrameListPopupMenuPopup(); }, [this, h = item.Handler] { (this->*h)(); });
+        this->*item.Field = AddListMenuItem(
+            *this, *FrameListPopupMenu, *ListBox1, item.Name, item.Caption, item.Keys,
+            [this] { FrameListPopupMenuPopup(); }, [this, h = item.Handler] { (this->*h)(); });
     // The cut's key works; the item is not listed (a hidden action would be disabled).
     FrameListPopupMenu->removeAction(Menu_FrameCut);
     connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

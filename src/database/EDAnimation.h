@@ -44,7 +44,7 @@ public:
     ~TFormEDAnimation() override;
 
     TOverEdit* OverEdit1 = nullptr;
-    TDashBox* DashBox1 = nullptr;  // the picture
+    TDashBox* DashBox1 = nullptr;   // the picture
     QComboBox* ComboBox1 = nullptr; // the example target
     QComboBox* ComboBox2 = nullptr; // the scope
     QComboBox* ComboBox3 = nullptr; // the base line
@@ -204,7 +204,7 @@ private:
 
     int FFrame = -1;
     TCindralBoard FViewBoard, FStripBoard;
-    TCindralSheet FLabels; // the slot labels: normal, selected, previous frame
+    TCindralSheet FLabels;            // the slot labels: normal, selected, previous frame
     TNoxAnimationPatternItem FBackup; // the frame's cells at the last press
     bool FPressed = false;            // a press on the view is in progress
     bool FDragging = false;           // ... of the left button

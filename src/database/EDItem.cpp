@@ -303,7 +303,8 @@ void TFormEDItem::SetClock(const TAnimationClock::TNow& now) {
 void TFormEDItem::FillUsability() {
     TUpdating updating(*this);
     MarkListBox3->clear();
-    for (const std::string& line : UsabilityLines(FByClass, DBPlayer(), DBJob())) MarkListBox3->addItem(FromCp936(line));
+    for (const std::string& line : UsabilityLines(FByClass, DBPlayer(), DBJob()))
+        MarkListBox3->addItem(FromCp936(line));
 }
 
 void TFormEDItem::BeforeLoad() {
@@ -479,7 +480,8 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
         return;
     }
     FillSurfaceRect(board.Surface(), Bounds(0, 0, kAttackSize, kAttackSize), FBattler.ColorTable[0]);
-    if (setting->WeaponGraphic >= 0) board.DrawSheet(0, 0, Bounds(cell * kAttackSize, 0, kAttackSize, kAttackSize), FWeapon);
+    if (setting->WeaponGraphic >= 0)
+        board.DrawSheet(0, 0, Bounds(cell * kAttackSize, 0, kAttackSize, kAttackSize), FWeapon);
     const TNoxAnimation2Item* set = DBAnimation2().GetById(actor->BattlerAnimation);
     const TNoxBattleMyCharacterItem* pose = set ? PoseOf(*set, kAttackPose) : nullptr;
     if (pose && pose->PoseKind == 1) {

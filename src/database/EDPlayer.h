@@ -37,10 +37,10 @@ public:
 
     TScrollFrame* ScrollFrameChar = nullptr;
     TScrollFrame* ScrollFrameFace = nullptr;
-    TDialEdit* DialEdit1 = nullptr; // the initial level
-    TDialEdit* DialEdit2 = nullptr; // the maximum level
-    TDialEdit* DialEdit3 = nullptr; // the critical chance
-    QLabel* Label1 = nullptr;       // "回中1回"
+    TDialEdit* DialEdit1 = nullptr;                                  // the initial level
+    TDialEdit* DialEdit2 = nullptr;                                  // the maximum level
+    TDialEdit* DialEdit3 = nullptr;                                  // the critical chance
+    QLabel* Label1 = nullptr;                                        // "回中1回"
     std::array<QComboBox*, TNoxPlayerItem::EquipSlots> EquipBoxes{}; // ComboBox1..ComboBox5
     QLabel* LabelEquip2 = nullptr;
     QPushButton* ButtonJobReflect = nullptr;

@@ -71,9 +71,8 @@ TFieldBinding SoundBox(const char* component) {
 
 std::vector<TFieldBinding> Bindings() {
     TFieldBinding kind = bind::IntBinding<&R::SkillType>("ComboBox1", {TBindKind::WordCombo});
-    TFieldBinding animation = bind::TableCombo<&R::BattleAnimation>("ComboBox3", [] () -> TCatalog& {
-        return DBAnimation();
-    });
+    TFieldBinding animation =
+        bind::TableCombo<&R::BattleAnimation>("ComboBox3", []() -> TCatalog& { return DBAnimation(); });
     animation.After = [](TEntryListPage& page) { static_cast<TFormEDSkill&>(page).AnimationChanged(); };
     return {
         bind::Name("OverEdit1", 20),
@@ -291,9 +290,8 @@ void TFormEDSkill::LoadPose() {
     PoseClock.Restart(0);
     const TNoxSkillItem* skill = Skill();
     const TNoxPlayerItem* actor = skill && skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr;
-    const TNoxCBADataItem* entry = skill && skill->PreviewActor >= 0
-                                       ? skill->BattleAnimations.Items(skill->PreviewActor)
-                                       : nullptr;
+    const TNoxCBADataItem* entry =
+        skill && skill->PreviewActor >= 0 ? skill->BattleAnimations.Items(skill->PreviewActor) : nullptr;
     LoadPoseStrip(PoseStrip, actor ? DBAnimation2().Find(actor->BattlerAnimation) : nullptr,
                   pose && pose->PoseKind != 1 && entry ? entry->Pose : -1);
     Counter = 0;

@@ -40,7 +40,7 @@ public:
     static constexpr int kPanels = 6;
     std::array<QWidget*, kPanels> Panels{};
     std::array<QWidget*, kPanels> Fillers{};
-    QComboBox* ComboBox1 = nullptr; // the kind
+    QComboBox* ComboBox1 = nullptr;       // the kind
     TMarkListBox* MarkListBox1 = nullptr; // conditions
     TMarkListBox* MarkListBox2 = nullptr; // attributes
     std::array<TSlider*, 3> Sliders{};

@@ -132,21 +132,20 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
     case TBindKind::IdCombo: binding.Flags |= bfShowOnly; break;
     default: break;
     }
-    const int field = b.Array ? FBinder.Bind(control, binding,
-                                             TFlagsAccess{[this, &b]() -> TByteArray* {
+    const int field = b.Array     ? FBinder.Bind(control, binding, TFlagsAccess{[this, &b]() -> TByteArray* {
                                                  TCatalogItem* record = Current();
                                                  return record ? &b.Array(*record) : nullptr;
                                              }})
                       : b.GetText ? FBinder.Bind(control, binding,
-                                               TTextAccess{[this, &b] {
-                                                               const TCatalogItem* record = Current();
-                                                               return record ? b.GetText(*record) : std::string();
-                                                           },
-                                                           [this, &b](const std::string& value) {
-                                                               if (TCatalogItem* record = Current())
-                                                                   b.SetText(*record, value);
-                                                           }})
-                                : FBinder.Bind(control, binding, IntAccess(b));
+                                                 TTextAccess{[this, &b] {
+                                                                 const TCatalogItem* record = Current();
+                                                                 return record ? b.GetText(*record) : std::string();
+                                                             },
+                                                             [this, &b](const std::string& value) {
+                                                                 if (TCatalogItem* record = Current())
+                                                                     b.SetText(*record, value);
+                                                             }})
+                                  : FBinder.Bind(control, binding, IntAccess(b));
     if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows(TEventContext{})));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;

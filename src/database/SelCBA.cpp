@@ -198,9 +198,9 @@ void TFormSelCBA::Bind() {
     FWeaponCombo = FBinder.Bind(ComboBox2, {TBindKind::WordCombo, -1, show}, setting(&TNoxCBADataItem::WeaponGraphic));
     FBinder.SetRule(FWeaponCombo, [kind] { return kind() != 1; });
     const int movement = FBinder.Bind(ComboBox3, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Movement));
-    FAnimationCombo =
-        FBinder.Bind(ComboBox4, {.Kind = TBindKind::TableCombo, .Flags = show, .Table = []() -> TCatalog& { return DBAnimation(); }},
-                     setting(&TNoxCBADataItem::Animation));
+    FAnimationCombo = FBinder.Bind(
+        ComboBox4, {.Kind = TBindKind::TableCombo, .Flags = show, .Table = []() -> TCatalog& { return DBAnimation(); }},
+        setting(&TNoxCBADataItem::Animation));
     FBinder.SetRule(FAnimationCombo, [kind] { return kind() == 1; });
     const int hits = FBinder.Bind(ComboBox6, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Attacks));
     auto afterImage = [this, kind] {
@@ -254,7 +254,8 @@ void TFormSelCBA::Setup(TNoxItemItem& item) {
     FillSelCBAPlayer(FActors, item, DBPlayer(), DBSystem().EquipByClass != 0, DBJob().Count());
     FillListFromCatalog(*DataList, FActors);
     const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0, battle.WindowLayout == 1 && battle.Translucent != 0);
+    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
+                       battle.WindowLayout == 1 && battle.Translucent != 0);
     Scene.LoadBackdrop(DBSystem().TestBackdrop);
     Scene.LoadTroop(Troop());
     RestoreListPosition(*DataList, DataBaseMemory().CBAWeaponList.TopIndex,

@@ -502,9 +502,9 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {
-    const TBindKind kinds[] = {TBindKind::Radio,     TBindKind::Dial,    TBindKind::Check,  TBindKind::TableCombo,
-                               TBindKind::WordCombo, TBindKind::IdBox,   TBindKind::Text,   TBindKind::IdCombo,
-                               TBindKind::Minutes,   TBindKind::Seconds, TBindKind::Slider, TBindKind::TextBox,
+    const TBindKind kinds[] = {TBindKind::Radio,      TBindKind::Dial,    TBindKind::Check,  TBindKind::TableCombo,
+                               TBindKind::WordCombo,  TBindKind::IdBox,   TBindKind::Text,   TBindKind::IdCombo,
+                               TBindKind::Minutes,    TBindKind::Seconds, TBindKind::Slider, TBindKind::TextBox,
                                TBindKind::ColorPicker};
     for (TBindKind kind : kinds) {
         SCOPED_TRACE(int(kind));

@@ -141,7 +141,8 @@ protected:
     static std::vector<int> AllY(const TNoxAnimationItem& a) {
         std::vector<int> ys;
         for (int f = 0; f < a.Frames.Count(); ++f)
-            for (int c = 0; c < a.Frames.Items(f)->Cells.Count(); ++c) ys.push_back(a.Frames.Items(f)->Cells.Items(c)->Y);
+            for (int c = 0; c < a.Frames.Items(f)->Cells.Count(); ++c)
+                ys.push_back(a.Frames.Items(f)->Cells.Items(c)->Y);
         return ys;
     }
 };
@@ -452,10 +453,10 @@ TEST_F(AnimationView, PixelsOfTheEditView) {
     Reload();
     OnPage([](TFormDataBase&, TFormEDAnimation& page) {
         const uint16_t grey = zev::Rgb565(16, 32, 16), green = zev::Rgb565(0, 32, 0);
-        EXPECT_EQ(Pixel(page, 0, 0), grey);                     // the screen outline's corner
-        EXPECT_EQ(Pixel(page, 300, 130), green);                // the base line at Oy = 130
-        EXPECT_EQ(Pixel(page, 160, 10), green);                 // the vertical guide at X0
-        const uint16_t dimmed = Pixel(page, 140, 60);           // the target, 200 grey at 40 %
+        EXPECT_EQ(Pixel(page, 0, 0), grey);           // the screen outline's corner
+        EXPECT_EQ(Pixel(page, 300, 130), green);      // the base line at Oy = 130
+        EXPECT_EQ(Pixel(page, 160, 10), green);       // the vertical guide at X0
+        const uint16_t dimmed = Pixel(page, 140, 60); // the target, 200 grey at 40 %
         EXPECT_NEAR(dimmed >> 11, 80 >> 3, 1);
         EXPECT_NE(dimmed, zev::Rgb565(200 >> 3, 200 >> 2, 200 >> 3));
         // Frame 2: the first frame's cell as a blue outline, the own cells red.
@@ -654,7 +655,8 @@ TEST_F(AnimationView, WholeAnimationDialogsWorkOnACopy) {
         [](TFormDataBase&, TFormEDAnimation& page) {
             // Cancel leaves the animation as it was.
             TModalScript cancel;
-            cancel.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) { return ClickCancel(d); });
+            cancel.Then<zev::TFormEDAnimationComplement>(
+                [](zev::TFormEDAnimationComplement& d) { return ClickCancel(d); });
             page.Button2->click();
             EXPECT_EQ(Anim(1).Frames.Items(2)->Cells.Count(), 0);
             // The tween from frame 1 to 5 over slot 1.
@@ -853,8 +855,6 @@ TEST_F(AnimationView, CancelOfEachDialogLeavesRecordAndFile) {
 
 // ---------------------------------------------------------------- damaged values
 
-
-
 // Values the page can never make, as a damaged file brings them: the page opens each,
 // paints, plays and runs each of its dialogs; nothing reads out of bounds (the
 // sanitizer build) and every value the user did not touch is in the file as it came.
@@ -938,8 +938,8 @@ TEST_P(AnimationDamaged, OpensPaintsPlaysAndRunsEachDialog) {
             page.SelectedCell = framed ? 0 : -1;
             page.CellPopupMenuPopup();
             page.FrameListPopupMenuPopup();
-            for (QAction* item : {page.Menu_CellCopy, page.Menu_CellDelete, page.Menu_FrameCopy,
-                                  page.Menu_FrameInsert, page.Menu_FrameClear})
+            for (QAction* item : {page.Menu_CellCopy, page.Menu_CellDelete, page.Menu_FrameCopy, page.Menu_FrameInsert,
+                                  page.Menu_FrameClear})
                 EXPECT_EQ(item->isEnabled(), framed) << item->text().toStdString();
             for (QPushButton* button : {page.Button1, page.Button2, page.Button3})
                 EXPECT_EQ(button->isEnabled(), framed) << button->text().toStdString();
@@ -981,13 +981,12 @@ TEST_P(AnimationDamaged, OpensPaintsPlaysAndRunsEachDialog) {
     EXPECT_EQ(zev::DBSystem().AnimTarget, target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, AnimationDamaged, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.Name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, AnimationDamaged, ::testing::ValuesIn(kDamages), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.Name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 } // namespace
 } // namespace zevtest
@@ -1008,7 +1007,8 @@ TEST_F(AnimationView, EachDialogOpensFromThePageAtItsPlaceWithItsCaption) {
     const TOpen opens[] = {
         {"总页数", {212, 44}, [](TFormEDAnimation& page) { page.DashBox2->ButtonClick(); }},
         {"音效与显示效果", {304, 80}, [](TFormEDAnimation& page) { page.EditTiming(-1); }},
-        {"画片设定", {240, 100},
+        {"画片设定",
+         {240, 100},
          [](TFormEDAnimation& page) {
              page.SelectedCell = 0;
              page.CellPopupMenuPopup();

@@ -105,7 +105,9 @@ protected:
         page.DataListClick();
     }
     static bool Shown(TFormEDItem& page, const char* name) { return page.Component<QWidget>(name)->isVisibleTo(&page); }
-    static QString Title(TFormEDItem& page, const char* name) { return page.Component<zev::TFakeGroupBox>(name)->Caption(); }
+    static QString Title(TFormEDItem& page, const char* name) {
+        return page.Component<zev::TFakeGroupBox>(name)->Caption();
+    }
     // The item table as the file stores it.
     static zev::TBytes Stored() {
         zev::TMemoryStream s;
@@ -133,15 +135,27 @@ TEST_F(ItemPage, EachKindShowsItsPanelsAndCaptions) {
         {0,
          {"GroupHand", "GroupWeaponValues", "GroupWeaponOptions", "GroupStates", "GroupAttackAnimation"},
          {"GroupArmourOptions", "GroupMedicine", "GroupUses"},
-         "设定装备可能", "攻击属性", "变化", "状态变化几率", true},
+         "设定装备可能",
+         "攻击属性",
+         "变化",
+         "状态变化几率",
+         true},
         {1,
          {"GroupArmourOptions", "GroupStates", "GroupUsability"},
          {"GroupHand", "GroupWeaponOptions", "GroupBattleAnimation"},
-         "设定装备可能", "防御属性", "防止", "状态防止几率", true},
+         "设定装备可能",
+         "防御属性",
+         "防止",
+         "状态防止几率",
+         true},
         {2,
          {"GroupMedicine", "GroupMedicineRange", "GroupUses", "GroupUsability"},
          {"GroupStates", "GroupParameters", "GroupInvokesSkill"},
-         "设定使用可能", "", "", "", false},
+         "设定使用可能",
+         "",
+         "",
+         "",
+         false},
         {3, {"GroupBookSkill", "GroupUses"}, {"GroupMedicine", "GroupSeed"}, "设定使用可能", "", "", "", false},
     };
     OnPage([&](TFormDataBase& w, TFormEDItem& page) {
@@ -273,8 +287,8 @@ TEST_F(ItemPage, TheAnimationPreviewWaitsTenFramesAfterASelection) {
         };
         // Ten blank frames (the clock truncates toward zero), the three frames, five blank
         // ones and frame 0 again.
-        for (const TCase c : {TCase{0, -10}, TCase{296, -1}, TCase{330, 0}, TCase{396, 2}, TCase{429, 3},
-                              TCase{561, 7}, TCase{594, 0}, TCase{627, 1}}) {
+        for (const TCase c : {TCase{0, -10}, TCase{296, -1}, TCase{330, 0}, TCase{396, 2}, TCase{429, 3}, TCase{561, 7},
+                              TCase{594, 0}, TCase{627, 1}}) {
             SCOPED_TRACE(c.After);
             now = 1000 + c.After;
             page.AnimationTimerTimer();

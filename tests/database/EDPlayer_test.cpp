@@ -57,8 +57,8 @@ protected:
         const struct {
             const char* Name;
             uint8_t Type;
-        } items[] = {{"Sword", zev::itWeapon}, {"Axe", zev::itWeapon},   {"Buckler", zev::itShield},
-                     {"Mail", zev::itArmour},  {"Cap", zev::itHelmet},   {"Ring", zev::itAccessory}};
+        } items[] = {{"Sword", zev::itWeapon}, {"Axe", zev::itWeapon}, {"Buckler", zev::itShield},
+                     {"Mail", zev::itArmour},  {"Cap", zev::itHelmet}, {"Ring", zev::itAccessory}};
         for (int id = 1; id <= 6; ++id) {
             zev::TNoxItemItem& item = *zev::DBItem().GetById(id);
             item.Name = items[id - 1].Name;
@@ -131,10 +131,10 @@ TEST_F(ActorPage, EquipmentBoxesListWhatTheActorMayEquipAndClearTheOtherHand) {
             int WeaponAfter, SecondAfter;
         };
         const TCase cases[] = {
-            {kSword, kBuckler, 0, 2, kAxe, 0},      // a two-handed weapon empties the shield
-            {kAxe, 0, 1, 1, 0, kBuckler},           // a shield beside a two-handed weapon empties the weapon
-            {kAxe, 0, 1, 0, kAxe, 0},               // "(无)" in the shield box clears nothing
-            {0, kBuckler, 0, 1, kSword, kBuckler},  // a one-handed weapon keeps the shield
+            {kSword, kBuckler, 0, 2, kAxe, 0},     // a two-handed weapon empties the shield
+            {kAxe, 0, 1, 1, 0, kBuckler},          // a shield beside a two-handed weapon empties the weapon
+            {kAxe, 0, 1, 0, kAxe, 0},              // "(无)" in the shield box clears nothing
+            {0, kBuckler, 0, 1, kSword, kBuckler}, // a one-handed weapon keeps the shield
         };
         for (const TCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.Weapon << " " << c.Second << " box " << c.Box);
@@ -453,7 +453,8 @@ void WriteCellSheet(const std::filesystem::path& file) {
         for (int c = 0; c < 3; ++c)
             picture.Palette[size_t(1 + c + 3 * r)] = {uint8_t(40 * c + 20), uint8_t(50 * r + 10), 200, 0};
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 288; ++x) picture.ScanLine(y)[x] = x < 72 && y < 128 ? uint8_t(1 + x / 24 + 3 * (y / 32)) : 0;
+        for (int x = 0; x < 288; ++x)
+            picture.ScanLine(y)[x] = x < 72 && y < 128 ? uint8_t(1 + x / 24 + 3 * (y / 32)) : 0;
     std::filesystem::create_directories(file.parent_path());
     zev::SaveGraphicFile(picture, file.string());
 }

@@ -165,20 +165,22 @@ TEST_F(SkillPage, LoadingWritesNothing) {
     Skill(3).SkillType = 1;
     Save();
     const Bytes before = SavedFile();
-    OnPage([](TFormDataBase& w, TFormEDSkill& page) {
-        auto* percent = static_cast<zev::TDialEdit*>(page.DialEdit2);
-        EXPECT_EQ(percent->GetValue(), 1);
-        EXPECT_TRUE(percent->isEnabled());
-        EXPECT_FALSE(page.DialEdit1->isEnabled());
-        EXPECT_EQ(page.Sliders[1]->Position(), 9);
-        EXPECT_EQ(page.SliderText[1]->text(), QStringLiteral("9"));
-        EXPECT_EQ(Skill(1).MpCostPercent, 0);
-        for (int row : {1, 2, 0}) {
-            page.DataList->setCurrentRow(row);
-            page.DataListClick();
-        }
-        EXPECT_FALSE(w.ButtonApply->isEnabled());
-    }, zev::mrOk);
+    OnPage(
+        [](TFormDataBase& w, TFormEDSkill& page) {
+            auto* percent = static_cast<zev::TDialEdit*>(page.DialEdit2);
+            EXPECT_EQ(percent->GetValue(), 1);
+            EXPECT_TRUE(percent->isEnabled());
+            EXPECT_FALSE(page.DialEdit1->isEnabled());
+            EXPECT_EQ(page.Sliders[1]->Position(), 9);
+            EXPECT_EQ(page.SliderText[1]->text(), QStringLiteral("9"));
+            EXPECT_EQ(Skill(1).MpCostPercent, 0);
+            for (int row : {1, 2, 0}) {
+                page.DataList->setCurrentRow(row);
+                page.DataListClick();
+            }
+            EXPECT_FALSE(w.ButtonApply->isEnabled());
+        },
+        zev::mrOk);
     EXPECT_EQ(SavedFile(), before);
 }
 
@@ -476,27 +478,29 @@ TEST_F(SkillPage, DamagedValuesOpenRunAndStay) {
     Skill(3).PreviewActor = 0;
     zev::DBAnimation2().GetById(1)->Poses.Items(1)->Row = 1000;
     Save();
-    OnPage([this](TFormDataBase&, TFormEDSkill& page) {
-        for (int row : {0, 1, 2}) {
-            SCOPED_TRACE(row);
-            Select(page, row);
-            for (int t = 0; t < 60; ++t) {
-                Ms += 33;
-                page.AnimationTimerTimer();
-                if (t % 6 == 0) page.Timer1Timer();
+    OnPage(
+        [this](TFormDataBase&, TFormEDSkill& page) {
+            for (int row : {0, 1, 2}) {
+                SCOPED_TRACE(row);
+                Select(page, row);
+                for (int t = 0; t < 60; ++t) {
+                    Ms += 33;
+                    page.AnimationTimerTimer();
+                    if (t % 6 == 0) page.Timer1Timer();
+                }
+                page.AnimationAreaPaint();
+                EXPECT_FALSE(page.PoseFailed());
+                EXPECT_FALSE(page.AnimationFailed());
+                EXPECT_TRUE(Solid(page.PoseBoard, 0, 0, 48, 0));
             }
-            page.AnimationAreaPaint();
-            EXPECT_FALSE(page.PoseFailed());
-            EXPECT_FALSE(page.AnimationFailed());
-            EXPECT_TRUE(Solid(page.PoseBoard, 0, 0, 48, 0));
-        }
-        TModalScript script;
-        script.Then<zev::TFormSelCBASkill>([](zev::TFormSelCBASkill& d) {
-            EXPECT_EQ(d.ComboBox2->currentIndex(), 1);
-            return int(zev::mrOk);
-        });
-        page.Button4->click();
-    }, zev::mrOk);
+            TModalScript script;
+            script.Then<zev::TFormSelCBASkill>([](zev::TFormSelCBASkill& d) {
+                EXPECT_EQ(d.ComboBox2->currentIndex(), 1);
+                return int(zev::mrOk);
+            });
+            page.Button4->click();
+        },
+        zev::mrOk);
     EXPECT_EQ(Skill(2).PreviewActor, -5);
     EXPECT_EQ(Skill(2).Scope, 9);
     EXPECT_EQ(Skill(1).BattleAnimations.Items(0)->Pose, -3);

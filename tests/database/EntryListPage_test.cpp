@@ -113,23 +113,23 @@ class TMirrorPage : public zev::TEntryListPage {
 public:
     using I = zev::TNoxItemItem;
     explicit TMirrorPage(QWidget* owner)
-        : TEntryListPage(owner, kItems,
-                         {zev::bind::Flags<&I::StateFlags>("MarkListBox1",
-                                                           []() -> zev::TCatalog& { return zev::DBStatus(); }),
-                          zev::bind::Flags<&I::StateFlags>("MarkListBox2",
-                                                           []() -> zev::TCatalog& { return zev::DBStatus(); }),
-                          zev::bind::Check<&I::Cursed>("CheckBox1"), zev::bind::Check<&I::Cursed>("CheckBox2"),
-                          zev::bind::Flags<&I::AttribFlags>("MarkListBox3")}) {
+        : TEntryListPage(
+              owner, kItems,
+              {zev::bind::Flags<&I::StateFlags>("MarkListBox1", []() -> zev::TCatalog& { return zev::DBStatus(); }),
+               zev::bind::Flags<&I::StateFlags>("MarkListBox2", []() -> zev::TCatalog& { return zev::DBStatus(); }),
+               zev::bind::Check<&I::Cursed>("CheckBox1"), zev::bind::Check<&I::Cursed>("CheckBox2"),
+               zev::bind::Flags<&I::AttribFlags>("MarkListBox3")}) {
         using F = TMirrorPage;
-        zev::BuildForm<F>(*this, {"page", 500, 300},
-                          {
-                              {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
-                              {zev::TKind::MarkListBox, zev::Stored("MarkListBox1", &F::List1), "", 196, 8, 90, 80},
-                              {zev::TKind::MarkListBox, zev::Stored("MarkListBox2", &F::List2), "", 296, 8, 90, 80},
-                              {zev::TKind::CheckBox, zev::Stored("CheckBox1", &F::Check1), "a", 196, 100, 90, 20},
-                              {zev::TKind::CheckBox, zev::Stored("CheckBox2", &F::Check2), "b", 296, 100, 90, 20},
-                              {zev::TKind::MarkListBox, zev::Stored("MarkListBox3", &F::List3), "x\ny", 196, 130, 90, 60},
-                          });
+        zev::BuildForm<F>(
+            *this, {"page", 500, 300},
+            {
+                {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
+                {zev::TKind::MarkListBox, zev::Stored("MarkListBox1", &F::List1), "", 196, 8, 90, 80},
+                {zev::TKind::MarkListBox, zev::Stored("MarkListBox2", &F::List2), "", 296, 8, 90, 80},
+                {zev::TKind::CheckBox, zev::Stored("CheckBox1", &F::Check1), "a", 196, 100, 90, 20},
+                {zev::TKind::CheckBox, zev::Stored("CheckBox2", &F::Check2), "b", 296, 100, 90, 20},
+                {zev::TKind::MarkListBox, zev::Stored("MarkListBox3", &F::List3), "x\ny", 196, 130, 90, 60},
+            });
         OnDataChanged = [this](zev::TFormDataBaseBase*) { ++Changes; };
         Start();
     }

@@ -67,7 +67,8 @@ void SampleActors(zev::TNoxDataBase& db) {
         actor.ClassId = id == 3 ? 0 : id;
         actor.BattlerAnimation = 1;
         for (int p = 0; p < zev::TParamCurves::ParamCount; ++p) {
-            const auto curve = zev::GenerateCurve(p == 0 ? 300 + 100 * id : 20 + 5 * id, p == 0 ? 5000 : 400 + 50 * id, p);
+            const auto curve =
+                zev::GenerateCurve(p == 0 ? 300 + 100 * id : 20 + 5 * id, p == 0 ? 5000 : 400 + 50 * id, p);
             for (int level = 1; level <= zev::TParamCurves::MaxLevel; ++level)
                 actor.SetParam(p, level, curve[size_t(level - 1)]);
         }

@@ -77,9 +77,7 @@ void SampleWeapon(TSampleProject& project) {
     zev::TNoxMonGroupItem& troop = db.MonGroup.GetOrAdd(1);
     troop.Name = zev::ToCp936(QStringLiteral("史莱姆x3"));
     troop.Members.Clear();
-    const struct {
-        int32_t X, Y;
-    } members[] = {{72, 112}, {150, 96}, {110, 150}};
+    const struct { int32_t X, Y; } members[] = {{72, 112}, {150, 96}, {110, 150}};
     for (const auto& m : members) {
         auto& member = troop.Members.Append();
         member.MonsterId = 1;

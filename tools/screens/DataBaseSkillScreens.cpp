@@ -127,7 +127,8 @@ std::unique_ptr<QWidget> PoseDialog(TSampleProject& p) {
     dialog->AnimationTimer->stop();
     dialog->Timer1->stop();
     dialog->Setup(skill);
-    dialog->setWindowTitle(QStringLiteral("CBA(特殊技能:%1 设定)").arg(QString::fromStdString(zev::Cp936ToUtf8(skill.Name))));
+    dialog->setWindowTitle(
+        QStringLiteral("CBA(特殊技能:%1 设定)").arg(QString::fromStdString(zev::Cp936ToUtf8(skill.Name))));
     dialog->Timer1Timer();
     return dialog;
 }

@@ -25,7 +25,9 @@ TEvIdRows ClassOrNoneRows(const TEventContext& /*context*/) { return FirstThenEn
 
 TEvIdRows ItemOrNoneRows(const TEventContext& /*context*/) { return FirstThenEntries(DBItem(), CP("(无)")); }
 
-TEvIdRows CommandOrAllRows(const TEventContext& /*context*/) { return FirstThenEntries(DBBattle().Commands, CP("(全部)")); }
+TEvIdRows CommandOrAllRows(const TEventContext& /*context*/) {
+    return FirstThenEntries(DBBattle().Commands, CP("(全部)"));
+}
 
 TCatalog& BattleCommandTable() { return DBBattle().Commands; }
 

@@ -2,6 +2,7 @@
 
 namespace zev {
 
-TFormSelCBAStandard::TFormSelCBAStandard(QWidget* owner) : TFormSelCBASheet(owner, PictureMember("TFormSelCBAStandard")) {}
+TFormSelCBAStandard::TFormSelCBAStandard(QWidget* owner)
+    : TFormSelCBASheet(owner, PictureMember("TFormSelCBAStandard")) {}
 
 } // namespace zev

@@ -100,7 +100,7 @@ TEST_F(LoadSheets, WeaponStripsTakeTheRowOf64Pixels) {
         std::set<int> Expected;
     };
     const TCase cases[] = {
-        {&set, 0, {10}}, {&set, 1, {17}}, {&set, 2, {0}},  {&set, 3, {0}},
+        {&set, 0, {10}}, {&set, 1, {17}}, {&set, 2, {0}},    {&set, 3, {0}},
         {&set, -1, {0}}, {&set, 40, {0}}, {nullptr, 0, {0}},
     };
     TCindralSheet sheet;
