@@ -133,10 +133,6 @@ protected:
         page.DataList->setCurrentRow(row);
         page.DataListClick();
     }
-    static void Choose(QComboBox* box, int line) {
-        box->setCurrentIndex(line);
-        Q_EMIT box->activated(line);
-    }
     // The Y of every cell of every frame, frame by frame.
     static std::vector<int> AllY(const TNoxAnimationItem& a) {
         std::vector<int> ys;

@@ -77,10 +77,6 @@ protected:
         page.DataList->setCurrentRow(row);
         page.DataListClick();
     }
-    static void Choose(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-    }
     static zev::TNoxAnimation2Item& Set(int index) { return *zev::DBAnimation2().Items(index); }
     static zev::TBytes Stored() {
         zev::TMemoryStream s;

@@ -40,22 +40,6 @@ using zev::TFormDataBase;
 using zev::TFormEDItem;
 using zev::TNoxItemItem;
 
-template <class F>
-void SavePicture(const std::filesystem::path& file, int width, int height, F fill) {
-    std::filesystem::create_directories(file.parent_path());
-    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
-    bitmap.Palette.resize(256);
-    for (int i = 0; i < 256; ++i) bitmap.Palette[size_t(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = fill(x, y);
-    zev::SaveGraphicFile(bitmap, file.string());
-}
-
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
 // Items: 1 a weapon, 2 a shield, 3 a medicine, 4 a book; two actors with one battler
 // set (attack pose: row 2 of a picture; weapon 0: row 0 of a weapon picture), two
 // classes, three conditions, two skills, and animations of 3 and 40 frames.

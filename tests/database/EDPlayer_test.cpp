@@ -88,10 +88,6 @@ protected:
         page.DataList->setCurrentRow(row);
         page.DataListClick();
     }
-    static void Choose(QComboBox* box, int index) {
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-    }
     static std::vector<std::string> Lines(QComboBox* box) {
         std::vector<std::string> lines;
         for (int i = 0; i < box->count(); ++i) lines.push_back(box->itemText(i).toStdString());

@@ -60,10 +60,6 @@ protected:
     static T* C(TFormEDSkill& page, const char* name) {
         return Find<T>(page, name);
     }
-    static void Choose(QComboBox& box, int index) {
-        box.setCurrentIndex(index);
-        Q_EMIT box.activated(index);
-    }
     // The skills and actors as the model writes them.
     static zev::TBytes Records() {
         zev::TMemoryStream s;

@@ -29,23 +29,6 @@ namespace {
 
 using zev::TFormSelCBA;
 
-// An 8-bit picture whose pixels hold fill(x, y), with a palette of distinct colours.
-template <class F>
-void SavePicture(const std::filesystem::path& file, int width, int height, F fill) {
-    std::filesystem::create_directories(file.parent_path());
-    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
-    bitmap.Palette.resize(256);
-    for (int i = 0; i < 256; ++i) bitmap.Palette[size_t(i)] = {uint8_t(i), uint8_t(255 - i), uint8_t(i * 3), 0};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = fill(x, y);
-    zev::SaveGraphicFile(bitmap, file.string());
-}
-
-void Choose(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
 // Three actors (the second may not equip the sword), one battler set whose attack pose
 // is row 2 of a picture and whose weapons 0 and 1 are rows 0 and 1 of a weapon picture
 // (weapon 1 unnamed), a troop of one member standing at (100, 120) and a cleared troop.
