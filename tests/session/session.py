@@ -979,6 +979,36 @@ class FirstHour:
         self.button(f"{DATABASE_TITLE}/ButtonCancel")
         e.no_window(DATABASE_TITLE)
 
+    # Dialogs of the database pages on the real display: the class page's battle
+    # commands, the skill page's battle pose and the battle animation page's frame tool,
+    # tween and bulk settings, each opened by its button, and the enemy page's action
+    # pattern dialog; each closed with Escape.
+    def database_dialogs(self):
+        s, e = self.s, self.e
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        for tab, button, title in (("职业", "Button1", "战斗指令"),
+                                   ("特殊技能", "Button4", "CBA(特殊技能"),
+                                   ("战斗动画", "Button1", "操作页数"),
+                                   ("战斗动画", "Button2", "页数补充"),
+                                   ("战斗动画", "Button3", "画片总括设定")):
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            self.button(f"{DATABASE_TITLE}/{button}")
+            e.window(title)
+            s.key("Escape")
+            e.no_window(title)
+        # The enemy page's first action row, edited with a double click.
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "敌人角色"))
+        x, y, _, _ = e.rect(f"{DATABASE_TITLE}/ListView1")
+        s.click(x + 40, y + 30, double=True)
+        e.window("行动模式")
+        s.shot("enemy-action")
+        s.key("Escape")
+        e.no_window("行动模式")
+        e.check_output()
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
     def tab_index(self, path, text):
         tabs = self.e.find(path).get("tabs", [])
         return next(i for i, tab in enumerate(tabs) if tab["text"] == text)
@@ -1254,6 +1284,7 @@ def main():
         session.step("database", hour.database)
         session.step("troops", hour.troops)
         session.step("actors", hour.actors)
+        session.step("database-dialogs", hour.database_dialogs)
         session.step("second-start", hour.second_start)
         session.step("test-play", hour.test_play)
         session.step("maximise", hour.maximise)
