@@ -11,6 +11,7 @@
 #include "events/pickers/SelSwitch.h"
 
 #include "controls/DashBox.h"
+#include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/MarkListBox.h"
 #include "controls/SmartListBox.h"
@@ -337,6 +338,52 @@ TEST_F(ItemPage, TheWeaponDialogEditsTheItemAndOnlyOkMarksThePageChanged) {
         });
         Item(1).BattleAnimations[0].Ranged = 0;
     }
+}
+
+// Every check box, radio button, combo box and number edit of the page touched and set
+// back to its own value, and the weapon dialog's choices made again with OK: after
+// Apply the item table is byte-equal to before.
+TEST_F(ItemPage, ControlsSetBackToTheirValuesLeaveTheFileAsItWas) {
+    for (int id = 1; id <= 4; ++id) zev::TopUpCBAData(Item(id).BattleAnimations, 2);
+    Item(1).Price = 480;
+    Item(1).HitRate = 90;
+    Item(3).HpRecovery = 50;
+    Save();
+    const zev::TBytes before = Stored();
+    OnPage([&](TFormDataBase& w, TFormEDItem& page) {
+        for (int row : {0, 1, 2, 3}) {
+            SCOPED_TRACE(row);
+            Select(page, row);
+            for (QCheckBox* box : page.findChildren<QCheckBox*>()) {
+                if (!box->isVisibleTo(&page) || !box->isEnabled()) continue;
+                box->click();
+                box->click();
+            }
+            for (QRadioButton* radio : page.findChildren<QRadioButton*>())
+                if (radio->isVisibleTo(&page) && radio->isChecked()) radio->click();
+            for (QComboBox* combo : page.findChildren<QComboBox*>())
+                if (combo->isVisibleTo(&page) && combo->isEnabled() && combo->currentIndex() >= 0)
+                    Choose(combo, combo->currentIndex());
+            for (zev::TDialEdit* dial : page.findChildren<zev::TDialEdit*>()) {
+                if (!dial->isVisibleTo(&page) || !dial->isEnabled()) continue;
+                const int value = dial->Value();
+                dial->SetValue(value < dial->MaxValue() ? value + 1 : value - 1);
+                dial->SetValue(value);
+            }
+            if (!page.Button2->isVisibleTo(&page)) continue;
+            TModalScript modal;
+            modal.Then<zev::TFormSelCBA>([](zev::TFormSelCBA& d) {
+                for (QComboBox* combo : d.findChildren<QComboBox*>())
+                    if (combo->isEnabled() && combo->currentIndex() >= 0) Choose(combo, combo->currentIndex());
+                return int(zev::mrOk);
+            });
+            page.Button2->click();
+            EXPECT_EQ(modal.Pending(), 0u);
+        }
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        w.ButtonApply->click();
+    });
+    EXPECT_EQ(Stored(), before);
 }
 
 TEST_F(ItemPage, ABlockPastedOnTheLastEntriesKeepsWhatFits) {

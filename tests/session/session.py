@@ -981,8 +981,8 @@ class FirstHour:
 
     # Dialogs of the database pages on the real display: the class page's battle
     # commands, the skill page's battle pose and the battle animation page's frame tool,
-    # tween and bulk settings, each opened by its button, and the enemy page's action
-    # pattern dialog; each closed with Escape.
+    # tween and bulk settings, each opened by its button, the item page's weapon dialog
+    # and the enemy page's action pattern dialog; each closed with Escape.
     def database_dialogs(self):
         s, e = self.s, self.e
         self.button("Action_ToolDataBase")
@@ -997,6 +997,16 @@ class FirstHour:
             e.window(title)
             s.key("Escape")
             e.no_window(title)
+        # The item page's first item made a weapon through its kind box, then the
+        # weapon's battle graphics dialog from "设定".
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "道具"))
+        s.click(*centre(e.rect(f"{DATABASE_TITLE}/ComboBox1")))
+        s.key("Home", "Down", "Return")
+        wait_until("the item kind 武器", lambda: e.find(f"{DATABASE_TITLE}/ComboBox1").get("text") == "武器")
+        self.button(f"{DATABASE_TITLE}/Button2")
+        e.window("CBA(武器")
+        s.key("Escape")
+        e.no_window("CBA(武器")
         # The enemy page's first action row, edited with a double click.
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "敌人角色"))
         x, y, _, _ = e.rect(f"{DATABASE_TITLE}/ListView1")
