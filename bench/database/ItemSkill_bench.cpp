@@ -113,15 +113,17 @@ void BM_OpenOnItemTab(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenOnItemTab)->Unit(benchmark::kMillisecond);
 
-// F5: the next entry loaded, the page and both previews painted.
-void BM_ItemNextEntry(benchmark::State& state) {
+// F5 on a page with two previews: the next entry loaded, both previews ticked, the
+// page painted.
+template <class TPage>
+void NextEntry(benchmark::State& state, int tab) {
     Project();
-    DataBaseMemory().Tab = 3;
+    DataBaseMemory().Tab = tab;
     auto window = std::make_unique<TFormDataBase>();
     window->show();
-    auto* page = dynamic_cast<TFormEDItem*>(window->Page());
+    auto* page = dynamic_cast<TPage*>(window->Page());
     if (!page) {
-        state.SkipWithError("no item page");
+        state.SkipWithError("no page on the tab");
         return;
     }
     int row = 0;
@@ -136,6 +138,8 @@ void BM_ItemNextEntry(benchmark::State& state) {
     window.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+void BM_ItemNextEntry(benchmark::State& state) { NextEntry<TFormEDItem>(state, 3); }
 BENCHMARK(BM_ItemNextEntry)->Unit(benchmark::kMillisecond);
 
 // One paint of the weapon dialog's scene: eight members, a thrown weapon at all of them.
@@ -181,29 +185,8 @@ void BM_ItemAnimationRender(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemAnimationRender)->Unit(benchmark::kMicrosecond);
 
-// F5 on the skill page: the next entry loaded, both previews ticked, the page painted.
-void BM_SkillNextEntry(benchmark::State& state) {
-    Project();
-    DataBaseMemory().Tab = 2;
-    auto window = std::make_unique<TFormDataBase>();
-    window->show();
-    auto* page = dynamic_cast<TFormEDSkill*>(window->Page());
-    if (!page) {
-        state.SkipWithError("no skill page");
-        return;
-    }
-    int row = 0;
-    for (auto _ : state) {
-        row = (row + 1) % 1000;
-        page->DataList->setCurrentRow(row);
-        page->DataListClick();
-        page->AnimationTimerTimer();
-        page->Timer1Timer();
-        page->repaint();
-    }
-    window.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+// F5 on the skill page.
+void BM_SkillNextEntry(benchmark::State& state) { NextEntry<TFormEDSkill>(state, 2); }
 BENCHMARK(BM_SkillNextEntry)->Unit(benchmark::kMillisecond);
 
 // One paint of the pose dialog's scene: the troop of eight and the actor's pose cell.
