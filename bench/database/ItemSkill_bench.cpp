@@ -1,10 +1,12 @@
-// The item page over a database of 5,000 entries per table: the window opened on its
-// tab (to the end of the page's first paint), one F5 step to the next weapon with the
-// page and both previews repainted, one scene render of the weapon dialog with eight
-// members and a thrown weapon flying at all of them, and one render of the page's
-// battle animation preview of an eight-cell frame at twice the area's size. The skill
-// page the same way: one F5 step with both previews ticked and the page repainted, and
-// one scene render of its pose dialog before the troop of eight.
+// The item page over a database of 5,000 entries per table, with pictures of the art
+// library in a project folder of its own: the window opened on its tab (to the end of
+// the page's first paint), one F5 step to the next weapon with the page and both
+// previews repainted, one scene render of the weapon dialog (backdrop, the actor's
+// attack pose and weapon picture, eight members with their pictures, a thrown weapon
+// flying at all of them), and one render of the page's battle animation preview of an
+// eight-cell frame at twice the area's size. The skill page the same way: one F5 step
+// with both previews ticked and the page repainted, and one scene render of its pose
+// dialog before the troop of eight.
 #include "SampleDataBase.h"
 
 #include "database/DataBase.h"
@@ -17,20 +19,25 @@
 
 #include "controls/SmartListBox.h"
 
+#include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation.h"
+#include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Item.h"
 #include "ZEV_RT/ND_MonGroup.h"
+#include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_Skill.h"
+#include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "art/ArtLibrary.h"
+#include "platform/TempDir.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -38,17 +45,32 @@ using namespace zev;
 
 namespace {
 
+constexpr int kMembers = 8;
+
+// The pictures every preview draws, written from the art library.
+void SavePictures(const std::string& folder) {
+    for (const char* sub : {"Battle", "BattleCharSet", "BattleWeapon", "Monster", "Backdrop"})
+        std::filesystem::create_directories(folder + sub);
+    SavePngFile(art::BattleAnimationPicture(96), folder + "Battle/burst.png");
+    SavePngFile(art::BattleCharSetPicture(0), folder + "BattleCharSet/hero.png");
+    SavePngFile(art::BattleWeaponPicture(), folder + "BattleWeapon/weapons.png");
+    SavePngFile(art::MonsterPicture(), folder + "Monster/target.png");
+    SavePngFile(art::BackdropPicture(), folder + "Backdrop/field.png");
+}
+
 class TBenchProject {
 public:
     TBenchProject() {
-        char pattern[] = "/tmp/zev-itempage-XXXXXX";
-        FFolder = mkdtemp(pattern);
-        FFolder += '/';
+        FFolder = MakeUniqueTempFolder("bench-itemskill-");
+        SavePictures(FFolder);
         TNoxDataBase& db = FDataBase.DataBase();
         zevbench::FillSampleDataBase(db, 5000);
         db.System.Edition = kOwnEdition;
-        // Every item a weapon with animation 1 of eight cells a frame; troop 1 of eight.
+        db.System.TestBackdrop = "field";
+        // Animation 1: eight cells a frame from the 96-pixel burst sheet.
         TNoxAnimationItem& animation = *db.Animation.Items(0);
+        animation.AnimFile = "burst";
+        animation.LargePicture = 0;
         animation.SetFrameCount(10);
         for (int frame = 0; frame < 10; ++frame)
             for (int k = 0; k < 8; ++k) {
@@ -59,6 +81,21 @@ public:
                 cell.Zoom = 100;
                 cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
             }
+        // Actor 1 fights with battler set 1: picture poses and weapons of the art library.
+        db.Player.Items(0)->BattlerAnimation = 1;
+        TNoxAnimation2Item& set = *db.Animation2.Items(0);
+        for (long k = 0; k < set.Poses.Count(); ++k) {
+            TNoxBattleMyCharacterItem& pose = *set.Poses.Items(k);
+            pose.PictureName = "hero";
+            pose.PoseKind = 0;
+            pose.Row = int(k % 8);
+        }
+        for (long k = 0; k < set.Weapons.Count(); ++k) {
+            TNoxCBAWeaponItem& weapon = *set.Weapons.Items(k);
+            weapon.PictureName = "weapons";
+            weapon.Row = int(k % 8);
+        }
+        // Every item a weapon with animation 1, previewed with actor 1.
         for (long i = 0; i < db.Item.Count(); ++i) {
             TNoxItemItem& item = *db.Item.Items(i);
             item.ItemType = itWeapon;
@@ -71,13 +108,16 @@ public:
             skill.BattleAnimation = 1;
             skill.PreviewActor = 0;
         }
+        // Troop 1: eight members, each an enemy with the monster picture.
         TNoxMonGroupItem& troop = *db.MonGroup.Items(0);
         troop.Members.Clear();
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < kMembers; ++i) {
+            db.Monster.Items(i)->PictureName = "target";
+            db.Monster.Items(i)->Hue = 0;
             TNoxMonGroupMonsterItem& member = troop.Members.Append();
             member.MonsterId = i + 1;
-            member.X = 30 + 24 * i;
-            member.Y = 60 + 10 * i;
+            member.X = 40 + 45 * (i % 4); // two rows of four before the actor
+            member.Y = 90 + 50 * (i / 4);
         }
         SetProjectFolder(FFolder);
         db.SaveToFile(FFolder + "ZEV_RT.ndb");
@@ -142,7 +182,9 @@ void NextEntry(benchmark::State& state, int tab) {
 void BM_ItemNextEntry(benchmark::State& state) { NextEntry<TFormEDItem>(state, 3); }
 BENCHMARK(BM_ItemNextEntry)->Unit(benchmark::kMillisecond);
 
-// One paint of the weapon dialog's scene: eight members, a thrown weapon at all of them.
+// One paint of the weapon dialog's scene: the backdrop, the actor's attack pose with
+// its weapon picture, eight members with their pictures and a thrown weapon flying at
+// all of them (target 2).
 void BM_WeaponSceneRender(benchmark::State& state) {
     Project();
     TNoxItemItem& item = *DBItem().Items(0);
@@ -154,8 +196,17 @@ void BM_WeaponSceneRender(benchmark::State& state) {
         state.SkipWithError("no setting");
         return;
     }
+    setting->AnimationKind = 0;
+    setting->WeaponGraphic = 0;
     setting->Ranged = 1;
-    dialog.UpdateView();
+    setting->RangedGraphic = 0;
+    dialog.DataListClick(); // loads the pictures of the setting
+    bool pictures = dialog.Scene.Backdrop.Width() > 0;
+    for (const TCindralSheet& enemy : dialog.Scene.Enemies) pictures = pictures && enemy.Width() > 0;
+    if (!pictures) {
+        state.SkipWithError("the scene's pictures are missing");
+        return;
+    }
     TCindralBoard board;
     for (auto _ : state) {
         // Kept in the flight: the attack counter cycles through the first 40 units.
@@ -167,14 +218,16 @@ void BM_WeaponSceneRender(benchmark::State& state) {
 }
 BENCHMARK(BM_WeaponSceneRender)->Unit(benchmark::kMicrosecond);
 
+// One paint of the item page's battle animation preview: frame 3 of animation 1, eight
+// cells from the burst sheet drawn on the board of twice the area's size.
 void BM_ItemAnimationRender(benchmark::State& state) {
     Project();
     DataBaseMemory().Tab = 3;
     auto window = std::make_unique<TFormDataBase>();
     window->show();
     auto* page = dynamic_cast<TFormEDItem*>(window->Page());
-    if (!page) {
-        state.SkipWithError("no item page");
+    if (!page || page->Preview.Graphic.Sheets[0].Width() == 0) {
+        state.SkipWithError("no item page with the animation's picture");
         return;
     }
     page->Preview.Clock.Frame = 3;

@@ -488,6 +488,26 @@ TEST_F(AnimationView, TheStripShowsThePatternsAndFramesTheSelection) {
     });
 }
 
+TEST_F(AnimationView, TheStripScalesLargePatternsToItsSize) {
+    Anim(1).LargePicture = 1; // "burst" of Battle2: patterns of 128 pixels
+    Anim(1).Changed = true;
+    Reload();
+    OnPage([](TFormDataBase&, TFormEDAnimation& page) {
+        page.RenderPatternStrip(const_cast<zev::TCindralBoard&>(page.StripBoard()));
+        const zev::TCindralBoard& strip = page.StripBoard();
+        ASSERT_EQ(strip.Height(), 96);
+        const uint16_t big = zev::Rgb565(0, 120 >> 2, 240 >> 3);
+        // Pattern 5 is the sheet's last column, whose right 8 pixels are clear: at
+        // three quarters they are its last 6 of 96 (unscaled, it would be coloured).
+        const int left = 4 * 96;
+        EXPECT_EQ(strip.ScanLine(48)[left + 80], big);
+        EXPECT_EQ(strip.ScanLine(48)[left + 92], 0);
+        // The top margin the same way: 8 rows of the sheet are 6 of the strip.
+        EXPECT_EQ(strip.ScanLine(4)[left + 48], 0);
+        EXPECT_EQ(strip.ScanLine(7)[left + 48], big);
+    });
+}
+
 TEST_F(AnimationView, ADoubleClickOnACellOpensItsSettingsOnce) {
     AddCell(Anim(1), 0, 0, 0);
     Reload();
@@ -526,8 +546,14 @@ TEST_F(AnimationView, FramesInsertDeleteAndTheirLimits) {
             QTest::keyClick(page.ListBox1, Qt::Key_N);
             QTest::keyClick(page.ListBox1, Qt::Key_N);
             EXPECT_EQ(page.FrameIndex(), 2);
-            QTest::keyClick(page.ListBox1, Qt::Key_B);
+            // Alt+B is the button's mnemonic: one step back, not a second one from the
+            // list's own B. The mnemonic clicks once the button has shown its press.
+            QTest::keyClick(page.ListBox1, Qt::Key_B, Qt::AltModifier);
+            QTest::qWait(250);
             EXPECT_EQ(page.FrameIndex(), 1);
+            QTest::keyClick(page.ListBox1, Qt::Key_B);
+            EXPECT_EQ(page.FrameIndex(), 0);
+            QTest::keyClick(page.ListBox1, Qt::Key_N);
             page.Button4->click(); // frame 2 takes frame 1's cells
             // Frame 5 of 8, rows at 5 and 6: insert copies it and moves both rows.
             page.ListBox1->setCurrentRow(4);
