@@ -131,13 +131,13 @@ TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList
         {TKind::Button,       Stored("Button3", &F::Button3),           "画片总括设定",  710, 136,  82,  26, 0, &F::Button3Click},
         {TKind::Button,       Stored("Button5", &F::Button5),           "播放 ",         540, 206, 252,  30, 0, &F::Button5Click},
         {TKind::ScrollFrame,  Stored("PatternArea", &F::PatternArea),   "",              196, 240, 596, stripH, 0, &F::PatternAreaPaint},
-        {TKind::GroupBox,     "GroupBox6",                               "页数",          196, 358, 200, 102},
-        {TKind::ListBox,      Stored("ListBox1", &F::ListBox1),         "",                8,  16,  84,  80, 0, &F::ListBox1Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button6", &F::Button6),           "上一页(&B)",     96,  16,  96,  22, 0, &F::Button6Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button7", &F::Button7),           "下一页(&N)",     96,  40,  96,  22, 0, &F::Button7Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button4", &F::Button4),           "复制前一张",     96,  64,  96,  22, 0, &F::Button4Click, "GroupBox6"},
-        {TKind::Label,        "Label1",                                  "总页数",         96,  90,  40,  14, 0, nullptr, "GroupBox6"},
-        {TKind::DashBox,      Stored("DashBox2", &F::DashBox2),         "",              136,  86,  56,  20, 0, &F::DashBox2Click, "GroupBox6"},
+        {TKind::GroupBox,     "GroupBox6",                               "页数",          196, 358, 200, 104},
+        {TKind::ListBox,      Stored("ListBox1", &F::ListBox1),         "",                8,  14,  84,  87, 0, &F::ListBox1Click, "GroupBox6"},
+        {TKind::Button,       Stored("Button6", &F::Button6),           "上一页(&B)",     96,  14,  96,  21, 0, &F::Button6Click, "GroupBox6"},
+        {TKind::Button,       Stored("Button7", &F::Button7),           "下一页(&N)",     96,  37,  96,  21, 0, &F::Button7Click, "GroupBox6"},
+        {TKind::Button,       Stored("Button4", &F::Button4),           "复制前一张",     96,  60,  96,  21, 0, &F::Button4Click, "GroupBox6"},
+        {TKind::Label,        "Label1",                                  "总页数",         96,  86,  40,  14, 0, nullptr, "GroupBox6"},
+        {TKind::DashBox,      Stored("DashBox2", &F::DashBox2),         "",              136,  83,  56,  18, 0, &F::DashBox2Click, "GroupBox6"},
         {TKind::RowList,      Stored("ListView1", &F::ListView1),       "页数:60\n音效:80\n闪烁:128\n摇晃:80", 400, 364, 392, 96},
     });
     // clang-format on
@@ -698,33 +698,50 @@ void TFormEDAnimation::CellPopupMenuPopup() {
     Menu_CellLower->setEnabled(selected && CanLowerCell(*frame, SelectedCell));
 }
 
-void TFormEDAnimation::Menu_CellSettingClick() {
+std::unique_ptr<TFormEDAnimationCell> TFormEDAnimation::NewCellDialog() {
     TNoxAnimationPatternItem* frame = Frame();
     TNoxAnimationCellItem* cell = frame ? CellAt(*frame, SelectedCell) : nullptr;
-    if (!cell) return;
-    TFormEDAnimationCell dialog(window());
-    PlaceDialogNearOwner(dialog, *window(), TFormEDAnimationCell::kLeft, TFormEDAnimationCell::kTop);
-    dialog.Cell.Assign(*cell);
-    if (dialog.ShowModal() != mrOk) return;
-    cell->Assign(dialog.Cell);
+    if (!cell) return nullptr;
+    auto dialog = std::make_unique<TFormEDAnimationCell>(window());
+    PlaceDialogNearOwner(*dialog, *window(), TFormEDAnimationCell::kLeft, TFormEDAnimationCell::kTop);
+    dialog->Cell.Assign(*cell);
+    return dialog;
+}
+
+void TFormEDAnimation::Menu_CellSettingClick() {
+    auto dialog = NewCellDialog();
+    if (!dialog || dialog->ShowModal() != mrOk) return;
+    // The dialog is modal, so the selected cell is still the one it was filled from.
+    CellAt(*Frame(), SelectedCell)->Assign(dialog->Cell);
     DataChanged();
 }
 
 // ---------------------------------------------------------------- whole-animation dialogs
 
 template <class TDialog>
-void TFormEDAnimation::RunAnimationDialog() {
+std::unique_ptr<TDialog> TFormEDAnimation::NewAnimationDialog() {
     TNoxAnimationItem* a = Animation();
-    if (!a || a->FrameCount() == 0) return;
+    if (!a || a->FrameCount() == 0) return nullptr;
     a->Changed = true;
-    TDialog dialog(window());
-    PlaceDialogNearOwner(dialog, *window(), TDialog::kLeft, TDialog::kTop);
-    dialog.Animation.Assign(*a);
-    if (dialog.ShowModal() != mrOk) return;
-    dialog.Animation.Changed = true;
+    auto dialog = std::make_unique<TDialog>(window());
+    PlaceDialogNearOwner(*dialog, *window(), TDialog::kLeft, TDialog::kTop);
+    dialog->Animation.Assign(*a);
+    return dialog;
+}
+
+template std::unique_ptr<TFormEDAnimationFrameTool> TFormEDAnimation::NewAnimationDialog();
+template std::unique_ptr<TFormEDAnimationComplement> TFormEDAnimation::NewAnimationDialog();
+template std::unique_ptr<TFormEDAnimationManyCell> TFormEDAnimation::NewAnimationDialog();
+
+template <class TDialog>
+void TFormEDAnimation::RunAnimationDialog() {
+    auto dialog = NewAnimationDialog<TDialog>();
+    if (!dialog || dialog->ShowModal() != mrOk) return;
+    TNoxAnimationItem* a = Animation();
+    dialog->Animation.Changed = true;
     // The renderer and the lists are bound again to the new rows and frames.
     Graphic.Animation = nullptr;
-    a->Assign(dialog.Animation);
+    a->Assign(dialog->Animation);
     a->Changed = true;
     SelectedCell = -1;
     {
@@ -867,15 +884,21 @@ void TFormEDAnimation::Button4Click() {
     DataChanged();
 }
 
-void TFormEDAnimation::DashBox2Click() {
+std::unique_ptr<TFormEDAnimationFrameMax> TFormEDAnimation::NewFrameCountDialog() {
     TNoxAnimationItem* a = Animation();
-    if (!a) return;
-    TFormEDAnimationFrameMax dialog(window());
-    PlaceDialogNearOwner(dialog, *window(), TFormEDAnimationFrameMax::kLeft, TFormEDAnimationFrameMax::kTop);
-    dialog.FrameCount = std::max(a->FrameCount(), 1);
-    if (dialog.ShowModal() != mrOk) return;
+    if (!a) return nullptr;
+    auto dialog = std::make_unique<TFormEDAnimationFrameMax>(window());
+    PlaceDialogNearOwner(*dialog, *window(), TFormEDAnimationFrameMax::kLeft, TFormEDAnimationFrameMax::kTop);
+    dialog->FrameCount = std::max(a->FrameCount(), 1);
+    return dialog;
+}
+
+void TFormEDAnimation::DashBox2Click() {
+    auto dialog = NewFrameCountDialog();
+    if (!dialog || dialog->ShowModal() != mrOk) return;
+    TNoxAnimationItem* a = Animation();
     Graphic.Animation = nullptr;
-    a->SetFrameCount(dialog.FrameCount);
+    a->SetFrameCount(dialog->FrameCount);
     Graphic.SetAnimation(a, 0, false);
     {
         TUpdating updating(*this);
@@ -887,18 +910,25 @@ void TFormEDAnimation::DashBox2Click() {
 
 // ---------------------------------------------------------------- timing rows
 
-int TFormEDAnimation::EditTiming(int row) {
+std::unique_ptr<TFormEDAnimationTiming> TFormEDAnimation::NewTimingDialog(int row) {
     TNoxAnimationItem* a = Animation();
-    if (!a) return -1;
+    if (!a) return nullptr;
     const bool added = row < 0 || row >= a->Timings.Count();
-    if (added && a->Timings.Count() >= kAnimMaxTimings) return -1;
-    TFormEDAnimationTiming dialog(window());
-    PlaceDialogNearOwner(dialog, *window(), TFormEDAnimationTiming::kLeft, TFormEDAnimationTiming::kTop);
-    dialog.FrameCount = FrameEditMax(*a);
-    if (!added) dialog.Row.Assign(*a->Timings.Items(row));
-    if (dialog.ShowModal() != mrOk) return -1;
+    if (added && a->Timings.Count() >= kAnimMaxTimings) return nullptr;
+    auto dialog = std::make_unique<TFormEDAnimationTiming>(window());
+    PlaceDialogNearOwner(*dialog, *window(), TFormEDAnimationTiming::kLeft, TFormEDAnimationTiming::kTop);
+    dialog->FrameCount = FrameEditMax(*a);
+    if (!added) dialog->Row.Assign(*a->Timings.Items(row));
+    return dialog;
+}
+
+int TFormEDAnimation::EditTiming(int row) {
+    auto dialog = NewTimingDialog(row);
+    if (!dialog || dialog->ShowModal() != mrOk) return -1;
+    TNoxAnimationItem* a = Animation();
+    const bool added = row < 0 || row >= a->Timings.Count();
     TCatalogItem& edited = added ? a->Timings.Append() : *a->Timings.Items(row);
-    edited.Assign(dialog.Row);
+    edited.Assign(dialog->Row);
     SortTimings(*a);
     Graphic.BuildTiming(false);
     int at = 0;

@@ -15,6 +15,8 @@
 
 #include <QPoint>
 
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +28,9 @@ namespace zev {
 
 class TDashBox;
 class TEntryRowList;
+class TFormEDAnimationCell;
+class TFormEDAnimationFrameMax;
+class TFormEDAnimationTiming;
 class TMobileHint;
 class TWheelMaster;
 class TNoxAnimationItem;
@@ -177,6 +182,16 @@ public:
     void Button5Click();
     // The timing rows: the edit of a row (the empty line: a new one).
     int EditTiming(int row);
+    // The page's dialogs as its buttons and menus open them: owned by the window,
+    // placed beside it and filled from the animation, not yet run; null where the
+    // command has nothing to work on. NewAnimationDialog marks the animation changed
+    // first, so its copy carries every field; it serves the frame tool, the tween and
+    // the bulk dialogs.
+    std::unique_ptr<TFormEDAnimationCell> NewCellDialog();
+    std::unique_ptr<TFormEDAnimationFrameMax> NewFrameCountDialog();
+    std::unique_ptr<TFormEDAnimationTiming> NewTimingDialog(int row);
+    template <class TDialog>
+    std::unique_ptr<TDialog> NewAnimationDialog();
     void FillTimingList();
 
     // The arrows: the selected cell, or with all every cell of the frame, by one step.

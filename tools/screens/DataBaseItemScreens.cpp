@@ -40,7 +40,6 @@ void SampleWeapon(TSampleProject& project) {
     const std::filesystem::path root(zev::ProjectFolder());
     zev::SavePngFile(zev::art::BattleCharSetPicture(0), (root / "BattleCharSet" / "hero.png").string());
     zev::SavePngFile(zev::art::BattleWeaponPicture(), (root / "BattleWeapon" / "arms.png").string());
-    zev::SavePngFile(zev::art::MonsterPicture(), (root / "Monster" / "jelly.png").string());
     zev::TNoxDataBase& db = project.DataBase();
 
     zev::TNoxAnimationItem& anim = db.Animation.GetOrAdd(1);
@@ -66,14 +65,7 @@ void SampleWeapon(TSampleProject& project) {
         set.Weapons[w].Row = w;
     }
     for (int32_t id = 1; id <= 3; ++id) db.Player.GetOrAdd(id).BattlerAnimation = 1;
-    db.Player.GetOrAdd(1).Name = zev::ToCp936(QStringLiteral("艾力克"));
-    db.Player.GetOrAdd(2).Name = zev::ToCp936(QStringLiteral("露娜"));
-    db.Player.GetOrAdd(3).Name = zev::ToCp936(QStringLiteral("加尔"));
 
-    db.Monster.GetOrAdd(1).Name = zev::ToCp936(QStringLiteral("史莱姆"));
-    db.Monster.GetOrAdd(1).PictureName = "jelly";
-    zev::DBSystem().TestBackdrop = "field";
-    zev::DBSystem().TestBackdropTerrain = 0;
     zev::TNoxMonGroupItem& troop = db.MonGroup.GetOrAdd(1);
     troop.Name = zev::ToCp936(QStringLiteral("史莱姆x3"));
     troop.Members.Clear();

@@ -18,6 +18,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using zevscreens::TSampleProject;
@@ -36,10 +37,8 @@ std::unique_ptr<QWidget> DataBaseOn(TSampleProject& project, int tab) {
 
 // Enemies with names, skills and a switch the actions name.
 void MakeEnemies(TSampleProject& project) {
-    const std::filesystem::path root(zev::ProjectFolder());
-    zev::SavePngFile(zev::art::MonsterPicture(), (root / "Monster" / "jelly.png").string());
     auto& db = project.DataBase();
-    if (db.Monster.Count() < 3) db.Monster.Reset(3);
+    db.Monster.Resize(std::max(db.Monster.Count(), 3)); // enemy 1 keeps its picture
     const char* names[] = {"史莱姆", "蓝史莱姆", "史莱姆王"};
     for (int i = 0; i < 3; ++i) db.Monster[i].Name = zev::Utf8ToCp936(names[i]);
     if (db.Skill.Count() < 2) db.Skill.Reset(2);

@@ -40,11 +40,9 @@ constexpr uint32_t kStart = 100000, kShown = kStart + 330 + 5 * 33;
 // aimed at all enemies whose first actor takes the skill pose.
 zev::TNoxSkillItem& SampleSkill(TSampleProject& p) {
     const std::filesystem::path root(p.Folder());
-    for (const char* folder : {"BattleCharSet", "Monster"}) std::filesystem::create_directories(root / folder);
+    std::filesystem::create_directories(root / "BattleCharSet");
     zev::SavePngFile(zev::art::BattleCharSetPicture(0), (root / "BattleCharSet" / "hero.png").string());
-    zev::SavePngFile(zev::art::MonsterPicture(), (root / "Monster" / "slime.png").string());
     zev::TNoxDataBase& db = p.DataBase();
-    zev::DBSystem().TestBackdrop = "field";
 
     zev::TNoxAnimation2Item& set = db.Animation2.GetOrAdd(1);
     for (int pose = 0; pose < zev::TNoxAnimation2Item::StandardPoseCount; ++pose) {
@@ -53,7 +51,6 @@ zev::TNoxSkillItem& SampleSkill(TSampleProject& p) {
     }
     zev::TNoxPlayerItem& actor = zev::DBPlayer().GetOrAdd(1);
     actor.BattlerAnimation = 1;
-    if (actor.Name.empty()) actor.Name = zev::Utf8ToCp936("艾力克");
 
     zev::TNoxAnimationItem& anim = db.Animation.GetOrAdd(1);
     anim.Name = zev::Utf8ToCp936("爆炸");
@@ -67,9 +64,6 @@ zev::TNoxSkillItem& SampleSkill(TSampleProject& p) {
         cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
     }
 
-    zev::TNoxMonsterItem& slime = db.Monster.GetOrAdd(1);
-    slime.Name = zev::Utf8ToCp936("史莱姆");
-    slime.PictureName = "slime";
     zev::TNoxMonGroupItem& troop = db.MonGroup.GetOrAdd(1);
     troop.Name = "Slimes";
     troop.Arrangement = 1;

@@ -4,6 +4,7 @@
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/HelperUtils.h"
 #include "ZEV_RT/MapAutoTile.h"
+#include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
@@ -11,6 +12,7 @@
 #include "editor/ProjectManager.h"
 #include "editor/core/ProjectContent.h"
 #include "editor/core/ProjectRules.h"
+#include "platform/Cp936.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
 #include "platform/Stream.h"
@@ -79,8 +81,10 @@ TSampleProject::TSampleProject() {
     // A movie, and actors and vehicles drawn with the character and face sets above.
     std::filesystem::create_directories(root / "Movie");
     WriteBytes(root / "Movie" / "Bounce.avi", zev::art::BounceMovie(64, 48, 8, 8));
+    const char* actorNames[] = {"艾力克", "露娜", "加尔"};
     for (int32_t id = 1; id <= 3; ++id) {
         zev::TNoxPlayerItem& actor = zev::DBPlayer().GetOrAdd(id);
+        actor.Name = zev::Utf8ToCp936(actorNames[id - 1]);
         actor.CharName = id == 2 ? "townsfolk" : "travellers";
         actor.CharIndex = id - 1;
         actor.FaceName = "faces";
@@ -96,8 +100,20 @@ TSampleProject::TSampleProject() {
         const char* Name;
     } troops[] = {{1, "Slimes"}, {2, "Bats"}, {3, "Goblin band"}, {4, "Lake serpent"}};
     for (const auto& t : troops) zev::DBMonGroup().GetOrAdd(t.Id).Name = t.Name;
+    // An enemy drawn with the art library's monster, the example target of the battle
+    // animation page; the field is the editor's test backdrop of the battle previews.
+    zev::SavePngFile(zev::art::MonsterPicture(), (root / "Monster" / "jelly.png").string());
+    zev::TNoxMonsterItem& slime = zev::DBMonster().GetOrAdd(1);
+    slime.Name = zev::Utf8ToCp936("史莱姆");
+    slime.PictureName = "jelly";
+    zev::DBSystem().AnimTarget = 1;
+    zev::DBSystem().TestBackdrop = "field";
+    zev::DBSystem().TestBackdropTerrain = 0;
     MakeMap();
     MakeTree();
+    // Saved as it is (its edition kept), since the database window reads the project's
+    // database back when it closes.
+    FDataBase.SaveToFile(zev::TNoxDataBase::ProjectDataBaseFile(FFolder));
 }
 
 void TSampleProject::MakeTree() {

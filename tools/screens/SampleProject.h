@@ -5,7 +5,9 @@
 // settings in a private registry store. Then extended: a few materials of its own
 // from the art library (among them the panorama "mountains", the backdrop
 // "field", the character sets "travellers" and "townsfolk" and the face set
-// "faces"), four troops, and the map tree: the root "Sample"; map 1 "MAP0001"
+// "faces"), three actors drawn with them, the enemy "史莱姆" (enemy 1, the monster picture "jelly", the
+// animation page's example target), the test backdrop "field", four troops, and
+// the map tree: the root "Sample"; map 1 "MAP0001"
 // (40 x 30, painted with joined shapes, two events, the party's start, the
 // panorama, the backdrop and two encounters) on chip set 1, the package's chip
 // set; its sub-map 2 "Cave" (20 x 15); and its area 3 "Lakeshore". The project is

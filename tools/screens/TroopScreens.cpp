@@ -31,8 +31,6 @@ namespace {
 // Three enemies of the troop "Slimes" on the sample's field backdrop, and a battle
 // page: a switch and a turn condition, half a dozen lines.
 void MakeTroop(TSampleProject& project) {
-    const std::filesystem::path root(zev::ProjectFolder());
-    zev::SavePngFile(zev::art::MonsterPicture(), (root / "Monster" / "jelly.png").string());
     auto& monsters = project.DataBase().Monster;
     if (monsters.Count() < 2) monsters.Reset(2);
     const char* names[] = {"史莱姆", "蓝史莱姆"};
@@ -41,8 +39,6 @@ void MakeTroop(TSampleProject& project) {
         monsters[i].PictureName = "jelly";
         monsters[i].Hue = i * 150;
     }
-    zev::DBSystem().TestBackdrop = "field";
-    zev::DBSystem().TestBackdropTerrain = 0;
     auto& troop = *zev::DBMonGroup().GetById(1);
     troop.Members.Clear();
     const struct { int32_t Monster, X, Y; } members[] = {{1, 72, 112}, {2, 164, 96}, {1, 244, 124}};
