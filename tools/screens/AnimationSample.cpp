@@ -1,5 +1,7 @@
 #include "AnimationSample.h"
 
+#include "DataBaseWindow.h"
+
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
 #include "database/EDAnimation.h"
@@ -78,11 +80,7 @@ private:
 std::unique_ptr<zev::TFormDataBase> AnimationPageWindow(TSampleProject& project) {
     SampleAnimation(project.DataBase());
     zev::ResetDataBaseMemory();
-    zev::DataBaseMemory().Tab = 8;
-    auto window = std::make_unique<zev::TFormDataBase>();
-    window->MapTree = &project.Tree();
-    window->Map = &project.Map();
-    QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
+    auto window = DataBaseWindowOn(project, 8);
     // The page is made when the window shows.
     window->show();
     QApplication::processEvents();

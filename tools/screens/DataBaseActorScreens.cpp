@@ -1,6 +1,7 @@
 // The actor page through the database window on its tab: a cast of three, the first
 // with a two-handed weapon, a class, generated curves and twelve learned skills, its
 // battler set drawn from the package's fighter.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 
 #include "database/DataBase.h"
@@ -92,13 +93,7 @@ void SampleActors(zev::TNoxDataBase& db) {
 std::unique_ptr<QWidget> Actors(TSampleProject& project) {
     SampleActors(project.DataBase());
     zev::ResetDataBaseMemory();
-    zev::DataBaseMemory().Tab = 0;
-    auto window = std::make_unique<zev::TFormDataBase>();
-    window->MapTree = &project.Tree();
-    window->Map = &project.Map();
-    // Closing reads the database back; the map binds its chip set again.
-    QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
-    return window;
+    return zevscreens::DataBaseWindowOn(project, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The battler animation page through the database window on its tab, once for each of
 // its three sub-pages, over two battler sets drawn from the resource package's battle
 // character sets and weapon sheet.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 
 #include "database/DataBase.h"
@@ -77,16 +78,9 @@ std::function<std::unique_ptr<QWidget>(TSampleProject&)> OnSubPage(int subTab) {
         SkillAnimation(project);
         AddBattlerSets(project);
         zev::ResetDataBaseMemory();
-        zev::DataBaseMemory().Tab = 9;
         zev::DataBaseMemory().CbaTab = subTab;
         zev::DataBaseMemory().CbaExtraPose = zev::TNoxAnimation2Item::poseSkill;
-        auto window = std::make_unique<TFormDataBase>();
-        window->MapTree = &project.Tree();
-        window->Map = &project.Map();
-        // Closing reads the database back; the map then binds its chip set again, as
-        // the main window does after its database command.
-        QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
-        return window;
+        return zevscreens::DataBaseWindowOn(project, 9);
     };
 }
 

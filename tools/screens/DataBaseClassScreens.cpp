@@ -1,5 +1,6 @@
 // The class page on its tab: two classes with generated curves, learnings, ranks, a
 // battler set of the package's fighter and four of five battle commands in their slots.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 
 #include "database/DataBase.h"
@@ -100,13 +101,7 @@ void MakeClasses(TSampleProject& project) {
 std::unique_ptr<QWidget> ClassPage(TSampleProject& project) {
     MakeClasses(project);
     zev::ResetDataBaseMemory();
-    zev::DataBaseMemory().Tab = kClassTab;
-    auto window = std::make_unique<zev::TFormDataBase>();
-    window->MapTree = &project.Tree();
-    window->Map = &project.Map();
-    // Closing reads the database back; the map then binds its chip set again.
-    QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
-    return window;
+    return zevscreens::DataBaseWindowOn(project, kClassTab);
 }
 
 } // namespace

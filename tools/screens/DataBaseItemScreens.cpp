@@ -1,5 +1,6 @@
 // The item page on a weapon with both previews drawn, and the weapon dialog with a
 // thrown boomerang in mid-flight before a troop of three on the sample backdrop.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 
 #include "database/DataBase.h"
@@ -109,10 +110,7 @@ zev::TAnimationClock::TNow FixedClock(uint32_t later) {
 std::unique_ptr<QWidget> ItemPage(TSampleProject& project) {
     SampleWeapon(project);
     zev::ResetDataBaseMemory();
-    zev::DataBaseMemory().Tab = 3;
-    auto window = std::make_unique<zev::TFormDataBase>();
-    window->MapTree = &project.Tree();
-    window->Map = &project.Map();
+    auto window = zevscreens::DataBaseWindowOn(project, 3);
     // The page is made when the window shows: then both previews are drawn at a fixed time.
     QTimer::singleShot(0, window.get(), [w = window.get()] {
         if (auto* page = dynamic_cast<zev::TFormEDItem*>(w->Page())) {

@@ -1,6 +1,7 @@
 // The enemy page with the sample monster at hue 120 and six actions over the three
 // kinds and the eight condition types, the action pattern dialog on an HP condition,
 // and the condition page on its second condition.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 
 #include "database/DataBase.h"
@@ -24,16 +25,6 @@
 using zevscreens::TSampleProject;
 
 namespace {
-
-// The window on a tab, the list on the entry given.
-std::unique_ptr<QWidget> DataBaseOn(TSampleProject& project, int tab) {
-    zev::DataBaseMemory().Tab = tab;
-    auto window = std::make_unique<zev::TFormDataBase>();
-    window->MapTree = &project.Tree();
-    window->Map = &project.Map();
-    QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
-    return window;
-}
 
 // Enemies with names, skills and a switch the actions name.
 void MakeEnemies(TSampleProject& project) {
@@ -96,7 +87,7 @@ std::unique_ptr<QWidget> MonsterPage(TSampleProject& project) {
     // Two more types on the same enemy, so that the list shows all eight.
     SetAction(slime.Actions.Append(), 0, 6, 7, 80, 100, 10);
     SetAction(slime.Actions.Append(), 0, 3, 1, 0, 0, 10);
-    return DataBaseOn(project, 4);
+    return zevscreens::DataBaseWindowOn(project, 4);
 }
 
 std::unique_ptr<QWidget> MonsterAction(TSampleProject& project) {
@@ -139,7 +130,7 @@ std::unique_ptr<QWidget> ConditionPage(TSampleProject& project) {
     poison.HpMapPoints = 1;
     poison.BattlerAnimation = 6;
     zev::DataBaseMemory().Status.ItemIndex = 1;
-    return DataBaseOn(project, 7);
+    return zevscreens::DataBaseWindowOn(project, 7);
 }
 
 } // namespace

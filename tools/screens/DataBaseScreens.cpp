@@ -1,4 +1,5 @@
 // The database window on each page class built so far, and on a tab still to come.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
@@ -37,15 +38,8 @@ namespace {
 std::function<std::unique_ptr<QWidget>(TSampleProject&)> OnTab(int tab, int subTab = 0) {
     return [tab, subTab](TSampleProject& project) -> std::unique_ptr<QWidget> {
         zev::ResetDataBaseMemory();
-        zev::DataBaseMemory().Tab = tab;
         zev::DataBaseMemory().VocabularyTab = subTab;
-        auto window = std::make_unique<TFormDataBase>();
-        window->MapTree = &project.Tree();
-        window->Map = &project.Map();
-        // Closing reads the database back; the map then binds its chip set again, as
-        // the main window does after its database command.
-        QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
-        return window;
+        return zevscreens::DataBaseWindowOn(project, tab);
     };
 }
 

@@ -1,6 +1,7 @@
 // The skill page and its battle-pose dialog on a skill of the sample project: an actor
 // whose battler set shows a picture pose, a troop of three slimes before the sample
 // backdrop, the skill's battle animation half way through, at a fixed fake time.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 
 #include "database/DataBase.h"
@@ -93,10 +94,7 @@ zev::TNoxSkillItem& SampleSkill(TSampleProject& p) {
 std::unique_ptr<QWidget> SkillPage(TSampleProject& p) {
     SampleSkill(p);
     zev::ResetDataBaseMemory();
-    zev::DataBaseMemory().Tab = 2;
-    auto window = std::make_unique<TFormDataBase>();
-    window->MapTree = &p.Tree();
-    window->Map = &p.Map();
+    auto window = zevscreens::DataBaseWindowOn(p, 2);
     auto* shown = window.get();
     QTimer::singleShot(0, shown, [shown] {
         auto* page = dynamic_cast<zev::TFormEDSkill*>(shown->Page());

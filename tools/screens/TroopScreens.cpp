@@ -1,5 +1,6 @@
 // The troop page with three enemies on the sample backdrop and a battle page, the
 // start-condition dialog and the battle test dialog.
+#include "DataBaseWindow.h"
 #include "ScreenRegistry.h"
 #include "ScreenScript.h"
 
@@ -70,11 +71,7 @@ void MakeTroop(TSampleProject& project) {
 std::unique_ptr<QWidget> TroopPage(TSampleProject& project) {
     MakeTroop(project);
     zev::ResetDataBaseMemory();
-    zev::DataBaseMemory().Tab = 5;
-    auto window = std::make_unique<zev::TFormDataBase>();
-    window->MapTree = &project.Tree();
-    window->Map = &project.Map();
-    QObject::connect(window.get(), &QObject::destroyed, [&project] { project.Map().LoadChipGraphic(); });
+    auto window = zevscreens::DataBaseWindowOn(project, 5);
     // The page is made when the window shows: then the middle member is selected.
     QTimer::singleShot(0, window.get(), [w = window.get()] {
         if (auto* page = dynamic_cast<zev::TFormEDMonGroup*>(w->Page())) {
