@@ -981,8 +981,9 @@ class FirstHour:
 
     # Dialogs of the database pages on the real display: the class page's battle
     # commands, the skill page's battle pose and the battle animation page's frame tool,
-    # tween and bulk settings, each opened by its button, the item page's weapon dialog
-    # and the enemy page's action pattern dialog; each closed with Escape.
+    # tween and bulk settings, each opened by its button, the animation page's frame
+    # count, timing row and cell dialogs, the item page's weapon dialog and the enemy
+    # page's action pattern dialog; each closed with Escape.
     def database_dialogs(self):
         s, e = self.s, self.e
         self.button("Action_ToolDataBase")
@@ -997,6 +998,26 @@ class FirstHour:
             e.window(title)
             s.key("Escape")
             e.no_window(title)
+        # The animation page's other three: the frame count from its box's button, the
+        # first timing row by a double click, and the cell a click puts in the view
+        # (or selects there) by a double click on it.
+        bx, by, bw, bh = e.rect(f"{DATABASE_TITLE}/DashBox2")
+        s.click(bx + bw - 8, by + bh // 2)
+        e.window("总页数")
+        s.key("Escape")
+        e.no_window("总页数")
+        x, y, _, _ = e.rect(f"{DATABASE_TITLE}/ListView1")
+        s.click(x + 40, y + 30, double=True)
+        e.window("音效与显示效果")
+        s.key("Escape")
+        e.no_window("音效与显示效果")
+        view = centre(e.rect(f"{DATABASE_TITLE}/AnimationArea"))
+        s.click(*view)
+        s.click(*view, double=True)
+        e.window("画片设定")
+        s.shot("animation-cell")
+        s.key("Escape")
+        e.no_window("画片设定")
         # The item page's first item made a weapon through its kind box, then the
         # weapon's battle graphics dialog from "设定".
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "道具"))
