@@ -22,11 +22,10 @@ class TScrollFrame;
 class TSlider;
 
 // Places the dialog at its class's offset (kLeft, kTop) from the owner window's
-// client corner, kept on the screen, and runs it modally; answers the modal result.
+// client corner, kept on the screen.
 template <class TDialog>
-int RunAnimationDialog(TDialog& dialog, QWidget& owner) {
+void PlaceAnimationDialog(TDialog& dialog, QWidget& owner) {
     PlaceDialogNearOwner(dialog, *owner.window(), TDialog::kLeft, TDialog::kTop);
-    return dialog.ShowModal();
 }
 
 // An accessor of an int32 value held elsewhere (a member of the dialog's record).

@@ -1,5 +1,6 @@
 #include "database/EDAnimation.h"
 
+#include "database/AnimationDialogParts.h"
 #include "database/EDAnimation2.h"
 #include "database/EDAnimation3.h"
 #include "database/EDAnimation4.h"
@@ -703,7 +704,7 @@ std::unique_ptr<TFormEDAnimationCell> TFormEDAnimation::NewCellDialog() {
     TNoxAnimationCellItem* cell = frame ? CellAt(*frame, SelectedCell) : nullptr;
     if (!cell) return nullptr;
     auto dialog = std::make_unique<TFormEDAnimationCell>(window());
-    PlaceDialogNearOwner(*dialog, *window(), TFormEDAnimationCell::kLeft, TFormEDAnimationCell::kTop);
+    PlaceAnimationDialog(*dialog, *window());
     dialog->Cell.Assign(*cell);
     return dialog;
 }
@@ -724,7 +725,7 @@ std::unique_ptr<TDialog> TFormEDAnimation::NewAnimationDialog() {
     if (!a || a->FrameCount() == 0) return nullptr;
     a->Changed = true;
     auto dialog = std::make_unique<TDialog>(window());
-    PlaceDialogNearOwner(*dialog, *window(), TDialog::kLeft, TDialog::kTop);
+    PlaceAnimationDialog(*dialog, *window());
     dialog->Animation.Assign(*a);
     return dialog;
 }
@@ -888,7 +889,7 @@ std::unique_ptr<TFormEDAnimationFrameMax> TFormEDAnimation::NewFrameCountDialog(
     TNoxAnimationItem* a = Animation();
     if (!a) return nullptr;
     auto dialog = std::make_unique<TFormEDAnimationFrameMax>(window());
-    PlaceDialogNearOwner(*dialog, *window(), TFormEDAnimationFrameMax::kLeft, TFormEDAnimationFrameMax::kTop);
+    PlaceAnimationDialog(*dialog, *window());
     dialog->FrameCount = std::max(a->FrameCount(), 1);
     return dialog;
 }
@@ -916,7 +917,7 @@ std::unique_ptr<TFormEDAnimationTiming> TFormEDAnimation::NewTimingDialog(int ro
     const bool added = row < 0 || row >= a->Timings.Count();
     if (added && a->Timings.Count() >= kAnimMaxTimings) return nullptr;
     auto dialog = std::make_unique<TFormEDAnimationTiming>(window());
-    PlaceDialogNearOwner(*dialog, *window(), TFormEDAnimationTiming::kLeft, TFormEDAnimationTiming::kTop);
+    PlaceAnimationDialog(*dialog, *window());
     dialog->FrameCount = FrameEditMax(*a);
     if (!added) dialog->Row.Assign(*a->Timings.Items(row));
     return dialog;

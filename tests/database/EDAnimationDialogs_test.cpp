@@ -60,7 +60,8 @@ template <class TDialog>
 int RunAt(TDialog& dialog, QWidget& owner, std::function<int(TDialog&)> step) {
     TModalScript script;
     script.Then<TDialog>(step);
-    const int result = RunAnimationDialog(dialog, owner);
+    PlaceAnimationDialog(dialog, owner);
+    const int result = dialog.ShowModal();
     EXPECT_EQ(script.Pending(), 0u);
     return result;
 }
