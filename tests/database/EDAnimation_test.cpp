@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -549,7 +550,8 @@ TEST_F(AnimationView, FramesInsertDeleteAndTheirLimits) {
             // Alt+B is the button's mnemonic: one step back, not a second one from the
             // list's own B. The mnemonic clicks once the button has shown its press.
             QTest::keyClick(page.ListBox1, Qt::Key_B, Qt::AltModifier);
-            QTest::qWait(250);
+            for (QDeadlineTimer shown(5000); page.FrameIndex() == 2 && !shown.hasExpired();) QTest::qWait(20);
+            QTest::qWait(50);
             EXPECT_EQ(page.FrameIndex(), 1);
             QTest::keyClick(page.ListBox1, Qt::Key_B);
             EXPECT_EQ(page.FrameIndex(), 0);
