@@ -347,14 +347,7 @@ void TFormEDItem::UpdateView() {
         ComboBox4->setEnabled(item->InvokesSkill != 0);
     }
     TNoxAnimationItem* animation = item->IsWeapon() ? DBAnimation().GetById(item->BattleAnimation) : nullptr;
-    // An animation whose picture is missing previews nothing (black), without a message.
-    if (animation != Preview.Animation()) {
-        try {
-            Preview.Bind(animation);
-        } catch (const std::exception&) {
-            Preview.Bind(nullptr);
-        }
-    }
+    if (animation != Preview.Animation()) Preview.Bind(animation);
     BindAttackGraphic();
 }
 

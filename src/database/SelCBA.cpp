@@ -346,14 +346,7 @@ void TFormSelCBA::UpdateView() {
     State.Reset();
     Preview.Clock.Restart(0);
     TNoxAnimationItem* animation = ActorAnimation();
-    // An animation whose picture is missing previews nothing, without a message.
-    if (animation != Preview.Animation()) {
-        try {
-            Preview.Bind(animation);
-        } catch (const std::exception&) {
-            Preview.Bind(nullptr);
-        }
-    }
+    if (animation != Preview.Animation()) Preview.Bind(animation);
     RepaintAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <thread>
 
 namespace zev {
@@ -33,7 +34,13 @@ void TAnimationClock::Tick(int frameCount) {
     }
 }
 
-void TBattleAnimationPreview::Bind(TNoxAnimationItem* animation) { Graphic.SetAnimation(animation, 0, false); }
+void TBattleAnimationPreview::Bind(TNoxAnimationItem* animation) {
+    try {
+        Graphic.SetAnimation(animation, 0, false);
+    } catch (const std::exception&) {
+        Graphic.SetAnimation(nullptr, 0, false);
+    }
+}
 
 bool TBattleAnimationPreview::Tick() {
     if (!Graphic.Animation) return false;

@@ -54,7 +54,8 @@ public:
     TNoxAnimationGraphic Graphic;
 
     // The animation shown (or none): the renderer bound, not mirrored, with its flash
-    // tables.
+    // tables. An animation whose picture cannot be loaded is not bound: the preview
+    // stays black, without a message.
     void Bind(TNoxAnimationItem* animation);
     TNoxAnimationItem* Animation() const { return Graphic.Animation; }
     void Restart(int lead) { Clock.Restart(lead); }

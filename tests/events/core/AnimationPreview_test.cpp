@@ -198,6 +198,22 @@ TEST_F(BattleAnimationPreview, OnlyAFrameOfTheBoundAnimationIsDrawn) {
     EXPECT_TRUE(AllBlack(PaintAt(0)));
 }
 
+// Where a missing picture raises (outside the editor), binding its animation leaves
+// the preview unbound and black; a good animation binds again afterwards.
+TEST_F(BattleAnimationPreview, AnAnimationWhosePictureCannotBeLoadedIsNotBound) {
+    TScopedApplicationTag outsideTheEditor(0);
+    TNoxAnimationItem missing;
+    missing.AnimFile = "Nowhere";
+    missing.SetFrameCount(1);
+    Preview.Bind(&Anim);
+    Preview.Bind(&missing);
+    EXPECT_EQ(Preview.Animation(), nullptr);
+    EXPECT_FALSE(Preview.Tick());
+    EXPECT_TRUE(AllBlack(PaintAt(0)));
+    Preview.Bind(&Anim);
+    EXPECT_EQ(Preview.Animation(), &Anim);
+}
+
 TEST_F(BattleAnimationPreview, TheBaseLineMovesOnlyASingleTargetAnimation) {
     Preview.Bind(&Anim);
     const std::optional<int> centre = TopRow(PaintAt(0));
