@@ -7,6 +7,7 @@
 #include "events/commands/EvCmdBase.h"
 #include "events/commands/EvCmdRegistry.h"
 
+#include "controls/BoardImage.h"
 #include "controls/DataBaseLists.h"
 #include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
@@ -391,10 +392,7 @@ void TFormEDBattle::Repaint() {
 void TFormEDBattle::MainAreaPaint() {
     QPainter* canvas = MainArea->Canvas();
     if (!canvas) return;
-    TSurface16 surface = Board.Surface();
-    canvas->drawImage(0, 0,
-                      QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                             qsizetype(surface.Pitch), QImage::Format_RGB16));
+    canvas->drawImage(0, 0, BoardImage(Board));
 }
 
 void TFormEDBattle::MainAreaMouseDown(Qt::MouseButton button, QPoint at) {

@@ -6,6 +6,7 @@
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/ItemSkillRules.h"
 
+#include "controls/BoardImage.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
@@ -139,10 +140,7 @@ std::vector<TFieldBinding> Bindings() {
 void Blit(TOpaquePaintBox& box, TCindralBoard& board) {
     QPainter* canvas = box.Canvas();
     if (!canvas || board.Width() == 0) return;
-    TSurface16 surface = board.Surface();
-    canvas->drawImage(0, 0,
-                      QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                             qsizetype(surface.Pitch), QImage::Format_RGB16));
+    canvas->drawImage(0, 0, BoardImage(board));
 }
 
 } // namespace

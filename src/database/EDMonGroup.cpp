@@ -9,6 +9,7 @@
 #include "events/core/EventPageOps.h"
 #include "events/core/ScriptClipboard.h"
 
+#include "controls/BoardImage.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FormBuilder.h"
@@ -472,10 +473,7 @@ void TFormEDMonGroup::MainAreaPaint() {
     // The 4-pixel strips right of and below the scene are the view's own.
     canvas->fillRect(QRect(kTroopSceneWidth, 0, MainArea->width() - kTroopSceneWidth, MainArea->height()), Qt::black);
     canvas->fillRect(QRect(0, kTroopSceneHeight, kTroopSceneWidth, MainArea->height() - kTroopSceneHeight), Qt::black);
-    TSurface16 surface = FBoard.Surface();
-    canvas->drawImage(0, 0,
-                      QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                             qsizetype(surface.Pitch), QImage::Format_RGB16));
+    canvas->drawImage(0, 0, BoardImage(FBoard));
 }
 
 void TFormEDMonGroup::MainAreaMouseDown(Qt::MouseButton button, QPoint at, QPoint screen) {

@@ -4,6 +4,7 @@
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/ItemSkillRules.h"
 
+#include "controls/BoardImage.h"
 #include "controls/DataBaseLists.h"
 #include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
@@ -48,10 +49,7 @@ const char kUnnamedWeapon[] = "------------------";
 void Blit(TOpaquePaintBox& box, TCindralBoard& board) {
     QPainter* canvas = box.Canvas();
     if (!canvas || board.Width() == 0) return;
-    TSurface16 surface = board.Surface();
-    canvas->drawImage(0, 0,
-                      QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                             qsizetype(surface.Pitch), QImage::Format_RGB16));
+    canvas->drawImage(0, 0, BoardImage(board));
 }
 
 void Fill(TCindralBoard& board, uint16_t color) {

@@ -1,5 +1,6 @@
 #include "editor/ChipSelector.h"
 
+#include "controls/BoardImage.h"
 #include "controls/EditorPaint.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScrollFrame.h"
@@ -97,10 +98,8 @@ void TFormChipSelector::ScrollFrame1Resize() {
 void TFormChipSelector::PaintBoxPaint() {
     QPainter* canvas = PaintBox->Canvas();
     if (!canvas) return;
-    TSurface16 surface = Palette().Board.Surface();
-    const QImage image(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                       qsizetype(surface.Pitch), QImage::Format_RGB16);
-    canvas->drawImage(-ScrollFrame1->HorzScrollBar().Position(), -ScrollFrame1->VertScrollBar().Position(), image);
+    canvas->drawImage(-ScrollFrame1->HorzScrollBar().Position(), -ScrollFrame1->VertScrollBar().Position(),
+                      BoardImage(Palette().Board));
 }
 
 void TFormChipSelector::BackgroundPaint() {

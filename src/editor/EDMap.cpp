@@ -4,6 +4,7 @@
 #include "ZEV_RT/ND_ChipSet.h"
 #include "ZEV_RT/ND_Map.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "controls/BoardImage.h"
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
@@ -80,12 +81,7 @@ void FillBoard(TCindralBoard& board, const QColor& colour) {
     for (int y = 0; y < board.Height(); ++y) std::fill(board.ScanLine(y), board.ScanLine(y) + board.Width(), pixel);
 }
 
-void DrawBoard(QPainter& painter, TCindralBoard& board) {
-    const TSurface16 surface = board.Surface();
-    const QImage image(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                       qsizetype(surface.Pitch), QImage::Format_RGB16);
-    painter.drawImage(0, 0, image);
-}
+void DrawBoard(QPainter& painter, TCindralBoard& board) { painter.drawImage(0, 0, BoardImage(board)); }
 
 } // namespace
 

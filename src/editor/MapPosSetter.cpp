@@ -1,5 +1,6 @@
 #include "editor/MapPosSetter.h"
 
+#include "controls/BoardImage.h"
 #include "controls/OpaquePaint.h"
 
 #include <QImage>
@@ -20,10 +21,7 @@ void TFormMapPosSetter::PaintBoxPaintFrame() {
     QPainter* canvas = PaintBox->Canvas();
     TCindralBoard& board = *View().FrontBoard;
     if (!canvas || !Setter().HasCell() || board.Width() == 0 || board.Height() == 0) return;
-    const TSurface16 surface = board.Surface();
-    QImage image = QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                          qsizetype(surface.Pitch), QImage::Format_RGB16)
-                       .copy();
+    QImage image = BoardImage(board).copy();
     Setter().PaintCellFrame(
         {reinterpret_cast<uint16_t*>(image.bits()), image.bytesPerLine(), image.width(), image.height()});
     canvas->drawImage(0, 0, image);

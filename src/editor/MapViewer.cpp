@@ -1,5 +1,6 @@
 #include "editor/MapViewer.h"
 
+#include "controls/BoardImage.h"
 #include "controls/EditorPaint.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScrollFrame.h"
@@ -97,10 +98,7 @@ void TFormMapViewer::PaintBoxPaint() {
     QPainter* canvas = PaintBox->Canvas();
     TCindralBoard& board = *View().FrontBoard;
     if (!canvas || board.Width() == 0 || board.Height() == 0) return;
-    const TSurface16 surface = board.Surface();
-    const QImage image(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height,
-                       qsizetype(surface.Pitch), QImage::Format_RGB16);
-    canvas->drawImage(0, 0, image);
+    canvas->drawImage(0, 0, BoardImage(board));
 }
 
 void TFormMapViewer::BackgroundPaint() {

@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/EditorUtils.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "controls/BoardImage.h"
 #include "controls/FormBuilder.h"
 #include "controls/IconListBox.h"
 #include "controls/ScrollFrame.h"
@@ -26,12 +27,6 @@ constexpr int kBackdropWidth = 320, kBackdropHeight = 256;
 const TPicturePicker kPanoramaPicker{"远景图片", "Panorama", 345, 276, TPicturePreview::Fitted, PanoramaListGlyph};
 const TPicturePicker kBackdropPicker{"背景图片", "Backdrop", 313, 244, TPicturePreview::TopLeft, BackdropListGlyph};
 const TPicturePicker kPicturePicker{"附加图片", "Picture", 345, 276, TPicturePreview::Fitted, PictureListGlyph, true};
-
-QImage BoardImage(TCindralBoard& board) {
-    const TSurface16 surface = board.Surface();
-    return QImage(reinterpret_cast<const uchar*>(surface.Bits), surface.Width, surface.Height, qsizetype(surface.Pitch),
-                  QImage::Format_RGB16);
-}
 
 } // namespace
 
