@@ -1018,6 +1018,13 @@ class FirstHour:
         s.shot("animation-cell")
         s.key("Escape")
         e.no_window("画片设定")
+        # The cell dragged (the hint follows, the view repaints on every step), then
+        # nudged with the arrows.
+        vx, vy = view
+        s.drag([(vx, vy), (vx + 6, vy + 4), (vx + 14, vy + 10), (vx + 24, vy + 16)], 0.1)
+        s.key("Right", "Down")
+        e.check_output()
+        s.shot("animation-dragged")
         # The item page's first item made a weapon through its kind box, then the
         # weapon's battle graphics dialog from "设定".
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "道具"))
