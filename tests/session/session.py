@@ -1035,6 +1035,21 @@ class FirstHour:
         e.window("CBA(武器")
         s.key("Escape")
         e.no_window("CBA(武器")
+        # The condition page's name typed; the battler animation page's first weapon
+        # (the sub-page it opens on) picked through "设定" (its picture picker); the
+        # battle screen page's commands through its "设定".
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "状态"))
+        self.replace_text(f"{DATABASE_TITLE}/OverEdit1", "Sleepy")
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "角色动作"))
+        self.button(f"{DATABASE_TITLE}/Button1")
+        e.window("武器战斗图")
+        s.key("Escape")
+        e.no_window("武器战斗图")
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "战斗画面"))
+        self.button(f"{DATABASE_TITLE}/Button1")
+        e.window("战斗指令")
+        s.key("Escape")
+        e.no_window("战斗指令")
         # The enemy page's first action row, edited with a double click.
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "敌人角色"))
         x, y, _, _ = e.rect(f"{DATABASE_TITLE}/ListView1")
