@@ -372,7 +372,9 @@ void TCindralBoard::SetSize(int width, int height) {
     Clear();
 }
 
-void TCindralBoard::Clear() { std::fill(FBits.begin(), FBits.end(), 0); }
+void TCindralBoard::Clear() { Fill(0); }
+
+void TCindralBoard::Fill(uint16_t colour) { std::fill(FBits.begin(), FBits.end(), colour); }
 
 void TCindralBoard::DrawTo(const TSurface16& canvas, int x, int y) const {
     int sx = 0, sy = 0;

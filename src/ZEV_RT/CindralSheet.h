@@ -149,6 +149,8 @@ public:
     // A new size reallocates; in every case the board is cleared to black.
     void SetSize(int width, int height);
     void Clear();
+    // Every pixel the colour.
+    void Fill(uint16_t colour);
     uint16_t* FirstRow() { return FBits.data(); }
     uint16_t* ScanLine(int row) { return FBits.data() + size_t(row) * size_t(FPitch / 2); }
     const uint16_t* ScanLine(int row) const { return FBits.data() + size_t(row) * size_t(FPitch / 2); }

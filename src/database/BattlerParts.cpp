@@ -99,8 +99,7 @@ int TBattlerPreview::CurrentPose() {
 
 const TCindralBoard& TBattlerPreview::Paint() {
     const int pose = CurrentPose();
-    const uint16_t background = FStrips[0].ColorTable[0];
-    for (int y = 0; y < FBoard.Height(); ++y) std::fill_n(FBoard.ScanLine(y), FBoard.Width(), background);
+    FBoard.Fill(FStrips[0].ColorTable[0]);
     TCindralSheet& strip = FStrips[static_cast<size_t>(pose)];
     FBoard.DrawSheet(0, 0, Bounds(CellX(FTick, kCellsStep), 0, kCell, kCell), strip);
     return FBoard;

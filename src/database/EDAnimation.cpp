@@ -442,7 +442,7 @@ void TFormEDAnimation::RenderPatternStrip(TCindralBoard& board) {
     board.SetSize(width, kAnimPatternSize);
     const uint32_t clear = Graphic.TransparentColor();
     const uint16_t fill = Rgb565(int(clear & 0xFF) >> 3, int(clear >> 8 & 0xFF) >> 2, int(clear >> 16 & 0xFF) >> 3);
-    for (int y = 0; y < board.Height(); ++y) std::fill_n(board.ScanLine(y), board.Width(), fill);
+    board.Fill(fill);
     const int position = PatternArea->HorzScrollBar().Position();
     const bool large = Large() && Graphic.Animation;
     for (int i = 0; i < kAnimPatterns; ++i) {

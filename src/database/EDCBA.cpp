@@ -72,10 +72,6 @@ const std::vector<TPageRow>& SubPages() {
 
 } // namespace
 
-void FillBoard(TCindralBoard& board, uint16_t colour) {
-    for (int y = 0; y < board.Height(); ++y) std::fill_n(board.ScanLine(y), board.Width(), colour);
-}
-
 TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
     QByteArray captions;
     for (const auto& row : SubPages()) captions += QByteArray(row.Caption) + '\n';

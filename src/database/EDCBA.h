@@ -154,7 +154,4 @@ private:
     std::array<bool, kSlots> FDrawing{};
 };
 
-// Fills a board with one 16-bit colour.
-void FillBoard(TCindralBoard& board, uint16_t colour);
-
 } // namespace zev

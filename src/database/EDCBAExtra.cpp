@@ -124,7 +124,7 @@ void TFormEDCBAExtra::Repaint() {
 }
 
 void TFormEDCBAExtra::DrawPicture() {
-    FillBoard(PictureBoard, Strip.ColorTable[0]);
+    PictureBoard.Fill(Strip.ColorTable[0]);
     const TNoxBattleMyCharacterItem* pose = CurrentPose();
     if (!pose || pose->PoseKind != 0 || !Owner()) return;
     const int counter = AtSpeed(Pose()) ? Owner()->Counter2 : Owner()->Counter1;

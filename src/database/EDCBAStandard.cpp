@@ -80,7 +80,7 @@ void TFormEDCBAStandard::DrawSlot(int slot, TCindralBoard& board) {
         return;
     }
     TCindralSheet& strip = Strips[at];
-    FillBoard(board, strip.ColorTable[0]);
+    board.Fill(strip.ColorTable[0]);
     // A kind other than the picture row draws the fill only.
     if (!pose || pose->PoseKind != 0 || !Owner()) return;
     const int counter = AtSpeed(entry) ? Owner()->Counter2 : Owner()->Counter1;

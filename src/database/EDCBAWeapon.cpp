@@ -76,7 +76,7 @@ void TFormEDCBAWeapon::DrawSlot(int slot, TCindralBoard& board) {
     // The fourth step keeps the third frame on show.
     if (k == 3) return;
     TCindralSheet& weapon = Strips[size_t(slot)];
-    FillBoard(board, weapon.ColorTable[0]);
+    board.Fill(weapon.ColorTable[0]);
     for (const TWeaponLayer layer : WeaponLayers(ComboBox1->currentIndex(), k)) {
         switch (layer) {
         case wlLeftPose:

@@ -236,8 +236,7 @@ void TFormEDMonster::LoadPicture() {
 void TFormEDMonster::DrawArea() {
     const TNoxMonsterItem* r = Monster();
     Board.SetSize(std::max(MonsterArea->width(), 1), std::max(MonsterArea->height(), 1));
-    const uint16_t background = Picture.ColorTable[0];
-    for (int y = 0; y < Board.Height(); ++y) std::fill_n(Board.ScanLine(y), Board.Width(), background);
+    Board.Fill(Picture.ColorTable[0]);
     Picture.Opacity = r && r->Translucent ? kTranslucentOpacity : 255;
     Board.DrawSheet((Board.Width() - Picture.Width()) / 2, (Board.Height() - Picture.Height()) / 2, Picture.GetBounds(),
                     Picture);

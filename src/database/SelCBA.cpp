@@ -52,10 +52,6 @@ void Blit(TOpaquePaintBox& box, TCindralBoard& board) {
     canvas->drawImage(0, 0, BoardImage(board));
 }
 
-void Fill(TCindralBoard& board, uint16_t color) {
-    FillSurfaceRect(board.Surface(), Bounds(0, 0, board.Width(), board.Height()), color);
-}
-
 // Cell k of a strip of cells of the given size side by side.
 TRect CellOf(int k, int size) { return Bounds(k * size, 0, size, size); }
 
@@ -447,7 +443,7 @@ void TFormSelCBA::RenderWeaponPicture(TCindralBoard& board) {
     board.SetSize(kPicture, kPicture);
     const TNoxCBADataItem* s = Setting();
     if (!s || s->AnimationKind == 1 || s->WeaponGraphic < 0 || FWeapon.Width() == 0) return;
-    Fill(board, FWeapon.ColorTable[0]);
+    board.Fill(FWeapon.ColorTable[0]);
     FWeapon.Transparent = true;
     board.DrawSheet(0, 0, CellOf(WeaponPictureCell(FCounter), kPicture), FWeapon);
 }
@@ -456,7 +452,7 @@ void TFormSelCBA::RenderFlyingPicture(TCindralBoard& board) {
     board.SetSize(kPicture, kPicture);
     const TNoxCBADataItem* s = Setting();
     if (!s || s->Ranged == 0 || FFlying.Width() == 0) return;
-    Fill(board, FFlying.ColorTable[0]);
+    board.Fill(FFlying.ColorTable[0]);
     board.DrawSheet(0, 0, CellOf(FlyingPictureCell(FCounter), kPicture), FFlying);
 }
 

@@ -288,8 +288,7 @@ void TFormSelCBASkill::RenderPosePicture(TCindralBoard& board) {
     const int phase = Counter % 4;
     // Phase 3 draws nothing: the third cell stays one step longer.
     if (phase == 3) return;
-    const uint16_t background = PoseStrip.ColorTable[0];
-    for (int y = 0; y < kPoseCell; ++y) std::fill_n(board.ScanLine(y), kPoseCell, background);
+    board.Fill(PoseStrip.ColorTable[0]);
     board.DrawSheet(0, 0, {phase * kPoseCell, 0, (phase + 1) * kPoseCell, kPoseCell}, PoseStrip);
 }
 

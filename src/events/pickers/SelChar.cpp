@@ -65,7 +65,7 @@ std::vector<TRowSpec> PickerRows(std::vector<TRowSpec> previewRows, TFormSelGrap
 void DrawCharacters(TCindralBoard& board, TCindralSheet& sheet, int direction, int pattern, int charIndex) {
     board.SetSize(kCharPreviewWidth, kCharPreviewHeight);
     const uint16_t background = sheet.ColorTable[0];
-    for (int y = 0; y < board.Height(); ++y) std::fill_n(board.ScanLine(y), board.Width(), background);
+    board.Fill(background);
     if (sheet.Width() > 0)
         for (int i = 0; i < 8; ++i) {
             const TRect place = CharPreviewFrame(i);

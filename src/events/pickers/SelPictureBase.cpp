@@ -190,9 +190,7 @@ void TFormSelPictureBase::RefreshPreview(TPicturePane& pane) {
 void TFormSelPictureBase::DrawPreview(TPicturePane& pane) {
     TCindralBoard& board = pane.Board;
     const TRect whole = Sheet.GetBounds();
-    auto fillWithColourZero = [&board, this] {
-        for (int y = 0; y < board.Height(); ++y) std::fill_n(board.ScanLine(y), board.Width(), Sheet.ColorTable[0]);
-    };
+    auto fillWithColourZero = [&board, this] { board.Fill(Sheet.ColorTable[0]); };
     switch (pane.Paint) {
     case TPicturePaint::FullSize:
         board.SetSize(whole.Width(), whole.Height());
