@@ -86,8 +86,8 @@ void MakeAnimations(const std::string& folder, TNoxDataBase& db) {
     // after loading the file.
 }
 
-const zevbench::TBenchProject& Project() {
-    static const zevbench::TBenchProject project("bench-edanimation-", MakeAnimations);
+const zevbench::TDataBaseProject& Project() {
+    static const zevbench::TDataBaseProject project("bench-edanimation-", MakeAnimations);
     return project;
 }
 

@@ -17,7 +17,7 @@ using namespace zev;
 
 namespace zevbench {
 
-TBenchProject::TBenchProject(const std::string& prefix, const TCustomise& customise) {
+TDataBaseProject::TDataBaseProject(const std::string& prefix, const TCustomise& customise) {
     FFolder = MakeUniqueTempFolder(prefix);
     TNoxDataBase& db = FDataBase.DataBase();
     FillSampleDataBase(db, 5000);
@@ -27,7 +27,7 @@ TBenchProject::TBenchProject(const std::string& prefix, const TCustomise& custom
     db.SaveToFile(FFolder + "ZEV_RT.ndb");
 }
 
-TBenchProject::~TBenchProject() {
+TDataBaseProject::~TDataBaseProject() {
     SetProjectFolder("");
     std::filesystem::remove_all(FFolder);
 }
@@ -38,7 +38,7 @@ void SaveProjectPicture(const std::string& folder, const std::string& name, cons
     SavePngFile(picture, file.string());
 }
 
-TShownWindow::TShownWindow(const TBenchProject& /*project*/, int tab) {
+TShownWindow::TShownWindow(const TDataBaseProject& /*project*/, int tab) {
     DataBaseMemory().Tab = tab;
     FWindow = std::make_unique<TFormDataBase>();
     FWindow->show(); // makes the remembered tab's page
@@ -52,7 +52,7 @@ void TShownWindow::Close() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TimeOpenOnTab(benchmark::State& state, const TBenchProject& project, int tab) {
+void TimeOpenOnTab(benchmark::State& state, const TDataBaseProject& project, int tab) {
     for (auto _ : state) {
         TShownWindow shown(project, tab);
         if (!shown.Window().Page()) state.SkipWithError("no page");

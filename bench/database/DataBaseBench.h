@@ -20,14 +20,14 @@ namespace zevbench {
 // closing the window reads the saved file back. The benchmark's own pictures and
 // entries are made by `customise`, given the folder (with its trailing '/') and the
 // filled database before the database is saved. The destructor undoes it all.
-class TBenchProject {
+class TDataBaseProject {
 public:
     using TCustomise = std::function<void(const std::string& folder, zev::TNoxDataBase& db)>;
 
-    TBenchProject(const std::string& prefix, const TCustomise& customise);
-    ~TBenchProject();
-    TBenchProject(const TBenchProject&) = delete;
-    TBenchProject& operator=(const TBenchProject&) = delete;
+    TDataBaseProject(const std::string& prefix, const TCustomise& customise);
+    ~TDataBaseProject();
+    TDataBaseProject(const TDataBaseProject&) = delete;
+    TDataBaseProject& operator=(const TDataBaseProject&) = delete;
 
 private:
     std::string FFolder;
@@ -44,7 +44,7 @@ void SaveProjectPicture(const std::string& folder, const std::string& name, cons
 // closes a window still open.
 class TShownWindow {
 public:
-    TShownWindow(const TBenchProject& project, int tab);
+    TShownWindow(const TDataBaseProject& project, int tab);
     ~TShownWindow();
     TShownWindow(const TShownWindow&) = delete;
     TShownWindow& operator=(const TShownWindow&) = delete;
@@ -63,6 +63,6 @@ private:
 
 // The timed opening of the window on `tab`: from the window's creation to the end of
 // the live page's first paint. Closing the window is outside the timing.
-void TimeOpenOnTab(benchmark::State& state, const TBenchProject& project, int tab);
+void TimeOpenOnTab(benchmark::State& state, const TDataBaseProject& project, int tab);
 
 } // namespace zevbench

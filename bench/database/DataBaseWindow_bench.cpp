@@ -72,8 +72,8 @@ void MakeTroop(const std::string& folder, TNoxDataBase& db) {
 
 // The database of the benchmarks, saved into a project folder so that closing the
 // window can read it back.
-const zevbench::TBenchProject& Project() {
-    static const zevbench::TBenchProject project("bench-dbwindow-", MakeTroop);
+const zevbench::TDataBaseProject& Project() {
+    static const zevbench::TDataBaseProject project("bench-dbwindow-", MakeTroop);
     return project;
 }
 
@@ -130,7 +130,7 @@ void BM_MemberDragStep(benchmark::State& state) {
 BENCHMARK(BM_MemberDragStep)->Unit(benchmark::kMillisecond);
 
 void BM_TabChange(benchmark::State& state) {
-    const zevbench::TBenchProject& project = Project();
+    const zevbench::TDataBaseProject& project = Project();
     for (auto _ : state) {
         state.PauseTiming();
         zevbench::TShownWindow shown(project, 6);

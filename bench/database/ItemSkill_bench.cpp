@@ -103,8 +103,8 @@ void MakeScene(const std::string& folder, TNoxDataBase& db) {
     }
 }
 
-const zevbench::TBenchProject& Project() {
-    static const zevbench::TBenchProject project("bench-itemskill-", MakeScene);
+const zevbench::TDataBaseProject& Project() {
+    static const zevbench::TDataBaseProject project("bench-itemskill-", MakeScene);
     return project;
 }
 
