@@ -7,31 +7,24 @@
 // edit view with eight cells in the frame and in the one before, playback (reported
 // per step), a frame inserted at frame 1, and the project database saved unchanged and
 // after one cell moved.
-#include "SampleDataBase.h"
+#include "DataBaseBench.h"
 
-#include "database/DataBase.h"
-#include "database/DataBaseMemory.h"
 #include "database/EDAnimation.h"
 
 #include "controls/SmartListBox.h"
 
-#include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation.h"
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_System.h"
-#include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
-#include "platform/TempDir.h"
 
-#include <QApplication>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <string>
 
 using namespace zev;
 
@@ -76,59 +69,36 @@ void FillAnimation(TNoxAnimationItem& animation, int frames) {
     animation.Changed = true;
 }
 
-class TBenchProject {
-public:
-    TBenchProject() {
-        FFolder = MakeUniqueTempFolder("bench-edanimation-");
-        std::filesystem::create_directories(FFolder + "Battle");
-        std::filesystem::create_directories(FFolder + "Monster");
-        SavePngFile(art::BattleAnimationPicture(96), FFolder + "Battle/burst.png");
-        SavePngFile(art::MonsterPicture(), FFolder + "Monster/target.png");
-        TNoxDataBase& db = FDataBase.DataBase();
-        zevbench::FillSampleDataBase(db, 5000);
-        db.System.Edition = kOwnEdition;
-        db.System.AnimTarget = 1;
-        db.System.AnimGrid = 1;
-        db.Monster.Items(0)->PictureName = "target";
-        FillAnimation(*db.Animation.Items(0), kFrames);
-        FillAnimation(*db.Animation.Items(1), kFrames - 1);
-        // The short animation selected before animation 1 draws from the same sheet.
-        db.Animation.Items(2)->AnimFile = "burst";
-        SetProjectFolder(FFolder);
-        // Saving leaves every animation with its kept bytes, as after loading the file.
-        db.SaveToFile(FFolder + "ZEV_RT.ndb");
-    }
-    ~TBenchProject() {
-        SetProjectFolder("");
-        std::filesystem::remove_all(FFolder);
-    }
+// Animation 1 of 500 frames, animation 2 of 499 (eight cells a frame, 500 timing rows
+// each), enemy 1 the example target, with the burst sheet and the monster picture of
+// the art library.
+void MakeAnimations(const std::string& folder, TNoxDataBase& db) {
+    zevbench::SaveProjectPicture(folder, "Battle/burst.png", art::BattleAnimationPicture(96));
+    zevbench::SaveProjectPicture(folder, "Monster/target.png", art::MonsterPicture());
+    db.System.AnimTarget = 1;
+    db.System.AnimGrid = 1;
+    db.Monster.Items(0)->PictureName = "target";
+    FillAnimation(*db.Animation.Items(0), kFrames);
+    FillAnimation(*db.Animation.Items(1), kFrames - 1);
+    // The short animation selected before animation 1 draws from the same sheet.
+    db.Animation.Items(2)->AnimFile = "burst";
+    // The project's save that follows leaves every animation with its kept bytes, as
+    // after loading the file.
+}
 
-private:
-    std::string FFolder;
-    TScopedGlobalDataBase FDataBase;
-};
-
-TBenchProject& Project() {
-    static TBenchProject project;
+const zevbench::TDataBaseProject& Project() {
+    static const zevbench::TDataBaseProject project("bench-edanimation-", MakeAnimations);
     return project;
 }
 
 // The window open on the animation page; null (and the benchmark skipped) if not.
 struct TOpenPage {
-    std::unique_ptr<TFormDataBase> Window;
+    zevbench::TShownWindow Shown;
     TFormEDAnimation* Page = nullptr;
 
-    explicit TOpenPage(benchmark::State& state) {
-        Project();
-        DataBaseMemory().Tab = kAnimationTab;
-        Window = std::make_unique<TFormDataBase>();
-        Window->show();
-        Page = dynamic_cast<TFormEDAnimation*>(Window->Page());
+    explicit TOpenPage(benchmark::State& state) : Shown(Project(), kAnimationTab) {
+        Page = Shown.Page<TFormEDAnimation>();
         if (!Page) state.SkipWithError("no animation page");
-    }
-    ~TOpenPage() {
-        Window.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void SelectAnimation(int row) {
         Page->DataList->setCurrentRow(row);
@@ -137,20 +107,7 @@ struct TOpenPage {
     void SelectFrame(int index) { Page->ListBox1->setCurrentRow(index); }
 };
 
-void BM_OpenOnAnimationTab(benchmark::State& state) {
-    Project();
-    for (auto _ : state) {
-        DataBaseMemory().Tab = kAnimationTab;
-        auto window = std::make_unique<TFormDataBase>();
-        window->show();
-        if (!window->Page()) state.SkipWithError("no page");
-        window->Page()->repaint();
-        state.PauseTiming();
-        window.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-}
+void BM_OpenOnAnimationTab(benchmark::State& state) { zevbench::TimeOpenOnTab(state, Project(), kAnimationTab); }
 BENCHMARK(BM_OpenOnAnimationTab)->Unit(benchmark::kMillisecond);
 
 // Animation 1 selected after a short one, so both lists are filled anew.

@@ -6,10 +6,8 @@
 // tick (two cells), and one step of the terrain page's grid drag with its redraw.
 // On the enemy and condition pages: the next enemy with 500 actions, and the next
 // condition with its preview ticked over the 5,000 battler sets.
-#include "SampleDataBase.h"
+#include "DataBaseBench.h"
 
-#include "database/DataBase.h"
-#include "database/DataBaseMemory.h"
 #include "database/EDChipSet.h"
 #include "database/EDGround.h"
 #include "database/EDMonGroup.h"
@@ -28,7 +26,6 @@
 #include "ZEV_RT/ND_MonGroup.h"
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_Player.h"
-#include "ZEV_RT/RuntimeData.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -36,88 +33,52 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
+#include <string>
 
 using namespace zev;
 
 namespace {
 
+// Troop 1 (the remembered one): 8 members with 48 x 48 pictures and a battle page of
+// 1,000 lines.
+void MakeTroop(const std::string& folder, TNoxDataBase& db) {
+    TBitmap picture(48, 48, TPixelFormat::pf8bit);
+    picture.Palette.resize(256);
+    picture.Palette[1] = {200, 40, 40, 0};
+    for (int y = 4; y < 44; ++y)
+        for (int x = 4; x < 44; ++x) picture.ScanLine(y)[x] = 1;
+    zevbench::SaveProjectPicture(folder, "Monster/bench.png", picture);
+    TNoxMonGroupItem& troop = *db.MonGroup.Items(0);
+    troop.Members.Clear();
+    for (int i = 0; i < 8; ++i) {
+        TNoxMonsterItem& monster = *db.Monster.Items(i);
+        monster.PictureName = "bench";
+        TNoxMonGroupMonsterItem& member = troop.Members.Append();
+        member.MonsterId = monster.Id;
+        member.X = 30 + 36 * i;
+        member.Y = 60 + 10 * i;
+    }
+    TNoxEventScriptList lines;
+    for (int i = 0; i < 1000; ++i) {
+        auto line = std::make_unique<TNoxEventScriptLine>();
+        line->Code = 11410;
+        line->SetParamCount(1);
+        line->SetParam(0, i);
+        lines.Add(std::move(line));
+    }
+    troop.Pages.Items(0)->Script.InsertLines(0, lines, 0);
+}
+
 // The database of the benchmarks, saved into a project folder so that closing the
 // window can read it back.
-class TBenchProject {
-public:
-    TBenchProject() {
-        char pattern[] = "/tmp/zev-dbwindow-XXXXXX";
-        FFolder = mkdtemp(pattern);
-        FFolder += '/';
-        zevbench::FillSampleDataBase(FDataBase.DataBase(), 5000);
-        FDataBase.DataBase().System.Edition = kOwnEdition;
-        MakeTroop();
-        SetProjectFolder(FFolder);
-        FDataBase.DataBase().SaveToFile(FFolder + "ZEV_RT.ndb");
-    }
-    ~TBenchProject() {
-        SetProjectFolder("");
-        std::filesystem::remove_all(FFolder);
-    }
-
-private:
-    // Troop 1 (the remembered one): 8 members with 48 x 48 pictures and a battle page
-    // of 1,000 lines.
-    void MakeTroop() {
-        TBitmap picture(48, 48, TPixelFormat::pf8bit);
-        picture.Palette.resize(256);
-        picture.Palette[1] = {200, 40, 40, 0};
-        for (int y = 4; y < 44; ++y)
-            for (int x = 4; x < 44; ++x) picture.ScanLine(y)[x] = 1;
-        std::filesystem::create_directories(FFolder + "Monster");
-        SaveGraphicFile(picture, FFolder + "Monster/bench.png");
-        TNoxMonGroupItem& troop = *FDataBase.DataBase().MonGroup.Items(0);
-        troop.Members.Clear();
-        for (int i = 0; i < 8; ++i) {
-            TNoxMonsterItem& monster = *FDataBase.DataBase().Monster.Items(i);
-            monster.PictureName = "bench";
-            TNoxMonGroupMonsterItem& member = troop.Members.Append();
-            member.MonsterId = monster.Id;
-            member.X = 30 + 36 * i;
-            member.Y = 60 + 10 * i;
-        }
-        TNoxEventScriptList lines;
-        for (int i = 0; i < 1000; ++i) {
-            auto line = std::make_unique<TNoxEventScriptLine>();
-            line->Code = 11410;
-            line->SetParamCount(1);
-            line->SetParam(0, i);
-            lines.Add(std::move(line));
-        }
-        troop.Pages.Items(0)->Script.InsertLines(0, lines, 0);
-    }
-
-    std::string FFolder;
-    TScopedGlobalDataBase FDataBase;
-};
-
-TBenchProject& Project() {
-    static TBenchProject project;
+const zevbench::TDataBaseProject& Project() {
+    static const zevbench::TDataBaseProject project("bench-dbwindow-", MakeTroop);
     return project;
 }
 
 void BM_OpenOnTab(benchmark::State& state) {
-    Project();
-    const int tab = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        DataBaseMemory().Tab = tab;
-        auto window = std::make_unique<TFormDataBase>();
-        window->show(); // makes the remembered tab's page
-        if (!window->Page()) state.SkipWithError("no page");
-        window->Page()->repaint();
-        state.PauseTiming();
-        window.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    zevbench::TimeOpenOnTab(state, Project(), static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_OpenOnTab)
     ->Arg(5)
@@ -144,11 +105,8 @@ void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::Mouse
 // One step of a member drag: the stored position, DataChanged (Apply) and the scene's
 // repaint.
 void BM_MemberDragStep(benchmark::State& state) {
-    Project();
-    DataBaseMemory().Tab = 5;
-    auto window = std::make_unique<TFormDataBase>();
-    window->show();
-    auto* page = dynamic_cast<TFormEDMonGroup*>(window->Page());
+    zevbench::TShownWindow shown(Project(), 5);
+    auto* page = shown.Page<TFormEDMonGroup>();
     if (!page) {
         state.SkipWithError("no troop page");
         return;
@@ -168,42 +126,27 @@ void BM_MemberDragStep(benchmark::State& state) {
         page->MainArea->repaint();
     }
     SendMouse(page->MainArea, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, start);
-    window.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_MemberDragStep)->Unit(benchmark::kMillisecond);
 
 void BM_TabChange(benchmark::State& state) {
-    Project();
+    const zevbench::TDataBaseProject& project = Project();
     for (auto _ : state) {
         state.PauseTiming();
-        DataBaseMemory().Tab = 6;
-        auto window = std::make_unique<TFormDataBase>();
-        window->show();
+        zevbench::TShownWindow shown(project, 6);
         state.ResumeTiming();
-        window->TabControl->setCurrentIndex(16);
-        window->Page()->repaint();
+        shown.Window().TabControl->setCurrentIndex(16);
+        shown.Window().Page()->repaint();
         state.PauseTiming();
-        window.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shown.Close();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_TabChange)->Unit(benchmark::kMillisecond);
 
-// The window shown on a tab, for the benchmarks of one page.
-template <class TPage>
-TPage* ShowPage(std::unique_ptr<TFormDataBase>& window, int tab) {
-    Project();
-    DataBaseMemory().Tab = tab;
-    window = std::make_unique<TFormDataBase>();
-    window->show();
-    return dynamic_cast<TPage*>(window->Page());
-}
-
 void BM_ChipSetModeSwitch(benchmark::State& state) {
-    std::unique_ptr<TFormDataBase> window;
-    auto* page = ShowPage<TFormEDChipSet>(window, 12);
+    zevbench::TShownWindow shown(Project(), 12);
+    auto* page = shown.Page<TFormEDChipSet>();
     if (!page) state.SkipWithError("no chip set page");
     int mode = 0;
     for (auto _ : state) {
@@ -214,8 +157,8 @@ void BM_ChipSetModeSwitch(benchmark::State& state) {
 BENCHMARK(BM_ChipSetModeSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_ChipSetPointerTick(benchmark::State& state) {
-    std::unique_ptr<TFormDataBase> window;
-    auto* page = ShowPage<TFormEDChipSet>(window, 12);
+    zevbench::TShownWindow shown(Project(), 12);
+    auto* page = shown.Page<TFormEDChipSet>();
     if (!page) state.SkipWithError("no chip set page");
     int cell = 0;
     for (auto _ : state) {
@@ -226,8 +169,8 @@ void BM_ChipSetPointerTick(benchmark::State& state) {
 BENCHMARK(BM_ChipSetPointerTick)->Unit(benchmark::kMicrosecond);
 
 void BM_GroundGridDragStep(benchmark::State& state) {
-    std::unique_ptr<TFormDataBase> window;
-    auto* page = ShowPage<TFormEDGround>(window, 11);
+    zevbench::TShownWindow shown(Project(), 11);
+    auto* page = shown.Page<TFormEDGround>();
     if (!page) state.SkipWithError("no terrain page");
     if (page) page->ScrollFrame1MouseDown(10, page->Grid().Y0(), Qt::LeftButton);
     int y = page ? page->Grid().Y0() : 0;
@@ -253,8 +196,8 @@ void BM_ActorSelect(benchmark::State& state) {
             learning.SkillId = 1 + k;
         }
     }
-    std::unique_ptr<TFormDataBase> window;
-    auto* page = ShowPage<TFormEDPlayer>(window, 0);
+    zevbench::TShownWindow shown(Project(), 0);
+    auto* page = shown.Page<TFormEDPlayer>();
     if (!page) state.SkipWithError("no actor page");
     int row = 0;
     for (auto _ : state) {
@@ -285,8 +228,8 @@ void BM_MonsterSelect(benchmark::State& state) {
             action.Priority = 1 + k % 100;
         }
     }
-    std::unique_ptr<TFormDataBase> window;
-    auto* page = ShowPage<TFormEDMonster>(window, 4);
+    zevbench::TShownWindow shown(Project(), 4);
+    auto* page = shown.Page<TFormEDMonster>();
     if (!page) state.SkipWithError("no enemy page");
     int row = 0;
     for (auto _ : state) {
@@ -302,8 +245,8 @@ BENCHMARK(BM_MonsterSelect)->Unit(benchmark::kMillisecond);
 // Moving to the next condition on the condition page with 5,000 battler sets: the
 // load, one preview tick (one pose strip read, not one per set) and the repaint.
 void BM_ConditionSelect(benchmark::State& state) {
-    std::unique_ptr<TFormDataBase> window;
-    auto* page = ShowPage<TFormEDStatus>(window, 7);
+    zevbench::TShownWindow shown(Project(), 7);
+    auto* page = shown.Page<TFormEDStatus>();
     if (!page) state.SkipWithError("no condition page");
     int row = 0;
     for (auto _ : state) {

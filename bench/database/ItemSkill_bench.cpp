@@ -7,10 +7,8 @@
 // eight-cell frame at twice the area's size. The skill page the same way: one F5 step
 // with both previews ticked and the page repainted, and one scene render of its pose
 // dialog before the troop of eight.
-#include "SampleDataBase.h"
+#include "DataBaseBench.h"
 
-#include "database/DataBase.h"
-#include "database/DataBaseMemory.h"
 #include "database/EDItem.h"
 #include "database/EDSkill.h"
 #include "database/SelCBA.h"
@@ -19,7 +17,6 @@
 
 #include "controls/SmartListBox.h"
 
-#include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation.h"
@@ -30,16 +27,11 @@
 #include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_Skill.h"
 #include "ZEV_RT/ND_System.h"
-#include "ZEV_RT/RuntimeData.h"
 #include "art/ArtLibrary.h"
-#include "platform/TempDir.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <string>
 
 using namespace zev;
 
@@ -47,121 +39,84 @@ namespace {
 
 constexpr int kMembers = 8;
 
-// The pictures every preview draws, written from the art library.
-void SavePictures(const std::string& folder) {
-    for (const char* sub : {"Battle", "BattleCharSet", "BattleWeapon", "Monster", "Backdrop"})
-        std::filesystem::create_directories(folder + sub);
-    SavePngFile(art::BattleAnimationPicture(96), folder + "Battle/burst.png");
-    SavePngFile(art::BattleCharSetPicture(0), folder + "BattleCharSet/hero.png");
-    SavePngFile(art::BattleWeaponPicture(), folder + "BattleWeapon/weapons.png");
-    SavePngFile(art::MonsterPicture(), folder + "Monster/target.png");
-    SavePngFile(art::BackdropPicture(), folder + "Backdrop/field.png");
+// The pictures every preview draws, written from the art library; animation 1 of
+// eight cells a frame, actor 1 with battler set 1, every item a weapon and every skill
+// with animation 1, and troop 1 of eight members before the actor.
+void MakeScene(const std::string& folder, TNoxDataBase& db) {
+    zevbench::SaveProjectPicture(folder, "Battle/burst.png", art::BattleAnimationPicture(96));
+    zevbench::SaveProjectPicture(folder, "BattleCharSet/hero.png", art::BattleCharSetPicture(0));
+    zevbench::SaveProjectPicture(folder, "BattleWeapon/weapons.png", art::BattleWeaponPicture());
+    zevbench::SaveProjectPicture(folder, "Monster/target.png", art::MonsterPicture());
+    zevbench::SaveProjectPicture(folder, "Backdrop/field.png", art::BackdropPicture());
+    db.System.TestBackdrop = "field";
+    // Animation 1: eight cells a frame from the 96-pixel burst sheet.
+    TNoxAnimationItem& animation = *db.Animation.Items(0);
+    animation.AnimFile = "burst";
+    animation.LargePicture = 0;
+    animation.SetFrameCount(10);
+    for (int frame = 0; frame < 10; ++frame)
+        for (int k = 0; k < 8; ++k) {
+            TNoxAnimationCellItem& cell = animation.Frames[frame].Cells.GetOrAdd(k + 1);
+            cell.Visible = 1;
+            cell.CellIndex = k;
+            cell.X = 16 * k - 64;
+            cell.Zoom = 100;
+            cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
+        }
+    // Actor 1 fights with battler set 1: picture poses and weapons of the art library.
+    db.Player.Items(0)->BattlerAnimation = 1;
+    TNoxAnimation2Item& set = *db.Animation2.Items(0);
+    for (long k = 0; k < set.Poses.Count(); ++k) {
+        TNoxBattleMyCharacterItem& pose = *set.Poses.Items(k);
+        pose.PictureName = "hero";
+        pose.PoseKind = 0;
+        pose.Row = int(k % 8);
+    }
+    for (long k = 0; k < set.Weapons.Count(); ++k) {
+        TNoxCBAWeaponItem& weapon = *set.Weapons.Items(k);
+        weapon.PictureName = "weapons";
+        weapon.Row = int(k % 8);
+    }
+    // Every item a weapon with animation 1, previewed with actor 1.
+    for (long i = 0; i < db.Item.Count(); ++i) {
+        TNoxItemItem& item = *db.Item.Items(i);
+        item.ItemType = itWeapon;
+        item.BattleAnimation = 1;
+        item.PreviewActor = 0;
+    }
+    // Every skill shows animation 1 and the first actor's pose, before troop 1.
+    for (long i = 0; i < db.Skill.Count(); ++i) {
+        TNoxSkillItem& skill = *db.Skill.Items(i);
+        skill.BattleAnimation = 1;
+        skill.PreviewActor = 0;
+    }
+    // Troop 1: eight members, each an enemy with the monster picture.
+    TNoxMonGroupItem& troop = *db.MonGroup.Items(0);
+    troop.Members.Clear();
+    for (int i = 0; i < kMembers; ++i) {
+        db.Monster.Items(i)->PictureName = "target";
+        db.Monster.Items(i)->Hue = 0;
+        TNoxMonGroupMonsterItem& member = troop.Members.Append();
+        member.MonsterId = i + 1;
+        member.X = 40 + 45 * (i % 4); // two rows of four before the actor
+        member.Y = 90 + 50 * (i / 4);
+    }
 }
 
-class TBenchProject {
-public:
-    TBenchProject() {
-        FFolder = MakeUniqueTempFolder("bench-itemskill-");
-        SavePictures(FFolder);
-        TNoxDataBase& db = FDataBase.DataBase();
-        zevbench::FillSampleDataBase(db, 5000);
-        db.System.Edition = kOwnEdition;
-        db.System.TestBackdrop = "field";
-        // Animation 1: eight cells a frame from the 96-pixel burst sheet.
-        TNoxAnimationItem& animation = *db.Animation.Items(0);
-        animation.AnimFile = "burst";
-        animation.LargePicture = 0;
-        animation.SetFrameCount(10);
-        for (int frame = 0; frame < 10; ++frame)
-            for (int k = 0; k < 8; ++k) {
-                TNoxAnimationCellItem& cell = animation.Frames[frame].Cells.GetOrAdd(k + 1);
-                cell.Visible = 1;
-                cell.CellIndex = k;
-                cell.X = 16 * k - 64;
-                cell.Zoom = 100;
-                cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
-            }
-        // Actor 1 fights with battler set 1: picture poses and weapons of the art library.
-        db.Player.Items(0)->BattlerAnimation = 1;
-        TNoxAnimation2Item& set = *db.Animation2.Items(0);
-        for (long k = 0; k < set.Poses.Count(); ++k) {
-            TNoxBattleMyCharacterItem& pose = *set.Poses.Items(k);
-            pose.PictureName = "hero";
-            pose.PoseKind = 0;
-            pose.Row = int(k % 8);
-        }
-        for (long k = 0; k < set.Weapons.Count(); ++k) {
-            TNoxCBAWeaponItem& weapon = *set.Weapons.Items(k);
-            weapon.PictureName = "weapons";
-            weapon.Row = int(k % 8);
-        }
-        // Every item a weapon with animation 1, previewed with actor 1.
-        for (long i = 0; i < db.Item.Count(); ++i) {
-            TNoxItemItem& item = *db.Item.Items(i);
-            item.ItemType = itWeapon;
-            item.BattleAnimation = 1;
-            item.PreviewActor = 0;
-        }
-        // Every skill shows animation 1 and the first actor's pose, before troop 1.
-        for (long i = 0; i < db.Skill.Count(); ++i) {
-            TNoxSkillItem& skill = *db.Skill.Items(i);
-            skill.BattleAnimation = 1;
-            skill.PreviewActor = 0;
-        }
-        // Troop 1: eight members, each an enemy with the monster picture.
-        TNoxMonGroupItem& troop = *db.MonGroup.Items(0);
-        troop.Members.Clear();
-        for (int i = 0; i < kMembers; ++i) {
-            db.Monster.Items(i)->PictureName = "target";
-            db.Monster.Items(i)->Hue = 0;
-            TNoxMonGroupMonsterItem& member = troop.Members.Append();
-            member.MonsterId = i + 1;
-            member.X = 40 + 45 * (i % 4); // two rows of four before the actor
-            member.Y = 90 + 50 * (i / 4);
-        }
-        SetProjectFolder(FFolder);
-        db.SaveToFile(FFolder + "ZEV_RT.ndb");
-    }
-    ~TBenchProject() {
-        SetProjectFolder("");
-        std::filesystem::remove_all(FFolder);
-    }
-
-private:
-    std::string FFolder;
-    TScopedGlobalDataBase FDataBase;
-};
-
-TBenchProject& Project() {
-    static TBenchProject project;
+const zevbench::TDataBaseProject& Project() {
+    static const zevbench::TDataBaseProject project("bench-itemskill-", MakeScene);
     return project;
 }
 
-void BM_OpenOnItemTab(benchmark::State& state) {
-    Project();
-    for (auto _ : state) {
-        DataBaseMemory().Tab = 3;
-        auto window = std::make_unique<TFormDataBase>();
-        window->show();
-        if (!window->Page()) state.SkipWithError("no page");
-        window->Page()->repaint();
-        state.PauseTiming();
-        window.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-}
+void BM_OpenOnItemTab(benchmark::State& state) { zevbench::TimeOpenOnTab(state, Project(), 3); }
 BENCHMARK(BM_OpenOnItemTab)->Unit(benchmark::kMillisecond);
 
 // F5 on a page with two previews: the next entry loaded, both previews ticked, the
 // page painted.
 template <class TPage>
 void NextEntry(benchmark::State& state, int tab) {
-    Project();
-    DataBaseMemory().Tab = tab;
-    auto window = std::make_unique<TFormDataBase>();
-    window->show();
-    auto* page = dynamic_cast<TPage*>(window->Page());
+    zevbench::TShownWindow shown(Project(), tab);
+    auto* page = shown.Page<TPage>();
     if (!page) {
         state.SkipWithError("no page on the tab");
         return;
@@ -175,8 +130,6 @@ void NextEntry(benchmark::State& state, int tab) {
         page->Timer1Timer();
         page->repaint();
     }
-    window.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_ItemNextEntry(benchmark::State& state) { NextEntry<TFormEDItem>(state, 3); }
@@ -221,11 +174,8 @@ BENCHMARK(BM_WeaponSceneRender)->Unit(benchmark::kMicrosecond);
 // One paint of the item page's battle animation preview: frame 3 of animation 1, eight
 // cells from the burst sheet drawn on the board of twice the area's size.
 void BM_ItemAnimationRender(benchmark::State& state) {
-    Project();
-    DataBaseMemory().Tab = 3;
-    auto window = std::make_unique<TFormDataBase>();
-    window->show();
-    auto* page = dynamic_cast<TFormEDItem*>(window->Page());
+    zevbench::TShownWindow shown(Project(), 3);
+    auto* page = shown.Page<TFormEDItem>();
     if (!page || page->Preview.Graphic.Sheets[0].Width() == 0) {
         state.SkipWithError("no item page with the animation's picture");
         return;
@@ -233,8 +183,6 @@ void BM_ItemAnimationRender(benchmark::State& state) {
     page->Preview.Clock.Frame = 3;
     TCindralBoard board;
     for (auto _ : state) page->RenderAnimation(board);
-    window.reset();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(BM_ItemAnimationRender)->Unit(benchmark::kMicrosecond);
 
