@@ -30,16 +30,7 @@ protected:
 
     // Runs the window on the attribute page; step works the page.
     void OnPage(const std::function<void(TFormDataBase&, TFormEDAttrib&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDAttrib*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
-    static void Select(TFormEDAttrib& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
+        RunPage<TFormEDAttrib>(step);
     }
     static void MenuKey(TFormEDAttrib& page, int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
         QTest::keyClick(page.DataList, Qt::Key(key), mods);
@@ -102,15 +93,7 @@ TEST_F(AttribPage, TheOperationsTable) {
         EXPECT_EQ(Attrib(5).Name, Cp("水"));
 
         // Multi-copy of 3 from entry 1, then paste on 4: entries 4..6, the table grows.
-        TModalScript script;
-        script.Then<zev::TFormDataMultiCopy>([](zev::TFormDataMultiCopy& d) {
-            d.DialEdit1->SetValue(3);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
-        Select(page, 0);
-        page.DataListPopupMenuPopup();
-        page.Menu_DataMultiCopy->trigger();
+        MultiCopy(page, 0, 3);
         Select(page, 3);
         MenuKey(page, Qt::Key_V);
         EXPECT_EQ(zev::DBAttrib().Count(), 6);

@@ -60,16 +60,7 @@ protected:
 
     void OnPage(const std::function<void(TFormDataBase&, TFormEDGround&)>& step, int result = zev::mrCancel) {
         zev::DataBaseMemory().Tab = 11;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDGround*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return result;
-        });
-    }
-    static void Select(TFormEDGround& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
+        RunPage<TFormEDGround>(step, result);
     }
     template <class T>
     static T* C(TFormEDGround& page, const char* name) {

@@ -84,12 +84,7 @@ protected:
         return out;
     }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDMonGroup&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDMonGroup*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
+        RunPage<TFormEDMonGroup>(step);
     }
     static void SelectTab(TFormEDMonGroup& page, int tab) {
         QTest::mouseClick(page.TabControl1, Qt::LeftButton, {}, page.TabControl1->tabRect(tab).center());
@@ -153,8 +148,7 @@ TEST_F(TroopEventsPage, NewDeleteCopyAndPaste) {
         Prepend(page.CurrentPage()->Script, MakeCode(11410, 7));
         page.ButtonPageCopy->click();
         EXPECT_TRUE(page.ButtonPagePaste->isEnabled());
-        page.DataList->setCurrentRow(1);
-        page.DataListClick();
+        Select(page, 1);
         EXPECT_EQ(page.TabControl1->currentIndex(), 0);
         page.ButtonPagePaste->click();
         EXPECT_EQ(Marks(2), (std::vector<int32_t>{1, 3, 2}));
