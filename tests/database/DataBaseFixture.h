@@ -94,6 +94,14 @@ inline void Choose(QComboBox* box, int line) {
 }
 inline void Choose(QComboBox& box, int line) { Choose(&box, line); }
 
+// The bytes a table or record writes to its stream.
+template <class T>
+zev::TBytes StreamBytes(const T& object) {
+    zev::TMemoryStream s;
+    object.SaveToStream(s);
+    return s.Bytes();
+}
+
 // Writes the picture to the file, making its folder first.
 void SaveBitmap(const zev::TBitmap& bitmap, const std::filesystem::path& file);
 

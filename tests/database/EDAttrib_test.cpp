@@ -42,11 +42,7 @@ protected:
     }
     std::string Cp(const char* utf8) { return zev::Utf8ToCp936(utf8); }
     // The attribute table as the file stores it.
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBAttrib().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBAttrib()); }
 };
 
 TEST_F(AttribPage, TheOperationsTable) {

@@ -67,11 +67,7 @@ protected:
         return *sub;
     }
     static zev::TNoxAnimation2Item& Set(int index) { return *zev::DBAnimation2().Items(index); }
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBAnimation2().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBAnimation2()); }
     // A picture of the folder whose every pixel is palette entry `fill`, or, with
     // `byFrame`, entry 1 + the frame (column of `cell` pixels); entry 0 is kBack.
     void Picture(const char* folder, const char* name, int w, int h, int cell, bool byFrame, zev::TPaletteEntry fill) {

@@ -71,11 +71,7 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBGround().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBGround()); }
 };
 
 TEST_F(GroundPage, EnablingFollowsTheBackgroundAndThePlacement) {

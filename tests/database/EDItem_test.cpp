@@ -76,11 +76,7 @@ protected:
         return page.Component<zev::TFakeGroupBox>(name)->Caption();
     }
     // The item table as the file stores it.
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBItem().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBItem()); }
 };
 
 TEST_F(ItemPage, EachKindShowsItsPanelsAndCaptions) {

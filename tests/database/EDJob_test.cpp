@@ -63,11 +63,7 @@ protected:
         for (int s = 0; s < 6; ++s) slots[size_t(s)] = Job(id).GetBattleCommand(s);
         return slots;
     }
-    static zev::TBytes StoredJobs() {
-        zev::TMemoryStream s;
-        zev::DBJob().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes StoredJobs() { return StreamBytes(zev::DBJob()); }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDJob&)>& step) {
         zev::DataBaseMemory().Tab = kJobTab;
         RunPage<TFormEDJob>(step);

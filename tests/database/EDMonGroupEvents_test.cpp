@@ -189,11 +189,7 @@ TEST_F(TroopEventsPage, SummaryAndTheConditionDialog) {
     Save();
     OnPage([&](TFormDataBase& w, TFormEDMonGroup& page) {
         EXPECT_EQ(page.DashBox1->Text(), QStringLiteral("开关 [0004:Gate]为ON; 回合数[3x+2]"));
-        auto bytes = [&] {
-            zev::TMemoryStream s;
-            t.SaveToStream(s);
-            return s.Bytes();
-        };
+        auto bytes = [&] { return StreamBytes(t); };
         const zev::TBytes before = bytes();
         // OK without an edit writes the same record.
         TModalScript modal;

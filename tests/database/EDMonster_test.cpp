@@ -356,19 +356,11 @@ TEST_F(MonsterPage, WalkingOverTheEnemiesWritesNothing) {
     Save();
     const Bytes before = SavedFile();
     std::vector<zev::TBytes> records;
-    for (int id = 1; id <= 3; ++id) {
-        zev::TMemoryStream s;
-        Enemy(id).SaveToStream(s);
-        records.push_back(s.Bytes());
-    }
+    for (int id = 1; id <= 3; ++id) records.push_back(StreamBytes(Enemy(id)));
     OnPage(
         [&](TFormDataBase& w, TFormEDMonster& page) {
             for (int row = 0; row < 3; ++row) Select(page, row);
-            for (int id = 1; id <= 3; ++id) {
-                zev::TMemoryStream s;
-                Enemy(id).SaveToStream(s);
-                EXPECT_EQ(s.Bytes(), records[size_t(id - 1)]) << id;
-            }
+            for (int id = 1; id <= 3; ++id) EXPECT_EQ(StreamBytes(Enemy(id)), records[size_t(id - 1)]) << id;
             EXPECT_FALSE(w.ButtonApply->isEnabled());
         },
         zev::mrOk);
@@ -624,11 +616,7 @@ TEST_F(MonsterActDialog, OkOnAnUnchangedActionKeepsItsBytes) {
     a.ConditionMax = 5;
     a.SwitchOffAfter = 1;
     a.SwitchOffId = 4;
-    const auto bytes = [&a] {
-        zev::TMemoryStream s;
-        a.SaveToStream(s);
-        return s.Bytes();
-    };
+    const auto bytes = [&a] { return StreamBytes(a); };
     const zev::TBytes before = bytes();
     Edit(1, [](TFormEDMonsterAct& d) { return ClickOk(d); });
     EXPECT_EQ(bytes(), before);

@@ -206,11 +206,7 @@ TEST_F(StatusPage, DamagedValuesAreShownAndKept) {
     r.HpChangeKind = -3;
     r.StatusKind = 9;
     r.Restriction = 8;
-    auto stored = [] {
-        zev::TMemoryStream s;
-        zev::DBStatus().SaveToStream(s);
-        return s.Bytes();
-    };
+    auto stored = [] { return StreamBytes(zev::DBStatus()); };
     OnPage([&](TFormDataBase& w, TFormEDStatus& page) {
         const auto before = stored();
         for (int row : {1, 0, 2, 1}) Select(page, row);

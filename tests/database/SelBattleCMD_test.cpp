@@ -36,11 +36,7 @@ protected:
             commands[i].Kind = rows[i].second;
         }
     }
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBBattle().Commands.SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBBattle().Commands); }
     // Runs the dialog with a step; answers the result.
     int RunDialog(const std::function<int(TFormSelBattleCMD&)>& step) {
         TFormSelBattleCMD dialog(&Owner);
