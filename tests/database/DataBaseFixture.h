@@ -7,6 +7,7 @@
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
 
+#include "controls/DataMaxChg.h"
 #include "controls/DataMultiCopy.h"
 #include "controls/DialEdits.h"
 
@@ -67,6 +68,14 @@ protected:
     static void Select(P& page, int row) {
         page.DataList->setCurrentRow(row);
         page.DataListClick();
+    }
+    // The table size dialog's step: the new size, then OK.
+    static auto NewTableSize(int size) {
+        return [size](zev::TFormDataMaxChange& d) {
+            d.DialEdit1->SetValue(size);
+            d.ButtonOkClick();
+            return int(zev::mrOk);
+        };
     }
     // Copies count entries from line `from` through the entry list menu's multi-copy
     // dialog.

@@ -184,11 +184,7 @@ TEST_F(AnimationPage, TableSizeGrowsAndShrinks) {
     OnPage([this](TFormDataBase&, TFormEDAnimation& page) {
         for (int size : {5, 8, 3}) {
             TModalScript modal;
-            modal.Then<zev::TFormDataMaxChange>([size](zev::TFormDataMaxChange& d) {
-                d.DialEdit1->SetValue(size);
-                d.ButtonOkClick();
-                return int(zev::mrOk);
-            });
+            modal.Then<zev::TFormDataMaxChange>(NewTableSize(size));
             if (size < zev::DBAnimation().Count()) Boxes.Answer(zev::IDYES);
             page.Component<QPushButton>("ButtonMax")->click();
             EXPECT_EQ(zev::DBAnimation().Count(), size);

@@ -125,20 +125,12 @@ TEST_F(AttribPage, PasteWithoutABlockAndDamagedBlocksChangeNothing) {
 TEST_F(AttribPage, TableSizeGrowsAndShrinks) {
     OnPage([this](TFormDataBase&, TFormEDAttrib& page) {
         TModalScript script;
-        script.Then<zev::TFormDataMaxChange>([](zev::TFormDataMaxChange& d) {
-            d.DialEdit1->SetValue(8);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
+        script.Then<zev::TFormDataMaxChange>(NewTableSize(8));
         page.ButtonMaxClick();
         EXPECT_EQ(page.DataList->count(), 8);
         Select(page, 5);
         Boxes.Answer(zev::IDYES);
-        script.Then<zev::TFormDataMaxChange>([](zev::TFormDataMaxChange& d) {
-            d.DialEdit1->SetValue(3);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
+        script.Then<zev::TFormDataMaxChange>(NewTableSize(3));
         page.ButtonMaxClick();
         EXPECT_EQ(page.DataList->count(), 3);
         EXPECT_EQ(page.CurrentIndex(), 2);
