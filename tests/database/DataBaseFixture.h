@@ -127,8 +127,8 @@ void SavePicture(const std::filesystem::path& file, int width, int height, F fil
 
 // A picture of one colour (palette index 1) with index 0, `background`, in a border of
 // `margin` pixels; the other palette entries are black.
-void WritePicture(const std::filesystem::path& file, int width, int height, zev::TPaletteEntry colour,
-                  int margin = 0, zev::TPaletteEntry background = {});
+void WritePicture(const std::filesystem::path& file, int width, int height, zev::TPaletteEntry colour, int margin = 0,
+                  zev::TPaletteEntry background = {});
 
 // The 16-bit colour a board shows for a palette colour.
 inline uint16_t Rgb(zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); }

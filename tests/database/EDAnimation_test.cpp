@@ -322,8 +322,7 @@ protected:
     // Opens the dialog of class D by open(page), sets it with fill and closes it with
     // close (ClickOk or ClickCancel).
     template <class D, class Fill>
-    static void RunDialog(TFormEDAnimation& page, void (*open)(TFormEDAnimation&), Fill fill,
-                          int (*close)(QDialog&)) {
+    static void RunDialog(TFormEDAnimation& page, void (*open)(TFormEDAnimation&), Fill fill, int (*close)(QDialog&)) {
         TModalScript modal;
         modal.Then<D>([fill, close](D& d) {
             fill(d);
@@ -754,9 +753,7 @@ TEST_F(AnimationView, EachEditReachesTheFileAfterApply) {
              EXPECT_EQ(a.Frames[2].Cells.Items(0)->X, 24);
          }},
         {"bulk set",
-         [](TFormEDAnimation& page) {
-             RunDialog<zev::TFormEDAnimationManyCell>(page, OpenBulk, BulkZoom200, ClickOk);
-         },
+         [](TFormEDAnimation& page) { RunDialog<zev::TFormEDAnimationManyCell>(page, OpenBulk, BulkZoom200, ClickOk); },
          [](TNoxAnimationItem& a) { EXPECT_EQ(a.Frames[0].Cells.Items(0)->Zoom, 200); }},
         {"frame paste",
          [](TFormEDAnimation& page) {
@@ -805,8 +802,7 @@ TEST_F(AnimationView, CancelOfEachDialogLeavesRecordAndFile) {
     const std::function<void(TFormEDAnimation&)> opens[] = {
         [](TFormEDAnimation& page) {
             RunDialog<zev::TFormEDAnimationFrameMax>(
-                page, OpenFrameCount, [](zev::TFormEDAnimationFrameMax& d) { d.DialEdit1->SetValue(3); },
-                ClickCancel);
+                page, OpenFrameCount, [](zev::TFormEDAnimationFrameMax& d) { d.DialEdit1->SetValue(3); }, ClickCancel);
         },
         [](TFormEDAnimation& page) {
             RunDialog<zev::TFormEDAnimationTiming>(
@@ -836,8 +832,7 @@ TEST_F(AnimationView, CancelOfEachDialogLeavesRecordAndFile) {
         },
         [](TFormEDAnimation& page) {
             RunDialog<zev::TFormEDAnimationFrameTool>(
-                page, OpenFrameTool, [](zev::TFormEDAnimationFrameTool& d) { d.RadioButton2->click(); },
-                ClickCancel);
+                page, OpenFrameTool, [](zev::TFormEDAnimationFrameTool& d) { d.RadioButton2->click(); }, ClickCancel);
         },
     };
     OnPage(

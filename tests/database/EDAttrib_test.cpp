@@ -29,9 +29,7 @@ protected:
     AttribPage() { zev::DataBaseMemory().Tab = 6; }
 
     // Runs the window on the attribute page; step works the page.
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDAttrib&)>& step) {
-        RunPage<TFormEDAttrib>(step);
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDAttrib&)>& step) { RunPage<TFormEDAttrib>(step); }
     static void MenuKey(TFormEDAttrib& page, int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
         QTest::keyClick(page.DataList, Qt::Key(key), mods);
     }

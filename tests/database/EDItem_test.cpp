@@ -68,9 +68,7 @@ protected:
         Save();
     }
     static TNoxItemItem& Item(int id) { return *zev::DBItem().GetById(id); }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDItem&)>& step) {
-        RunPage<TFormEDItem>(step);
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDItem&)>& step) { RunPage<TFormEDItem>(step); }
     static bool Shown(TFormEDItem& page, const char* name) { return page.Component<QWidget>(name)->isVisibleTo(&page); }
     static QString Title(TFormEDItem& page, const char* name) {
         return page.Component<zev::TFakeGroupBox>(name)->Caption();

@@ -69,9 +69,7 @@ protected:
         RunPage<TFormEDJob>(step);
     }
     // A user's choice of a line in a slot box.
-    static void Choose(TFormEDJob& page, int slot, int line) {
-        zevtest::Choose(page.ComboBoxSlot[size_t(slot)], line);
-    }
+    static void Choose(TFormEDJob& page, int slot, int line) { zevtest::Choose(page.ComboBoxSlot[size_t(slot)], line); }
     using TLines = std::vector<std::string>;
     static TLines Lines(const QComboBox& box) {
         TLines lines;

@@ -83,9 +83,7 @@ protected:
         for (int i = 0; i < Troop(troop).Pages.Count(); ++i) out.push_back(Troop(troop).Pages.Items(i)->Trigger.TurnB);
         return out;
     }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDMonGroup&)>& step) {
-        RunPage<TFormEDMonGroup>(step);
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDMonGroup&)>& step) { RunPage<TFormEDMonGroup>(step); }
     static void SelectTab(TFormEDMonGroup& page, int tab) {
         QTest::mouseClick(page.TabControl1, Qt::LeftButton, {}, page.TabControl1->tabRect(tab).center());
     }

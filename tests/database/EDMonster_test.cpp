@@ -436,9 +436,7 @@ protected:
         });
     }
     static zev::TNoxMonsterActItem& Action(int index) { return Enemy(1).Actions[index]; }
-    static void ChooseType(TFormEDMonsterAct& d, int type) {
-        Choose(d.ComboBox4, type);
-    }
+    static void ChooseType(TFormEDMonsterAct& d, int type) { Choose(d.ComboBox4, type); }
 };
 
 TEST_F(MonsterActDialog, ATypeChangeTakesTheBoundsOfItsRange) {

@@ -76,9 +76,7 @@ protected:
         for (int id = 1; id <= 3; ++id) Actor(id).Name = "A" + std::to_string(id);
     }
     static TNoxPlayerItem& Actor(int id) { return *zev::DBPlayer().GetById(id); }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDPlayer&)>& step) {
-        RunPage<TFormEDPlayer>(step);
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDPlayer&)>& step) { RunPage<TFormEDPlayer>(step); }
     static std::vector<std::string> Lines(QComboBox* box) {
         std::vector<std::string> lines;
         for (int i = 0; i < box->count(); ++i) lines.push_back(box->itemText(i).toStdString());

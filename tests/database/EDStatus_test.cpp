@@ -37,9 +37,7 @@ protected:
         zev::DataBaseMemory().Tab = 7;
         zev::DBStatus().Reset(3);
     }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDStatus&)>& step) {
-        RunPage<TFormEDStatus>(step);
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDStatus&)>& step) { RunPage<TFormEDStatus>(step); }
     static QString Text(TFormEDStatus& page, const char* name) { return page.Component<QLineEdit>(name)->text(); }
     static bool On(TFormEDStatus& page, const char* name) { return page.Component<QWidget>(name)->isEnabled(); }
 };
