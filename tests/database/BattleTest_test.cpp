@@ -216,8 +216,7 @@ protected:
             auto* page = dynamic_cast<TFormEDMonGroup*>(w.Page());
             EXPECT_NE(page, nullptr);
             if (!page) return int(zev::mrCancel);
-            page->DataList->setCurrentRow(1);
-            page->DataListClick();
+            Select(*page, 1);
             if (before) before(*page);
             ApplyBefore = w.ButtonApply->isEnabled();
             TModalScript modal;
@@ -363,10 +362,8 @@ TEST_F(BattleTestPage, DialogRules) {
             EXPECT_EQ(d.TabControl2->currentIndex(), 1);
             EXPECT_EQ(d.LabelSlot2->text(), QStringLiteral("武器 :"));
             EXPECT_EQ(d.EquipBoxes[1]->count(), 3);
-            d.EquipBoxes[0]->setCurrentIndex(1);
-            Q_EMIT d.EquipBoxes[0]->activated(1);
-            d.EquipBoxes[1]->setCurrentIndex(2);
-            Q_EMIT d.EquipBoxes[1]->activated(2);
+            Choose(d.EquipBoxes[0], 1);
+            Choose(d.EquipBoxes[1], 2);
             EXPECT_EQ(d.Party[1].Equip[0], 0);
             EXPECT_EQ(d.Party[1].Equip[1], 2);
             EXPECT_EQ(d.EquipBoxes[0]->currentIndex(), 0);

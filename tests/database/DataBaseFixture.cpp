@@ -34,4 +34,20 @@ void TDataBaseFixture::Run(const std::function<int(zev::TFormDataBase&)>& step) 
     EXPECT_EQ(script.Pending(), 0u);
 }
 
+void SaveBitmap(const zev::TBitmap& bitmap, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    zev::SaveGraphicFile(bitmap, file.string());
+}
+
+void WritePicture(const std::filesystem::path& file, int width, int height, zev::TPaletteEntry colour, int margin,
+                  zev::TPaletteEntry background) {
+    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
+    bitmap.Palette.resize(256);
+    bitmap.Palette[0] = background;
+    bitmap.Palette[1] = colour;
+    for (int y = margin; y < height - margin; ++y)
+        for (int x = margin; x < width - margin; ++x) bitmap.ScanLine(y)[x] = 1;
+    SaveBitmap(bitmap, file);
+}
+
 } // namespace zevtest

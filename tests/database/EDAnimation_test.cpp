@@ -41,26 +41,13 @@
 #include <QTest>
 
 #include <cctype>
-#include <filesystem>
 
 namespace zevtest {
 namespace {
 
-namespace fs = std::filesystem;
 using zev::TFormDataBase;
 using zev::TFormEDAnimation;
 using zev::TNoxAnimationItem;
-
-// A picture of one colour (palette index 1) with index 0 around a margin.
-void WritePicture(const fs::path& file, int width, int height, zev::TPaletteEntry colour, int margin = 0) {
-    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
-    bitmap.Palette.resize(256);
-    bitmap.Palette[1] = colour;
-    for (int y = margin; y < height - margin; ++y)
-        for (int x = margin; x < width - margin; ++x) bitmap.ScanLine(y)[x] = 1;
-    fs::create_directories(file.parent_path());
-    zev::SaveGraphicFile(bitmap, file.string());
-}
 
 // A cell in use in the frame, as the model writes it.
 zev::TNoxAnimationCellItem& AnimationPageCell(TNoxAnimationItem& a, int frame, int x, int y) {
@@ -130,10 +117,6 @@ protected:
             return result;
         });
     }
-    static void Select(TFormEDAnimation& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
-    }
     // The Y of every cell of every frame, frame by frame.
     static std::vector<int> AllY(const TNoxAnimationItem& a) {
         std::vector<int> ys;
@@ -201,11 +184,7 @@ TEST_F(AnimationPage, TableSizeGrowsAndShrinks) {
     OnPage([this](TFormDataBase&, TFormEDAnimation& page) {
         for (int size : {5, 8, 3}) {
             TModalScript modal;
-            modal.Then<zev::TFormDataMaxChange>([size](zev::TFormDataMaxChange& d) {
-                d.DialEdit1->SetValue(size);
-                d.ButtonOkClick();
-                return int(zev::mrOk);
-            });
+            modal.Then<zev::TFormDataMaxChange>(NewTableSize(size));
             if (size < zev::DBAnimation().Count()) Boxes.Answer(zev::IDYES);
             page.Component<QPushButton>("ButtonMax")->click();
             EXPECT_EQ(zev::DBAnimation().Count(), size);
@@ -328,6 +307,35 @@ protected:
     static uint16_t Pixel(TFormEDAnimation& page, int x, int y) {
         page.RenderEditView(const_cast<zev::TCindralBoard&>(page.ViewBoard()));
         return page.ViewBoard().ScanLine(y)[x];
+    }
+    // The page's ways to its dialogs: the frame count, the settings of cell 0 through
+    // the cell menu, the tween, the bulk cell settings and the frame tool.
+    static void OpenFrameCount(TFormEDAnimation& page) { page.DashBox2->ButtonClick(); }
+    static void OpenCellSettings(TFormEDAnimation& page) {
+        page.SelectedCell = 0;
+        page.CellPopupMenuPopup();
+        page.Menu_CellSetting->trigger();
+    }
+    static void OpenTween(TFormEDAnimation& page) { page.Button2->click(); }
+    static void OpenBulk(TFormEDAnimation& page) { page.Button3->click(); }
+    static void OpenFrameTool(TFormEDAnimation& page) { page.Button1->click(); }
+    // Opens the dialog of class D by open(page), sets it with fill and closes it with
+    // close (ClickOk or ClickCancel).
+    template <class D, class Fill>
+    static void RunDialog(TFormEDAnimation& page, void (*open)(TFormEDAnimation&), Fill fill, int (*close)(QDialog&)) {
+        TModalScript modal;
+        modal.Then<D>([fill, close](D& d) {
+            fill(d);
+            return close(d);
+        });
+        open(page);
+    }
+    // The bulk settings: the first pattern marked, zoom 200.
+    static void BulkZoom200(zev::TFormEDAnimationManyCell& d) {
+        d.MarkListBox1->SetChecked(0, true);
+        d.CheckBoxes[0]->setChecked(true);
+        d.CheckBoxes[9]->setChecked(true);
+        d.DialEdit6->SetValue(200);
     }
 };
 
@@ -730,32 +738,22 @@ TEST_F(AnimationView, EachEditReachesTheFileAfterApply) {
          [](TNoxAnimationItem& a) { EXPECT_EQ(a.Frames[0].Cells.Items(0)->X, 40); }},
         {"frame tool",
          [](TFormEDAnimation& page) {
-             TModalScript modal;
-             modal.Then<zev::TFormEDAnimationFrameTool>([](zev::TFormEDAnimationFrameTool& d) {
-                 d.DialEdits[0]->SetValue(1);
-                 d.DialEdits[1]->SetValue(1);
-                 d.RadioButton1->click();
-                 d.DialEdits[2]->SetValue(3);
-                 return ClickOk(d);
-             });
-             page.Button1->click();
+             RunDialog<zev::TFormEDAnimationFrameTool>(
+                 page, OpenFrameTool,
+                 [](zev::TFormEDAnimationFrameTool& d) {
+                     d.DialEdits[0]->SetValue(1);
+                     d.DialEdits[1]->SetValue(1);
+                     d.RadioButton1->click();
+                     d.DialEdits[2]->SetValue(3);
+                 },
+                 ClickOk);
          },
          [](TNoxAnimationItem& a) {
              ASSERT_EQ(a.Frames[2].Cells.Count(), 1);
              EXPECT_EQ(a.Frames[2].Cells.Items(0)->X, 24);
          }},
         {"bulk set",
-         [](TFormEDAnimation& page) {
-             TModalScript modal;
-             modal.Then<zev::TFormEDAnimationManyCell>([](zev::TFormEDAnimationManyCell& d) {
-                 d.MarkListBox1->SetChecked(0, true);
-                 d.CheckBoxes[0]->setChecked(true);
-                 d.CheckBoxes[9]->setChecked(true);
-                 d.DialEdit6->SetValue(200);
-                 return ClickOk(d);
-             });
-             page.Button3->click();
-         },
+         [](TFormEDAnimation& page) { RunDialog<zev::TFormEDAnimationManyCell>(page, OpenBulk, BulkZoom200, ClickOk); },
          [](TNoxAnimationItem& a) { EXPECT_EQ(a.Frames[0].Cells.Items(0)->Zoom, 200); }},
         {"frame paste",
          [](TFormEDAnimation& page) {
@@ -803,59 +801,38 @@ TEST_F(AnimationView, CancelOfEachDialogLeavesRecordAndFile) {
     const zev::TBytes kept = Anim(1).RawRecord;
     const std::function<void(TFormEDAnimation&)> opens[] = {
         [](TFormEDAnimation& page) {
-            TModalScript modal;
-            modal.Then<zev::TFormEDAnimationFrameMax>([](zev::TFormEDAnimationFrameMax& d) {
-                d.DialEdit1->SetValue(3);
-                return ClickCancel(d);
-            });
-            page.DashBox2->ButtonClick();
+            RunDialog<zev::TFormEDAnimationFrameMax>(
+                page, OpenFrameCount, [](zev::TFormEDAnimationFrameMax& d) { d.DialEdit1->SetValue(3); }, ClickCancel);
         },
         [](TFormEDAnimation& page) {
-            TModalScript modal;
-            modal.Then<zev::TFormEDAnimationTiming>([](zev::TFormEDAnimationTiming& d) {
-                d.DialEdit5->SetValue(2);
-                return ClickCancel(d);
-            });
-            page.EditTiming(0);
+            RunDialog<zev::TFormEDAnimationTiming>(
+                page, [](TFormEDAnimation& p) { p.EditTiming(0); },
+                [](zev::TFormEDAnimationTiming& d) { d.DialEdit5->SetValue(2); }, ClickCancel);
         },
         [](TFormEDAnimation& page) {
-            page.SelectedCell = 0;
-            page.CellPopupMenuPopup();
-            TModalScript modal;
-            modal.Then<zev::TFormEDAnimationCell>([](zev::TFormEDAnimationCell& d) {
-                d.DialEdit6->SetValue(300);
-                d.DialEdit5->SetValue(9);
-                return ClickCancel(d);
-            });
-            page.Menu_CellSetting->trigger();
+            RunDialog<zev::TFormEDAnimationCell>(
+                page, OpenCellSettings,
+                [](zev::TFormEDAnimationCell& d) {
+                    d.DialEdit6->SetValue(300);
+                    d.DialEdit5->SetValue(9);
+                },
+                ClickCancel);
         },
         [](TFormEDAnimation& page) {
-            TModalScript modal;
-            modal.Then<zev::TFormEDAnimationComplement>([](zev::TFormEDAnimationComplement& d) {
-                d.DialEdits[0]->SetValue(1);
-                d.DialEdits[1]->SetValue(5);
-                return ClickCancel(d);
-            });
-            page.Button2->click();
+            RunDialog<zev::TFormEDAnimationComplement>(
+                page, OpenTween,
+                [](zev::TFormEDAnimationComplement& d) {
+                    d.DialEdits[0]->SetValue(1);
+                    d.DialEdits[1]->SetValue(5);
+                },
+                ClickCancel);
         },
         [](TFormEDAnimation& page) {
-            TModalScript modal;
-            modal.Then<zev::TFormEDAnimationManyCell>([](zev::TFormEDAnimationManyCell& d) {
-                d.MarkListBox1->SetChecked(0, true);
-                d.CheckBoxes[0]->setChecked(true);
-                d.CheckBoxes[9]->setChecked(true);
-                d.DialEdit6->SetValue(200);
-                return ClickCancel(d);
-            });
-            page.Button3->click();
+            RunDialog<zev::TFormEDAnimationManyCell>(page, OpenBulk, BulkZoom200, ClickCancel);
         },
         [](TFormEDAnimation& page) {
-            TModalScript modal;
-            modal.Then<zev::TFormEDAnimationFrameTool>([](zev::TFormEDAnimationFrameTool& d) {
-                d.RadioButton2->click();
-                return ClickCancel(d);
-            });
-            page.Button1->click();
+            RunDialog<zev::TFormEDAnimationFrameTool>(
+                page, OpenFrameTool, [](zev::TFormEDAnimationFrameTool& d) { d.RadioButton2->click(); }, ClickCancel);
         },
     };
     OnPage(
@@ -1029,18 +1006,12 @@ TEST_F(AnimationView, EachDialogOpensFromThePageAtItsPlaceWithItsCaption) {
         std::function<void(TFormEDAnimation&)> Open;
     };
     const TOpen opens[] = {
-        {"总页数", {212, 44}, [](TFormEDAnimation& page) { page.DashBox2->ButtonClick(); }},
+        {"总页数", {212, 44}, OpenFrameCount},
         {"音效与显示效果", {304, 80}, [](TFormEDAnimation& page) { page.EditTiming(-1); }},
-        {"画片设定",
-         {240, 100},
-         [](TFormEDAnimation& page) {
-             page.SelectedCell = 0;
-             page.CellPopupMenuPopup();
-             page.Menu_CellSetting->trigger();
-         }},
-        {"页数补充", {440, 190}, [](TFormEDAnimation& page) { page.Button2->click(); }},
-        {"画片总括设定", {232, 110}, [](TFormEDAnimation& page) { page.Button3->click(); }},
-        {"操作页数", {544, 180}, [](TFormEDAnimation& page) { page.Button1->click(); }},
+        {"画片设定", {240, 100}, OpenCellSettings},
+        {"页数补充", {440, 190}, OpenTween},
+        {"画片总括设定", {232, 110}, OpenBulk},
+        {"操作页数", {544, 180}, OpenFrameTool},
     };
     OnPage([&](TFormDataBase&, TFormEDAnimation& page) {
         for (const TOpen& open : opens) {
@@ -1141,15 +1112,7 @@ TEST_F(AnimationView, TheMenuKeyOpensTheTimingMenu) {
 
 TEST_F(AnimationPage, PasteOfTwoRecordsRefillsTheListAndReselects) {
     OnPage([](TFormDataBase&, TFormEDAnimation& page) {
-        TModalScript script;
-        script.Then<zev::TFormDataMultiCopy>([](zev::TFormDataMultiCopy& d) {
-            d.DialEdit1->SetValue(2);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
-        Select(page, 0);
-        page.DataListPopupMenuPopup();
-        page.Menu_DataMultiCopy->trigger();
+        MultiCopy(page, 0, 2);
         Select(page, 2);
         page.DataListPopupMenuPopup();
         page.Menu_DataPaste->trigger();

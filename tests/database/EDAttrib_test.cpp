@@ -29,18 +29,7 @@ protected:
     AttribPage() { zev::DataBaseMemory().Tab = 6; }
 
     // Runs the window on the attribute page; step works the page.
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDAttrib&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDAttrib*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
-    static void Select(TFormEDAttrib& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDAttrib&)>& step) { RunPage<TFormEDAttrib>(step); }
     static void MenuKey(TFormEDAttrib& page, int key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
         QTest::keyClick(page.DataList, Qt::Key(key), mods);
     }
@@ -51,11 +40,7 @@ protected:
     }
     std::string Cp(const char* utf8) { return zev::Utf8ToCp936(utf8); }
     // The attribute table as the file stores it.
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBAttrib().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBAttrib()); }
 };
 
 TEST_F(AttribPage, TheOperationsTable) {
@@ -102,15 +87,7 @@ TEST_F(AttribPage, TheOperationsTable) {
         EXPECT_EQ(Attrib(5).Name, Cp("水"));
 
         // Multi-copy of 3 from entry 1, then paste on 4: entries 4..6, the table grows.
-        TModalScript script;
-        script.Then<zev::TFormDataMultiCopy>([](zev::TFormDataMultiCopy& d) {
-            d.DialEdit1->SetValue(3);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
-        Select(page, 0);
-        page.DataListPopupMenuPopup();
-        page.Menu_DataMultiCopy->trigger();
+        MultiCopy(page, 0, 3);
         Select(page, 3);
         MenuKey(page, Qt::Key_V);
         EXPECT_EQ(zev::DBAttrib().Count(), 6);
@@ -146,20 +123,12 @@ TEST_F(AttribPage, PasteWithoutABlockAndDamagedBlocksChangeNothing) {
 TEST_F(AttribPage, TableSizeGrowsAndShrinks) {
     OnPage([this](TFormDataBase&, TFormEDAttrib& page) {
         TModalScript script;
-        script.Then<zev::TFormDataMaxChange>([](zev::TFormDataMaxChange& d) {
-            d.DialEdit1->SetValue(8);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
+        script.Then<zev::TFormDataMaxChange>(NewTableSize(8));
         page.ButtonMaxClick();
         EXPECT_EQ(page.DataList->count(), 8);
         Select(page, 5);
         Boxes.Answer(zev::IDYES);
-        script.Then<zev::TFormDataMaxChange>([](zev::TFormDataMaxChange& d) {
-            d.DialEdit1->SetValue(3);
-            d.ButtonOkClick();
-            return int(zev::mrOk);
-        });
+        script.Then<zev::TFormDataMaxChange>(NewTableSize(3));
         page.ButtonMaxClick();
         EXPECT_EQ(page.DataList->count(), 3);
         EXPECT_EQ(page.CurrentIndex(), 2);

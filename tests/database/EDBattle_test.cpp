@@ -57,12 +57,7 @@ protected:
     }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDBattle&)>& step) {
         zev::DataBaseMemory().Tab = kBattleTab;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDBattle*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return zev::mrCancel;
-        });
+        RunPage<TFormEDBattle>(step);
     }
     static zev::TNoxPlayerItem& Actor(int id) { return *zev::DBPlayer().GetById(id); }
     static void SetSlots(int id, std::array<int32_t, 6> slots) {
@@ -83,8 +78,7 @@ TEST_F(BattlePage, CommandSlotsKeepTheLeadingCommandsAndOfferEachOnce) {
     SetSlots(2, {2, 3, 4, 1, 0, -1});
     Save();
     OnPage([](TFormDataBase&, TFormEDBattle& page) {
-        page.DataList->setCurrentRow(1);
-        page.DataListClick();
+        Select(page, 1);
         const std::array<int32_t, 6> expected{2, 0, -1, -1, -1, -1};
         for (int s = 0; s < 6; ++s) {
             SCOPED_TRACE(s);
@@ -193,8 +187,7 @@ TEST_F(BattlePage, ChangingTheBackdropStoresItsNameAndDropsThePreviewTerrain) {
     picture.Palette[3] = {200, 180, 40, 0};
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) picture.ScanLine(y)[x] = 3;
-    std::filesystem::create_directories(Project / "Backdrop");
-    zev::SaveGraphicFile(picture, (Project / "Backdrop" / "Sky.png").string());
+    SaveBitmap(picture, Project / "Backdrop" / "Sky.png");
     zev::DBSystem().TestBackdropTerrain = 2;
     Save();
     OnPage([](TFormDataBase& w, TFormEDBattle& page) {
@@ -290,8 +283,7 @@ TEST_F(BattlePage, TheBattleCommandDialogFromTheSetButton) {
             TModalScript modal;
             modal.Then<zev::TFormSelBattleCMD>([&c, &w](zev::TFormSelBattleCMD& d) {
                 EXPECT_EQ(d.frameGeometry().topLeft() - w.geometry().topLeft(), QPoint(412, 48));
-                d.DataList->setCurrentRow(c.Row);
-                d.DataListClick();
+                Select(d, c.Row);
                 auto* name = Find<QLineEdit>(d, "OverEdit1");
                 name->selectAll();
                 QTest::keyClicks(name, QStringLiteral("Strike"));
@@ -323,10 +315,8 @@ TEST_F(BattlePage, TheActorAndTroopShownLastAreShownAgain) {
     OnPage([](TFormDataBase&, TFormEDBattle& page) {
         EXPECT_EQ(page.DataList->currentRow(), 0);
         EXPECT_EQ(page.ComboBoxM->currentIndex(), 0);
-        page.DataList->setCurrentRow(1);
-        page.DataListClick();
-        page.ComboBoxM->setCurrentIndex(2);
-        Q_EMIT page.ComboBoxM->activated(2);
+        Select(page, 1);
+        Choose(page.ComboBoxM, 2);
     });
     Flush();
     OnPage([](TFormDataBase& w, TFormEDBattle& page) {
@@ -353,8 +343,7 @@ TEST_F(BattlePage, TheActorIsDrawnAtItsPlaceAndFramedWhileGrabbed) {
     picture.Palette[1] = {255, 0, 0, 0};
     for (int y = 0; y < 384; ++y)
         for (int x = 0; x < 144; ++x) picture.ScanLine(y)[x] = 1;
-    std::filesystem::create_directories(Project / "BattleCharSet");
-    zev::SaveGraphicFile(picture, (Project / "BattleCharSet" / "Hero.png").string());
+    SaveBitmap(picture, Project / "BattleCharSet" / "Hero.png");
     zev::DBAnimation2().Reset(1);
     zev::DBAnimation2().Items(0)->Poses.Items(0)->PictureName = "Hero";
     Actor(1).BattlerAnimation = 1;

@@ -45,8 +45,6 @@ using zev::TFormEDCBAWeapon;
 constexpr zev::TPaletteEntry kBack{0, 40, 0, 0}, kPose{200, 0, 0, 0}, kWeapon{0, 0, 200, 0};
 constexpr zev::TPaletteEntry kFrames[] = {{250, 250, 0, 0}, {0, 250, 250, 0}, {250, 0, 250, 0}};
 
-uint16_t Rgb(zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); }
-
 class CbaPage : public TDataBaseFixture {
 protected:
     CbaPage() {
@@ -59,12 +57,7 @@ protected:
         zev::DataBaseMemory().Tab = 9;
         zev::DataBaseMemory().CbaTab = subTab;
         Save();
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDCBA*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
+        RunPage<TFormEDCBA>(step);
         Flush();
     }
     template <class TSub>
@@ -73,16 +66,8 @@ protected:
         if (!sub) throw std::logic_error("another sub-page is shown");
         return *sub;
     }
-    static void Select(TFormEDCBA& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
-    }
     static zev::TNoxAnimation2Item& Set(int index) { return *zev::DBAnimation2().Items(index); }
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBAnimation2().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBAnimation2()); }
     // A picture of the folder whose every pixel is palette entry `fill`, or, with
     // `byFrame`, entry 1 + the frame (column of `cell` pixels); entry 0 is kBack.
     void Picture(const char* folder, const char* name, int w, int h, int cell, bool byFrame, zev::TPaletteEntry fill) {
@@ -92,8 +77,7 @@ protected:
         for (int f = 0; f < 3; ++f) picture.Palette[size_t(2 + f)] = kFrames[f];
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) picture.ScanLine(y)[x] = uint8_t(byFrame ? 2 + x / cell : 1);
-        std::filesystem::create_directories(Project / folder);
-        zev::SaveGraphicFile(picture, (Project / folder / (std::string(name) + ".png")).string());
+        SaveBitmap(picture, Project / folder / (std::string(name) + ".png"));
     }
 };
 

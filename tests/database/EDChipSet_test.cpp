@@ -28,7 +28,6 @@
 namespace zevtest {
 namespace {
 
-namespace fs = std::filesystem;
 using zev::TFormDataBase;
 using zev::TFormEDChipSet;
 using zev::TNoxChipSetItem;
@@ -44,13 +43,12 @@ protected:
         Chips().ChipSetName = "Tiles";
         Chips().SetTerrain(5, 4);
         Chips().SetTerrain(6, 99);
-        fs::create_directories(Project / "ChipSet");
         zev::TBitmap picture(480, 256, zev::TPixelFormat::pf8bit);
         picture.Palette.resize(256);
         for (int i = 0; i < 256; ++i) picture.Palette[size_t(i)] = {uint8_t(i), uint8_t(i * 3), uint8_t(255 - i), 0};
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 480; ++x) picture.ScanLine(y)[x] = uint8_t((x / 3 + 7 * (y / 5)) % 256);
-        zev::SaveGraphicFile(picture, (Project / "ChipSet" / "Tiles.png").string());
+        SaveBitmap(picture, Project / "ChipSet" / "Tiles.png");
         Save();
         FOldReader = zev::TWheelMaster::SetPointerReader(&ReadPointer);
     }
@@ -59,12 +57,7 @@ protected:
 
     void OnPage(const std::function<void(TFormDataBase&, TFormEDChipSet&)>& step) {
         zev::DataBaseMemory().Tab = 12;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDChipSet*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
+        RunPage<TFormEDChipSet>(step);
     }
     // The palette position of a cell's point (px, py).
     static QPoint Cell(int index, int px = 16, int py = 16) { return {(index % 6) * 32 + px, (index / 6) * 32 + py}; }

@@ -66,12 +66,7 @@ protected:
     }
     zev::TNoxCommonEventItem& Event(int id) { return *zev::DBCommonEvent().GetById(id); }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDCommonEvent&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDCommonEvent*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
+        RunPage<TFormEDCommonEvent>(step);
     }
     // Selects lines first..last as the user does: a click, then Shift+Down.
     static void Select(TFormEDCommonEvent& page, int first, int last) {
@@ -96,8 +91,7 @@ TEST_F(CommonEventPage, StartKindAndConditionSwitch) {
         EXPECT_FALSE(page.DashBox1->isEnabled());
         EXPECT_TRUE(page.DashBox1->Text().isEmpty());
         // "自动开始" stores 3 and enables the check box; ticking it enables the switch.
-        combo->setCurrentIndex(1);
-        Q_EMIT combo->activated(1);
+        Choose(combo, 1);
         EXPECT_EQ(Event(2).Trigger, 3);
         EXPECT_TRUE(page.CheckBox1->isEnabled());
         EXPECT_FALSE(page.DashBox1->isEnabled());
@@ -115,8 +109,7 @@ TEST_F(CommonEventPage, StartKindAndConditionSwitch) {
         EXPECT_EQ(Event(2).SwitchId, 7);
         EXPECT_EQ(page.DashBox1->Text(), QStringLiteral("0007:开门"));
         // "被呼叫时" again disables the group and keeps flag and switch.
-        combo->setCurrentIndex(0);
-        Q_EMIT combo->activated(0);
+        Choose(combo, 0);
         EXPECT_EQ(Event(2).Trigger, 5);
         EXPECT_FALSE(page.CheckBox1->isEnabled());
         EXPECT_EQ(Event(2).SwitchUsed, 1);

@@ -60,16 +60,7 @@ protected:
 
     void OnPage(const std::function<void(TFormDataBase&, TFormEDGround&)>& step, int result = zev::mrCancel) {
         zev::DataBaseMemory().Tab = 11;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDGround*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return result;
-        });
-    }
-    static void Select(TFormEDGround& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
+        RunPage<TFormEDGround>(step, result);
     }
     template <class T>
     static T* C(TFormEDGround& page, const char* name) {
@@ -80,11 +71,7 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBGround().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBGround()); }
 };
 
 TEST_F(GroundPage, EnablingFollowsTheBackgroundAndThePlacement) {

@@ -2,7 +2,7 @@
 // kind, the usability list by actor or by class, the mirrored controls, the repairs
 // at selection (and nothing written where none is needed), the animation preview's
 // lead-in, the attack preview's pixels, and the weapon dialog run from "设定".
-#include "DataBaseFixture.h"
+#include "WeaponWorld.h"
 
 #include "database/EDItem.h"
 #include "database/SelCBA.h"
@@ -41,22 +41,13 @@ using zev::TFormDataBase;
 using zev::TFormEDItem;
 using zev::TNoxItemItem;
 
-// Items: 1 a weapon, 2 a shield, 3 a medicine, 4 a book; two actors with one battler
-// set (attack pose: row 2 of a picture; weapon 0: row 0 of a weapon picture), two
-// classes, three conditions, two skills, and animations of 3 and 40 frames.
-class ItemPage : public TDataBaseFixture {
+// Items: 1 a weapon, 2 a shield, 3 a medicine, 4 a book; two actors with the one
+// battler set (attack pose: row 2 of a picture; weapon 0: row 0 of a weapon picture),
+// two classes, three conditions, two skills, and animations of 3 and 40 frames.
+class ItemPage : public TWeaponWorld {
 protected:
     ItemPage() {
         zev::DataBaseMemory().Tab = 3;
-        SavePicture(Project / "BattleCharSet" / "Hero.png", 144, 384,
-                    [](int x, int y) { return uint8_t(3 * (y / 48) + x / 48 + 1); });
-        SavePicture(Project / "BattleWeapon" / "Sword.png", 192, 512,
-                    [](int x, int y) { return uint8_t(20 + 3 * (y / 64) + x / 64); });
-        auto& sets = zev::DBAnimation2();
-        sets.Reset(1);
-        sets[0].Poses[1].PictureName = "Hero";
-        sets[0].Poses[1].Row = 2;
-        sets[0].Weapons[0].PictureName = "Sword";
         auto& actors = zev::DBPlayer();
         actors.Reset(2);
         actors[0].Name = "Ann";
@@ -77,33 +68,13 @@ protected:
         Save();
     }
     static TNoxItemItem& Item(int id) { return *zev::DBItem().GetById(id); }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDItem&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDItem*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
-    static void Select(TFormEDItem& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDItem&)>& step) { RunPage<TFormEDItem>(step); }
     static bool Shown(TFormEDItem& page, const char* name) { return page.Component<QWidget>(name)->isVisibleTo(&page); }
     static QString Title(TFormEDItem& page, const char* name) {
         return page.Component<zev::TFakeGroupBox>(name)->Caption();
     }
     // The item table as the file stores it.
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBItem().SaveToStream(s);
-        return s.Bytes();
-    }
-    static uint16_t Colour(int value) {
-        zev::TCindralSheet sheet;
-        zev::LoadWeaponStrip(sheet, zev::DBAnimation2().Items(0), 0);
-        return sheet.ColorTable[size_t(value)];
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBItem()); }
 };
 
 TEST_F(ItemPage, EachKindShowsItsPanelsAndCaptions) {

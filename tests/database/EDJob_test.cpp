@@ -63,30 +63,13 @@ protected:
         for (int s = 0; s < 6; ++s) slots[size_t(s)] = Job(id).GetBattleCommand(s);
         return slots;
     }
-    static zev::TBytes StoredJobs() {
-        zev::TMemoryStream s;
-        zev::DBJob().SaveToStream(s);
-        return s.Bytes();
-    }
+    static zev::TBytes StoredJobs() { return StreamBytes(zev::DBJob()); }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDJob&)>& step) {
         zev::DataBaseMemory().Tab = kJobTab;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDJob*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
-    static void Select(TFormEDJob& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
+        RunPage<TFormEDJob>(step);
     }
     // A user's choice of a line in a slot box.
-    static void Choose(TFormEDJob& page, int slot, int line) {
-        QComboBox& box = *page.ComboBoxSlot[size_t(slot)];
-        box.setCurrentIndex(line);
-        Q_EMIT box.activated(line);
-    }
+    static void Choose(TFormEDJob& page, int slot, int line) { zevtest::Choose(page.ComboBoxSlot[size_t(slot)], line); }
     using TLines = std::vector<std::string>;
     static TLines Lines(const QComboBox& box) {
         TLines lines;
@@ -203,8 +186,7 @@ TEST_F(JobPage, TheBattleCommandDialogRebuildsTheSlotsOnlyAfterAChangeConfirmed)
                 // Placed 412 and 48 pixels from the window's client origin.
                 EXPECT_EQ(d.frameGeometry().topLeft() - w.geometry().topLeft(), QPoint(412, 48));
                 if (c.Rename) {
-                    d.DataList->setCurrentRow(1);
-                    d.DataListClick();
+                    Select(d, 1);
                     auto* name = Find<QLineEdit>(d, "OverEdit1");
                     name->selectAll();
                     QTest::keyClicks(name, QStringLiteral("Strike"));
@@ -347,8 +329,7 @@ TEST_F(JobPage, EditsWriteTheClass) {
         }
         // The battler set: line + 1; the preview starts again.
         for (int i = 0; i < 20; ++i) page.Timer1Timer();
-        page.ComboBox7->setCurrentIndex(1);
-        Q_EMIT page.ComboBox7->activated(1);
+        zevtest::Choose(page.ComboBox7, 1);
         EXPECT_EQ(Job(1).BattlerAnimation, 2);
         EXPECT_EQ(page.Preview.Tick(), 0);
         // A mark click sets every rank from the list, sized to its lines.

@@ -83,14 +83,7 @@ protected:
         for (int i = 0; i < Troop(troop).Pages.Count(); ++i) out.push_back(Troop(troop).Pages.Items(i)->Trigger.TurnB);
         return out;
     }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDMonGroup&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDMonGroup*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDMonGroup&)>& step) { RunPage<TFormEDMonGroup>(step); }
     static void SelectTab(TFormEDMonGroup& page, int tab) {
         QTest::mouseClick(page.TabControl1, Qt::LeftButton, {}, page.TabControl1->tabRect(tab).center());
     }
@@ -153,8 +146,7 @@ TEST_F(TroopEventsPage, NewDeleteCopyAndPaste) {
         Prepend(page.CurrentPage()->Script, MakeCode(11410, 7));
         page.ButtonPageCopy->click();
         EXPECT_TRUE(page.ButtonPagePaste->isEnabled());
-        page.DataList->setCurrentRow(1);
-        page.DataListClick();
+        Select(page, 1);
         EXPECT_EQ(page.TabControl1->currentIndex(), 0);
         page.ButtonPagePaste->click();
         EXPECT_EQ(Marks(2), (std::vector<int32_t>{1, 3, 2}));
@@ -195,11 +187,7 @@ TEST_F(TroopEventsPage, SummaryAndTheConditionDialog) {
     Save();
     OnPage([&](TFormDataBase& w, TFormEDMonGroup& page) {
         EXPECT_EQ(page.DashBox1->Text(), QStringLiteral("开关 [0004:Gate]为ON; 回合数[3x+2]"));
-        auto bytes = [&] {
-            zev::TMemoryStream s;
-            t.SaveToStream(s);
-            return s.Bytes();
-        };
+        auto bytes = [&] { return StreamBytes(t); };
         const zev::TBytes before = bytes();
         // OK without an edit writes the same record.
         TModalScript modal;

@@ -29,23 +29,9 @@
 namespace zevtest {
 namespace {
 
-namespace fs = std::filesystem;
 using zev::TFormDataBase;
 using zev::TFormEDMonGroup;
 using zev::TMemberPos;
-
-// A picture of one colour (palette index 1), index 0 around a margin when asked.
-void WritePicture(const fs::path& file, int width, int height, zev::TPaletteEntry colour, int margin = 0) {
-    zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
-    bitmap.Palette.resize(256);
-    bitmap.Palette[1] = colour;
-    for (int y = margin; y < height - margin; ++y)
-        for (int x = margin; x < width - margin; ++x) bitmap.ScanLine(y)[x] = 1;
-    fs::create_directories(file.parent_path());
-    zev::SaveGraphicFile(bitmap, file.string());
-}
-
-uint16_t Rgb(zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); }
 
 const zev::TPaletteEntry kField{0, 128, 0, 0}, kBack{0, 0, 128, 0}, kFront{200, 200, 0, 0}, kSlime{240, 0, 0, 0};
 
@@ -95,12 +81,7 @@ protected:
         return out;
     }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDMonGroup&)>& step, int result = zev::mrCancel) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDMonGroup*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return result;
-        });
+        RunPage<TFormEDMonGroup>(step, result);
     }
     static void Mouse(TFormEDMonGroup& page, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
                       QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -338,8 +319,7 @@ TEST_F(TroopPage, SelectingEveryTroopWritesNothing) {
     OnPage(
         [](TFormDataBase& w, TFormEDMonGroup& page) {
             for (int row = 0; row < page.DataList->count(); ++row) {
-                page.DataList->setCurrentRow(row);
-                page.DataListClick();
+                Select(page, row);
             }
             EXPECT_FALSE(w.ButtonApply->isEnabled());
         },

@@ -42,7 +42,6 @@
 namespace zevtest {
 namespace {
 
-namespace fs = std::filesystem;
 using zev::TFormDataBase;
 using zev::TFormEDMonster;
 using zev::TFormEDMonsterAct;
@@ -78,16 +77,7 @@ protected:
         return out;
     }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDMonster&)>& step, int result = zev::mrCancel) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDMonster*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return result;
-        });
-    }
-    static void Select(TFormEDMonster& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
+        RunPage<TFormEDMonster>(step, result);
     }
     static QString Cell(TFormEDMonster& page, int row, int column) {
         return page.ListView1->topLevelItem(row)->text(column);
@@ -296,8 +286,7 @@ TEST_F(MonsterPage, DropItemAndCriticalRateEnableTheirRatesAndKeepThem) {
         EXPECT_FALSE(w.ButtonApply->isEnabled());
         EXPECT_FALSE(page.DialEdit9->isEnabled());
         EXPECT_EQ(page.DialEdit9->text(), QStringLiteral("40"));
-        page.ComboBox1->setCurrentIndex(1);
-        Q_EMIT page.ComboBox1->activated(1);
+        Choose(page.ComboBox1, 1);
         EXPECT_EQ(Enemy(1).DropItem, 1);
         EXPECT_TRUE(page.DialEdit9->isEnabled());
         EXPECT_TRUE(page.Label9->isEnabled());
@@ -316,22 +305,9 @@ TEST_F(MonsterPage, DropItemAndCriticalRateEnableTheirRatesAndKeepThem) {
     });
 }
 
-// A 20 x 10 picture: the body (index 1) inside a one-pixel border of index 0.
-void WriteMonster(const fs::path& file) {
-    zev::TBitmap bitmap(20, 10, zev::TPixelFormat::pf8bit);
-    bitmap.Palette.resize(256);
-    bitmap.Palette[0] = kBackground;
-    bitmap.Palette[1] = kBody;
-    for (int y = 1; y < 9; ++y)
-        for (int x = 1; x < 19; ++x) bitmap.ScanLine(y)[x] = 1;
-    fs::create_directories(file.parent_path());
-    zev::SaveGraphicFile(bitmap, file.string());
-}
-
-uint16_t Rgb(zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); }
-
 TEST_F(MonsterPage, ThePictureIsCentredOverItsBackgroundAndThePickerSetsIt) {
-    WriteMonster(Project / "Monster" / "Slime.png");
+    // A 20 x 10 picture: the body (index 1) inside a one-pixel border of index 0.
+    WritePicture(Project / "Monster" / "Slime.png", 20, 10, kBody, 1, kBackground);
     Enemy(1).PictureName = "Slime";
     OnPage([](TFormDataBase& w, TFormEDMonster& page) {
         Select(page, 0);
@@ -380,19 +356,11 @@ TEST_F(MonsterPage, WalkingOverTheEnemiesWritesNothing) {
     Save();
     const Bytes before = SavedFile();
     std::vector<zev::TBytes> records;
-    for (int id = 1; id <= 3; ++id) {
-        zev::TMemoryStream s;
-        Enemy(id).SaveToStream(s);
-        records.push_back(s.Bytes());
-    }
+    for (int id = 1; id <= 3; ++id) records.push_back(StreamBytes(Enemy(id)));
     OnPage(
         [&](TFormDataBase& w, TFormEDMonster& page) {
             for (int row = 0; row < 3; ++row) Select(page, row);
-            for (int id = 1; id <= 3; ++id) {
-                zev::TMemoryStream s;
-                Enemy(id).SaveToStream(s);
-                EXPECT_EQ(s.Bytes(), records[size_t(id - 1)]) << id;
-            }
+            for (int id = 1; id <= 3; ++id) EXPECT_EQ(StreamBytes(Enemy(id)), records[size_t(id - 1)]) << id;
             EXPECT_FALSE(w.ButtonApply->isEnabled());
         },
         zev::mrOk);
@@ -468,10 +436,7 @@ protected:
         });
     }
     static zev::TNoxMonsterActItem& Action(int index) { return Enemy(1).Actions[index]; }
-    static void ChooseType(TFormEDMonsterAct& d, int type) {
-        d.ComboBox4->setCurrentIndex(type);
-        Q_EMIT d.ComboBox4->activated(type);
-    }
+    static void ChooseType(TFormEDMonsterAct& d, int type) { Choose(d.ComboBox4, type); }
 };
 
 TEST_F(MonsterActDialog, ATypeChangeTakesTheBoundsOfItsRange) {
@@ -538,8 +503,7 @@ TEST_F(MonsterActDialog, TheLastWorkingActionStartsTheNextNewOneEvenAfterCancel)
     zev::DBMonster().GetById(3)->Name = "Dragon";
     Edit(0, [](TFormEDMonsterAct& d) {
         d.RadioButton3->click();
-        d.ComboBox3->setCurrentIndex(2);
-        Q_EMIT d.ComboBox3->activated(2);
+        Choose(d.ComboBox3, 2);
         EXPECT_EQ(d.Action.TransformInto, 3);
         return ClickCancel(d);
     });
@@ -650,11 +614,7 @@ TEST_F(MonsterActDialog, OkOnAnUnchangedActionKeepsItsBytes) {
     a.ConditionMax = 5;
     a.SwitchOffAfter = 1;
     a.SwitchOffId = 4;
-    const auto bytes = [&a] {
-        zev::TMemoryStream s;
-        a.SaveToStream(s);
-        return s.Bytes();
-    };
+    const auto bytes = [&a] { return StreamBytes(a); };
     const zev::TBytes before = bytes();
     Edit(1, [](TFormEDMonsterAct& d) { return ClickOk(d); });
     EXPECT_EQ(bytes(), before);

@@ -76,18 +76,7 @@ protected:
         for (int id = 1; id <= 3; ++id) Actor(id).Name = "A" + std::to_string(id);
     }
     static TNoxPlayerItem& Actor(int id) { return *zev::DBPlayer().GetById(id); }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDPlayer&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDPlayer*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
-    static void Select(TFormEDPlayer& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDPlayer&)>& step) { RunPage<TFormEDPlayer>(step); }
     static std::vector<std::string> Lines(QComboBox* box) {
         std::vector<std::string> lines;
         for (int i = 0; i < box->count(); ++i) lines.push_back(box->itemText(i).toStdString());
@@ -451,8 +440,7 @@ void WriteCellSheet(const std::filesystem::path& file) {
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 288; ++x)
             picture.ScanLine(y)[x] = x < 72 && y < 128 ? uint8_t(1 + x / 24 + 3 * (y / 32)) : 0;
-    std::filesystem::create_directories(file.parent_path());
-    zev::SaveGraphicFile(picture, file.string());
+    SaveBitmap(picture, file);
 }
 
 TEST_F(ActorPage, GraphicPickersWriteBothValues) {

@@ -42,12 +42,7 @@ class SkillPage : public TSkillWorld {
 protected:
     void OnPage(const std::function<void(TFormDataBase&, TFormEDSkill&)>& step, int result = zev::mrCancel) {
         zev::DataBaseMemory().Tab = kSkillTab;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDSkill*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return result;
-        });
+        RunPage<TFormEDSkill>(step, result);
     }
     // Selects an entry with the clock set to the test's.
     void Select(TFormEDSkill& page, int row) {
@@ -378,8 +373,7 @@ TEST_F(SkillPage, ThePoseDialogEditsTheSkillAndCancelKeepsTheEdit) {
             EXPECT_EQ(d.ComboBox3->count(), 3);
             EXPECT_EQ(d.ComboBox5->currentIndex(), 1);
             EXPECT_EQ(d.ActorIndex(), 0); // PreviewActor -1 becomes the first actor
-            d.ComboBox2->setCurrentIndex(1);
-            Q_EMIT d.ComboBox2->activated(1);
+            Choose(d.ComboBox2, 1);
             return int(zev::mrCancel);
         });
         page.Button4->click();

@@ -37,18 +37,7 @@ protected:
         zev::DataBaseMemory().Tab = 7;
         zev::DBStatus().Reset(3);
     }
-    void OnPage(const std::function<void(TFormDataBase&, TFormEDStatus&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDStatus*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
-    }
-    static void Select(TFormEDStatus& page, int row) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
-    }
+    void OnPage(const std::function<void(TFormDataBase&, TFormEDStatus&)>& step) { RunPage<TFormEDStatus>(step); }
     static QString Text(TFormEDStatus& page, const char* name) { return page.Component<QLineEdit>(name)->text(); }
     static bool On(TFormEDStatus& page, const char* name) { return page.Component<QWidget>(name)->isEnabled(); }
 };
@@ -151,19 +140,17 @@ TEST_F(StatusPage, FailingPreviewShowsOneBoxAndStops) {
 // has no file.
 TEST_F(StatusPage, PreviewShowsEachSetForSixteenTicksAndRestartsAtAMissingFile) {
     const zev::TPaletteEntry colours[] = {{200, 0, 0, 0}, {0, 200, 0, 0}, {0, 0, 200, 0}};
-    std::filesystem::create_directories(Project / "BattleCharSet");
     zev::DBAnimation2().Reset(3);
     for (int set = 0; set < 3; ++set) {
         zev::TBitmap strip(144, 384, zev::TPixelFormat::pf8bit);
         strip.Palette.assign(256, colours[set]);
         const std::string name = "Set" + std::to_string(set);
-        zev::SaveGraphicFile(strip, (Project / "BattleCharSet" / (name + ".png")).string());
+        SaveBitmap(strip, Project / "BattleCharSet" / (name + ".png"));
         auto& poses = zev::DBAnimation2().Items(set)->Poses;
         for (int pose : {6, 7})
             if (auto* item = poses.Items(pose); item && (pose == 6 || set != 1)) item->PictureName = name;
     }
     auto shown = [](TFormEDStatus& page) { return page.Board.ScanLine(24)[24]; };
-    auto rgb = [](zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); };
     OnPage([&](TFormDataBase&, TFormEDStatus& page) {
         zev::DBStatus().GetById(2)->BattlerAnimation = 6;
         Select(page, 1);
@@ -174,14 +161,14 @@ TEST_F(StatusPage, PreviewShowsEachSetForSixteenTicksAndRestartsAtAMissingFile) 
              {Case{0, 0}, Case{15, 0}, Case{16, 1}, Case{31, 1}, Case{32, 2}, Case{47, 2}, Case{48, 0}}) {
             SCOPED_TRACE(c.counter);
             while (page.Counter < c.counter) page.Timer1Timer();
-            EXPECT_EQ(shown(page), rgb(colours[c.set]));
+            EXPECT_EQ(shown(page), Rgb(colours[c.set]));
         }
         // Pose 7 has no file in set 1: reaching it restarts at set 0.
         page.Component<zev::TDialEdit>("DialEdit11")->SetValue(8);
         while (page.Counter < 15) page.Timer1Timer();
         page.Timer1Timer();
         EXPECT_EQ(page.Counter, 0);
-        EXPECT_EQ(shown(page), rgb(colours[0]));
+        EXPECT_EQ(shown(page), Rgb(colours[0]));
     });
 }
 
@@ -196,8 +183,7 @@ TEST_F(StatusPage, ColoursAreSampledFromTheSystemGraphic) {
         const zev::TColourPoint p = zev::ConditionColourPoint(k);
         system.ScanLine(p.Y)[p.X] = uint8_t(100 + k);
     }
-    std::filesystem::create_directories(Project / "System");
-    zev::SaveGraphicFile(system, (Project / "System" / "Sys.png").string());
+    SaveBitmap(system, Project / "System" / "Sys.png");
     zev::DBSystem().SystemName = "Sys";
     OnPage([&](TFormDataBase&, TFormEDStatus& page) {
         ASSERT_EQ(page.ColorPicker1->count(), 20);
@@ -218,11 +204,7 @@ TEST_F(StatusPage, DamagedValuesAreShownAndKept) {
     r.HpChangeKind = -3;
     r.StatusKind = 9;
     r.Restriction = 8;
-    auto stored = [] {
-        zev::TMemoryStream s;
-        zev::DBStatus().SaveToStream(s);
-        return s.Bytes();
-    };
+    auto stored = [] { return StreamBytes(zev::DBStatus()); };
     OnPage([&](TFormDataBase& w, TFormEDStatus& page) {
         const auto before = stored();
         for (int row : {1, 0, 2, 1}) Select(page, row);

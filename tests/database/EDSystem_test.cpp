@@ -87,23 +87,13 @@ protected:
     template <class TPage>
     void OnTab(int tab, const std::function<void(TFormDataBase&, TPage&)>& step, int result = zev::mrCancel) {
         zev::DataBaseMemory().Tab = tab;
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TPage*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return result;
-        });
+        RunPage<TPage>(step, result);
     }
     void OnSystem(const std::function<void(TFormDataBase&, TFormEDSystem&)>& step, int result = zev::mrCancel) {
         OnTab<TFormEDSystem>(14, step, result);
     }
     void OnSystem2(const std::function<void(TFormDataBase&, TFormEDSystem2&)>& step, int result = zev::mrCancel) {
         OnTab<TFormEDSystem2>(15, step, result);
-    }
-    // The user chooses an entry of a combo box.
-    static void Choose(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
     }
     static std::vector<std::string> Items(const QComboBox* combo) {
         std::vector<std::string> items;

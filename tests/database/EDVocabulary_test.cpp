@@ -47,12 +47,7 @@ class VocabularyPage : public TDataBaseFixture {
 protected:
     VocabularyPage() { zev::DataBaseMemory().Tab = 13; }
     void OnPage(const std::function<void(TFormDataBase&, TFormEDVocabulary&)>& step) {
-        Run([&](TFormDataBase& w) {
-            auto* page = dynamic_cast<TFormEDVocabulary*>(w.Page());
-            EXPECT_NE(page, nullptr);
-            if (page) step(w, *page);
-            return int(zev::mrCancel);
-        });
+        RunPage<TFormEDVocabulary>(step);
     }
     static zev::TBytes Stored() { return std::as_const(zev::DBVocabulary()).SaveToBytes(); }
     static zev::TOverEdit* Edit(TFormEDVocabulary& page, int field) {

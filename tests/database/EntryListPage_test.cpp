@@ -69,8 +69,7 @@ protected:
 TEST_F(EntryListPageLoading, TheRepairRunsUnderUpdatingBeforeTheControlsShow) {
     Event(1).Trigger = 7;
     TRepairingPage page(&Owner);
-    page.DataList->setCurrentRow(0);
-    page.DataListClick();
+    Select(page, 0);
     auto* kind = page.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     ASSERT_FALSE(page.RepairsUnderUpdating.empty());
     EXPECT_TRUE(page.RepairsUnderUpdating.back());
@@ -87,16 +86,14 @@ TEST_F(EntryListPageLoading, ACombosValueNoLineStandsForShowsNoneAndIsKeptUntilC
     TRepairingPage page(&Owner);
     auto* combo = page.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
     for (int row : {0, 1, 2}) {
-        page.DataList->setCurrentRow(row);
-        page.DataListClick();
+        Select(page, row);
         EXPECT_EQ(combo->currentIndex(), row == 0 ? 1 : -1) << "row " << row;
     }
     EXPECT_EQ(Event(2).SwitchId, 9);
     EXPECT_EQ(Event(3).SwitchId, 0);
     EXPECT_EQ(page.Changes, 0);
     // The user's choice writes.
-    combo->setCurrentIndex(3);
-    Q_EMIT combo->activated(3);
+    Choose(combo, 3);
     EXPECT_EQ(Event(3).SwitchId, 4);
     EXPECT_EQ(page.Changes, 1);
 }
@@ -162,8 +159,7 @@ TEST_F(EntryListPageFlags, AMarkClickWritesTheArrayAndItsMirrorFollows) {
     TMirrorPage page(&Owner);
     ASSERT_EQ(page.List1->count(), 3); // named by the table
     EXPECT_EQ(page.List1->item(2)->text(), QStringLiteral("s3"));
-    page.DataList->setCurrentRow(1);
-    page.DataListClick();
+    Select(page, 1);
     EXPECT_EQ(Marks(*page.List1), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Marks(*page.List2), Marks(*page.List1));
     EXPECT_EQ(Item(2).StateFlags.Count(), 1); // loading writes nothing
@@ -187,8 +183,7 @@ TEST_F(EntryListPageFlags, AMarkClickWritesTheArrayAndItsMirrorFollows) {
     EXPECT_EQ(page.Changes, 3);
 
     // Another entry shows its own flags in both lists.
-    page.DataList->setCurrentRow(0);
-    page.DataListClick();
+    Select(page, 0);
     EXPECT_EQ(Marks(*page.List2), (std::vector<bool>{false, false, false}));
 }
 

@@ -36,15 +36,7 @@ protected:
             commands[i].Kind = rows[i].second;
         }
     }
-    static zev::TBytes Stored() {
-        zev::TMemoryStream s;
-        zev::DBBattle().Commands.SaveToStream(s);
-        return s.Bytes();
-    }
-    static void Select(TFormSelBattleCMD& d, int row) {
-        d.DataList->setCurrentRow(row);
-        d.DataListClick();
-    }
+    static zev::TBytes Stored() { return StreamBytes(zev::DBBattle().Commands); }
     // Runs the dialog with a step; answers the result.
     int RunDialog(const std::function<int(TFormSelBattleCMD&)>& step) {
         TFormSelBattleCMD dialog(&Owner);
@@ -124,15 +116,7 @@ TEST_F(SelBattleCMD, TheMenuActsOnTheCopy) {
         EXPECT_TRUE(d.Changed);
         QTest::keyClick(d.DataList, Qt::Key_Delete);
         EXPECT_EQ(d.Table().Items(2)->Name, "");
-        TModalScript script;
-        script.Then<zev::TFormDataMultiCopy>([](zev::TFormDataMultiCopy& m) {
-            m.DialEdit1->SetValue(2);
-            m.ButtonOkClick();
-            return int(zev::mrOk);
-        });
-        Select(d, 1);
-        d.DataListPopupMenuPopup();
-        d.Menu_DataMultiCopy->trigger();
+        MultiCopy(d, 1, 2);
         Select(d, 2);
         QTest::keyClick(d.DataList, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(d.Table().Count(), 4); // the copy grew

@@ -83,8 +83,7 @@ TEST_F(PoseDialog, SetupSelectsThePreviewActorOrTheFirst) {
     skill.PreviewActor = 0;
     Entry(skill, 1).Pose = 3;
     auto dialog = Open(skill);
-    dialog->DataList->setCurrentRow(1);
-    dialog->DataListClick();
+    Select(*dialog, 1);
     EXPECT_EQ(skill.PreviewActor, 1);
     EXPECT_EQ(dialog->ComboBox2->count(), zev::TNoxAnimation2Item::PoseCount);
     EXPECT_EQ(dialog->ComboBox2->currentIndex(), 3);
@@ -101,15 +100,13 @@ TEST_F(PoseDialog, AfterimageFollowsTheMovementAndEditsGoIntoTheEntry) {
     EXPECT_FALSE(dialog->RadioButton3->isEnabled());
     EXPECT_FALSE(dialog->GroupBox3->isEnabled());
 
-    dialog->ComboBox3->setCurrentIndex(2);
-    Q_EMIT dialog->ComboBox3->activated(2);
+    Choose(dialog->ComboBox3, 2);
     EXPECT_EQ(Entry(skill, 0).Movement, 2);
     EXPECT_TRUE(dialog->RadioButton3->isEnabled());
     EXPECT_TRUE(dialog->GroupBox3->isEnabled());
     dialog->RadioButton3->click();
     EXPECT_EQ(Entry(skill, 0).AfterImage, 1);
-    dialog->ComboBox2->setCurrentIndex(1);
-    Q_EMIT dialog->ComboBox2->activated(1);
+    Choose(dialog->ComboBox2, 1);
     EXPECT_EQ(Entry(skill, 0).Pose, 1);
     // The other actor's entry is untouched.
     EXPECT_EQ(Entry(skill, 1).Pose, 3);
@@ -138,8 +135,7 @@ TEST_F(PoseDialog, AnAnimationPoseLoopsWithoutAPauseWhileThePictureKeepsCycling)
     zev::TNoxSkillItem& skill = Skill(1);
     skill.PreviewActor = 0;
     auto dialog = Open(skill);
-    dialog->ComboBox2->setCurrentIndex(kAnimationPose);
-    Q_EMIT dialog->ComboBox2->activated(kAnimationPose);
+    Choose(dialog->ComboBox2, kAnimationPose);
     ASSERT_EQ(Entry(skill, 0).Pose, kAnimationPose);
     // Frames 0..4 at 33 ms each from the choice, frame 0 again at 165 ms: red around
     // (240, 120) at every step, no blank frame between the rounds.
@@ -192,8 +188,7 @@ TEST_F(PoseDialog, TheTroopStartsFromTheWeaponDialogsChoiceAndIsNotStored) {
         auto dialog = Open(Skill(1));
         EXPECT_EQ(dialog->ComboBox5->currentIndex(), c.Shown);
         EXPECT_EQ(dialog->Troop(), zev::DBMonGroup().Items(c.Shown));
-        dialog->ComboBox5->setCurrentIndex(2);
-        Q_EMIT dialog->ComboBox5->activated(2);
+        Choose(dialog->ComboBox5, 2);
         EXPECT_EQ(dialog->Troop(), zev::DBMonGroup().Items(2));
         dialog.reset();
         EXPECT_EQ(zev::DataBaseMemory().CBATroopIndex, c.Remembered);
@@ -213,8 +208,7 @@ TEST_F(PoseDialog, MembersStandInTheSceneAndAnEmptyTroopDrawsNone) {
     };
     EXPECT_GE(blues(), 48 * 56); // the members may overlap each other
 
-    dialog->ComboBox5->setCurrentIndex(2);
-    Q_EMIT dialog->ComboBox5->activated(2);
+    Choose(dialog->ComboBox5, 2);
     EXPECT_EQ(blues(), 0);
     Run(*dialog, 2000);
     EXPECT_FALSE(dialog->SceneFailed());

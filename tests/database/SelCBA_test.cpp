@@ -2,7 +2,7 @@
 // controls' rules, the thrown weapon's "attack all", the picture combos, the scene's
 // pixels where the actor, its weapon and a thrown weapon stand, the damaged values
 // that must not crash, and what it remembers between openings.
-#include "DataBaseFixture.h"
+#include "WeaponWorld.h"
 
 #include "database/SelCBA.h"
 #include "database/core/BattlerPreviewRules.h"
@@ -32,18 +32,10 @@ using zev::TFormSelCBA;
 // Three actors (the second may not equip the sword), one battler set whose attack pose
 // is row 2 of a picture and whose weapons 0 and 1 are rows 0 and 1 of a weapon picture
 // (weapon 1 unnamed), a troop of one member standing at (100, 120) and a cleared troop.
-class SelCBADialog : public TDataBaseFixture {
+class SelCBADialog : public TWeaponWorld {
 protected:
     SelCBADialog() {
-        // Battler cell k of row r holds 3r + k + 1; weapon cell k of row r 20 + 3r + k.
-        SavePicture(Project / "BattleCharSet" / "Hero.png", 144, 384,
-                    [](int x, int y) { return uint8_t(3 * (y / 48) + x / 48 + 1); });
-        SavePicture(Project / "BattleWeapon" / "Sword.png", 192, 512,
-                    [](int x, int y) { return uint8_t(20 + 3 * (y / 64) + x / 64); });
         auto& sets = zev::DBAnimation2();
-        sets.Reset(1);
-        sets[0].Poses[1].PictureName = "Hero";
-        sets[0].Poses[1].Row = 2;
         for (int w : {0, 1}) {
             sets[0].Weapons[w].PictureName = "Sword";
             sets[0].Weapons[w].Row = w;
@@ -73,16 +65,6 @@ protected:
         std::vector<std::string> lines;
         for (int i = 0; i < d.DataList->count(); ++i) lines.push_back(d.DataList->item(i)->text().toStdString());
         return lines;
-    }
-    static void Select(TFormSelCBA& d, int line) {
-        d.DataList->setCurrentRow(line);
-        d.DataListClick();
-    }
-    // The colour a sheet loaded from the pictures shows for a pixel value.
-    static uint16_t Colour(int value) {
-        zev::TCindralSheet sheet;
-        zev::LoadWeaponStrip(sheet, zev::DBAnimation2().Items(0), 0);
-        return sheet.ColorTable[size_t(value)];
     }
 };
 

@@ -17,19 +17,12 @@
 
 namespace zevtest {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 zev::TBitmap Picture(int width, int height) {
     zev::TBitmap bitmap(width, height, zev::TPixelFormat::pf8bit);
     bitmap.Palette.resize(256);
     return bitmap;
-}
-
-void SavePicture(const zev::TBitmap& bitmap, const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    zev::SaveGraphicFile(bitmap, file.string());
 }
 
 void AddRedCell(zev::TNoxAnimationItem& animation, int frame) {
@@ -50,22 +43,22 @@ TSkillWorld::TSkillWorld() {
     for (int i = 1; i < 256; ++i) hero.Palette[size_t(i)] = {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i / 2), 0};
     for (int y = 0; y < 384; ++y)
         for (int x = 0; x < 144; ++x) hero.ScanLine(y)[x] = uint8_t(3 * (y / 48) + x / 48 + 1);
-    SavePicture(hero, Project / "BattleCharSet" / "Hero.png");
+    SaveBitmap(hero, Project / "BattleCharSet" / "Hero.png");
     FReference.LoadFromBitmap(hero);
     // The battle animation picture: one 96-pixel cell of red.
     zev::TBitmap burst = Picture(480, 96);
     burst.Palette[1] = {255, 0, 0, 0};
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 96; ++x) burst.ScanLine(y)[x] = 1;
-    SavePicture(burst, Project / "Battle" / "Burst.png");
+    SaveBitmap(burst, Project / "Battle" / "Burst.png");
     zev::TBitmap monster = Picture(64, 64);
     monster.Palette[1] = {0, 0, 255, 0};
     for (int y = 8; y < 64; ++y)
         for (int x = 8; x < 56; ++x) monster.ScanLine(y)[x] = 1;
-    SavePicture(monster, Project / "Monster" / "Slime.png");
+    SaveBitmap(monster, Project / "Monster" / "Slime.png");
     zev::TBitmap field = Picture(320, 240);
     field.Palette[0] = {0, 128, 0, 0};
-    SavePicture(field, Project / "Backdrop" / "Field.png");
+    SaveBitmap(field, Project / "Backdrop" / "Field.png");
     zev::DBSystem().TestBackdrop = "Field";
 
     zev::DBAnimation().Reset(3);
