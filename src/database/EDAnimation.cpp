@@ -283,10 +283,6 @@ void TFormEDAnimation::UpdateOrigin() {
     OriginY = a ? AnimationOriginY(Y0, a->Scope, a->YBase, Target.Height()) : Y0;
 }
 
-void TFormEDAnimation::ShiftAllCellsY(int64_t delta) {
-    if (TNoxAnimationItem* a = Animation()) zev::ShiftAllCellsY(*a, delta);
-}
-
 void TFormEDAnimation::UpdateView() {
     const TNoxAnimationItem* a = Animation();
     TUpdating updating(*this);
@@ -337,7 +333,7 @@ void TFormEDAnimation::ComboBox2Change() {
     const int line = ComboBox2->currentIndex();
     if (Updating || !a || line < 0 || line == a->Scope) return;
     // The cells keep their place on screen.
-    ShiftAllCellsY(ScopeChangeDelta(a->Scope, line, EffectiveBaseLine(a->YBase), Target.Height()));
+    ShiftAllCellsY(*a, ScopeChangeDelta(a->Scope, line, EffectiveBaseLine(a->YBase), Target.Height()));
     a->Scope = uint8_t(line);
     DataChanged();
 }
@@ -346,7 +342,7 @@ void TFormEDAnimation::ComboBox3Change() {
     TNoxAnimationItem* a = Animation();
     const int line = ComboBox3->currentIndex();
     if (Updating || !a || line < 0 || line == a->YBase) return;
-    ShiftAllCellsY(BaseLineChangeDelta(EffectiveBaseLine(a->YBase), line, Target.Height()));
+    ShiftAllCellsY(*a, BaseLineChangeDelta(EffectiveBaseLine(a->YBase), line, Target.Height()));
     a->YBase = uint8_t(line);
     DataChanged();
 }
