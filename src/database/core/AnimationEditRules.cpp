@@ -306,6 +306,10 @@ std::string MarkedFrameLineText(int number) {
 
 int FrameEditMax(const TNoxAnimationItem& anim) { return std::max(anim.FrameCount(), 1); }
 
+int ShownLastFrame(int remembered, int last) { return remembered == kLastFrameMark ? last : remembered; }
+
+int RememberedLastFrame(int end, int frameCount) { return end == frameCount - 1 ? kLastFrameMark : end + 1; }
+
 // ---------------------------------------------------------------- frames
 
 TNoxAnimationPatternItem* FrameAt(const TNoxAnimationItem& anim, int index) {

@@ -136,6 +136,15 @@ std::string FrameLineText(int number);
 std::string MarkedFrameLineText(int number);
 // The largest frame an edit offers: the frame count, at least 1.
 int FrameEditMax(const TNoxAnimationItem& anim);
+// The end of a frame range the dialogs remember between openings: this mark stands
+// for the last frame of whichever animation is open, any other value for that frame
+// number (1-based).
+constexpr int kLastFrameMark = 0;
+// The frame number an edit shows for a remembered end: last for the mark.
+int ShownLastFrame(int remembered, int last);
+// The end remembered for a range ending at the 0-based frame end: the mark when that
+// is the animation's last frame, else its number.
+int RememberedLastFrame(int end, int frameCount);
 
 // ---------------------------------------------------------------- frames
 
