@@ -29,6 +29,7 @@
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/EditorUtils.h"
+#include "ZEV_RT/MapEditUtils.h"
 #include "ZEV_RT/ND_Animation.h"
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_System.h"
@@ -72,35 +73,12 @@ int ComboLine(int value, int lines) { return value >= 0 && value < lines ? value
 
 QString FrameLine(int frame) { return QString::fromStdString(FrameLineText(frame)); }
 
-constexpr uint16_t kGrey = Rgb565(128 >> 3, 128 >> 2, 128 >> 3);
-constexpr uint16_t kGuide = Rgb565(0, 128 >> 2, 0);
+constexpr uint16_t kGrey = ColorTo565(128, 128, 128);
+constexpr uint16_t kGuide = ColorTo565(0, 128, 0);
 constexpr uint16_t kBlue = Rgb565(0, 0, 31);
 constexpr uint16_t kRed = Rgb565(31, 0, 0);
 constexpr uint16_t kWhite = Rgb565(31, 63, 31);
 constexpr uint16_t kBlack = Rgb565(0, 0, 0);
-
-// Lines and outlines on a board, clipped to it; coordinates in 64 bits, so that a
-// damaged cell far away draws nothing instead of wrapping.
-void HLine(TCindralBoard& b, int64_t x, int64_t y, int64_t length, uint16_t colour) {
-    if (y < 0 || y >= b.Height()) return;
-    const int64_t from = std::max<int64_t>(x, 0), to = std::min<int64_t>(x + length, b.Width());
-    uint16_t* line = b.ScanLine(int(y));
-    for (int64_t i = from; i < to; ++i) line[i] = colour;
-}
-void VLine(TCindralBoard& b, int64_t x, int64_t y, int64_t length, uint16_t colour) {
-    if (x < 0 || x >= b.Width()) return;
-    const int64_t from = std::max<int64_t>(y, 0), to = std::min<int64_t>(y + length, b.Height());
-    for (int64_t i = from; i < to; ++i) b.ScanLine(int(i))[x] = colour;
-}
-// The outline of a rectangle (right and bottom exclusive); an empty one draws nothing.
-void Outline(TCindralBoard& b, const TRect& r, uint16_t colour) {
-    const int64_t w = int64_t(r.Right) - r.Left, h = int64_t(r.Bottom) - r.Top;
-    if (w <= 0 || h <= 0) return;
-    HLine(b, r.Left, r.Top, w, colour);
-    HLine(b, r.Left, int64_t(r.Bottom) - 1, w, colour);
-    VLine(b, r.Left, r.Top, h, colour);
-    VLine(b, int64_t(r.Right) - 1, r.Top, h, colour);
-}
 
 } // namespace
 
@@ -380,12 +358,11 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
     board.SetSize(kAnimBoardWidth, kAnimBoardHeight);
     board.Clear();
     const TNoxAnimationItem* a = Animation();
-    const int64_t x0 = X0, oy = OriginY;
-    Outline(board, Bounds(X0 - 160, Y0 - 80, 320, 240), kGrey);
-    if (a && !IsWholeScreen(a->Scope)) HLine(board, x0 - 320, oy, 640, kGuide);
-    Outline(board, Bounds(X0 - 320, OriginY - 320, 640, 640), kGuide);
-    Outline(board, Bounds(X0 - 320, OriginY - 160, 640, 320), kGuide);
-    VLine(board, x0, oy - 320, 640, kGuide);
+    DrawOutline(board, kGrey, Bounds(X0 - 160, Y0 - 80, 320, 240));
+    if (a && !IsWholeScreen(a->Scope)) DrawOutline(board, kGuide, Bounds(X0 - 320, OriginY, 640, 1));
+    DrawOutline(board, kGuide, Bounds(X0 - 320, OriginY - 320, 640, 640));
+    DrawOutline(board, kGuide, Bounds(X0 - 320, OriginY - 160, 640, 320));
+    DrawOutline(board, kGuide, Bounds(X0, OriginY - 320, 1, 640));
     // The example target, its flashes reset and dimmed.
     if (Target.Width() > 0) {
         Target.ColorControl1.Reset(false);
@@ -406,7 +383,7 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
             const TNoxAnimationCellItem& cell = *previous->Cells.Items(i);
             if (!cell.Visible) continue;
             const TRect r = CellRectAt(origin, cell, large);
-            Outline(board, r, kBlue);
+            DrawOutline(board, kBlue, r);
             label(r, i, TSlotLabelRow::Previous);
         }
     }
@@ -420,7 +397,7 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
         Graphic.DrawCellPart(board, X0, OriginY, FFrame, i, false, large);
         const TRect r = CellRectAt(origin, cell, large);
         const bool selected = focused && i == SelectedCell;
-        Outline(board, r, selected ? kWhite : kRed);
+        DrawOutline(board, selected ? kWhite : kRed, r);
         label(r, i, selected ? TSlotLabelRow::Selected : TSlotLabelRow::Normal);
     }
 }
@@ -437,7 +414,7 @@ void TFormEDAnimation::RenderPatternStrip(TCindralBoard& board) {
     const int width = std::max(PatternArea->viewport()->width(), 1);
     board.SetSize(width, kAnimPatternSize);
     const uint32_t clear = Graphic.TransparentColor();
-    const uint16_t fill = Rgb565(int(clear & 0xFF) >> 3, int(clear >> 8 & 0xFF) >> 2, int(clear >> 16 & 0xFF) >> 3);
+    const uint16_t fill = ColorTo565(int(clear & 0xFF), int(clear >> 8 & 0xFF), int(clear >> 16 & 0xFF));
     board.Fill(fill);
     const int position = PatternArea->HorzScrollBar().Position();
     const bool large = Large() && Graphic.Animation;
@@ -448,8 +425,9 @@ void TFormEDAnimation::RenderPatternStrip(TCindralBoard& board) {
             if (large) Graphic.DrawCellScaled(board, x, 0, i);
             else Graphic.DrawCell(board, x, 0, i, false);
         }
-        HLine(board, x, kAnimPatternSize - 1, kAnimPatternSize, kBlack);
-        VLine(board, x + kAnimPatternSize - 1, 0, kAnimPatternSize, kBlack);
+        // The pattern's bottom row and right column.
+        DrawOutline(board, kBlack, Bounds(x, kAnimPatternSize - 1, kAnimPatternSize, 1));
+        DrawOutline(board, kBlack, Bounds(x + kAnimPatternSize - 1, 0, 1, kAnimPatternSize));
     }
     const int x = kAnimPatternSize * SelectedPattern - position;
     DrawSelectionFrame(board, 0xFFFFFF, Bounds(x - 1, -1, kAnimPatternSize + 1, kAnimPatternSize + 1));
