@@ -101,11 +101,7 @@ void TFormEDAnimationTiming::UpdatePreview() {
 }
 
 void TFormEDAnimationTiming::DashBox1Click() {
-    TFormSelSound picker(this);
-    picker.Sound.Assign(Row.Sound);
-    CenterPickerOnOwner(picker, *this);
-    if (picker.ShowModal() != mrOk) return;
-    Row.Sound.Assign(picker.Sound);
+    if (!PickSound(*this, Row.Sound, [this](TFormSelSound& picker) { CenterPickerOnOwner(picker, *this); })) return;
     TUpdating updating(*this);
     DashBox1->SetText(FromCp936(Row.Sound.Name));
 }
