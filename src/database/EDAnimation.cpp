@@ -713,11 +713,10 @@ void TFormEDAnimation::RunAnimationDialog() {
     auto dialog = NewAnimationDialog<TDialog>();
     if (!dialog || dialog->ShowModal() != mrOk) return;
     TNoxAnimationItem* a = Animation();
+    // The copy still keeps the bytes it was loaded from: marked changed, it hands over
+    // its edited fields instead.
     dialog->Animation.Changed = true;
-    // The renderer and the lists are bound again to the new rows and frames.
-    Graphic.Animation = nullptr;
     a->Assign(dialog->Animation);
-    a->Changed = true;
     SelectedCell = -1;
     {
         TUpdating updating(*this);
@@ -725,7 +724,6 @@ void TFormEDAnimation::RunAnimationDialog() {
         FFrame = ListBox1->currentRow();
         FillTimingList();
     }
-    Graphic.SetAnimation(a, 0, false);
     DataChanged();
 }
 
@@ -827,7 +825,6 @@ void TFormEDAnimation::Menu_FrameCutClick() {
 void TFormEDAnimation::Menu_FrameInsertClick() {
     TNoxAnimationItem* a = Animation();
     if (!a || !InsertFrame(*a, FFrame)) return;
-    Graphic.SetAnimation(a, 0, false);
     {
         TUpdating updating(*this);
         FillFrameList();
@@ -839,7 +836,6 @@ void TFormEDAnimation::Menu_FrameInsertClick() {
 void TFormEDAnimation::Menu_FrameDeleteClick() {
     TNoxAnimationItem* a = Animation();
     if (!a || a->FrameCount() <= 1 || !DeleteFrame(*a, FFrame)) return;
-    Graphic.SetAnimation(a, 0, false);
     SelectedCell = -1;
     {
         TUpdating updating(*this);
@@ -872,9 +868,7 @@ void TFormEDAnimation::DashBox2Click() {
     auto dialog = NewFrameCountDialog();
     if (!dialog || dialog->ShowModal() != mrOk) return;
     TNoxAnimationItem* a = Animation();
-    Graphic.Animation = nullptr;
     a->SetFrameCount(dialog->FrameCount);
-    Graphic.SetAnimation(a, 0, false);
     {
         TUpdating updating(*this);
         FillFrameList();
@@ -905,7 +899,6 @@ int TFormEDAnimation::EditTiming(int row) {
     TCatalogItem& edited = added ? a->Timings.Append() : *a->Timings.Items(row);
     edited.Assign(dialog->Row);
     SortTimings(*a);
-    Graphic.BuildTiming(false);
     int at = 0;
     for (int i = 0; i < a->Timings.Count(); ++i)
         if (a->Timings.Items(i) == &edited) at = i;
@@ -939,8 +932,8 @@ void TFormEDAnimation::Button5Click() {
     board.SetSize(kAnimViewWidth, kAnimViewHeight);
     TCindralSheet blank;
     blank.SetSize(kAnimViewWidth, kAnimViewHeight);
+    // Binding builds the flash and shake tables, which only the playback reads.
     Graphic.SetAnimation(a, 0, false);
-    Graphic.BuildTiming(false);
     const bool large = a->LargePicture != 0;
     for (const TPlaybackStep& step : PlaybackSteps(a->FrameCount(), PlaybackClock.Now())) {
         const int i = step.Index;
