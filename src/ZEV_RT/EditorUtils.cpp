@@ -15,25 +15,6 @@ constexpr const char* kTitleKey = "GameTitle";
 constexpr const char* kNoTitle = "Untitled";
 constexpr const char* kRangeDash = "\xA1\xAB"; // "～" in code page 936
 
-// One ring: the outline of the rectangle, clipped to the board.
-void Ring(TCindralBoard& board, uint16_t colour, int left, int top, int right, int bottom) {
-    if (right <= left || bottom <= top) return;
-    const int x0 = std::max(left, 0), x1 = std::min(right, board.Width());
-    const int y0 = std::max(top, 0), y1 = std::min(bottom, board.Height());
-    if (x0 >= x1 || y0 >= y1) return;
-    auto row = [&](int y) {
-        if (y < y0 || y >= y1) return;
-        std::fill(board.ScanLine(y) + x0, board.ScanLine(y) + x1, colour);
-    };
-    auto column = [&](int x) {
-        if (x < x0 || x >= x1) return;
-        for (int y = y0; y < y1; ++y) board.ScanLine(y)[x] = colour;
-    };
-    row(top);
-    row(bottom - 1);
-    column(left);
-    column(right - 1);
-}
 // a x b / c rounded, halves away from zero; -1 for c = 0 or beyond 32 bits.
 int RoundedMulDiv(int a, int b, int c) {
     if (c == 0) return -1;
@@ -56,11 +37,32 @@ void WriteGameTitle(const std::string& folder, const std::string& title) {
     TIniFile(ProjectIniFileName(AddBackslash(folder))).WriteString(kIniSection, kTitleKey, title);
 }
 
+void DrawOutline(TCindralBoard& board, uint16_t colour, const TRect& rect) {
+    const int left = rect.Left, top = rect.Top, right = rect.Right, bottom = rect.Bottom;
+    if (right <= left || bottom <= top) return;
+    const int x0 = std::max(left, 0), x1 = std::min(right, board.Width());
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, board.Height());
+    if (x0 >= x1 || y0 >= y1) return;
+    auto row = [&](int y) {
+        if (y < y0 || y >= y1) return;
+        std::fill(board.ScanLine(y) + x0, board.ScanLine(y) + x1, colour);
+    };
+    auto column = [&](int x) {
+        if (x < x0 || x >= x1) return;
+        for (int y = y0; y < y1; ++y) board.ScanLine(y)[x] = colour;
+    };
+    row(top);
+    row(bottom - 1);
+    column(left);
+    column(right - 1);
+}
+
 void DrawSelectionFrame(TCindralBoard& board, uint32_t colour, const TRect& rect) {
     const uint16_t black = Rgb565(0, 0, 0), white = Rgb565(31, 63, 31);
     const uint16_t own = Rgb565(int(colour & 0xFF) >> 3, int(colour >> 8 & 0xFF) >> 2, int(colour >> 16 & 0xFF) >> 3);
     const uint16_t rings[] = {black, own, white, black};
-    for (int i = 0; i < 4; ++i) Ring(board, rings[i], rect.Left + i, rect.Top + i, rect.Right - i, rect.Bottom - i);
+    for (int i = 0; i < 4; ++i)
+        DrawOutline(board, rings[i], {rect.Left + i, rect.Top + i, rect.Right - i, rect.Bottom - i});
 }
 
 TRect ScaleRect(const TRect& source, int factor) {

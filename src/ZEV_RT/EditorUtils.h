@@ -1,7 +1,7 @@
 #pragma once
 // Shared routines of the editor's windows that need no window system: the game
 // title of a project's ZEV_RT.ini, rectangle arithmetic for cells and pictures,
-// the fitted preview and the selection frame drawn on a board, the auto-scroll step, the text of a
+// the fitted preview, outlines and the selection frame drawn on a board, the auto-scroll step, the text of a
 // numeric range and the phase of the animated dashed outline.
 #include "ZEV_RT/CindralSheet.h"
 
@@ -23,6 +23,9 @@ std::string ReadGameTitle(const std::string& folder);
 // Writes the key; the file is written at once (raises when it cannot be).
 void WriteGameTitle(const std::string& folder, const std::string& title);
 
+// The one-pixel outline of Rect (right and bottom exclusive) on the board, clipped to
+// it; an empty rectangle draws nothing, one a pixel high or wide draws a line.
+void DrawOutline(TCindralBoard& board, uint16_t colour, const TRect& rect);
 // Four nested one-pixel rings on the board, clipped to it: black on Rect, Colour
 // (red in the low byte) inset by 1, white inset by 2, black inset by 3. Rect's
 // right and bottom are exclusive; a ring that has shrunk to nothing is not drawn.

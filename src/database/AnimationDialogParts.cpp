@@ -46,19 +46,24 @@ int AddToneRows(std::vector<TRowSpec>& rows, const char* parent, int left, int t
     return sampleTop + 38 - top;
 }
 
-void BindToneRows(TFieldBinder& binder, const TToneRows& rows, const std::array<int32_t*, 4>& values,
-                  const std::function<bool()>& rule, const std::function<void()>& changed) {
+void BindSliderDials(TFieldBinder& binder, const std::array<TSlider*, 4>& sliders,
+                     const std::array<TDialEdit*, 4>& dials, const std::array<int32_t*, 4>& values, int scale,
+                     const std::function<bool()>& rule, const std::function<void()>& changed) {
     for (size_t k = 0; k < 4; ++k) {
-        const int slider = binder.Bind(rows.Sliders[k], {.Kind = TBindKind::Slider, .Tag = 10, .Flags = bfPlainEnable},
+        const int slider = binder.Bind(sliders[k], {.Kind = TBindKind::Slider, .Tag = scale, .Flags = bfPlainEnable},
                                        IntAt(*values[k]));
-        const int dial =
-            binder.Bind(rows.DialEdits[k], {.Kind = TBindKind::Dial, .Flags = bfPlainEnable}, IntAt(*values[k]));
+        const int dial = binder.Bind(dials[k], {.Kind = TBindKind::Dial, .Flags = bfPlainEnable}, IntAt(*values[k]));
         for (int field : {slider, dial}) {
             if (rule) binder.SetRule(field, rule);
             binder.Connect(field, [changed](const TFieldRead&) { changed(); });
         }
         binder.PairSliderAndDial(slider, dial);
     }
+}
+
+void BindToneRows(TFieldBinder& binder, const TToneRows& rows, const std::array<int32_t*, 4>& values,
+                  const std::function<bool()>& rule, const std::function<void()>& changed) {
+    BindSliderDials(binder, rows.Sliders, rows.DialEdits, values, 10, rule, changed);
 }
 
 void TToneSample::Attach(TScrollFrame& frame) {

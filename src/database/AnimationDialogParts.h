@@ -48,6 +48,12 @@ struct TToneRows {
 };
 int AddToneRows(std::vector<TRowSpec>& rows, const char* parent, int left, int top, const char* sampleCaption,
                 TToneRows& made);
+// Binds four sliders, each paired with its dial edit, to four values (the slider
+// Scale a step; 0 or 1: one to one), enabled by the rule (or always), calling changed
+// after each read.
+void BindSliderDials(TFieldBinder& binder, const std::array<TSlider*, 4>& sliders,
+                     const std::array<TDialEdit*, 4>& dials, const std::array<int32_t*, 4>& values, int scale,
+                     const std::function<bool()>& rule, const std::function<void()>& changed);
 // Binds the tone rows to four values (the slider ten per cent a step, paired with its
 // edit), enabled by the rule (or always), calling changed after each read.
 void BindToneRows(TFieldBinder& binder, const TToneRows& rows, const std::array<int32_t*, 4>& values,

@@ -16,7 +16,7 @@ namespace zev {
 // the numbers their edits show (1-based); kLastFrameMark stands for the last frame of
 // whichever animation is open.
 struct TAnimationDialogMemory {
-    static constexpr int kLastFrameMark = 0;
+    static constexpr int kLastFrameMark = zev::kLastFrameMark;
     static constexpr int kMarks = 1000;
     int TimingFrame = 1; // the frame of the timing row shown last (any close)
     // The tween (on OK).

@@ -29,6 +29,7 @@
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/EditorUtils.h"
+#include "ZEV_RT/MapEditUtils.h"
 #include "ZEV_RT/ND_Animation.h"
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_System.h"
@@ -72,35 +73,12 @@ int ComboLine(int value, int lines) { return value >= 0 && value < lines ? value
 
 QString FrameLine(int frame) { return QString::fromStdString(FrameLineText(frame)); }
 
-constexpr uint16_t kGrey = Rgb565(128 >> 3, 128 >> 2, 128 >> 3);
-constexpr uint16_t kGuide = Rgb565(0, 128 >> 2, 0);
+constexpr uint16_t kGrey = ColorTo565(128, 128, 128);
+constexpr uint16_t kGuide = ColorTo565(0, 128, 0);
 constexpr uint16_t kBlue = Rgb565(0, 0, 31);
 constexpr uint16_t kRed = Rgb565(31, 0, 0);
 constexpr uint16_t kWhite = Rgb565(31, 63, 31);
 constexpr uint16_t kBlack = Rgb565(0, 0, 0);
-
-// Lines and outlines on a board, clipped to it; coordinates in 64 bits, so that a
-// damaged cell far away draws nothing instead of wrapping.
-void HLine(TCindralBoard& b, int64_t x, int64_t y, int64_t length, uint16_t colour) {
-    if (y < 0 || y >= b.Height()) return;
-    const int64_t from = std::max<int64_t>(x, 0), to = std::min<int64_t>(x + length, b.Width());
-    uint16_t* line = b.ScanLine(int(y));
-    for (int64_t i = from; i < to; ++i) line[i] = colour;
-}
-void VLine(TCindralBoard& b, int64_t x, int64_t y, int64_t length, uint16_t colour) {
-    if (x < 0 || x >= b.Width()) return;
-    const int64_t from = std::max<int64_t>(y, 0), to = std::min<int64_t>(y + length, b.Height());
-    for (int64_t i = from; i < to; ++i) b.ScanLine(int(i))[x] = colour;
-}
-// The outline of a rectangle (right and bottom exclusive); an empty one draws nothing.
-void Outline(TCindralBoard& b, const TRect& r, uint16_t colour) {
-    const int64_t w = int64_t(r.Right) - r.Left, h = int64_t(r.Bottom) - r.Top;
-    if (w <= 0 || h <= 0) return;
-    HLine(b, r.Left, r.Top, w, colour);
-    HLine(b, r.Left, int64_t(r.Bottom) - 1, w, colour);
-    VLine(b, r.Left, r.Top, h, colour);
-    VLine(b, int64_t(r.Right) - 1, r.Top, h, colour);
-}
 
 } // namespace
 
@@ -283,10 +261,6 @@ void TFormEDAnimation::UpdateOrigin() {
     OriginY = a ? AnimationOriginY(Y0, a->Scope, a->YBase, Target.Height()) : Y0;
 }
 
-void TFormEDAnimation::ShiftAllCellsY(int64_t delta) {
-    if (TNoxAnimationItem* a = Animation()) zev::ShiftAllCellsY(*a, delta);
-}
-
 void TFormEDAnimation::UpdateView() {
     const TNoxAnimationItem* a = Animation();
     TUpdating updating(*this);
@@ -337,7 +311,7 @@ void TFormEDAnimation::ComboBox2Change() {
     const int line = ComboBox2->currentIndex();
     if (Updating || !a || line < 0 || line == a->Scope) return;
     // The cells keep their place on screen.
-    ShiftAllCellsY(ScopeChangeDelta(a->Scope, line, EffectiveBaseLine(a->YBase), Target.Height()));
+    ShiftAllCellsY(*a, ScopeChangeDelta(a->Scope, line, EffectiveBaseLine(a->YBase), Target.Height()));
     a->Scope = uint8_t(line);
     DataChanged();
 }
@@ -346,7 +320,7 @@ void TFormEDAnimation::ComboBox3Change() {
     TNoxAnimationItem* a = Animation();
     const int line = ComboBox3->currentIndex();
     if (Updating || !a || line < 0 || line == a->YBase) return;
-    ShiftAllCellsY(BaseLineChangeDelta(EffectiveBaseLine(a->YBase), line, Target.Height()));
+    ShiftAllCellsY(*a, BaseLineChangeDelta(EffectiveBaseLine(a->YBase), line, Target.Height()));
     a->YBase = uint8_t(line);
     DataChanged();
 }
@@ -384,12 +358,11 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
     board.SetSize(kAnimBoardWidth, kAnimBoardHeight);
     board.Clear();
     const TNoxAnimationItem* a = Animation();
-    const int64_t x0 = X0, oy = OriginY;
-    Outline(board, Bounds(X0 - 160, Y0 - 80, 320, 240), kGrey);
-    if (a && !IsWholeScreen(a->Scope)) HLine(board, x0 - 320, oy, 640, kGuide);
-    Outline(board, Bounds(X0 - 320, OriginY - 320, 640, 640), kGuide);
-    Outline(board, Bounds(X0 - 320, OriginY - 160, 640, 320), kGuide);
-    VLine(board, x0, oy - 320, 640, kGuide);
+    DrawOutline(board, kGrey, Bounds(X0 - 160, Y0 - 80, 320, 240));
+    if (a && !IsWholeScreen(a->Scope)) DrawOutline(board, kGuide, Bounds(X0 - 320, OriginY, 640, 1));
+    DrawOutline(board, kGuide, Bounds(X0 - 320, OriginY - 320, 640, 640));
+    DrawOutline(board, kGuide, Bounds(X0 - 320, OriginY - 160, 640, 320));
+    DrawOutline(board, kGuide, Bounds(X0, OriginY - 320, 1, 640));
     // The example target, its flashes reset and dimmed.
     if (Target.Width() > 0) {
         Target.ColorControl1.Reset(false);
@@ -410,7 +383,7 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
             const TNoxAnimationCellItem& cell = *previous->Cells.Items(i);
             if (!cell.Visible) continue;
             const TRect r = CellRectAt(origin, cell, large);
-            Outline(board, r, kBlue);
+            DrawOutline(board, kBlue, r);
             label(r, i, TSlotLabelRow::Previous);
         }
     }
@@ -424,7 +397,7 @@ void TFormEDAnimation::RenderEditView(TCindralBoard& board) {
         Graphic.DrawCellPart(board, X0, OriginY, FFrame, i, false, large);
         const TRect r = CellRectAt(origin, cell, large);
         const bool selected = focused && i == SelectedCell;
-        Outline(board, r, selected ? kWhite : kRed);
+        DrawOutline(board, selected ? kWhite : kRed, r);
         label(r, i, selected ? TSlotLabelRow::Selected : TSlotLabelRow::Normal);
     }
 }
@@ -441,7 +414,7 @@ void TFormEDAnimation::RenderPatternStrip(TCindralBoard& board) {
     const int width = std::max(PatternArea->viewport()->width(), 1);
     board.SetSize(width, kAnimPatternSize);
     const uint32_t clear = Graphic.TransparentColor();
-    const uint16_t fill = Rgb565(int(clear & 0xFF) >> 3, int(clear >> 8 & 0xFF) >> 2, int(clear >> 16 & 0xFF) >> 3);
+    const uint16_t fill = ColorTo565(int(clear & 0xFF), int(clear >> 8 & 0xFF), int(clear >> 16 & 0xFF));
     board.Fill(fill);
     const int position = PatternArea->HorzScrollBar().Position();
     const bool large = Large() && Graphic.Animation;
@@ -452,8 +425,9 @@ void TFormEDAnimation::RenderPatternStrip(TCindralBoard& board) {
             if (large) Graphic.DrawCellScaled(board, x, 0, i);
             else Graphic.DrawCell(board, x, 0, i, false);
         }
-        HLine(board, x, kAnimPatternSize - 1, kAnimPatternSize, kBlack);
-        VLine(board, x + kAnimPatternSize - 1, 0, kAnimPatternSize, kBlack);
+        // The pattern's bottom row and right column.
+        DrawOutline(board, kBlack, Bounds(x, kAnimPatternSize - 1, kAnimPatternSize, 1));
+        DrawOutline(board, kBlack, Bounds(x + kAnimPatternSize - 1, 0, 1, kAnimPatternSize));
     }
     const int x = kAnimPatternSize * SelectedPattern - position;
     DrawSelectionFrame(board, 0xFFFFFF, Bounds(x - 1, -1, kAnimPatternSize + 1, kAnimPatternSize + 1));
@@ -739,11 +713,10 @@ void TFormEDAnimation::RunAnimationDialog() {
     auto dialog = NewAnimationDialog<TDialog>();
     if (!dialog || dialog->ShowModal() != mrOk) return;
     TNoxAnimationItem* a = Animation();
+    // The copy still keeps the bytes it was loaded from: marked changed, it hands over
+    // its edited fields instead.
     dialog->Animation.Changed = true;
-    // The renderer and the lists are bound again to the new rows and frames.
-    Graphic.Animation = nullptr;
     a->Assign(dialog->Animation);
-    a->Changed = true;
     SelectedCell = -1;
     {
         TUpdating updating(*this);
@@ -751,7 +724,6 @@ void TFormEDAnimation::RunAnimationDialog() {
         FFrame = ListBox1->currentRow();
         FillTimingList();
     }
-    Graphic.SetAnimation(a, 0, false);
     DataChanged();
 }
 
@@ -853,7 +825,6 @@ void TFormEDAnimation::Menu_FrameCutClick() {
 void TFormEDAnimation::Menu_FrameInsertClick() {
     TNoxAnimationItem* a = Animation();
     if (!a || !InsertFrame(*a, FFrame)) return;
-    Graphic.SetAnimation(a, 0, false);
     {
         TUpdating updating(*this);
         FillFrameList();
@@ -865,7 +836,6 @@ void TFormEDAnimation::Menu_FrameInsertClick() {
 void TFormEDAnimation::Menu_FrameDeleteClick() {
     TNoxAnimationItem* a = Animation();
     if (!a || a->FrameCount() <= 1 || !DeleteFrame(*a, FFrame)) return;
-    Graphic.SetAnimation(a, 0, false);
     SelectedCell = -1;
     {
         TUpdating updating(*this);
@@ -898,9 +868,7 @@ void TFormEDAnimation::DashBox2Click() {
     auto dialog = NewFrameCountDialog();
     if (!dialog || dialog->ShowModal() != mrOk) return;
     TNoxAnimationItem* a = Animation();
-    Graphic.Animation = nullptr;
     a->SetFrameCount(dialog->FrameCount);
-    Graphic.SetAnimation(a, 0, false);
     {
         TUpdating updating(*this);
         FillFrameList();
@@ -931,7 +899,6 @@ int TFormEDAnimation::EditTiming(int row) {
     TCatalogItem& edited = added ? a->Timings.Append() : *a->Timings.Items(row);
     edited.Assign(dialog->Row);
     SortTimings(*a);
-    Graphic.BuildTiming(false);
     int at = 0;
     for (int i = 0; i < a->Timings.Count(); ++i)
         if (a->Timings.Items(i) == &edited) at = i;
@@ -965,8 +932,8 @@ void TFormEDAnimation::Button5Click() {
     board.SetSize(kAnimViewWidth, kAnimViewHeight);
     TCindralSheet blank;
     blank.SetSize(kAnimViewWidth, kAnimViewHeight);
+    // Binding builds the flash and shake tables, which only the playback reads.
     Graphic.SetAnimation(a, 0, false);
-    Graphic.BuildTiming(false);
     const bool large = a->LargePicture != 0;
     for (const TPlaybackStep& step : PlaybackSteps(a->FrameCount(), PlaybackClock.Now())) {
         const int i = step.Index;

@@ -121,8 +121,6 @@ public:
     void UpdateOrigin();
     // Binds the renderer, loads the target's picture and repaints.
     void LoadPictures();
-    // Adds delta to Y of every cell of every frame of the current animation.
-    void ShiftAllCellsY(int64_t delta);
 
     void DashBox1Click();
     void ComboBox1Change();

@@ -68,18 +68,8 @@ TFormEDAnimationTiming::TFormEDAnimationTiming(QWidget* owner) : TFormNoxBase(ow
         });
         FBinder.Connect(FBinder.Bind(RadioButtons[size_t(k) + 3], {TBindKind::Radio, k}, IntAt(Row.Shake)));
     }
-    int32_t* colour[] = {&Row.FlashR, &Row.FlashG, &Row.FlashB, &Row.FlashV};
-    for (size_t k = 0; k < 4; ++k) {
-        const int slider =
-            FBinder.Bind(Sliders[k], {.Kind = TBindKind::Slider, .Flags = bfPlainEnable}, IntAt(*colour[k]));
-        const int dial =
-            FBinder.Bind(DialEdits[k], {.Kind = TBindKind::Dial, .Flags = bfPlainEnable}, IntAt(*colour[k]));
-        for (int field : {slider, dial}) {
-            FBinder.SetRule(field, flashOn);
-            FBinder.Connect(field, [this](const TFieldRead&) { UpdatePreview(); });
-        }
-        FBinder.PairSliderAndDial(slider, dial);
-    }
+    BindSliderDials(FBinder, Sliders, DialEdits, {&Row.FlashR, &Row.FlashG, &Row.FlashB, &Row.FlashV}, 1, flashOn,
+                    [this] { UpdatePreview(); });
 }
 
 TFormEDAnimationTiming::~TFormEDAnimationTiming() { DataBaseMemory().AnimationDialogs.TimingFrame = Row.Frame; }
@@ -111,11 +101,7 @@ void TFormEDAnimationTiming::UpdatePreview() {
 }
 
 void TFormEDAnimationTiming::DashBox1Click() {
-    TFormSelSound picker(this);
-    picker.Sound.Assign(Row.Sound);
-    CenterPickerOnOwner(picker, *this);
-    if (picker.ShowModal() != mrOk) return;
-    Row.Sound.Assign(picker.Sound);
+    if (!PickSound(*this, Row.Sound, [this](TFormSelSound& picker) { CenterPickerOnOwner(picker, *this); })) return;
     TUpdating updating(*this);
     DashBox1->SetText(FromCp936(Row.Sound.Name));
 }

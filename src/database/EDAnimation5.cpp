@@ -43,7 +43,7 @@ void TFormEDAnimationComplement::showEvent(QShowEvent* event) {
         TUpdating updating(*this);
         for (TDialEdit* edit : {DialEdits[0], DialEdits[1]}) edit->SetMaxValue(last);
         DialEdits[0]->SetValue(m.TweenFrom);
-        DialEdits[1]->SetValue(m.TweenTo == TAnimationDialogMemory::kLastFrameMark ? last : m.TweenTo);
+        DialEdits[1]->SetValue(ShownLastFrame(m.TweenTo, last));
         DialEdits[2]->SetValue(m.TweenSlotFrom);
         DialEdits[3]->SetValue(m.TweenSlotTo);
         CheckBoxes[0]->setChecked(m.TweenOptions.Pattern);
@@ -59,7 +59,7 @@ void TFormEDAnimationComplement::ButtonOkClick() {
     const TTweenOptions options{CheckBoxes[0]->isChecked(), CheckBoxes[1]->isChecked(), CheckBoxes[2]->isChecked()};
     TAnimationDialogMemory& m = DataBaseMemory().AnimationDialogs;
     m.TweenFrom = s + 1;
-    m.TweenTo = e == Animation.FrameCount() - 1 ? TAnimationDialogMemory::kLastFrameMark : e + 1;
+    m.TweenTo = RememberedLastFrame(e, Animation.FrameCount());
     m.TweenSlotFrom = c1 + 1;
     m.TweenSlotTo = c2 + 1;
     m.TweenOptions = options;

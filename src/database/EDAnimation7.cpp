@@ -41,7 +41,7 @@ void TFormEDAnimationFrameTool::showEvent(QShowEvent* event) {
         TUpdating updating(*this);
         for (TDialEdit* edit : DialEdits) edit->SetMaxValue(last);
         DialEdits[0]->SetValue(m.ToolFrom);
-        DialEdits[1]->SetValue(m.ToolTo == TAnimationDialogMemory::kLastFrameMark ? last : m.ToolTo);
+        DialEdits[1]->SetValue(ShownLastFrame(m.ToolTo, last));
         (m.ToolClear ? RadioButton2 : RadioButton1)->setChecked(true);
         if (m.ToolClear) RadioButton2Click();
         else RadioButton1Click();
@@ -62,7 +62,7 @@ void TFormEDAnimationFrameTool::ButtonOkClick() {
     const bool clear = RadioButton2->isChecked();
     TAnimationDialogMemory& m = DataBaseMemory().AnimationDialogs;
     m.ToolFrom = s + 1;
-    m.ToolTo = e == Animation.FrameCount() - 1 ? TAnimationDialogMemory::kLastFrameMark : e + 1;
+    m.ToolTo = RememberedLastFrame(e, Animation.FrameCount());
     m.ToolClear = clear;
     if (clear) {
         FrameToolClear(Animation, s, e);

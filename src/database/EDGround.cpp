@@ -431,11 +431,11 @@ void TFormEDGround::Button1Click() {
 void TFormEDGround::DashBoxClick() {
     TNoxGroundItem* r = Ground();
     if (!r) return;
-    TFormSelSound picker(window());
-    picker.setWindowTitle(picker.windowTitle() + QStringLiteral(" - 步行音效"));
-    picker.Sound.Assign(r->StepSound);
-    if (!RunGroundPicker(*window(), picker)) return;
-    r->StepSound.Assign(picker.Sound);
+    const bool picked = PickSound(*window(), r->StepSound, [this](TFormSelSound& picker) {
+        picker.setWindowTitle(picker.windowTitle() + QStringLiteral(" - 步行音效"));
+        PlaceDialogNearOwner(picker, *window(), kGroundPickerLeft, kGroundPickerTop);
+    });
+    if (!picked) return;
     DataChanged();
 }
 

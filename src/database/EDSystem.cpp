@@ -275,11 +275,11 @@ void TFormEDSystem::DashBoxEClick(int slot) {
 void TFormEDSystem::DashBoxFClick(int slot) {
     TNoxSound* sound = SoundSlot(DBSystem(), slot);
     if (!sound) return;
-    TFormSelSound picker(window());
-    picker.setWindowTitle(SlotCaption(picker.windowTitle(), kSoundSlots[slot].Caption));
-    picker.Sound.Assign(*sound);
-    if (!RunSystemPicker(*window(), picker)) return;
-    sound->Assign(picker.Sound);
+    const bool picked = PickSound(*window(), *sound, [this, slot](TFormSelSound& picker) {
+        picker.setWindowTitle(SlotCaption(picker.windowTitle(), kSoundSlots[slot].Caption));
+        PlaceDialogNearOwner(picker, *window(), kSystemPickerLeft, kSystemPickerTop);
+    });
+    if (!picked) return;
     DataChanged();
 }
 

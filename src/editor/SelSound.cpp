@@ -25,4 +25,13 @@ void TFormSelSound::ImageButton1Click() {
 
 void TFormSelSound::ImageButton2Click() { SoundEffectStopAll(); }
 
+bool PickSound(QWidget& owner, TNoxSound& sound, const std::function<void(TFormSelSound&)>& place) {
+    TFormSelSound picker(&owner);
+    place(picker);
+    picker.Sound.Assign(sound);
+    if (picker.ShowModal() != mrOk) return false;
+    sound.Assign(picker.Sound);
+    return true;
+}
+
 } // namespace zev

@@ -3,6 +3,8 @@
 // tempo and balance. The caller fills Sound before the run and reads it after OK.
 #include "editor/SelAudio.h"
 
+#include <functional>
+
 namespace zev {
 
 class TFormSelSound : public TFormSelAudio {
@@ -24,5 +26,10 @@ protected:
     // Slider changes only change the record.
     void SliderChanged(TAudioField, int) override {}
 };
+
+// Runs the picker, owned by owner, on a copy of the sound; place gives it its caption
+// and its place before the run. OK copies the picker's sound back. Answers whether
+// OK closed it.
+bool PickSound(QWidget& owner, TNoxSound& sound, const std::function<void(TFormSelSound&)>& place);
 
 } // namespace zev

@@ -79,10 +79,13 @@ int32_t SnapCoord(int64_t v, bool grid) {
     return static_cast<int32_t>(std::clamp<int64_t>(v - e, -kCellReach, kCellReach));
 }
 
+namespace {
+// Both coordinates of a cell snapped.
 void SnapCell(TNoxAnimationCellItem& cell, bool grid) {
     cell.X = SnapCoord(cell.X, grid);
     cell.Y = SnapCoord(cell.Y, grid);
 }
+} // namespace
 
 bool HasFreeCell(const TNoxAnimationPatternItem& frame) {
     if (frame.Cells.Count() < kCellsPerFrame) return true;
@@ -112,6 +115,12 @@ int AllocCell(TNoxAnimationPatternItem& frame) {
     return slot;
 }
 
+namespace {
+// One axis of a drag move: while the pointer is more than s div 2 past the stored
+// point and the value is below 320, the stored point and the value go one step s
+// towards it (the value down only while at least -319). Answers the stored point's
+// change (the hint moves by it). Computed in closed form, so a damaged value far from
+// the square costs nothing.
 int DragAxis(int pointer, int& stored, int32_t& value, int step) {
     const int64_t s = std::max(step, 1);
     const int64_t h = s / 2;
@@ -126,6 +135,7 @@ int DragAxis(int pointer, int& stored, int32_t& value, int step) {
     value = ClampToInt32(v + k * s);
     return static_cast<int>(stored - st);
 }
+} // namespace
 
 void MoveCell(TNoxAnimationCellItem& cell, int64_t dx, int64_t dy, bool grid) {
     cell.X = SnapCoord(int64_t{cell.X} + dx, grid);
@@ -295,6 +305,10 @@ std::string MarkedFrameLineText(int number) {
 }
 
 int FrameEditMax(const TNoxAnimationItem& anim) { return std::max(anim.FrameCount(), 1); }
+
+int ShownLastFrame(int remembered, int last) { return remembered == kLastFrameMark ? last : remembered; }
+
+int RememberedLastFrame(int end, int frameCount) { return end == frameCount - 1 ? kLastFrameMark : end + 1; }
 
 // ---------------------------------------------------------------- frames
 

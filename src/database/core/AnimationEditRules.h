@@ -64,7 +64,6 @@ int SnapStep(bool grid);
 // A coordinate snapped: with the grid to the nearest multiple of 8 (a remainder of 4
 // goes down), then limited to -320..320.
 int32_t SnapCoord(int64_t v, bool grid);
-void SnapCell(TNoxAnimationCellItem& cell, bool grid);
 // A 64-bit value limited to the int32 range.
 int32_t ClampToInt32(int64_t v);
 
@@ -77,12 +76,6 @@ int AllocCell(TNoxAnimationPatternItem& frame);
 // The cell at a slot, nullptr outside the frame.
 TNoxAnimationCellItem* CellAt(const TNoxAnimationPatternItem& frame, int slot);
 
-// One axis of a drag move: while the pointer is more than s div 2 past the stored
-// point and the value is below 320, the stored point and the value go one step s
-// towards it (the value down only while at least -319). Answers the stored point's
-// change (the hint moves by it). Computed in closed form, so a damaged value far from
-// the square costs nothing.
-int DragAxis(int pointer, int& stored, int32_t& value, int step);
 // One mouse move of a drag of the cell at slot: both axes, then the cell snapped;
 // with shift every other cell of the frame (in use or not) moves by the cell's change
 // and is snapped. Answers the stored point's change.
@@ -143,6 +136,15 @@ std::string FrameLineText(int number);
 std::string MarkedFrameLineText(int number);
 // The largest frame an edit offers: the frame count, at least 1.
 int FrameEditMax(const TNoxAnimationItem& anim);
+// The end of a frame range the dialogs remember between openings: this mark stands
+// for the last frame of whichever animation is open, any other value for that frame
+// number (1-based).
+constexpr int kLastFrameMark = 0;
+// The frame number an edit shows for a remembered end: last for the mark.
+int ShownLastFrame(int remembered, int last);
+// The end remembered for a range ending at the 0-based frame end: the mark when that
+// is the animation's last frame, else its number.
+int RememberedLastFrame(int end, int frameCount);
 
 // ---------------------------------------------------------------- frames
 

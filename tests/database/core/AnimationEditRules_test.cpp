@@ -441,6 +441,25 @@ TEST(AnimationTimings, ListTexts) {
     EXPECT_EQ(FrameEditMax(TAnim(12)), 12);
 }
 
+// A range's end closed on one animation and shown again on another: only the last
+// frame follows the animation's length; any other end keeps its number, even past a
+// shorter animation (the edit's maximum limits it there).
+TEST(AnimationFrameRanges, RememberedEndFollowsOnlyTheLastFrame) {
+    struct TCase {
+        int End;        // 0-based, as the OK handler has it
+        int FramesThen; // the animation's frames at OK
+        int LastNow;    // the edit's maximum when shown again
+        int Shown;
+    };
+    const TCase cases[] = {
+        {9, 10, 25, 25}, {9, 10, 3, 3},    {0, 1, 1, 1},   {0, 1, 40, 40}, {4, 10, 25, 5},
+        {8, 10, 25, 9},  {29, 40, 10, 30}, {0, 10, 10, 1}, {0, 0, 1, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownLastFrame(RememberedLastFrame(c.End, c.FramesThen), c.LastNow), c.Shown)
+            << c.End << " of " << c.FramesThen << ", shown with " << c.LastNow;
+}
+
 // ---------------------------------------------------------------- frames
 
 TEST(AnimationFrames, InsertAndDeleteMoveFramesAndRows) {
