@@ -250,8 +250,6 @@ bool TFormEDMonster::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormEDMonster::Menu_ActItemEditClick() { ListView1->EditClick(); }
 void TFormEDMonster::Menu_ActItemCutClick() { ListView1->CutClick(); }
-void TFormEDMonster::Menu_ActItemCopyClick() { ListView1->CopyClick(); }
-void TFormEDMonster::Menu_ActItemDeleteClick() { ListView1->DeleteClick(); }
 void TFormEDMonster::Menu_ActItemPasteClick() { ListView1->PasteClick(); }
 void TFormEDMonster::ListView1DblClick() { ListView1->EditClick(); }
 
