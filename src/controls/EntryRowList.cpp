@@ -189,10 +189,8 @@ void TEntryRowList::PasteClick() {
         TCatalogItem& added = Entries->Append();
         added.Assign(*pasted);
         NotifyChanged();
-        int at = Entries->Count() - 1;
-        for (int i = 0; i < Entries->Count(); ++i)
-            if (Entries->Items(i) == &added) at = i;
-        ShowRow(at);
+        const int at = Entries->IndexOf(&added);
+        ShowRow(at >= 0 ? at : Entries->Count() - 1);
         return;
     }
     Entries->InsertAt(row + 1).Assign(*pasted);

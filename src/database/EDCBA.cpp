@@ -106,10 +106,10 @@ TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { TimerStep(Counter1); }); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(SpeedInterval(20));
-    connect(Timer2, &QTimer::timeout, this, [this] { Dispatch([this] { Timer2Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Dispatch([this] { TimerStep(Counter2); }); });
     Start();
     Timer1->start();
     Timer2->start();
@@ -154,13 +154,8 @@ void TFormEDCBA::AfterLoad() {
     if (TFormDataBaseBase* page = Page()) page->PageShown();
 }
 
-void TFormEDCBA::Timer1Timer() {
-    ++Counter1;
-    if (auto* page = dynamic_cast<TFormEDCBASubPage*>(Page())) page->Repaint();
-}
-
-void TFormEDCBA::Timer2Timer() {
-    ++Counter2;
+void TFormEDCBA::TimerStep(int& counter) {
+    ++counter;
     if (auto* page = dynamic_cast<TFormEDCBASubPage*>(Page())) page->Repaint();
 }
 
@@ -181,6 +176,16 @@ bool TFormEDCBASubPage::GuardedDraw(bool& drawing, const std::function<void()>& 
         drawing = false;
         return false;
     }
+}
+
+void TFormEDCBASubPage::DrawPoseCell(TCindralBoard& board, TCindralSheet& strip, const TNoxBattleMyCharacterItem* pose,
+                                     int poseIndex) const {
+    constexpr int kCell = 48;
+    board.Fill(strip.ColorTable[0]);
+    // A kind other than the picture row draws the fill only.
+    if (!pose || pose->PoseKind != 0 || !FOwner) return;
+    const int counter = PoseAtSpeed(poseIndex) ? FOwner->Counter2 : FOwner->Counter1;
+    board.DrawSheet(0, 0, Bounds(CellX(counter, kCellsHold), 0, kCell, kCell), strip);
 }
 
 TFormEDCBASlots::TFormEDCBASlots(QWidget* owner, const TShape& shape)

@@ -6,6 +6,8 @@
 // live sub-page at each step. F4 and F5 do nothing here.
 #include "database/EntryListPage.h"
 
+#include "controls/Placement.h"
+
 #include "ZEV_RT/CindralSheet.h"
 
 #include <QString>
@@ -53,8 +55,9 @@ public:
 
     void FormShow() override;
     void TabControlChange();
-    void Timer1Timer();
-    void Timer2Timer();
+    // A timer's step: its counter (Counter1 or Counter2) goes on by one and the live
+    // sub-page repaints.
+    void TimerStep(int& counter);
     // The page does not take the window's previous and next entry keys.
     void SelectPrevious() override {}
     void SelectNext() override {}
@@ -89,6 +92,11 @@ protected:
     // Runs a preview's drawing; a failure turns that preview off (its flag cleared) until
     // the sub-page is made again. Answers whether it drew.
     bool GuardedDraw(bool& drawing, const std::function<void()>& draw);
+    // Draws a 48-pixel pose preview: the strip's colour 0 over the board and, for a
+    // picture-row pose (kind 0) on an owning page, the strip's frame its counter shows
+    // (the attack poses at the set's speed, the others every 200 ms).
+    void DrawPoseCell(TCindralBoard& board, TCindralSheet& strip, const TNoxBattleMyCharacterItem* pose,
+                      int poseIndex) const;
 
 private:
     TFormEDCBA* FOwner;
@@ -140,12 +148,28 @@ protected:
     virtual void DrawSlot(int slot, TCindralBoard& board) = 0;
     // Runs the picker of the slot's entry; answers whether it stored a choice.
     virtual bool Pick(int entry) = 0;
+    // Runs a picture-and-row picker (TPicker) on an entry's PictureName and Row, placed
+    // near the window; OK stores both. Answers whether it stored (never without entry).
+    template <class TPicker, class TItem>
+    bool PickPictureRow(TItem* item) {
+        if (!item) return false;
+        TPicker picker(window());
+        picker.FileName = item->PictureName;
+        picker.Row = item->Row;
+        PlaceDialogNearOwner(picker, *window(), kPickerLeft, kPickerTop);
+        if (picker.ShowModal() != mrOk) return false;
+        item->PictureName = picker.FileName;
+        item->Row = picker.Row;
+        return true;
+    }
 
     // Draws one slot under its guard and shows it.
     void RepaintSlot(int slot);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kPickerLeft = 180, kPickerTop = 44;
+
     void NameChange(int slot);
 
     int FCell;

@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kCell = 48;
 
-bool AtSpeed(int pose) {
-    return pose == TNoxAnimation2Item::poseRightAttack || pose == TNoxAnimation2Item::poseLeftAttack;
-}
-
 } // namespace
 
 TFormEDCBAExtra::TFormEDCBAExtra(QWidget* owner) : TFormEDCBASubPage(owner) {
@@ -123,13 +119,7 @@ void TFormEDCBAExtra::Repaint() {
     if (GuardedDraw(AnimationDrawing, [this] { DrawAnimation(); })) PaintBox2->update();
 }
 
-void TFormEDCBAExtra::DrawPicture() {
-    PictureBoard.Fill(Strip.ColorTable[0]);
-    const TNoxBattleMyCharacterItem* pose = CurrentPose();
-    if (!pose || pose->PoseKind != 0 || !Owner()) return;
-    const int counter = AtSpeed(Pose()) ? Owner()->Counter2 : Owner()->Counter1;
-    PictureBoard.DrawSheet(0, 0, Bounds(CellX(counter, kCellsHold), 0, kCell, kCell), Strip);
-}
+void TFormEDCBAExtra::DrawPicture() { DrawPoseCell(PictureBoard, Strip, CurrentPose(), Pose()); }
 
 void TFormEDCBAExtra::DrawAnimation() {
     const TNoxBattleMyCharacterItem* pose = CurrentPose();

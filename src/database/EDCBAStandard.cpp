@@ -2,7 +2,6 @@
 
 #include "database/core/BattlerPreviewRules.h"
 
-#include "controls/Placement.h"
 #include "events/pickers/SelCBAStandard.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -18,15 +17,9 @@ namespace {
 constexpr int kCell = 48;
 // The last pose whose name is fixed.
 constexpr int kLastFixedName = TNoxAnimation2Item::StandardPoseCount - 1;
-constexpr int kPickerLeft = 180, kPickerTop = 44;
 
 TNoxBattleMyCharacterItem* PoseOf(const TNoxAnimation2Item* set, int entry) {
     return set ? set->Poses.Items(entry) : nullptr;
-}
-
-// The right- and left-hand attacks step at the set's speed.
-bool AtSpeed(int entry) {
-    return entry == TNoxAnimation2Item::poseRightAttack || entry == TNoxAnimation2Item::poseLeftAttack;
 }
 
 } // namespace
@@ -79,26 +72,10 @@ void TFormEDCBAStandard::DrawSlot(int slot, TCindralBoard& board) {
         else preview.Paint(kCell, kCell, board);
         return;
     }
-    TCindralSheet& strip = Strips[at];
-    board.Fill(strip.ColorTable[0]);
-    // A kind other than the picture row draws the fill only.
-    if (!pose || pose->PoseKind != 0 || !Owner()) return;
-    const int counter = AtSpeed(entry) ? Owner()->Counter2 : Owner()->Counter1;
-    board.DrawSheet(0, 0, Bounds(CellX(counter, kCellsHold), 0, kCell, kCell), strip);
+    DrawPoseCell(board, Strips[at], pose, entry);
 }
 
-bool TFormEDCBAStandard::Pick(int entry) {
-    TNoxBattleMyCharacterItem* pose = PoseOf(Set(), entry);
-    if (!pose) return false;
-    TFormSelCBAStandard picker(window());
-    picker.FileName = pose->PictureName;
-    picker.Row = pose->Row;
-    PlaceDialogNearOwner(picker, *window(), kPickerLeft, kPickerTop);
-    if (picker.ShowModal() != mrOk) return false;
-    pose->PictureName = picker.FileName;
-    pose->Row = picker.Row;
-    return true;
-}
+bool TFormEDCBAStandard::Pick(int entry) { return PickPictureRow<TFormSelCBAStandard>(PoseOf(Set(), entry)); }
 
 void TFormEDCBAStandard::AnimationTimerTimer() {
     const TNoxAnimation2Item* set = Set();

@@ -3,7 +3,6 @@
 #include "database/core/BattlerPreviewRules.h"
 
 #include "controls/FormBuilder.h"
-#include "controls/Placement.h"
 #include "events/pickers/SelCBAWeapon.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kCell = 64, kPoseCell = 48;
 constexpr int kPoseLeft = 8, kPoseTop = 8;
-constexpr int kPickerLeft = 180, kPickerTop = 44;
 
 TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item* set, int entry) {
     return set ? set->Weapons.Items(entry) : nullptr;
@@ -90,17 +88,6 @@ void TFormEDCBAWeapon::DrawSlot(int slot, TCindralBoard& board) {
     }
 }
 
-bool TFormEDCBAWeapon::Pick(int entry) {
-    TNoxCBAWeaponItem* weapon = WeaponOf(Set(), entry);
-    if (!weapon) return false;
-    TFormSelCBAWeapon picker(window());
-    picker.FileName = weapon->PictureName;
-    picker.Row = weapon->Row;
-    PlaceDialogNearOwner(picker, *window(), kPickerLeft, kPickerTop);
-    if (picker.ShowModal() != mrOk) return false;
-    weapon->PictureName = picker.FileName;
-    weapon->Row = picker.Row;
-    return true;
-}
+bool TFormEDCBAWeapon::Pick(int entry) { return PickPictureRow<TFormSelCBAWeapon>(WeaponOf(Set(), entry)); }
 
 } // namespace zev

@@ -44,14 +44,8 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBMonster(); },
 constexpr int kMaxActions = 500;
 constexpr int kTranslucentOpacity = 160;
 
-// The drop item's combo: "(无)" (id 0), then the items.
-TFieldBinding DropItemCombo(const char* component, const TEvIdRows& rows) {
-    TFieldBinding b = bind::IntBinding<&R::DropItem>(component, {TBindKind::IdCombo, 0});
-    for (const TEvIdRow& row : rows) b.Entries.push_back(row.Id);
-    return b;
-}
-
-std::vector<TFieldBinding> Bindings(const TEvIdRows& items) {
+// The drop item's combo lists "(无)" (id 0), then the items.
+std::vector<TFieldBinding> Bindings() {
     TFieldBinding translucent = bind::Check<&R::Translucent>("CheckBox3");
     translucent.After = [](TEntryListPage& page) { static_cast<TFormEDMonster&>(page).MonsterArea->update(); };
     return {bind::Name("OverEdit1", 20),
@@ -63,7 +57,7 @@ std::vector<TFieldBinding> Bindings(const TEvIdRows& items) {
             bind::Dial<&R::Agility>("DialEdit6"),
             bind::Dial<&R::Exp>("DialEdit7"),
             bind::Dial<&R::Gold>("DialEdit8"),
-            DropItemCombo("ComboBox1", items),
+            bind::IdCombo<&R::DropItem>("ComboBox1", &ItemOrNoneRows, 0),
             bind::Dial<&R::DropChance>("DialEdit9"),
             bind::Check<&R::CanCritical>("CheckBox1"),
             bind::Dial<&R::CriticalRate>("DialEdit10"),
@@ -80,7 +74,7 @@ QStringList NamesOf(const TCatalog& table) {
 
 } // namespace
 
-TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bindings(ItemOrNoneRows({}))) {
+TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
     using F = TFormEDMonster;
     // clang-format off
     BuildForm<F>(*this, {"敌方角色", kPageWidth, kPageHeight}, {
@@ -131,12 +125,9 @@ TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bi
     });
     // clang-format on
 
-    // The drop item's lines, the condition and attribute names (first line selected).
+    // The condition and attribute names (first line selected).
     {
         const TUpdating updating(*this);
-        QStringList items;
-        for (const TEvIdRow& row : ItemOrNoneRows({})) items << FromCp936(row.Caption);
-        ComboBox1->addItems(items);
         for (auto [list, table] : {std::pair<TMarkListBox*, TCatalog*>{MarkListBox1, &DBStatus()},
                                    std::pair<TMarkListBox*, TCatalog*>{MarkListBox2, &DBAttrib()}}) {
             list->SetMode(TMarkMode::mmRank);
@@ -259,8 +250,6 @@ bool TFormEDMonster::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormEDMonster::Menu_ActItemEditClick() { ListView1->EditClick(); }
 void TFormEDMonster::Menu_ActItemCutClick() { ListView1->CutClick(); }
-void TFormEDMonster::Menu_ActItemCopyClick() { ListView1->CopyClick(); }
-void TFormEDMonster::Menu_ActItemDeleteClick() { ListView1->DeleteClick(); }
 void TFormEDMonster::Menu_ActItemPasteClick() { ListView1->PasteClick(); }
 void TFormEDMonster::ListView1DblClick() { ListView1->EditClick(); }
 

@@ -52,8 +52,6 @@ public:
     // The action list's menu, forwarding to the list.
     void Menu_ActItemEditClick();
     void Menu_ActItemCutClick();
-    void Menu_ActItemCopyClick();
-    void Menu_ActItemDeleteClick();
     void Menu_ActItemPasteClick();
     void ListView1DblClick();
     // Opens the action pattern dialog on a row (the empty row: a new action); answers

@@ -100,8 +100,8 @@ TEST_F(CbaPage, SpeedShowsItsButtonAndSetsTheInterval) {
         EXPECT_FALSE(w.ButtonApply->isEnabled());
         EXPECT_EQ(Set(0).Speed, 5); // shown as slow, kept
         // A click writes the speed, restarts the counters and the interval.
-        page.Timer1Timer();
-        page.Timer2Timer();
+        page.TimerStep(page.Counter1);
+        page.TimerStep(page.Counter2);
         page.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
         EXPECT_EQ(Set(0).Speed, 14);
         EXPECT_EQ(page.Timer2->interval(), 140);
@@ -165,9 +165,9 @@ TEST_F(CbaPage, PosePreviewHoldsTheThirdFrameOnItsOwnCounter) {
             for (int step = 0; step < 5; ++step) {
                 EXPECT_EQ(sub.Board(c.slot).ScanLine(24)[24], Rgb(kFrames[std::min(step % 4, 2)])) << step;
                 // The other timer moves nothing.
-                (c.speedTimer ? page.Timer1Timer() : page.Timer2Timer());
+                (c.speedTimer ? page.TimerStep(page.Counter1) : page.TimerStep(page.Counter2));
                 EXPECT_EQ(sub.Board(c.slot).ScanLine(24)[24], Rgb(kFrames[std::min(step % 4, 2)])) << step;
-                (c.speedTimer ? page.Timer2Timer() : page.Timer1Timer());
+                (c.speedTimer ? page.TimerStep(page.Counter2) : page.TimerStep(page.Counter1));
                 (c.speedTimer ? page.Counter1 : page.Counter2) = 0;
             }
         }
@@ -198,10 +198,10 @@ TEST_F(CbaPage, WeaponModesLayerThePoseAndTheWeapon) {
         EXPECT_FALSE(w.ButtonApply->isEnabled());
         // The fourth speed step draws nothing: the right-hand picture stays.
         Choose(sub.ComboBox1, 0);
-        for (int i = 0; i < 3; ++i) page.Timer2Timer();
+        for (int i = 0; i < 3; ++i) page.TimerStep(page.Counter2);
         Choose(sub.ComboBox1, 1);
         EXPECT_EQ(sub.Board(0).ScanLine(32)[32], Rgb(kPose));
-        page.Timer2Timer();
+        page.TimerStep(page.Counter2);
         EXPECT_EQ(sub.Board(0).ScanLine(32)[32], Rgb(kWeapon));
     });
     // The mode is remembered for the next showing.
@@ -363,10 +363,10 @@ TEST_F(CbaPage, AFailingPreviewStopsItselfUntilTheSubPageIsMadeAgain) {
             ++calls;
             throw std::runtime_error("broken strip");
         };
-        page.Timer1Timer();
+        page.TimerStep(page.Counter1);
         EXPECT_EQ(calls, 8);
-        page.Timer1Timer();
-        page.Timer2Timer();
+        page.TimerStep(page.Counter1);
+        page.TimerStep(page.Counter2);
         EXPECT_EQ(calls, 8);
         EXPECT_FALSE(sub.Drawing(0));
         EXPECT_TRUE(Boxes.Texts().empty());

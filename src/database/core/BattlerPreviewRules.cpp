@@ -8,6 +8,10 @@ namespace zev {
 
 int CellX(int counter, const TCellSequence& sequence) { return sequence[static_cast<size_t>((counter % 4 + 4) % 4)]; }
 
+bool PoseAtSpeed(int pose) {
+    return pose == TNoxAnimation2Item::poseRightAttack || pose == TNoxAnimation2Item::poseLeftAttack;
+}
+
 int PoseAt(int tick) { return (tick / 16 % kBattlerPoses + kBattlerPoses) % kBattlerPoses; }
 
 int SpeedInterval(int speed) {

@@ -17,6 +17,9 @@ using TCellSequence = std::array<int, 4>;
 inline constexpr TCellSequence kCellsStep{48, 0, 48, 96};
 inline constexpr TCellSequence kCellsHold{0, 48, 96, 96};
 int CellX(int counter, const TCellSequence& sequence);
+// Whether a pose's frames step with the set's speed counter: the right- and left-hand
+// attacks do; every other pose steps with the 200 ms counter.
+bool PoseAtSpeed(int pose);
 
 // The cycling battler preview: pose (tick div 16) mod 32; a pose without a picture
 // restarts the cycle, so the tick becomes 0 and pose 0 shows.

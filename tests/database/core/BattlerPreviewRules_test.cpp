@@ -23,6 +23,24 @@ TEST(BattlerPreviewRules, CellSequences) {
     EXPECT_EQ(CellX(-1, kCellsStep), 96); // never indexes outside the table
 }
 
+TEST(BattlerPreviewRules, OnlyTheAttackPosesStepAtTheSetsSpeed) {
+    struct TCase {
+        int Pose;
+        bool AtSpeed;
+    };
+    // The two attacks, their neighbours, the ends of the pose list and values beyond it.
+    for (const TCase c : {TCase{0, false},
+                          {1, true},
+                          {2, true},
+                          {3, false},
+                          {11, false},
+                          {31, false},
+                          {-1, false},
+                          {32, false},
+                          {33, false}})
+        EXPECT_EQ(PoseAtSpeed(c.Pose), c.AtSpeed) << c.Pose;
+}
+
 TEST(BattlerPreviewRules, PoseCycleRestartsAtAPoseWithoutPicture) {
     struct TCase {
         int Tick, Pose;
