@@ -42,7 +42,8 @@ constexpr int kAttackPose = 1;
 // centre; the weapon's cell lies 8 pixels up and left of the actor's.
 constexpr int kActorX = 216, kActorY = 96, kWeaponX = 208, kWeaponY = 88;
 constexpr int kCell = 48;
-// An animation past its frames holds its last frame for this many frames.
+// An animation past its frames shows nothing for this many frames, then holds its
+// last frame.
 constexpr int kHoldFrames = 20;
 const char kUnnamedWeapon[] = "------------------";
 
@@ -120,6 +121,8 @@ TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
     FBattler.Transparent = true;
     FFlying.Transparent = true;
     FSceneBoard.SetSize(kSceneWidth, kSceneHeight);
+    // Past its frames the animation holds its last one until the attack restarts it.
+    Preview.Clock.End = TAnimationEnd::Hold(kHoldFrames);
     Bind();
 
     // The troops, at the index the dialogs remember (the first when it lies beyond).
@@ -367,10 +370,7 @@ void TFormSelCBA::Timer1Timer() {
 void TFormSelCBA::AnimationTimerTimer() {
     const TNoxAnimationItem* animation = ActorAnimation();
     const int count = animation ? animation->FrameCount() : 0;
-    TAnimationClock& clock = Preview.Clock;
-    clock.Frame = int32_t(clock.Now() - clock.Start) / TAnimationClock::kFrameMs;
-    // Past its frames the animation holds its last one until the attack restarts it.
-    if (clock.Frame >= count + kHoldFrames) clock.Frame = count - 1;
+    Preview.Clock.Tick(count);
     if (count <= 0) return;
     RenderAnimation(FAnimationBoard);
     AnimationArea->update();

@@ -71,6 +71,8 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
     SceneBoard.SetSize(kPoseSceneWidth, kPoseSceneHeight);
     PoseBoard.SetSize(kPoseCell, kPoseCell);
     PoseStrip.Transparent = true;
+    // The pose loops without a pause: past the last frame it starts again at 0 now.
+    Clock.End = TAnimationEnd::Loop();
 
     // The settings entry's fields: every value kept as it is until the user chooses.
     const auto field = [this](int32_t TNoxCBADataItem::*member) {
@@ -225,13 +227,7 @@ void TFormSelCBASkill::Timer1Timer() {
 void TFormSelCBASkill::AnimationTimerTimer() {
     const TNoxAnimationItem* animation = Graphic.Animation;
     if (!AnimationPose() || !animation) return;
-    // The pose loops without a pause: past the last frame it starts again at 0 now.
-    const uint32_t now = Clock.Now();
-    Clock.Frame = int32_t(now - Clock.Start) / TAnimationClock::kFrameMs;
-    if (Clock.Frame >= animation->FrameCount()) {
-        Clock.Frame = 0;
-        Clock.Start = now;
-    }
+    Clock.Tick(animation->FrameCount());
     RedrawScene();
 }
 

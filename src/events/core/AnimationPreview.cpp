@@ -27,10 +27,19 @@ void TAnimationClock::Restart(int lead) {
 void TAnimationClock::Tick(int frameCount) {
     const uint32_t now = Now();
     Frame = int32_t(now - Start) / kFrameMs;
-    const int64_t pause = std::max(5, std::min(frameCount, 20));
-    if (Frame >= int64_t(frameCount) + pause) {
-        Frame = 0;
-        Start = now;
+    switch (End.Rule) {
+    case TAnimationEnd::TRule::Hold:
+        if (Frame >= int64_t(frameCount) + End.HoldFrames) Frame = frameCount - 1;
+        return;
+    case TAnimationEnd::TRule::Loop:
+    case TAnimationEnd::TRule::Pause: {
+        const int64_t pause = End.Rule == TAnimationEnd::TRule::Loop ? 0 : std::max(5, std::min(frameCount, 20));
+        if (Frame >= int64_t(frameCount) + pause) {
+            Frame = 0;
+            Start = now;
+        }
+        return;
+    }
     }
 }
 
