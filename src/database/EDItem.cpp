@@ -295,7 +295,7 @@ TNoxItemItem* TFormEDItem::Item() const { return static_cast<TNoxItemItem*>(Curr
 
 void TFormEDItem::SetClock(const TAnimationClock::TNow& now) {
     Preview.Clock.Now = now;
-    AttackClock.Now = now;
+    AttackPreview.Clock.Now = now;
 }
 
 void TFormEDItem::FillUsability() {
@@ -314,7 +314,7 @@ void TFormEDItem::BeforeLoad() {
 
 void TFormEDItem::AfterLoad() {
     Preview.Restart(kLeadIn);
-    AttackClock.Restart(kLeadIn);
+    AttackPreview.Restart(kLeadIn);
     LoadGraphics();
 }
 
@@ -396,12 +396,7 @@ TNoxAnimationItem* TFormEDItem::AttackAnimation() const {
 
 void TFormEDItem::BindAttackGraphic() {
     TNoxAnimationItem* animation = AttackAnimation();
-    if (animation == AttackGraphic.Animation) return;
-    try {
-        AttackGraphic.SetAnimation(animation, 0, false);
-    } catch (const std::exception&) {
-        AttackGraphic.SetAnimation(nullptr, 0, false);
-    }
+    if (animation != AttackPreview.Animation()) AttackPreview.Bind(animation);
 }
 
 void TFormEDItem::LoadGraphics() {
@@ -424,10 +419,11 @@ void TFormEDItem::AnimationTimerTimer() {
         AnimationArea->update();
     }
     if (const TNoxAnimationItem* attack = AttackAnimation()) {
-        const int32_t before = AttackClock.Frame;
-        AttackClock.Tick(attack->FrameCount());
+        TAnimationClock& clock = AttackPreview.Clock;
+        const int32_t before = clock.Frame;
+        clock.Tick(attack->FrameCount());
         // A restart of the attack pose's animation starts its cells again too.
-        if (AttackClock.Frame == 0 && before > 0) FCounter = 0;
+        if (clock.Frame == 0 && before > 0) FCounter = 0;
         RenderAttackPreview(FAttackBoard);
         ScrollFrame1->update();
     }
@@ -458,13 +454,7 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
     const TNoxAnimationItem* animation = AttackAnimation();
     const int frames = animation ? animation->FrameCount() : 0;
     auto drawFrame = [&] {
-        if (!animation || frames <= 0 || AttackClock.Frame < 0) return;
-        const int frame = std::min<int>(AttackClock.Frame, frames - 1);
-        TCindralSheet flash;
-        flash.SetSize(kAttackSize, kAttackSize);
-        AttackGraphic.ApplyScreenFlash(flash, frame);
-        board.DrawSheet(0, 0, flash.GetBounds(), flash);
-        AttackGraphic.DrawFrame(board, kAttackSize / 2, kAttackSize / 2, frame, animation->LargePicture != 0);
+        if (animation && frames > 0) AttackPreview.PaintSquare(kAttackSize, board);
     };
     if (setting->AnimationKind == 1) {
         if (!FDialogOpen) drawFrame();
@@ -476,7 +466,7 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
     const TNoxAnimation2Item* set = DBAnimation2().GetById(actor->BattlerAnimation);
     const TNoxBattleMyCharacterItem* pose = set ? PoseOf(*set, kAttackPose) : nullptr;
     if (pose && pose->PoseKind == 1) {
-        if (!animation || AttackClock.Frame < 0) return;
+        if (!animation || AttackPreview.Clock.Frame < 0) return;
         if (FDialogOpen) {
             FillSurfaceRect(board.Surface(), Bounds(0, 0, kAttackSize, kAttackSize), 0);
             return;

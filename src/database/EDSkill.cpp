@@ -286,8 +286,8 @@ const TNoxBattleMyCharacterItem* TFormEDSkill::PreviewPose() const {
 void TFormEDSkill::LoadPose() {
     const TNoxBattleMyCharacterItem* pose = PreviewPose();
     TNoxAnimationItem* animation = pose && pose->PoseKind == 1 ? DBAnimation().Find(pose->Animation) : nullptr;
-    PoseGraphic.SetAnimation(animation, 0, false);
-    PoseClock.Restart(0);
+    PosePreview.Bind(animation);
+    PosePreview.Restart(0);
     const TNoxSkillItem* skill = Skill();
     const TNoxPlayerItem* actor = skill && skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr;
     const TNoxCBADataItem* entry =
@@ -314,7 +314,7 @@ void TFormEDSkill::Button4Click() {
     if (!skill) return;
     FDialogOpen = true;
     {
-        TFormSelCBASkill dialog(window(), PoseClock.Now);
+        TFormSelCBASkill dialog(window(), PosePreview.Clock.Now);
         dialog.Setup(*skill);
         dialog.setWindowTitle(QStringLiteral("CBA(特殊技能:%1 设定)").arg(FromCp936(skill->Name)));
         PlaceDialogNearOwner(dialog, *window(), 48, 48);
@@ -330,10 +330,10 @@ void TFormEDSkill::Button4Click() {
 void TFormEDSkill::AnimationTimerTimer() {
     if (Preview.Tick()) AnimationArea->viewport()->update();
     const TNoxSkillItem* skill = Skill();
-    if (!skill || skill->PreviewActor < 0 || !PoseGraphic.Animation) return;
+    if (!skill || skill->PreviewActor < 0 || !PosePreview.Animation()) return;
     const TNoxBattleMyCharacterItem* pose = PreviewPose();
     if (!pose || pose->PoseKind != 1) return;
-    PoseClock.Tick(PoseGraphic.Animation->FrameCount());
+    PosePreview.Tick();
     RedrawPose();
 }
 
@@ -370,14 +370,9 @@ void TFormEDSkill::RenderPosePreview(TCindralBoard& board) {
         board.DrawSheet(0, 0, {x, 0, x + kPoseCell, kPoseCell}, PoseStrip);
         return;
     }
-    const TNoxAnimationItem* animation = PoseGraphic.Animation;
-    if (!animation || FDialogOpen || PoseClock.Frame < 0 || animation->FrameCount() <= 0) return;
-    const int frame = std::min(int(PoseClock.Frame), animation->FrameCount() - 1);
-    TCindralSheet flash;
-    flash.SetSize(kPoseCell, kPoseCell);
-    PoseGraphic.ApplyScreenFlash(flash, frame);
-    board.DrawSheet(0, 0, flash.GetBounds(), flash);
-    PoseGraphic.DrawFrame(board, kPoseCell / 2, kPoseCell / 2, frame, animation->LargePicture != 0);
+    const TNoxAnimationItem* animation = PosePreview.Animation();
+    if (!animation || FDialogOpen || animation->FrameCount() <= 0) return;
+    PosePreview.PaintSquare(kPoseCell, board);
 }
 
 void TFormEDSkill::AnimationAreaPaint() {

@@ -42,7 +42,7 @@ constexpr int kActorLeft = 216, kActorTop = 96, kActorCentreX = 240, kActorCentr
 } // namespace
 
 TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
-    : TFormDataBaseBase(owner), Clock(std::move(now)), FBinder(std::make_unique<TFieldBinder>(*this)) {
+    : TFormDataBaseBase(owner), Preview(std::move(now)), FBinder(std::make_unique<TFieldBinder>(*this)) {
     using F = TFormSelCBASkill;
     // clang-format off
     BuildForm<F>(*this, {"战斗图片(特殊技能)", 688, 320}, {
@@ -72,7 +72,7 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
     PoseBoard.SetSize(kPoseCell, kPoseCell);
     PoseStrip.Transparent = true;
     // The pose loops without a pause: past the last frame it starts again at 0 now.
-    Clock.End = TAnimationEnd::Loop();
+    Preview.Clock.End = TAnimationEnd::Loop();
 
     // The settings entry's fields: every value kept as it is until the user chooses.
     const auto field = [this](int32_t TNoxCBADataItem::*member) {
@@ -197,8 +197,8 @@ void TFormSelCBASkill::UpdateView() {
     Counter = 0;
     const TNoxBattleMyCharacterItem* pose = Pose();
     TNoxAnimationItem* animation = pose && pose->PoseKind == 1 ? DBAnimation().Find(pose->Animation) : nullptr;
-    Graphic.SetAnimation(animation, 0, false);
-    Clock.Restart(0);
+    Preview.Bind(animation);
+    Preview.Restart(0);
     Redraw();
 }
 
@@ -225,9 +225,8 @@ void TFormSelCBASkill::Timer1Timer() {
 }
 
 void TFormSelCBASkill::AnimationTimerTimer() {
-    const TNoxAnimationItem* animation = Graphic.Animation;
-    if (!AnimationPose() || !animation) return;
-    Clock.Tick(animation->FrameCount());
+    if (!AnimationPose() || !Preview.Animation()) return;
+    Preview.Tick();
     RedrawScene();
 }
 
@@ -267,9 +266,10 @@ void TFormSelCBASkill::RenderScene(TCindralBoard& board) {
     Scene.DrawBackdrop(board);
     if (const TNoxBattleMyCharacterItem* pose = Pose()) {
         if (pose->PoseKind == 1) {
-            const TNoxAnimationItem* animation = Graphic.Animation;
-            if (animation && Clock.Frame >= 0 && Clock.Frame < animation->FrameCount())
-                Graphic.DrawFrame(board, kActorCentreX, kActorCentreY, Clock.Frame, animation->LargePicture != 0);
+            const TNoxAnimationItem* animation = Preview.Animation();
+            const int frame = Preview.Clock.Frame;
+            if (animation && frame >= 0 && frame < animation->FrameCount())
+                Preview.Graphic.DrawFrame(board, kActorCentreX, kActorCentreY, frame, animation->LargePicture != 0);
         } else {
             const int cell = Counter % 3;
             board.DrawSheet(kActorLeft, kActorTop, {cell * kPoseCell, 0, (cell + 1) * kPoseCell, kPoseCell}, PoseStrip);

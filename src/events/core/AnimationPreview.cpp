@@ -79,4 +79,15 @@ void TBattleAnimationPreview::Paint(int w, int h, TCindralBoard& board) {
     doubled.StretchDrawTo(board.Surface(), TRect{0, 0, w, h});
 }
 
+void TBattleAnimationPreview::PaintSquare(int size, TCindralBoard& board) {
+    if (Clock.Frame < 0 || size <= 0) return;
+    const TNoxAnimationItem* animation = Graphic.Animation;
+    const int frame = animation ? std::min<int>(Clock.Frame, animation->FrameCount() - 1) : Clock.Frame;
+    TCindralSheet flash;
+    flash.SetSize(size, size);
+    Graphic.ApplyScreenFlash(flash, frame);
+    board.DrawSheet(0, 0, flash.GetBounds(), flash);
+    Graphic.DrawFrame(board, size / 2, size / 2, frame, animation && animation->LargePicture != 0);
+}
+
 } // namespace zev

@@ -84,6 +84,12 @@ public:
     // around (W, H) (moved by the animation's base line when it has one target) with
     // the frame's screen flash behind it, and shown at half size.
     void Paint(int w, int h, TCindralBoard& board);
+    // Draws the frame into the top-left Size x Size square of a board the window has
+    // sized and drawn on: nothing before frame 0; else the frame's screen flash fills
+    // the square and the frame, held at the bound animation's last past its end, is
+    // drawn around the square's centre. Unbound, the square is only blacked out: the
+    // window decides whether there is an animation to show.
+    void PaintSquare(int size, TCindralBoard& board);
 };
 
 } // namespace zev

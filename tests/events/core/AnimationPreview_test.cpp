@@ -320,6 +320,60 @@ TEST_F(BattleAnimationPreview, TheScreenFlashTintsTheBackground) {
     EXPECT_EQ(corner & 0x7FF, 0); // red only
 }
 
+// The square preview draws over what the window drew: the renderer's frame around
+// the centre, the last frame past the end, nothing before frame 0.
+TEST_F(BattleAnimationPreview, TheSquarePreviewHoldsTheLastFrameAtItsCentre) {
+    constexpr int N = 48;
+    constexpr uint16_t kUnder = 0x1234;
+    auto paintSquareAt = [this](int frame) {
+        TCindralBoard board;
+        board.SetSize(N, N);
+        board.Fill(kUnder);
+        Preview.Restart(-frame);
+        Preview.PaintSquare(N, board);
+        return board;
+    };
+    auto renderer = [this](int frame) {
+        TNoxAnimationGraphic graphic;
+        graphic.SetAnimation(&Anim, 0, false);
+        TCindralBoard board;
+        board.SetSize(N, N);
+        graphic.DrawFrame(board, N / 2, N / 2, frame, false);
+        return board;
+    };
+    Preview.Bind(&Anim);
+    const struct { int Frame, Shown; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {40, 2}};
+    for (const auto& c : cases) {
+        const TCindralBoard board = paintSquareAt(c.Frame);
+        EXPECT_FALSE(AllBlack(board)) << c.Frame;
+        EXPECT_TRUE(SameBoard(board, renderer(c.Shown))) << c.Frame;
+    }
+    const TCindralBoard before = paintSquareAt(-1);
+    EXPECT_EQ(before.ScanLine(0)[0], kUnder);
+    EXPECT_EQ(before.ScanLine(N - 1)[N - 1], kUnder);
+    // Unbound, a frame's square is blacked out and nothing is drawn in it.
+    Preview.Bind(nullptr);
+    EXPECT_TRUE(AllBlack(paintSquareAt(0)));
+}
+
+TEST_F(BattleAnimationPreview, TheSquarePreviewShowsTheScreenFlash) {
+    TNoxAnimationTimingItem& flash = Anim.Timings.GetOrAdd(1);
+    flash.Frame = 1;
+    flash.FlashScope = 2;
+    flash.FlashR = 31;
+    flash.FlashG = 0;
+    flash.FlashB = 0;
+    flash.FlashV = 31;
+    Preview.Bind(&Anim);
+    Preview.Restart(0);
+    TCindralBoard board;
+    board.SetSize(48, 48);
+    Preview.PaintSquare(48, board);
+    const uint16_t corner = board.ScanLine(47)[0];
+    EXPECT_NE(corner, 0);
+    EXPECT_EQ(corner & 0x7FF, 0); // red only
+}
+
 TEST_F(BattleAnimationPreview, DamagedSizesDrawNothing) {
     Preview.Bind(&Anim);
     Preview.Restart(0);
