@@ -43,8 +43,7 @@ namespace {
 
 using R = TNoxItemItem;
 
-constexpr int kAttackPose = 1; // the battler set's "右手攻击"
-constexpr int kLeadIn = 10;    // frames of black after a selection
+constexpr int kLeadIn = 10; // frames of black after a selection
 constexpr int kChangeLeadIn = 2;
 
 const TEntryListDecl kList{[]() -> TCatalog& { return DBItem(); },
@@ -387,11 +386,11 @@ TNoxAnimationItem* TFormEDItem::AttackAnimation() const {
     if (!item || !item->IsWeapon() || item->PreviewActor < 0) return nullptr;
     const TNoxCBADataItem* setting = item->BattleAnimations.Items(item->PreviewActor);
     if (!setting) return nullptr;
-    if (setting->AnimationKind == 1) return DBAnimation().GetById(setting->Animation);
     const TNoxPlayerItem* actor = DBPlayer().Items(item->PreviewActor);
-    const TNoxAnimation2Item* set = actor ? DBAnimation2().GetById(actor->BattlerAnimation) : nullptr;
-    const TNoxBattleMyCharacterItem* pose = set ? PoseOf(*set, kAttackPose) : nullptr;
-    return pose && pose->PoseKind == 1 ? DBAnimation().GetById(pose->Animation) : nullptr;
+    const TNoxAnimation2Item* set =
+        actor && setting->AnimationKind != 1 ? DBAnimation2().GetById(actor->BattlerAnimation) : nullptr;
+    const std::optional<int32_t> id = AttackAnimationId(setting, set);
+    return id ? DBAnimation().GetById(*id) : nullptr;
 }
 
 void TFormEDItem::BindAttackGraphic() {
@@ -464,8 +463,7 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
     if (setting->WeaponGraphic >= 0)
         board.DrawSheet(0, 0, Bounds(cell * kAttackSize, 0, kAttackSize, kAttackSize), FWeapon);
     const TNoxAnimation2Item* set = DBAnimation2().GetById(actor->BattlerAnimation);
-    const TNoxBattleMyCharacterItem* pose = set ? PoseOf(*set, kAttackPose) : nullptr;
-    if (pose && pose->PoseKind == 1) {
+    if (PoseAnimationId(set ? PoseOf(*set, kAttackPose) : nullptr)) {
         if (!animation || AttackPreview.Clock.Frame < 0) return;
         if (FDialogOpen) {
             FillSurfaceRect(board.Surface(), Bounds(0, 0, kAttackSize, kAttackSize), 0);

@@ -285,15 +285,15 @@ const TNoxBattleMyCharacterItem* TFormEDSkill::PreviewPose() const {
 
 void TFormEDSkill::LoadPose() {
     const TNoxBattleMyCharacterItem* pose = PreviewPose();
-    TNoxAnimationItem* animation = pose && pose->PoseKind == 1 ? DBAnimation().Find(pose->Animation) : nullptr;
-    PosePreview.Bind(animation);
+    const std::optional<int32_t> id = PoseAnimationId(pose);
+    PosePreview.Bind(id ? DBAnimation().Find(*id) : nullptr);
     PosePreview.Restart(0);
     const TNoxSkillItem* skill = Skill();
     const TNoxPlayerItem* actor = skill && skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr;
     const TNoxCBADataItem* entry =
         skill && skill->PreviewActor >= 0 ? skill->BattleAnimations.Items(skill->PreviewActor) : nullptr;
     LoadPoseStrip(PoseStrip, actor ? DBAnimation2().Find(actor->BattlerAnimation) : nullptr,
-                  pose && pose->PoseKind != 1 && entry ? entry->Pose : -1);
+                  pose && !PoseAnimationId(pose) && entry ? entry->Pose : -1);
     Counter = 0;
     RedrawPose();
 }
@@ -331,8 +331,7 @@ void TFormEDSkill::AnimationTimerTimer() {
     if (Preview.Tick()) AnimationArea->viewport()->update();
     const TNoxSkillItem* skill = Skill();
     if (!skill || skill->PreviewActor < 0 || !PosePreview.Animation()) return;
-    const TNoxBattleMyCharacterItem* pose = PreviewPose();
-    if (!pose || pose->PoseKind != 1) return;
+    if (!PoseAnimationId(PreviewPose())) return;
     PosePreview.Tick();
     RedrawPose();
 }
@@ -340,8 +339,7 @@ void TFormEDSkill::AnimationTimerTimer() {
 void TFormEDSkill::Timer1Timer() {
     const TNoxSkillItem* skill = Skill();
     if (!skill || skill->PreviewActor < 0) return;
-    const TNoxBattleMyCharacterItem* pose = PreviewPose();
-    if (pose && pose->PoseKind == 1) return;
+    if (PoseAnimationId(PreviewPose())) return;
     ++Counter;
     RedrawPose();
 }
@@ -365,7 +363,7 @@ void TFormEDSkill::RenderPosePreview(TCindralBoard& board) {
     if (!skill || skill->PreviewActor < 0) return;
     const TNoxBattleMyCharacterItem* pose = PreviewPose();
     if (!pose) return;
-    if (pose->PoseKind != 1) {
+    if (!PoseAnimationId(pose)) {
         const int x = CellX(Counter, kCellsHold);
         board.DrawSheet(0, 0, {x, 0, x + kPoseCell, kPoseCell}, PoseStrip);
         return;

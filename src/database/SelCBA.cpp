@@ -36,8 +36,6 @@ namespace zev {
 
 namespace {
 
-// The attack pose of a battler set ("右手攻击"), a 0-based pose index.
-constexpr int kAttackPose = 1;
 // The actor stands with its cell's top-left here; its animations play around the
 // centre; the weapon's cell lies 8 pixels up and left of the actor's.
 constexpr int kActorX = 216, kActorY = 96, kWeaponX = 208, kWeaponY = 88;
@@ -319,16 +317,12 @@ const TNoxMonGroupItem* TFormSelCBA::Troop() const {
 }
 
 bool TFormSelCBA::PoseIsAnimation() const {
-    const TNoxBattleMyCharacterItem* pose = FSet ? PoseOf(*FSet, kAttackPose) : nullptr;
-    return pose && pose->PoseKind == 1;
+    return PoseAnimationId(FSet ? PoseOf(*FSet, kAttackPose) : nullptr).has_value();
 }
 
 TNoxAnimationItem* TFormSelCBA::ActorAnimation() const {
-    const TNoxCBADataItem* s = Setting();
-    if (!s) return nullptr;
-    if (s->AnimationKind == 1) return DBAnimation().GetById(s->Animation);
-    if (!PoseIsAnimation()) return nullptr;
-    return DBAnimation().GetById(PoseOf(*FSet, kAttackPose)->Animation);
+    const std::optional<int32_t> id = AttackAnimationId(Setting(), FSet);
+    return id ? DBAnimation().GetById(*id) : nullptr;
 }
 
 void TFormSelCBA::UpdateView() {

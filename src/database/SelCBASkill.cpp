@@ -136,10 +136,7 @@ const TNoxBattleMyCharacterItem* TFormSelCBASkill::Pose() const {
     return set && entry ? PoseOf(*set, entry->Pose) : nullptr;
 }
 
-bool TFormSelCBASkill::AnimationPose() const {
-    const TNoxBattleMyCharacterItem* pose = Pose();
-    return pose && pose->PoseKind == 1;
-}
+bool TFormSelCBASkill::AnimationPose() const { return PoseAnimationId(Pose()).has_value(); }
 
 void TFormSelCBASkill::Setup(TNoxSkillItem& skill) {
     FSkill = &skill;
@@ -195,9 +192,8 @@ void TFormSelCBASkill::UpdateView() {
     LoadPoseStrip(PoseStrip, BattlerSet(), Entry() ? Entry()->Pose : -1);
     PoseStrip.Transparent = true;
     Counter = 0;
-    const TNoxBattleMyCharacterItem* pose = Pose();
-    TNoxAnimationItem* animation = pose && pose->PoseKind == 1 ? DBAnimation().Find(pose->Animation) : nullptr;
-    Preview.Bind(animation);
+    const std::optional<int32_t> id = PoseAnimationId(Pose());
+    Preview.Bind(id ? DBAnimation().Find(*id) : nullptr);
     Preview.Restart(0);
     Redraw();
 }
@@ -265,7 +261,7 @@ void TFormSelCBASkill::RenderScene(TCindralBoard& board) {
     board.SetSize(kPoseSceneWidth, kPoseSceneHeight);
     Scene.DrawBackdrop(board);
     if (const TNoxBattleMyCharacterItem* pose = Pose()) {
-        if (pose->PoseKind == 1) {
+        if (PoseAnimationId(pose)) {
             const TNoxAnimationItem* animation = Preview.Animation();
             const int frame = Preview.Clock.Frame;
             if (animation && frame >= 0 && frame < animation->FrameCount())
