@@ -309,6 +309,8 @@ void TFormEDItem::BeforeLoad() {
     if (!item) return;
     if (item->IsWeapon()) TopUpCBAData(item->BattleAnimations, DBPlayer().Count());
     RepairItemOnSelect(*item, DBAnimation().Count(), DBSkill().Count(), DBPlayer().Count());
+    if (TNoxPlayerItem* actor = item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr)
+        RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
 }
 
 void TFormEDItem::AfterLoad() {
@@ -400,8 +402,7 @@ void TFormEDItem::BindAttackGraphic() {
 
 void TFormEDItem::LoadGraphics() {
     const TNoxItemItem* item = Item();
-    TNoxPlayerItem* actor = item && item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr;
-    if (actor && actor->BattlerAnimation > DBAnimation2().Count()) actor->BattlerAnimation = 1;
+    const TNoxPlayerItem* actor = item && item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr;
     const TNoxAnimation2Item* set = actor ? DBAnimation2().GetById(actor->BattlerAnimation) : nullptr;
     LoadPoseStrip(FBattler, set, kAttackPose);
     FBattler.Transparent = true;

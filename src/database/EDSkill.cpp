@@ -229,9 +229,8 @@ void TFormEDSkill::BeforeLoad() {
     // Stale references are repaired on selection, without DataChanged.
     TopUpCBAData(skill->BattleAnimations, int(DBPlayer().Count()));
     RepairSkillOnSelect(*skill, ComboBox1->count(), int(DBAnimation().Count()), int(DBPlayer().Count()));
-    if (TNoxPlayerItem* actor = skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr;
-        actor && actor->BattlerAnimation > DBAnimation2().Count())
-        actor->BattlerAnimation = 1;
+    if (TNoxPlayerItem* actor = skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr)
+        RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
 }
 
 void TFormEDSkill::AfterLoad() {

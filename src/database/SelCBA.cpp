@@ -265,7 +265,7 @@ void TFormSelCBA::DataListClick() {
     const TNoxSelCBAPlayerItem* entry = FActors.Items(line);
     TNoxPlayerItem* actor = entry ? DBPlayer().Items(entry->ActorIndex) : nullptr;
     if (!actor) return;
-    if (actor->BattlerAnimation > DBAnimation2().Count()) actor->BattlerAnimation = 1;
+    RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
     FSet = DBAnimation2().GetById(actor->BattlerAnimation);
     FActorIndex = entry->ActorIndex;
     FItem->PreviewActor = FActorIndex;

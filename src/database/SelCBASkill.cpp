@@ -171,9 +171,8 @@ void TFormSelCBASkill::DataListClick() {
     FActor = row;
     if (!FSkill) return;
     if (row >= 0) FSkill->PreviewActor = row;
-    if (TNoxPlayerItem* actor = row >= 0 ? DBPlayer().Items(row) : nullptr;
-        actor && actor->BattlerAnimation > DBAnimation2().Count())
-        actor->BattlerAnimation = 1;
+    if (TNoxPlayerItem* actor = row >= 0 ? DBPlayer().Items(row) : nullptr)
+        RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
     {
         TUpdating updating(*this);
         ComboBox2->clear();

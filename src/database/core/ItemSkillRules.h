@@ -102,6 +102,10 @@ std::vector<const char*> PoseMovementNames(int scope);
 const TNoxBattleMyCharacterItem* PoseOf(const TNoxAnimation2Item& set, int pose);
 const TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item& set, int weapon);
 
+// An actor's battler set beyond the sets becomes set 1 (ids of 0 or below are kept:
+// they show nothing). Answers whether it changed.
+bool RepairBattlerSet(int32_t& setId, int setCount);
+
 // The pose of a battler set an actor attacks with ("右手攻击"), a 0-based position.
 inline constexpr int kAttackPose = 1;
 // The battle animation a pose plays: its Animation when the pose is a battle

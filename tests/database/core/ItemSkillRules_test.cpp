@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -337,6 +338,20 @@ TEST(ItemSkillRules, AWeaponAttackPlaysTheChosenAnimationElseTheAttackPoses) {
         setting.AnimationKind = c.SettingKind;
         setting.Animation = 4;
         EXPECT_EQ(AttackAnimationId(c.Setting ? &setting : nullptr, c.Set ? &set : nullptr), c.Id);
+    }
+}
+
+TEST(ItemSkillRules, ABattlerSetBeyondTheSetsBecomesTheFirst) {
+    const struct {
+        int32_t Id;
+        int Count;
+        int32_t Want;
+    } cases[] = {{1, 3, 1},   {3, 3, 3}, {4, 3, 1}, {999, 3, 1},       {0, 3, 0},
+                 {-5, 3, -5}, {1, 0, 1}, {2, 0, 1}, {INT32_MAX, 3, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        int32_t id = c.Id;
+        EXPECT_EQ(RepairBattlerSet(id, c.Count), c.Want != c.Id) << c.Id << " of " << c.Count;
+        EXPECT_EQ(id, c.Want) << c.Id << " of " << c.Count;
     }
 }
 
