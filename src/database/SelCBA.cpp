@@ -67,6 +67,15 @@ bool ChangeTestBackdrop(QWidget& dialog, TBattleScene& scene) {
     return true;
 }
 
+int FillTroopCombo(QComboBox& combo, int remembered) {
+    QStringList troops;
+    for (long k = 0; k < DBMonGroup().Count(); ++k) troops << FromCp936(DBMonGroup().Items(k)->Name);
+    combo.addItems(troops);
+    const int index = TroopIndexOrFirst(remembered, combo.count());
+    combo.setCurrentIndex(combo.count() > 0 ? index : -1);
+    return index;
+}
+
 TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
     using F = TFormSelCBA;
     // clang-format off
@@ -126,13 +135,9 @@ TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
     // The troops, at the index the dialogs remember (the first when it lies beyond).
     {
         TUpdating updating(*this);
-        QStringList troops;
-        for (long k = 0; k < DBMonGroup().Count(); ++k) troops << FromCp936(DBMonGroup().Items(k)->Name);
-        ComboBox5->addItems(troops);
         int& remembered = DataBaseMemory().CBATroopIndex;
-        if (remembered < 0 || remembered >= ComboBox5->count()) remembered = 0;
+        remembered = FillTroopCombo(*ComboBox5, remembered);
         FTroop = remembered;
-        ComboBox5->setCurrentIndex(ComboBox5->count() > 0 ? FTroop : -1);
     }
 
     Timer1.setInterval(20);
@@ -248,9 +253,7 @@ void TFormSelCBA::Setup(TNoxItemItem& item) {
     TopUpCBAData(item.BattleAnimations, DBPlayer().Count());
     FillSelCBAPlayer(FActors, item, DBPlayer(), DBSystem().EquipByClass != 0, DBJob().Count());
     FillListFromCatalog(*DataList, FActors);
-    const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
-                       battle.WindowLayout == 1 && battle.Translucent != 0);
+    Scene.Window.Setup(DBBattle());
     Scene.LoadBackdrop(DBSystem().TestBackdrop);
     Scene.LoadTroop(Troop());
     RestoreListPosition(*DataList, DataBaseMemory().CBAWeaponList.TopIndex,
@@ -312,9 +315,7 @@ void TFormSelCBA::LoadFlyingPicture() {
     FFlying.Transparent = true;
 }
 
-const TNoxMonGroupItem* TFormSelCBA::Troop() const {
-    return FTroop >= 0 && FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr;
-}
+const TNoxMonGroupItem* TFormSelCBA::Troop() const { return TroopAt(DBMonGroup(), FTroop); }
 
 bool TFormSelCBA::PoseIsAnimation() const {
     return PoseAnimationId(FSet ? PoseOf(*FSet, kAttackPose) : nullptr).has_value();

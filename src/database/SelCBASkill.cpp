@@ -98,9 +98,8 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
         FillListFromCatalog(*DataList, DBPlayer());
         RestoreListPosition(*DataList, memory.CBASkillList.TopIndex, memory.CBASkillList.ItemIndex);
         for (const char* name : PoseMovementNames(ssUser)) ComboBox3->addItem(Utf8(name));
-        for (int i = 0; i < DBMonGroup().Count(); ++i) ComboBox5->addItem(FromCp936(DBMonGroup().Items(i)->Name));
-        FTroop = memory.CBATroopIndex >= 0 && memory.CBATroopIndex < ComboBox5->count() ? memory.CBATroopIndex : 0;
-        ComboBox5->setCurrentIndex(ComboBox5->count() > 0 ? FTroop : -1);
+        // The weapon dialog's remembered troop, left as it is.
+        FTroop = FillTroopCombo(*ComboBox5, memory.CBATroopIndex);
     }
 
     Timer1 = new QTimer(this);
@@ -121,9 +120,7 @@ TNoxCBADataItem* TFormSelCBASkill::Entry() const {
     return FSkill && FActor >= 0 ? FSkill->BattleAnimations.Items(FActor) : nullptr;
 }
 
-const TNoxMonGroupItem* TFormSelCBASkill::Troop() const {
-    return FTroop >= 0 && FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr;
-}
+const TNoxMonGroupItem* TFormSelCBASkill::Troop() const { return TroopAt(DBMonGroup(), FTroop); }
 
 const TNoxAnimation2Item* TFormSelCBASkill::BattlerSet() const {
     const TNoxPlayerItem* actor = FActor >= 0 ? DBPlayer().Items(FActor) : nullptr;
@@ -147,9 +144,7 @@ void TFormSelCBASkill::Setup(TNoxSkillItem& skill) {
         ComboBox3->clear();
         for (const char* name : PoseMovementNames(skill.Scope)) ComboBox3->addItem(Utf8(name));
     }
-    const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
-                       battle.WindowLayout == 1 && battle.Translucent != 0);
+    Scene.Window.Setup(DBBattle());
     Scene.LoadTroop(Troop());
     int line = skill.PreviewActor;
     if (line < 0 || line >= DataList->count()) {
