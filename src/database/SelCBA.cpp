@@ -197,12 +197,12 @@ void TFormSelCBA::Bind() {
     FKind1 = FBinder.Bind(RadioButton2, {TBindKind::Radio, 1}, setting(&TNoxCBADataItem::AnimationKind));
     FWeaponCombo = FBinder.Bind(ComboBox2, {TBindKind::WordCombo, -1, show}, setting(&TNoxCBADataItem::WeaponGraphic));
     FBinder.SetRule(FWeaponCombo, [kind] { return kind() != 1; });
-    const int movement = FBinder.Bind(ComboBox3, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Movement));
+    FBinder.Bind(ComboBox3, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Movement));
     FAnimationCombo = FBinder.Bind(
         ComboBox4, {.Kind = TBindKind::TableCombo, .Flags = show, .Table = []() -> TCatalog& { return DBAnimation(); }},
         setting(&TNoxCBADataItem::Animation));
     FBinder.SetRule(FAnimationCombo, [kind] { return kind() == 1; });
-    const int hits = FBinder.Bind(ComboBox6, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Attacks));
+    FBinder.Bind(ComboBox6, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Attacks));
     auto afterImage = [this, kind] {
         const TNoxCBADataItem* s = Setting();
         return s && kind() != 1 && s->Movement > 0;
@@ -211,15 +211,12 @@ void TFormSelCBA::Bind() {
     const int hidden = FBinder.Bind(RadioButton4, {TBindKind::Radio, 0}, setting(&TNoxCBADataItem::AfterImage));
     FBinder.SetRule(shown, afterImage);
     FBinder.SetRule(hidden, afterImage);
-    const int thrown = FBinder.Bind(CheckBox1, {TBindKind::Check}, ranged);
+    FBinder.Bind(CheckBox1, {TBindKind::Check}, ranged);
     FFlyingCombo = FBinder.Bind(ComboBox7, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::RangedGraphic));
     const int path = FBinder.Bind(ComboBox8, {TBindKind::WordCombo, 0, show}, item(&TNoxItemItem::RangedTrajectory));
     const int target = FBinder.Bind(ComboBox9, {TBindKind::WordCombo, 0, show}, item(&TNoxItemItem::RangedTarget));
     const int speed = FBinder.Bind(ComboBox10, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::RangedSpeed));
     for (int field : {FFlyingCombo, path, target, speed}) FBinder.SetRule(field, flying);
-    (void)movement;
-    (void)hits;
-    (void)thrown;
     for (int field = 0; field < FBinder.Count(); ++field)
         FBinder.Connect(field, [this, field](const TFieldRead& read) {
             if (read.Written) Edited(field);

@@ -226,7 +226,6 @@ void TFormSelCBASkill::Redraw() {
 }
 
 void TFormSelCBASkill::RedrawScene() {
-    if (RenderProbe) RenderProbe();
     if (!FSceneFailed) {
         try {
             RenderScene(SceneBoard);

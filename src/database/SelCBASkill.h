@@ -12,7 +12,6 @@
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_Animation.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -65,8 +64,6 @@ public:
     TCindralBoard PoseBoard;         // the pose picture as drawn last
     bool SceneFailed() const { return FSceneFailed; }
     bool PictureFailed() const { return FPictureFailed; }
-    // A test seam: runs at the start of every render of the scene.
-    std::function<void()> RenderProbe;
 
     // Hands the dialog the skill (before the modal run): the movements its scope
     // offers, the battle window, the troop and backdrop, the actor of PreviewActor.
