@@ -43,8 +43,7 @@ namespace {
 
 using R = TNoxItemItem;
 
-constexpr int kAttackPose = 1; // the battler set's "右手攻击"
-constexpr int kLeadIn = 10;    // frames of black after a selection
+constexpr int kLeadIn = 10; // frames of black after a selection
 constexpr int kChangeLeadIn = 2;
 
 const TEntryListDecl kList{[]() -> TCatalog& { return DBItem(); },
@@ -295,7 +294,7 @@ TNoxItemItem* TFormEDItem::Item() const { return static_cast<TNoxItemItem*>(Curr
 
 void TFormEDItem::SetClock(const TAnimationClock::TNow& now) {
     Preview.Clock.Now = now;
-    AttackClock.Now = now;
+    AttackPreview.Clock.Now = now;
 }
 
 void TFormEDItem::FillUsability() {
@@ -310,11 +309,13 @@ void TFormEDItem::BeforeLoad() {
     if (!item) return;
     if (item->IsWeapon()) TopUpCBAData(item->BattleAnimations, DBPlayer().Count());
     RepairItemOnSelect(*item, DBAnimation().Count(), DBSkill().Count(), DBPlayer().Count());
+    if (TNoxPlayerItem* actor = item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr)
+        RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
 }
 
 void TFormEDItem::AfterLoad() {
     Preview.Restart(kLeadIn);
-    AttackClock.Restart(kLeadIn);
+    AttackPreview.Restart(kLeadIn);
     LoadGraphics();
 }
 
@@ -387,27 +388,21 @@ TNoxAnimationItem* TFormEDItem::AttackAnimation() const {
     if (!item || !item->IsWeapon() || item->PreviewActor < 0) return nullptr;
     const TNoxCBADataItem* setting = item->BattleAnimations.Items(item->PreviewActor);
     if (!setting) return nullptr;
-    if (setting->AnimationKind == 1) return DBAnimation().GetById(setting->Animation);
     const TNoxPlayerItem* actor = DBPlayer().Items(item->PreviewActor);
-    const TNoxAnimation2Item* set = actor ? DBAnimation2().GetById(actor->BattlerAnimation) : nullptr;
-    const TNoxBattleMyCharacterItem* pose = set ? PoseOf(*set, kAttackPose) : nullptr;
-    return pose && pose->PoseKind == 1 ? DBAnimation().GetById(pose->Animation) : nullptr;
+    const TNoxAnimation2Item* set =
+        actor && setting->AnimationKind != 1 ? DBAnimation2().GetById(actor->BattlerAnimation) : nullptr;
+    const std::optional<int32_t> id = AttackAnimationId(setting, set);
+    return id ? DBAnimation().GetById(*id) : nullptr;
 }
 
 void TFormEDItem::BindAttackGraphic() {
     TNoxAnimationItem* animation = AttackAnimation();
-    if (animation == AttackGraphic.Animation) return;
-    try {
-        AttackGraphic.SetAnimation(animation, 0, false);
-    } catch (const std::exception&) {
-        AttackGraphic.SetAnimation(nullptr, 0, false);
-    }
+    if (animation != AttackPreview.Animation()) AttackPreview.Bind(animation);
 }
 
 void TFormEDItem::LoadGraphics() {
     const TNoxItemItem* item = Item();
-    TNoxPlayerItem* actor = item && item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr;
-    if (actor && actor->BattlerAnimation > DBAnimation2().Count()) actor->BattlerAnimation = 1;
+    const TNoxPlayerItem* actor = item && item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr;
     const TNoxAnimation2Item* set = actor ? DBAnimation2().GetById(actor->BattlerAnimation) : nullptr;
     LoadPoseStrip(FBattler, set, kAttackPose);
     FBattler.Transparent = true;
@@ -424,10 +419,11 @@ void TFormEDItem::AnimationTimerTimer() {
         AnimationArea->update();
     }
     if (const TNoxAnimationItem* attack = AttackAnimation()) {
-        const int32_t before = AttackClock.Frame;
-        AttackClock.Tick(attack->FrameCount());
+        TAnimationClock& clock = AttackPreview.Clock;
+        const int32_t before = clock.Frame;
+        clock.Tick(attack->FrameCount());
         // A restart of the attack pose's animation starts its cells again too.
-        if (AttackClock.Frame == 0 && before > 0) FCounter = 0;
+        if (clock.Frame == 0 && before > 0) FCounter = 0;
         RenderAttackPreview(FAttackBoard);
         ScrollFrame1->update();
     }
@@ -458,13 +454,7 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
     const TNoxAnimationItem* animation = AttackAnimation();
     const int frames = animation ? animation->FrameCount() : 0;
     auto drawFrame = [&] {
-        if (!animation || frames <= 0 || AttackClock.Frame < 0) return;
-        const int frame = std::min<int>(AttackClock.Frame, frames - 1);
-        TCindralSheet flash;
-        flash.SetSize(kAttackSize, kAttackSize);
-        AttackGraphic.ApplyScreenFlash(flash, frame);
-        board.DrawSheet(0, 0, flash.GetBounds(), flash);
-        AttackGraphic.DrawFrame(board, kAttackSize / 2, kAttackSize / 2, frame, animation->LargePicture != 0);
+        if (animation && frames > 0) AttackPreview.PaintSquare(kAttackSize, board);
     };
     if (setting->AnimationKind == 1) {
         if (!FDialogOpen) drawFrame();
@@ -474,9 +464,8 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
     if (setting->WeaponGraphic >= 0)
         board.DrawSheet(0, 0, Bounds(cell * kAttackSize, 0, kAttackSize, kAttackSize), FWeapon);
     const TNoxAnimation2Item* set = DBAnimation2().GetById(actor->BattlerAnimation);
-    const TNoxBattleMyCharacterItem* pose = set ? PoseOf(*set, kAttackPose) : nullptr;
-    if (pose && pose->PoseKind == 1) {
-        if (!animation || AttackClock.Frame < 0) return;
+    if (PoseAnimationId(set ? PoseOf(*set, kAttackPose) : nullptr)) {
+        if (!animation || AttackPreview.Clock.Frame < 0) return;
         if (FDialogOpen) {
             FillSurfaceRect(board.Surface(), Bounds(0, 0, kAttackSize, kAttackSize), 0);
             return;

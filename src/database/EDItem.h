@@ -48,10 +48,10 @@ public:
     TOpaquePaintBox* ScrollFrame1 = nullptr;
     QTimer AnimationTimer{this}; // 33 ms: both animation clocks
     QTimer Timer1{this};         // 200 ms: the attack preview's cells
-    // The battle animation preview (tests set its clock's Now; SetClock sets both).
+    // The battle animation preview and the attack preview's animation (tests set
+    // their clocks' Now; SetClock sets both).
     TBattleAnimationPreview Preview;
-    TAnimationClock AttackClock;
-    TNoxAnimationGraphic AttackGraphic;
+    TBattleAnimationPreview AttackPreview;
 
     TNoxItemItem* Item() const;
     void SetClock(const TAnimationClock::TNow& now);

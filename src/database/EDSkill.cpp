@@ -229,9 +229,8 @@ void TFormEDSkill::BeforeLoad() {
     // Stale references are repaired on selection, without DataChanged.
     TopUpCBAData(skill->BattleAnimations, int(DBPlayer().Count()));
     RepairSkillOnSelect(*skill, ComboBox1->count(), int(DBAnimation().Count()), int(DBPlayer().Count()));
-    if (TNoxPlayerItem* actor = skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr;
-        actor && actor->BattlerAnimation > DBAnimation2().Count())
-        actor->BattlerAnimation = 1;
+    if (TNoxPlayerItem* actor = skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr)
+        RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
 }
 
 void TFormEDSkill::AfterLoad() {
@@ -285,15 +284,15 @@ const TNoxBattleMyCharacterItem* TFormEDSkill::PreviewPose() const {
 
 void TFormEDSkill::LoadPose() {
     const TNoxBattleMyCharacterItem* pose = PreviewPose();
-    TNoxAnimationItem* animation = pose && pose->PoseKind == 1 ? DBAnimation().Find(pose->Animation) : nullptr;
-    PoseGraphic.SetAnimation(animation, 0, false);
-    PoseClock.Restart(0);
+    const std::optional<int32_t> id = PoseAnimationId(pose);
+    PosePreview.Bind(id ? DBAnimation().Find(*id) : nullptr);
+    PosePreview.Restart(0);
     const TNoxSkillItem* skill = Skill();
     const TNoxPlayerItem* actor = skill && skill->PreviewActor >= 0 ? DBPlayer().Items(skill->PreviewActor) : nullptr;
     const TNoxCBADataItem* entry =
         skill && skill->PreviewActor >= 0 ? skill->BattleAnimations.Items(skill->PreviewActor) : nullptr;
     LoadPoseStrip(PoseStrip, actor ? DBAnimation2().Find(actor->BattlerAnimation) : nullptr,
-                  pose && pose->PoseKind != 1 && entry ? entry->Pose : -1);
+                  pose && !PoseAnimationId(pose) && entry ? entry->Pose : -1);
     Counter = 0;
     RedrawPose();
 }
@@ -314,7 +313,7 @@ void TFormEDSkill::Button4Click() {
     if (!skill) return;
     FDialogOpen = true;
     {
-        TFormSelCBASkill dialog(window(), PoseClock.Now);
+        TFormSelCBASkill dialog(window(), PosePreview.Clock.Now);
         dialog.Setup(*skill);
         dialog.setWindowTitle(QStringLiteral("CBA(特殊技能:%1 设定)").arg(FromCp936(skill->Name)));
         PlaceDialogNearOwner(dialog, *window(), 48, 48);
@@ -330,18 +329,16 @@ void TFormEDSkill::Button4Click() {
 void TFormEDSkill::AnimationTimerTimer() {
     if (Preview.Tick()) AnimationArea->viewport()->update();
     const TNoxSkillItem* skill = Skill();
-    if (!skill || skill->PreviewActor < 0 || !PoseGraphic.Animation) return;
-    const TNoxBattleMyCharacterItem* pose = PreviewPose();
-    if (!pose || pose->PoseKind != 1) return;
-    PoseClock.Tick(PoseGraphic.Animation->FrameCount());
+    if (!skill || skill->PreviewActor < 0 || !PosePreview.Animation()) return;
+    if (!PoseAnimationId(PreviewPose())) return;
+    PosePreview.Tick();
     RedrawPose();
 }
 
 void TFormEDSkill::Timer1Timer() {
     const TNoxSkillItem* skill = Skill();
     if (!skill || skill->PreviewActor < 0) return;
-    const TNoxBattleMyCharacterItem* pose = PreviewPose();
-    if (pose && pose->PoseKind == 1) return;
+    if (PoseAnimationId(PreviewPose())) return;
     ++Counter;
     RedrawPose();
 }
@@ -365,19 +362,14 @@ void TFormEDSkill::RenderPosePreview(TCindralBoard& board) {
     if (!skill || skill->PreviewActor < 0) return;
     const TNoxBattleMyCharacterItem* pose = PreviewPose();
     if (!pose) return;
-    if (pose->PoseKind != 1) {
+    if (!PoseAnimationId(pose)) {
         const int x = CellX(Counter, kCellsHold);
         board.DrawSheet(0, 0, {x, 0, x + kPoseCell, kPoseCell}, PoseStrip);
         return;
     }
-    const TNoxAnimationItem* animation = PoseGraphic.Animation;
-    if (!animation || FDialogOpen || PoseClock.Frame < 0 || animation->FrameCount() <= 0) return;
-    const int frame = std::min(int(PoseClock.Frame), animation->FrameCount() - 1);
-    TCindralSheet flash;
-    flash.SetSize(kPoseCell, kPoseCell);
-    PoseGraphic.ApplyScreenFlash(flash, frame);
-    board.DrawSheet(0, 0, flash.GetBounds(), flash);
-    PoseGraphic.DrawFrame(board, kPoseCell / 2, kPoseCell / 2, frame, animation->LargePicture != 0);
+    const TNoxAnimationItem* animation = PosePreview.Animation();
+    if (!animation || FDialogOpen || animation->FrameCount() <= 0) return;
+    PosePreview.PaintSquare(kPoseCell, board);
 }
 
 void TFormEDSkill::AnimationAreaPaint() {

@@ -64,8 +64,7 @@ public:
     // The pose preview ("使用动画"): the pose's row, its animation and clock, the cell
     // counter and the board as drawn last (48 x 48).
     TCindralSheet PoseStrip;
-    TNoxAnimationGraphic PoseGraphic;
-    TAnimationClock PoseClock;
+    TBattleAnimationPreview PosePreview;
     int Counter = 0;
     TCindralBoard PoseBoard;
     bool PoseFailed() const { return FPoseFailed; }

@@ -36,13 +36,12 @@ namespace zev {
 
 namespace {
 
-// The attack pose of a battler set ("右手攻击"), a 0-based pose index.
-constexpr int kAttackPose = 1;
 // The actor stands with its cell's top-left here; its animations play around the
 // centre; the weapon's cell lies 8 pixels up and left of the actor's.
 constexpr int kActorX = 216, kActorY = 96, kWeaponX = 208, kWeaponY = 88;
 constexpr int kCell = 48;
-// An animation past its frames holds its last frame for this many frames.
+// An animation past its frames shows nothing for this many frames, then holds its
+// last frame.
 constexpr int kHoldFrames = 20;
 const char kUnnamedWeapon[] = "------------------";
 
@@ -66,6 +65,15 @@ bool ChangeTestBackdrop(QWidget& dialog, TBattleScene& scene) {
     DBSystem().TestBackdropTerrain = 0;
     scene.LoadBackdrop(DBSystem().TestBackdrop);
     return true;
+}
+
+int FillTroopCombo(QComboBox& combo, int remembered) {
+    QStringList troops;
+    for (long k = 0; k < DBMonGroup().Count(); ++k) troops << FromCp936(DBMonGroup().Items(k)->Name);
+    combo.addItems(troops);
+    const int index = TroopIndexOrFirst(remembered, combo.count());
+    combo.setCurrentIndex(combo.count() > 0 ? index : -1);
+    return index;
 }
 
 TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
@@ -120,18 +128,16 @@ TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
     FBattler.Transparent = true;
     FFlying.Transparent = true;
     FSceneBoard.SetSize(kSceneWidth, kSceneHeight);
+    // Past its frames the animation holds its last one until the attack restarts it.
+    Preview.Clock.End = TAnimationEnd::Hold(kHoldFrames);
     Bind();
 
     // The troops, at the index the dialogs remember (the first when it lies beyond).
     {
         TUpdating updating(*this);
-        QStringList troops;
-        for (long k = 0; k < DBMonGroup().Count(); ++k) troops << FromCp936(DBMonGroup().Items(k)->Name);
-        ComboBox5->addItems(troops);
         int& remembered = DataBaseMemory().CBATroopIndex;
-        if (remembered < 0 || remembered >= ComboBox5->count()) remembered = 0;
+        remembered = FillTroopCombo(*ComboBox5, remembered);
         FTroop = remembered;
-        ComboBox5->setCurrentIndex(ComboBox5->count() > 0 ? FTroop : -1);
     }
 
     Timer1.setInterval(20);
@@ -191,12 +197,12 @@ void TFormSelCBA::Bind() {
     FKind1 = FBinder.Bind(RadioButton2, {TBindKind::Radio, 1}, setting(&TNoxCBADataItem::AnimationKind));
     FWeaponCombo = FBinder.Bind(ComboBox2, {TBindKind::WordCombo, -1, show}, setting(&TNoxCBADataItem::WeaponGraphic));
     FBinder.SetRule(FWeaponCombo, [kind] { return kind() != 1; });
-    const int movement = FBinder.Bind(ComboBox3, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Movement));
+    FBinder.Bind(ComboBox3, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Movement));
     FAnimationCombo = FBinder.Bind(
         ComboBox4, {.Kind = TBindKind::TableCombo, .Flags = show, .Table = []() -> TCatalog& { return DBAnimation(); }},
         setting(&TNoxCBADataItem::Animation));
     FBinder.SetRule(FAnimationCombo, [kind] { return kind() == 1; });
-    const int hits = FBinder.Bind(ComboBox6, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Attacks));
+    FBinder.Bind(ComboBox6, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Attacks));
     auto afterImage = [this, kind] {
         const TNoxCBADataItem* s = Setting();
         return s && kind() != 1 && s->Movement > 0;
@@ -205,15 +211,12 @@ void TFormSelCBA::Bind() {
     const int hidden = FBinder.Bind(RadioButton4, {TBindKind::Radio, 0}, setting(&TNoxCBADataItem::AfterImage));
     FBinder.SetRule(shown, afterImage);
     FBinder.SetRule(hidden, afterImage);
-    const int thrown = FBinder.Bind(CheckBox1, {TBindKind::Check}, ranged);
+    FBinder.Bind(CheckBox1, {TBindKind::Check}, ranged);
     FFlyingCombo = FBinder.Bind(ComboBox7, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::RangedGraphic));
     const int path = FBinder.Bind(ComboBox8, {TBindKind::WordCombo, 0, show}, item(&TNoxItemItem::RangedTrajectory));
     const int target = FBinder.Bind(ComboBox9, {TBindKind::WordCombo, 0, show}, item(&TNoxItemItem::RangedTarget));
     const int speed = FBinder.Bind(ComboBox10, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::RangedSpeed));
     for (int field : {FFlyingCombo, path, target, speed}) FBinder.SetRule(field, flying);
-    (void)movement;
-    (void)hits;
-    (void)thrown;
     for (int field = 0; field < FBinder.Count(); ++field)
         FBinder.Connect(field, [this, field](const TFieldRead& read) {
             if (read.Written) Edited(field);
@@ -247,9 +250,7 @@ void TFormSelCBA::Setup(TNoxItemItem& item) {
     TopUpCBAData(item.BattleAnimations, DBPlayer().Count());
     FillSelCBAPlayer(FActors, item, DBPlayer(), DBSystem().EquipByClass != 0, DBJob().Count());
     FillListFromCatalog(*DataList, FActors);
-    const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
-                       battle.WindowLayout == 1 && battle.Translucent != 0);
+    Scene.Window.Setup(DBBattle());
     Scene.LoadBackdrop(DBSystem().TestBackdrop);
     Scene.LoadTroop(Troop());
     RestoreListPosition(*DataList, DataBaseMemory().CBAWeaponList.TopIndex,
@@ -264,7 +265,7 @@ void TFormSelCBA::DataListClick() {
     const TNoxSelCBAPlayerItem* entry = FActors.Items(line);
     TNoxPlayerItem* actor = entry ? DBPlayer().Items(entry->ActorIndex) : nullptr;
     if (!actor) return;
-    if (actor->BattlerAnimation > DBAnimation2().Count()) actor->BattlerAnimation = 1;
+    RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
     FSet = DBAnimation2().GetById(actor->BattlerAnimation);
     FActorIndex = entry->ActorIndex;
     FItem->PreviewActor = FActorIndex;
@@ -311,21 +312,15 @@ void TFormSelCBA::LoadFlyingPicture() {
     FFlying.Transparent = true;
 }
 
-const TNoxMonGroupItem* TFormSelCBA::Troop() const {
-    return FTroop >= 0 && FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr;
-}
+const TNoxMonGroupItem* TFormSelCBA::Troop() const { return TroopAt(DBMonGroup(), FTroop); }
 
 bool TFormSelCBA::PoseIsAnimation() const {
-    const TNoxBattleMyCharacterItem* pose = FSet ? PoseOf(*FSet, kAttackPose) : nullptr;
-    return pose && pose->PoseKind == 1;
+    return PoseAnimationId(FSet ? PoseOf(*FSet, kAttackPose) : nullptr).has_value();
 }
 
 TNoxAnimationItem* TFormSelCBA::ActorAnimation() const {
-    const TNoxCBADataItem* s = Setting();
-    if (!s) return nullptr;
-    if (s->AnimationKind == 1) return DBAnimation().GetById(s->Animation);
-    if (!PoseIsAnimation()) return nullptr;
-    return DBAnimation().GetById(PoseOf(*FSet, kAttackPose)->Animation);
+    const std::optional<int32_t> id = AttackAnimationId(Setting(), FSet);
+    return id ? DBAnimation().GetById(*id) : nullptr;
 }
 
 void TFormSelCBA::UpdateView() {
@@ -367,10 +362,7 @@ void TFormSelCBA::Timer1Timer() {
 void TFormSelCBA::AnimationTimerTimer() {
     const TNoxAnimationItem* animation = ActorAnimation();
     const int count = animation ? animation->FrameCount() : 0;
-    TAnimationClock& clock = Preview.Clock;
-    clock.Frame = int32_t(clock.Now() - clock.Start) / TAnimationClock::kFrameMs;
-    // Past its frames the animation holds its last one until the attack restarts it.
-    if (clock.Frame >= count + kHoldFrames) clock.Frame = count - 1;
+    Preview.Clock.Tick(count);
     if (count <= 0) return;
     RenderAnimation(FAnimationBoard);
     AnimationArea->update();

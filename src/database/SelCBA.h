@@ -33,6 +33,10 @@ class TSmartListBox;
 // backdrop; OK stores the chosen name (the terrain forgotten) and reloads the scene's
 // backdrop. Answers whether the backdrop changed. The weapon and pose dialogs share it.
 bool ChangeTestBackdrop(QWidget& dialog, TBattleScene& scene);
+// Fills the preview troop combo with the troops' names and selects the remembered
+// one, or the first when it names none (nothing without troops). Answers the troop
+// selected (0 without troops). The weapon and pose dialogs share it.
+int FillTroopCombo(QComboBox& combo, int remembered);
 
 class TFormSelCBA : public TFormDataBaseBase {
     Q_OBJECT

@@ -42,7 +42,7 @@ constexpr int kActorLeft = 216, kActorTop = 96, kActorCentreX = 240, kActorCentr
 } // namespace
 
 TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
-    : TFormDataBaseBase(owner), Clock(std::move(now)), FBinder(std::make_unique<TFieldBinder>(*this)) {
+    : TFormDataBaseBase(owner), Preview(std::move(now)), FBinder(std::make_unique<TFieldBinder>(*this)) {
     using F = TFormSelCBASkill;
     // clang-format off
     BuildForm<F>(*this, {"战斗图片(特殊技能)", 688, 320}, {
@@ -71,6 +71,8 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
     SceneBoard.SetSize(kPoseSceneWidth, kPoseSceneHeight);
     PoseBoard.SetSize(kPoseCell, kPoseCell);
     PoseStrip.Transparent = true;
+    // The pose loops without a pause: past the last frame it starts again at 0 now.
+    Preview.Clock.End = TAnimationEnd::Loop();
 
     // The settings entry's fields: every value kept as it is until the user chooses.
     const auto field = [this](int32_t TNoxCBADataItem::*member) {
@@ -96,9 +98,8 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
         FillListFromCatalog(*DataList, DBPlayer());
         RestoreListPosition(*DataList, memory.CBASkillList.TopIndex, memory.CBASkillList.ItemIndex);
         for (const char* name : PoseMovementNames(ssUser)) ComboBox3->addItem(Utf8(name));
-        for (int i = 0; i < DBMonGroup().Count(); ++i) ComboBox5->addItem(FromCp936(DBMonGroup().Items(i)->Name));
-        FTroop = memory.CBATroopIndex >= 0 && memory.CBATroopIndex < ComboBox5->count() ? memory.CBATroopIndex : 0;
-        ComboBox5->setCurrentIndex(ComboBox5->count() > 0 ? FTroop : -1);
+        // The weapon dialog's remembered troop, left as it is.
+        FTroop = FillTroopCombo(*ComboBox5, memory.CBATroopIndex);
     }
 
     Timer1 = new QTimer(this);
@@ -119,9 +120,7 @@ TNoxCBADataItem* TFormSelCBASkill::Entry() const {
     return FSkill && FActor >= 0 ? FSkill->BattleAnimations.Items(FActor) : nullptr;
 }
 
-const TNoxMonGroupItem* TFormSelCBASkill::Troop() const {
-    return FTroop >= 0 && FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr;
-}
+const TNoxMonGroupItem* TFormSelCBASkill::Troop() const { return TroopAt(DBMonGroup(), FTroop); }
 
 const TNoxAnimation2Item* TFormSelCBASkill::BattlerSet() const {
     const TNoxPlayerItem* actor = FActor >= 0 ? DBPlayer().Items(FActor) : nullptr;
@@ -134,10 +133,7 @@ const TNoxBattleMyCharacterItem* TFormSelCBASkill::Pose() const {
     return set && entry ? PoseOf(*set, entry->Pose) : nullptr;
 }
 
-bool TFormSelCBASkill::AnimationPose() const {
-    const TNoxBattleMyCharacterItem* pose = Pose();
-    return pose && pose->PoseKind == 1;
-}
+bool TFormSelCBASkill::AnimationPose() const { return PoseAnimationId(Pose()).has_value(); }
 
 void TFormSelCBASkill::Setup(TNoxSkillItem& skill) {
     FSkill = &skill;
@@ -148,9 +144,7 @@ void TFormSelCBASkill::Setup(TNoxSkillItem& skill) {
         ComboBox3->clear();
         for (const char* name : PoseMovementNames(skill.Scope)) ComboBox3->addItem(Utf8(name));
     }
-    const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
-                       battle.WindowLayout == 1 && battle.Translucent != 0);
+    Scene.Window.Setup(DBBattle());
     Scene.LoadTroop(Troop());
     int line = skill.PreviewActor;
     if (line < 0 || line >= DataList->count()) {
@@ -172,9 +166,8 @@ void TFormSelCBASkill::DataListClick() {
     FActor = row;
     if (!FSkill) return;
     if (row >= 0) FSkill->PreviewActor = row;
-    if (TNoxPlayerItem* actor = row >= 0 ? DBPlayer().Items(row) : nullptr;
-        actor && actor->BattlerAnimation > DBAnimation2().Count())
-        actor->BattlerAnimation = 1;
+    if (TNoxPlayerItem* actor = row >= 0 ? DBPlayer().Items(row) : nullptr)
+        RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
     {
         TUpdating updating(*this);
         ComboBox2->clear();
@@ -193,10 +186,9 @@ void TFormSelCBASkill::UpdateView() {
     LoadPoseStrip(PoseStrip, BattlerSet(), Entry() ? Entry()->Pose : -1);
     PoseStrip.Transparent = true;
     Counter = 0;
-    const TNoxBattleMyCharacterItem* pose = Pose();
-    TNoxAnimationItem* animation = pose && pose->PoseKind == 1 ? DBAnimation().Find(pose->Animation) : nullptr;
-    Graphic.SetAnimation(animation, 0, false);
-    Clock.Restart(0);
+    const std::optional<int32_t> id = PoseAnimationId(Pose());
+    Preview.Bind(id ? DBAnimation().Find(*id) : nullptr);
+    Preview.Restart(0);
     Redraw();
 }
 
@@ -223,15 +215,8 @@ void TFormSelCBASkill::Timer1Timer() {
 }
 
 void TFormSelCBASkill::AnimationTimerTimer() {
-    const TNoxAnimationItem* animation = Graphic.Animation;
-    if (!AnimationPose() || !animation) return;
-    // The pose loops without a pause: past the last frame it starts again at 0 now.
-    const uint32_t now = Clock.Now();
-    Clock.Frame = int32_t(now - Clock.Start) / TAnimationClock::kFrameMs;
-    if (Clock.Frame >= animation->FrameCount()) {
-        Clock.Frame = 0;
-        Clock.Start = now;
-    }
+    if (!AnimationPose() || !Preview.Animation()) return;
+    Preview.Tick();
     RedrawScene();
 }
 
@@ -241,7 +226,6 @@ void TFormSelCBASkill::Redraw() {
 }
 
 void TFormSelCBASkill::RedrawScene() {
-    if (RenderProbe) RenderProbe();
     if (!FSceneFailed) {
         try {
             RenderScene(SceneBoard);
@@ -270,10 +254,11 @@ void TFormSelCBASkill::RenderScene(TCindralBoard& board) {
     board.SetSize(kPoseSceneWidth, kPoseSceneHeight);
     Scene.DrawBackdrop(board);
     if (const TNoxBattleMyCharacterItem* pose = Pose()) {
-        if (pose->PoseKind == 1) {
-            const TNoxAnimationItem* animation = Graphic.Animation;
-            if (animation && Clock.Frame >= 0 && Clock.Frame < animation->FrameCount())
-                Graphic.DrawFrame(board, kActorCentreX, kActorCentreY, Clock.Frame, animation->LargePicture != 0);
+        if (PoseAnimationId(pose)) {
+            const TNoxAnimationItem* animation = Preview.Animation();
+            const int frame = Preview.Clock.Frame;
+            if (animation && frame >= 0 && frame < animation->FrameCount())
+                Preview.Graphic.DrawFrame(board, kActorCentreX, kActorCentreY, frame, animation->LargePicture != 0);
         } else {
             const int cell = Counter % 3;
             board.DrawSheet(kActorLeft, kActorTop, {cell * kPoseCell, 0, (cell + 1) * kPoseCell, kPoseCell}, PoseStrip);

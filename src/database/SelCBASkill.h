@@ -12,7 +12,6 @@
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_Animation.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -58,16 +57,13 @@ public:
     QTimer* AnimationTimer = nullptr; // 33 ms: the pose animation
 
     TBattleScene Scene;
-    TCindralSheet PoseStrip;      // the 144 x 48 row of the pose's picture, transparent
-    TNoxAnimationGraphic Graphic; // the pose when it is a battle animation
-    TAnimationClock Clock;        // its frame
-    int Counter = 0;              // the pose picture's cell counter
-    TCindralBoard SceneBoard;     // the scene as drawn last
-    TCindralBoard PoseBoard;      // the pose picture as drawn last
+    TCindralSheet PoseStrip;         // the 144 x 48 row of the pose's picture, transparent
+    TBattleAnimationPreview Preview; // the pose when it is a battle animation
+    int Counter = 0;                 // the pose picture's cell counter
+    TCindralBoard SceneBoard;        // the scene as drawn last
+    TCindralBoard PoseBoard;         // the pose picture as drawn last
     bool SceneFailed() const { return FSceneFailed; }
     bool PictureFailed() const { return FPictureFailed; }
-    // A test seam: runs at the start of every render of the scene.
-    std::function<void()> RenderProbe;
 
     // Hands the dialog the skill (before the modal run): the movements its scope
     // offers, the battle window, the troop and backdrop, the actor of PreviewActor.

@@ -47,7 +47,7 @@ protected:
     // Selects an entry with the clock set to the test's.
     void Select(TFormEDSkill& page, int row) {
         page.Preview.Clock.Now = Now();
-        page.PoseClock.Now = Now();
+        page.PosePreview.Clock.Now = Now();
         page.DataList->setCurrentRow(row);
         page.Reselect();
     }

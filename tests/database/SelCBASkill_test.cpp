@@ -148,7 +148,7 @@ TEST_F(PoseDialog, AnAnimationPoseLoopsWithoutAPauseWhileThePictureKeepsCycling)
         SCOPED_TRACE(s.At);
         Ms = start + s.At;
         dialog->AnimationTimerTimer();
-        EXPECT_EQ(dialog->Clock.Frame, s.Frame);
+        EXPECT_EQ(dialog->Preview.Clock.Frame, s.Frame);
         EXPECT_EQ(dialog->SceneBoard.ScanLine(120)[240], Red());
         EXPECT_EQ(dialog->SceneBoard.ScanLine(120 - 47)[240], Red());
         EXPECT_NE(dialog->SceneBoard.ScanLine(120 - 49)[240], Red());

@@ -103,7 +103,7 @@ std::unique_ptr<QWidget> SkillPage(TSampleProject& p) {
         page->Timer1->stop();
         static uint32_t now = kStart;
         page->Preview.Clock.Now = [] { return now; };
-        page->PoseClock.Now = [] { return now; };
+        page->PosePreview.Clock.Now = [] { return now; };
         page->Reselect();
         now = kShown;
         page->AnimationTimerTimer();

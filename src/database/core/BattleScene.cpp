@@ -3,6 +3,7 @@
 
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "ZEV_RT/TinyGameWindows.h"
 
@@ -49,6 +50,16 @@ int64_t MemberSpan(TMemberSpan kind, int32_t height) {
     return kind == TMemberSpan::EvenHalves ? 2 * int64_t{height / 2} : int64_t{height};
 }
 
+const TNoxMonGroupItem* TroopAt(const TNoxMonGroup& troops, int index) {
+    return index >= 0 && index < troops.Count() ? troops.Items(index) : nullptr;
+}
+
+int TroopIndexOrFirst(int index, int troopCount) { return index >= 0 && index < troopCount ? index : 0; }
+
+TBattleWindowLook BattleWindowLook(const TNoxBattle& battle) {
+    return {battle.WindowLayout, battle.WindowSize != 0, battle.WindowLayout == 1 && battle.Translucent != 0};
+}
+
 TBattleWindowPreview::TBattleWindowPreview() = default;
 TBattleWindowPreview::~TBattleWindowPreview() = default;
 
@@ -61,6 +72,11 @@ bool TBattleWindowPreview::Setup(int layout, bool smallWindow, bool translucent)
         FWindow.reset();
     }
     return Ready();
+}
+
+bool TBattleWindowPreview::Setup(const TNoxBattle& battle) {
+    const TBattleWindowLook look = BattleWindowLook(battle);
+    return Setup(look.Layout, look.Small, look.Translucent);
 }
 
 bool TBattleWindowPreview::Ready() const { return FWindow && FWindow->IsReady(); }

@@ -14,6 +14,7 @@
 
 namespace zev {
 
+class TNoxBattle;
 class TNoxTinyWindow;
 
 // Loads an enemy's picture ("Monster") with its hue turned; an empty sheet of
@@ -37,6 +38,20 @@ TPlacedMember PlaceTroopMember(const TTroopScene& scene, int index, int64_t span
 enum class TMemberSpan { EvenHalves, FullHeight };
 int64_t MemberSpan(TMemberSpan kind, int32_t height);
 
+// The troop at a 0-based position of the troop list; nullptr outside it.
+const TNoxMonGroupItem* TroopAt(const TNoxMonGroup& troops, int index);
+// A remembered troop position kept while it names a troop, else the first (0).
+int TroopIndexOrFirst(int index, int troopCount);
+
+// How the battle settings show the battle window: their layout, the small window
+// for a window size other than 0, translucent only in layout 1.
+struct TBattleWindowLook {
+    int Layout = 0;
+    bool Small = false;
+    bool Translucent = false;
+};
+TBattleWindowLook BattleWindowLook(const TNoxBattle& battle);
+
 // The battle window previewed over a scene. The window reads the system pictures and
 // raises when one is missing; it is made inside a guard, so that a project without
 // them shows no window and the page still opens.
@@ -49,6 +64,8 @@ public:
 
     // Makes (or makes again) the window for a layout; answers whether there is one.
     bool Setup(int layout, bool smallWindow, bool translucent);
+    // Makes the window the battle settings show (BattleWindowLook).
+    bool Setup(const TNoxBattle& battle);
     bool Ready() const;
     void DrawTo(TCindralBoard& board);
 

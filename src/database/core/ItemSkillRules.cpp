@@ -158,4 +158,21 @@ const TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item& set, int weapon) {
     return weapon >= 0 ? set.Weapons.Items(weapon) : nullptr;
 }
 
+bool RepairBattlerSet(int32_t& setId, int setCount) {
+    if (setId <= setCount || setId == 1) return false;
+    setId = 1;
+    return true;
+}
+
+std::optional<int32_t> PoseAnimationId(const TNoxBattleMyCharacterItem* pose) {
+    if (!pose || pose->PoseKind != 1) return std::nullopt;
+    return pose->Animation;
+}
+
+std::optional<int32_t> AttackAnimationId(const TNoxCBADataItem* setting, const TNoxAnimation2Item* set) {
+    if (!setting) return std::nullopt;
+    if (setting->AnimationKind == 1) return setting->Animation;
+    return PoseAnimationId(set ? PoseOf(*set, kAttackPose) : nullptr);
+}
+
 } // namespace zev

@@ -11,6 +11,7 @@
 #include "ZEV_RT/ND_Skill.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -100,5 +101,19 @@ std::vector<const char*> PoseMovementNames(int scope);
 // the set (a damaged or negative value shows and draws nothing).
 const TNoxBattleMyCharacterItem* PoseOf(const TNoxAnimation2Item& set, int pose);
 const TNoxCBAWeaponItem* WeaponOf(const TNoxAnimation2Item& set, int weapon);
+
+// An actor's battler set beyond the sets becomes set 1 (ids of 0 or below are kept:
+// they show nothing). Answers whether it changed.
+bool RepairBattlerSet(int32_t& setId, int setCount);
+
+// The pose of a battler set an actor attacks with ("右手攻击"), a 0-based position.
+inline constexpr int kAttackPose = 1;
+// The battle animation a pose plays: its Animation when the pose is a battle
+// animation (PoseKind 1); none for a picture pose or no pose.
+std::optional<int32_t> PoseAnimationId(const TNoxBattleMyCharacterItem* pose);
+// The battle animation an actor's attack with a weapon plays: the setting's Animation
+// when the setting chooses one (AnimationKind 1), else the animation of the battler
+// set's attack pose; none without a setting.
+std::optional<int32_t> AttackAnimationId(const TNoxCBADataItem* setting, const TNoxAnimation2Item* set);
 
 } // namespace zev

@@ -27,10 +27,19 @@ void TAnimationClock::Restart(int lead) {
 void TAnimationClock::Tick(int frameCount) {
     const uint32_t now = Now();
     Frame = int32_t(now - Start) / kFrameMs;
-    const int64_t pause = std::max(5, std::min(frameCount, 20));
-    if (Frame >= int64_t(frameCount) + pause) {
-        Frame = 0;
-        Start = now;
+    switch (End.Rule) {
+    case TAnimationEnd::TRule::Hold:
+        if (Frame >= int64_t(frameCount) + End.HoldFrames) Frame = frameCount - 1;
+        return;
+    case TAnimationEnd::TRule::Loop:
+    case TAnimationEnd::TRule::Pause: {
+        const int64_t pause = End.Rule == TAnimationEnd::TRule::Loop ? 0 : std::max(5, std::min(frameCount, 20));
+        if (Frame >= int64_t(frameCount) + pause) {
+            Frame = 0;
+            Start = now;
+        }
+        return;
+    }
     }
 }
 
@@ -68,6 +77,17 @@ void TBattleAnimationPreview::Paint(int w, int h, TCindralBoard& board) {
     doubled.DrawSheet(0, 0, backdrop.GetBounds(), backdrop);
     Graphic.DrawFrame(doubled, w, y, frame, animation->LargePicture != 0);
     doubled.StretchDrawTo(board.Surface(), TRect{0, 0, w, h});
+}
+
+void TBattleAnimationPreview::PaintSquare(int size, TCindralBoard& board) {
+    if (Clock.Frame < 0 || size <= 0) return;
+    const TNoxAnimationItem* animation = Graphic.Animation;
+    const int frame = animation ? std::min<int>(Clock.Frame, animation->FrameCount() - 1) : Clock.Frame;
+    TCindralSheet flash;
+    flash.SetSize(size, size);
+    Graphic.ApplyScreenFlash(flash, frame);
+    board.DrawSheet(0, 0, flash.GetBounds(), flash);
+    Graphic.DrawFrame(board, size / 2, size / 2, frame, animation && animation->LargePicture != 0);
 }
 
 } // namespace zev

@@ -12,6 +12,21 @@
 
 namespace zev {
 
+// What a clock does once an animation has played its last frame.
+struct TAnimationEnd {
+    enum class TRule {
+        Pause, // a pause of Max(5, Min(FrameCount, 20)) frames, then frame 0 again
+        Loop,  // frame 0 again at once
+        Hold,  // HoldFrames frames without a frame, then the last frame for good
+    };
+    TRule Rule = TRule::Pause;
+    int HoldFrames = 0;
+
+    static constexpr TAnimationEnd Pause() { return {}; }
+    static constexpr TAnimationEnd Loop() { return {TRule::Loop, 0}; }
+    static constexpr TAnimationEnd Hold(int frames) { return {TRule::Hold, frames}; }
+};
+
 // The frame of an animation playing from a start time, on a millisecond clock that
 // may wrap (the difference is taken as signed 32 bits).
 class TAnimationClock {
@@ -32,13 +47,15 @@ public:
     void SleepOneMs() const;
     int32_t Frame = 0;
     uint32_t Start = 0;
+    // The rule past the last frame (a pause unless the window chooses another).
+    TAnimationEnd End;
 
     // Frame -Lead now; frame 0 begins Lead frames later.
     void Restart(int lead);
     // Frame := the frames passed since Start, truncated toward zero (so a lead-in of
-    // 10 frames lasts about 300 ms, not 330). Past the last frame a pause of
-    // Max(5, Min(FrameCount, 20)) frames follows, then the animation starts again at
-    // frame 0.
+    // 10 frames lasts about 300 ms, not 330). Past the last frame End decides: a
+    // restart begins frame 0 now; a hold shows no frame for HoldFrames frames, then
+    // the last frame until the next Restart.
     void Tick(int frameCount);
 };
 
@@ -67,6 +84,12 @@ public:
     // around (W, H) (moved by the animation's base line when it has one target) with
     // the frame's screen flash behind it, and shown at half size.
     void Paint(int w, int h, TCindralBoard& board);
+    // Draws the frame into the top-left Size x Size square of a board the window has
+    // sized and drawn on: nothing before frame 0; else the frame's screen flash fills
+    // the square and the frame, held at the bound animation's last past its end, is
+    // drawn around the square's centre. Unbound, the square is only blacked out: the
+    // window decides whether there is an animation to show.
+    void PaintSquare(int size, TCindralBoard& board);
 };
 
 } // namespace zev

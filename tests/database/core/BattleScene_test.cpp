@@ -7,6 +7,8 @@
 
 #include "ZEV_RT/CindralPng.h"
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/ND_Battle.h"
+#include "ZEV_RT/ND_MonGroup.h"
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
 
@@ -116,6 +118,50 @@ TEST(BattleScene, WindowPreviewNeedsTheSystemPicturesAndNeverRaises) {
     preview.DrawTo(board);
     EXPECT_TRUE(Blank(board));
     SetProjectFolder(old);
+}
+
+TEST(BattleScene, TheBattleSettingsChooseTheWindowsLook) {
+    const struct {
+        int32_t Layout, Size;
+        uint8_t Translucent;
+        TBattleWindowLook Want;
+    } cases[] = {
+        {0, 0, 0, {0, false, false}},   {0, 1, 1, {0, true, false}}, {1, 0, 1, {1, false, true}},
+        {1, 1, 0, {1, true, false}},    {1, 7, 2, {1, true, true}},  {2, 0, 1, {2, false, false}},
+        {-1, -1, 1, {-1, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "layout " << c.Layout << ", size " << c.Size << ", translucent " << int(c.Translucent));
+        TNoxBattle battle;
+        battle.WindowLayout = c.Layout;
+        battle.WindowSize = c.Size;
+        battle.Translucent = c.Translucent;
+        const TBattleWindowLook look = BattleWindowLook(battle);
+        EXPECT_EQ(look.Layout, c.Want.Layout);
+        EXPECT_EQ(look.Small, c.Want.Small);
+        EXPECT_EQ(look.Translucent, c.Want.Translucent);
+    }
+}
+
+TEST(BattleScene, ARememberedTroopOutsideTheListFallsBackToTheFirst) {
+    TNoxMonGroup troops;
+    troops.Reset(3);
+    troops.Items(2)->Name = "third";
+    const struct {
+        int Index, Kept;
+        bool Found;
+    } cases[] = {{0, 0, true}, {2, 2, true}, {3, 0, false}, {-1, 0, false}, {1000, 0, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TroopIndexOrFirst(c.Index, 3), c.Kept) << c.Index;
+        EXPECT_EQ(TroopAt(troops, c.Index) != nullptr, c.Found) << c.Index;
+    }
+    EXPECT_EQ(TroopAt(troops, 2)->Name, "third");
+    // Without troops even 0 names none.
+    TNoxMonGroup none;
+    EXPECT_EQ(TroopIndexOrFirst(0, 0), 0);
+    EXPECT_EQ(TroopIndexOrFirst(5, 0), 0);
+    EXPECT_EQ(TroopAt(none, 0), nullptr);
 }
 
 } // namespace

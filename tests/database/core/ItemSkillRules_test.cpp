@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -289,6 +291,68 @@ TEST(ItemSkillRules, PoseAndWeaponOfASetByPosition) {
     EXPECT_EQ(PoseOf(set, 3)->Row, 5);
     ASSERT_NE(WeaponOf(set, 31), nullptr);
     EXPECT_EQ(WeaponOf(set, 31)->Row, 7);
+}
+
+TEST(ItemSkillRules, APoseNamesAnAnimationOnlyWhenItIsOne) {
+    const struct {
+        int32_t Kind, Animation;
+        std::optional<int32_t> Id;
+    } cases[] = {{1, 7, 7}, {1, 0, 0}, {1, -2, -2}, {0, 7, std::nullopt}, {2, 7, std::nullopt}, {-1, 7, std::nullopt}};
+    for (const auto& c : cases) {
+        TNoxBattleMyCharacterItem pose;
+        pose.PoseKind = c.Kind;
+        pose.Animation = c.Animation;
+        EXPECT_EQ(PoseAnimationId(&pose), c.Id) << "kind " << c.Kind;
+    }
+    EXPECT_FALSE(PoseAnimationId(nullptr).has_value());
+}
+
+// A set whose attack pose plays animation 9 (or shows its picture row), and a
+// setting that chooses animation 4 or a weapon picture.
+TEST(ItemSkillRules, AWeaponAttackPlaysTheChosenAnimationElseTheAttackPoses) {
+    const struct {
+        const char* Name;
+        bool Setting;
+        int32_t SettingKind;
+        bool Set;
+        int32_t PoseKind;
+        int AttackPoseAt; // where the animation pose lies in the set
+        std::optional<int32_t> Id;
+    } cases[] = {
+        {"chosen animation", true, 1, true, 1, kAttackPose, 4},
+        {"chosen animation, no set", true, 1, false, 1, kAttackPose, 4},
+        {"weapon picture, animation pose", true, 0, true, 1, kAttackPose, 9},
+        {"weapon picture, picture pose", true, 0, true, 0, kAttackPose, std::nullopt},
+        {"weapon picture, no set", true, 0, false, 1, kAttackPose, std::nullopt},
+        {"another pose is the animation", true, 0, true, 1, kAttackPose + 1, std::nullopt},
+        {"damaged kind counts as the picture", true, 5, true, 1, kAttackPose, 9},
+        {"no setting", false, 1, true, 1, kAttackPose, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNoxAnimation2Item set;
+        set.Clear();
+        set.Poses[c.AttackPoseAt].PoseKind = c.PoseKind;
+        set.Poses[c.AttackPoseAt].Animation = 9;
+        TNoxCBADataItem setting;
+        setting.AnimationKind = c.SettingKind;
+        setting.Animation = 4;
+        EXPECT_EQ(AttackAnimationId(c.Setting ? &setting : nullptr, c.Set ? &set : nullptr), c.Id);
+    }
+}
+
+TEST(ItemSkillRules, ABattlerSetBeyondTheSetsBecomesTheFirst) {
+    const struct {
+        int32_t Id;
+        int Count;
+        int32_t Want;
+    } cases[] = {{1, 3, 1},   {3, 3, 3}, {4, 3, 1}, {999, 3, 1},       {0, 3, 0},
+                 {-5, 3, -5}, {1, 0, 1}, {2, 0, 1}, {INT32_MAX, 3, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        int32_t id = c.Id;
+        EXPECT_EQ(RepairBattlerSet(id, c.Count), c.Want != c.Id) << c.Id << " of " << c.Count;
+        EXPECT_EQ(id, c.Want) << c.Id << " of " << c.Count;
+    }
 }
 
 } // namespace

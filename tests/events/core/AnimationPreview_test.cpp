@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 using namespace zev;
 
@@ -72,6 +73,64 @@ TEST(AnimationClock, ThePauseAfterTheLastFrameIsFiveToTwentyFrames) {
         clock.Tick(c.FrameCount);
         EXPECT_EQ(clock.Frame, 1);
     }
+}
+
+// Each end rule on a 4-frame animation started at 1000 ms, ticked at rising times
+// (milliseconds after that start): the frame shown, and whether frame 0 began again
+// at that tick.
+TEST(AnimationClock, TheEndRuleDecidesWhatFollowsTheLastFrame) {
+    struct TTick {
+        uint32_t Ms;
+        int Frame;
+        bool Restarted;
+    };
+    const struct {
+        const char* Name;
+        TAnimationEnd End;
+        std::vector<TTick> Ticks;
+    } cases[] = {
+        // A pause of five frames (the least), then frame 0 from that tick on.
+        {"pause",
+         TAnimationEnd::Pause(),
+         {{99, 3, false}, {132, 4, false}, {296, 8, false}, {297, 0, true}, {330, 1, false}}},
+        // Frame 0 again right after the last frame; a late tick starts from itself.
+        {"loop",
+         TAnimationEnd::Loop(),
+         {{98, 2, false}, {131, 3, false}, {132, 0, true}, {200, 2, false}, {400, 0, true}}},
+        // No frame for three frames, then the last frame for good.
+        {"hold 3",
+         TAnimationEnd::Hold(3),
+         {{131, 3, false}, {132, 4, false}, {230, 6, false}, {231, 3, false}, {5000, 3, false}}},
+        // Without a hold the last frame stays at once.
+        {"hold 0", TAnimationEnd::Hold(0), {{131, 3, false}, {132, 3, false}, {999, 3, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFakeClock time{1000};
+        TAnimationClock clock(time.Now());
+        clock.End = c.End;
+        clock.Restart(0);
+        for (const TTick& tick : c.Ticks) {
+            time.Ms = 1000 + tick.Ms;
+            clock.Tick(4);
+            EXPECT_EQ(clock.Frame, tick.Frame) << tick.Ms << " ms";
+            EXPECT_EQ(clock.Start == time.Ms, tick.Restarted) << tick.Ms << " ms";
+        }
+    }
+}
+
+// A hold on an animation without frames leaves no frame to show.
+TEST(AnimationClock, AHoldWithoutFramesShowsNone) {
+    TFakeClock time{0};
+    TAnimationClock clock(time.Now());
+    clock.End = TAnimationEnd::Hold(20);
+    clock.Restart(0);
+    time.Ms = 19 * 33;
+    clock.Tick(0);
+    EXPECT_EQ(clock.Frame, 19);
+    time.Ms = 20 * 33;
+    clock.Tick(0);
+    EXPECT_EQ(clock.Frame, -1);
 }
 
 TEST(AnimationClock, TheCounterWrapsWithoutAJump) {
@@ -257,6 +316,60 @@ TEST_F(BattleAnimationPreview, TheScreenFlashTintsTheBackground) {
     Preview.Bind(&Anim);
     const TCindralBoard board = PaintAt(0);
     const uint16_t corner = board.ScanLine(0)[0];
+    EXPECT_NE(corner, 0);
+    EXPECT_EQ(corner & 0x7FF, 0); // red only
+}
+
+// The square preview draws over what the window drew: the renderer's frame around
+// the centre, the last frame past the end, nothing before frame 0.
+TEST_F(BattleAnimationPreview, TheSquarePreviewHoldsTheLastFrameAtItsCentre) {
+    constexpr int N = 48;
+    constexpr uint16_t kUnder = 0x1234;
+    auto paintSquareAt = [this](int frame) {
+        TCindralBoard board;
+        board.SetSize(N, N);
+        board.Fill(kUnder);
+        Preview.Restart(-frame);
+        Preview.PaintSquare(N, board);
+        return board;
+    };
+    auto renderer = [this](int frame) {
+        TNoxAnimationGraphic graphic;
+        graphic.SetAnimation(&Anim, 0, false);
+        TCindralBoard board;
+        board.SetSize(N, N);
+        graphic.DrawFrame(board, N / 2, N / 2, frame, false);
+        return board;
+    };
+    Preview.Bind(&Anim);
+    const struct { int Frame, Shown; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {40, 2}};
+    for (const auto& c : cases) {
+        const TCindralBoard board = paintSquareAt(c.Frame);
+        EXPECT_FALSE(AllBlack(board)) << c.Frame;
+        EXPECT_TRUE(SameBoard(board, renderer(c.Shown))) << c.Frame;
+    }
+    const TCindralBoard before = paintSquareAt(-1);
+    EXPECT_EQ(before.ScanLine(0)[0], kUnder);
+    EXPECT_EQ(before.ScanLine(N - 1)[N - 1], kUnder);
+    // Unbound, a frame's square is blacked out and nothing is drawn in it.
+    Preview.Bind(nullptr);
+    EXPECT_TRUE(AllBlack(paintSquareAt(0)));
+}
+
+TEST_F(BattleAnimationPreview, TheSquarePreviewShowsTheScreenFlash) {
+    TNoxAnimationTimingItem& flash = Anim.Timings.GetOrAdd(1);
+    flash.Frame = 1;
+    flash.FlashScope = 2;
+    flash.FlashR = 31;
+    flash.FlashG = 0;
+    flash.FlashB = 0;
+    flash.FlashV = 31;
+    Preview.Bind(&Anim);
+    Preview.Restart(0);
+    TCindralBoard board;
+    board.SetSize(48, 48);
+    Preview.PaintSquare(48, board);
+    const uint16_t corner = board.ScanLine(47)[0];
     EXPECT_NE(corner, 0);
     EXPECT_EQ(corner & 0x7FF, 0); // red only
 }
