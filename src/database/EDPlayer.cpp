@@ -6,6 +6,7 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
+#include "controls/EditorPaint.h"
 #include "controls/EntryRowList.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
@@ -16,7 +17,6 @@
 #include "events/AppearancePreview.h"
 #include "events/core/DataBaseRows.h"
 #include "events/pickers/SelChar.h"
-#include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -79,18 +79,6 @@ std::vector<TFieldBinding> Bindings() {
 }
 
 bool EquipByClass() { return DBSystem().EquipByClass != 0; }
-
-// Enabled, the edit takes the window colour; disabled the button face, still showing
-// its value.
-void EnableShowing(bool enabled, std::initializer_list<QWidget*> controls) {
-    const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
-    for (QWidget* w : controls) {
-        w->setEnabled(enabled);
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Base, colour);
-        w->setPalette(palette);
-    }
-}
 
 QStringList TableNames(const TCatalog& table) {
     QStringList names;
@@ -258,7 +246,7 @@ void TFormEDPlayer::UpdateView() {
     Panel2->setText(QString::asprintf("基本值 = %d ; 增加度 = %d ; 修正值 = %d", int(actor->ExpBase),
                                       int(actor->ExpIncrease), int(actor->ExpCorrection)));
     ButtonJobReflect->setEnabled(actor->ClassId >= 1 && actor->ClassId <= DBJob().Count());
-    EnableShowing(actor->CanCritical != 0, {DialEdit3, Label1});
+    EnableControls(actor->CanCritical != 0, {DialEdit3, Label1}, TDisabledValue::Kept);
     LabelEquip2->setText(actor->TwoWeapons ? QStringLiteral("武器 :") : QStringLiteral("盾牌:"));
     ShowRankLists();
 }
