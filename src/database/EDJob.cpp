@@ -1,7 +1,5 @@
 #include "database/EDJob.h"
 
-#include "database/EDPlayer2.h"
-#include "database/EDPlayerExp.h"
 #include "database/SelBattleCMD.h"
 #include "database/core/GrowthRules.h"
 
@@ -10,7 +8,6 @@
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
-#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
 #include "platform/qt/QtText.h"
@@ -207,12 +204,7 @@ void TFormEDJob::Button1Click() {
 void TFormEDJob::OpenCurves(int param) {
     TNoxJobItem* job = Job();
     if (!job || param < 0 || param >= TParamCurves::ParamCount) return;
-    TFormEDPlayerParameter dialog(window());
-    dialog.Values = job->Parameters;
-    dialog.TabControl1->setCurrentIndex(param);
-    CenterOnOwnerWindow(dialog, window());
-    if (dialog.ShowModal() != mrOk) return;
-    job->Parameters = dialog.Values;
+    if (!RunCurveDialog(window(), job->Parameters, param)) return;
     DataChanged();
     Thumbs->Repaint();
     ExpGraph->update();
@@ -221,15 +213,7 @@ void TFormEDJob::OpenCurves(int param) {
 void TFormEDJob::OpenExp() {
     TNoxJobItem* job = Job();
     if (!job) return;
-    TFormEDPlayerExp dialog(window());
-    dialog.ExpBase = job->ExpBase;
-    dialog.ExpIncrease = job->ExpIncrease;
-    dialog.ExpCorrection = job->ExpCorrection;
-    CenterOnOwnerWindow(dialog, window());
-    if (dialog.ShowModal() != mrOk) return;
-    job->ExpBase = dialog.ExpBase;
-    job->ExpIncrease = dialog.ExpIncrease;
-    job->ExpCorrection = dialog.ExpCorrection;
+    if (!RunExpDialog(window(), job->ExpBase, job->ExpIncrease, job->ExpCorrection)) return;
     DataChanged();
     ExpGraph->update();
 }

@@ -1,7 +1,5 @@
 #include "database/EDPlayer.h"
 
-#include "database/EDPlayer2.h"
-#include "database/EDPlayerExp.h"
 #include "database/core/GrowthRules.h"
 
 #include "controls/BoardImage.h"
@@ -398,12 +396,7 @@ void TFormEDPlayer::ButtonFaceClick() {
 void TFormEDPlayer::OpenCurves(int param) {
     TNoxPlayerItem* actor = Actor();
     if (!actor) return;
-    TFormEDPlayerParameter dialog(window());
-    CenterOnOwnerWindow(dialog, window());
-    dialog.Values = actor->Parameters;
-    dialog.TabControl1->setCurrentIndex(param);
-    if (dialog.ShowModal() != mrOk) return;
-    actor->Parameters = dialog.Values;
+    if (!RunCurveDialog(window(), actor->Parameters, param)) return;
     DataChanged();
     Thumbs->Repaint();
 }
@@ -411,15 +404,7 @@ void TFormEDPlayer::OpenCurves(int param) {
 void TFormEDPlayer::ButtonExpClick() {
     TNoxPlayerItem* actor = Actor();
     if (!actor) return;
-    TFormEDPlayerExp dialog(window());
-    CenterOnOwnerWindow(dialog, window());
-    dialog.ExpBase = actor->ExpBase;
-    dialog.ExpIncrease = actor->ExpIncrease;
-    dialog.ExpCorrection = actor->ExpCorrection;
-    if (dialog.ShowModal() != mrOk) return;
-    actor->ExpBase = dialog.ExpBase;
-    actor->ExpIncrease = dialog.ExpIncrease;
-    actor->ExpCorrection = dialog.ExpCorrection;
+    if (!RunExpDialog(window(), actor->ExpBase, actor->ExpIncrease, actor->ExpCorrection)) return;
     DataChanged();
 }
 
