@@ -413,27 +413,8 @@ void TFormEDPlayer::ButtonJobReflectClick() {
     // Only a class of the table is copied (the button is off otherwise).
     const TNoxJobItem* job = actor && actor->ClassId >= 1 ? DBJob().Find(actor->ClassId) : nullptr;
     if (!job) return;
-    actor->TwoWeapons = job->TwoWeapons;
-    actor->FixedEquipment = job->FixedEquipment;
-    actor->AiControl = job->AiControl;
-    actor->StrongDefense = job->StrongDefense;
-    // The ranks take the lists' lengths first, then every line the class's rank.
-    StoreRanks(*actor, MarkListBox1, MarkListBox2);
-    for (int id = 1; id <= actor->StateRanks.Count(); ++id) actor->SetStateRank(id, job->GetStateRank(id));
-    for (int id = 1; id <= actor->AttribRanks.Count(); ++id) actor->SetAttribRank(id, job->GetAttribRank(id));
-    actor->Parameters = job->Parameters;
-    actor->ExpBase = job->ExpBase;
-    actor->ExpIncrease = job->ExpIncrease;
-    actor->ExpCorrection = job->ExpCorrection;
-    actor->Learning.Clear();
-    for (int i = 0; i < job->Learning.Count(); ++i) {
-        TNoxPlayerLearningItem& learning = actor->Learning.Append();
-        learning.Level = job->Learning[i].Level;
-        learning.SkillId = job->Learning[i].SkillId;
-    }
-    actor->BattlerAnimation = job->BattlerAnimation;
-    for (int slot = 0; slot < TBattleCommandSlots::UsedSlots; ++slot)
-        actor->SetBattleCommand(slot, job->GetBattleCommand(slot));
+    // The rank arrays take the lists' lengths.
+    ReflectClass(*actor, *job, MarkListBox1->count(), MarkListBox2->count());
     // The controls follow; the equipment keeps its ids, as on loading.
     ShowFields();
     {
