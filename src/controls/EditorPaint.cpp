@@ -104,7 +104,8 @@ void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& b
     painter.restore();
 }
 
-void EnableControls(bool enabled, std::span<QWidget* const> controls) {
+void EnableControls(bool enabled, std::span<QWidget* const> controls, TDisabledValue value) {
+    const bool empty = !enabled && value == TDisabledValue::Emptied;
     const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
     auto paintBase = [&](QWidget* w) {
         QPalette palette = w->palette();
@@ -116,13 +117,13 @@ void EnableControls(bool enabled, std::span<QWidget* const> controls) {
         w->setEnabled(enabled);
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             paintBase(combo);
-            if (!enabled) combo->setCurrentIndex(-1);
+            if (empty) combo->setCurrentIndex(-1);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) { // dial edits, over-edits, plain edits
             paintBase(edit);
-            if (!enabled) edit->clear();
+            if (empty) edit->clear();
         } else if (auto* dash = qobject_cast<TDashBox*>(w)) {
             dash->SetColor(colour);
-            if (!enabled) dash->SetText(QString());
+            if (empty) dash->SetText(QString());
         } else if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
             paintBase(list);
         }

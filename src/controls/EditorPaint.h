@@ -29,14 +29,20 @@ void FillHatch(QPainter& painter, int x, int y);
 void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& brushColour, const QColor& penColour,
                       Qt::PenStyle penStyle, const QRect& rect);
 
+// What a disabled control shows: its value emptied, or its value kept (the pages' plain
+// enabling, where a disabled control still shows what is stored).
+enum class TDisabledValue { Emptied, Kept };
+
 // Enables or disables the controls. Labels, check boxes and radio buttons only
 // change their state. Combo boxes, dial edits, over-edits and plain edits, dash
 // boxes and list views get the window colour when enabled and the button-face
-// colour when disabled; when disabled, combo boxes also lose their selection
-// (index -1) and dial edits, edits and dash boxes their text.
-void EnableControls(bool enabled, std::span<QWidget* const> controls);
-inline void EnableControls(bool enabled, std::initializer_list<QWidget*> controls) {
-    EnableControls(enabled, std::span<QWidget* const>(controls.begin(), controls.size()));
+// colour when disabled; when disabled with TDisabledValue::Emptied, combo boxes
+// also lose their selection (index -1) and dial edits, edits and dash boxes their
+// text.
+void EnableControls(bool enabled, std::span<QWidget* const> controls, TDisabledValue value = TDisabledValue::Emptied);
+inline void EnableControls(bool enabled, std::initializer_list<QWidget*> controls,
+                           TDisabledValue value = TDisabledValue::Emptied) {
+    EnableControls(enabled, std::span<QWidget* const>(controls.begin(), controls.size()), value);
 }
 
 } // namespace zev

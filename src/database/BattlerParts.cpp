@@ -7,6 +7,8 @@
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/Placement.h"
+#include "database/EDPlayer2.h"
+#include "database/EDPlayerExp.h"
 #include "database/EDPlayerLearning.h"
 #include "database/core/ActorRules.h"
 #include "database/core/BattlerPreviewRules.h"
@@ -30,6 +32,29 @@ void StoreRankMarks(TByteArray& ranks, TMarkListBox* list) {
     if (!list) return;
     ranks.Resize(list->count(), ranks.Default());
     for (int i = 0; i < list->count(); ++i) ranks.Set(i + 1, static_cast<uint8_t>(list->GetMark(i)));
+}
+
+bool RunCurveDialog(QWidget* window, TParamCurves& curves, int param) {
+    TFormEDPlayerParameter dialog(window);
+    CenterOnOwnerWindow(dialog, window);
+    dialog.Values = curves;
+    dialog.TabControl1->setCurrentIndex(param);
+    if (dialog.ShowModal() != mrOk) return false;
+    curves = dialog.Values;
+    return true;
+}
+
+bool RunExpDialog(QWidget* window, int32_t& base, int32_t& increase, int32_t& correction) {
+    TFormEDPlayerExp dialog(window);
+    CenterOnOwnerWindow(dialog, window);
+    dialog.ExpBase = base;
+    dialog.ExpIncrease = increase;
+    dialog.ExpCorrection = correction;
+    if (dialog.ShowModal() != mrOk) return false;
+    base = dialog.ExpBase;
+    increase = dialog.ExpIncrease;
+    correction = dialog.ExpCorrection;
+    return true;
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+
+class QWidget;
 
 namespace zev {
 
@@ -49,6 +52,13 @@ private:
     std::array<TOpaquePaintBox*, 6> FBoxes;
     TCindralBoard FBoard;
 };
+
+// The curve dialog over the six curves, centred on the window, opened on a parameter's
+// tab; OK takes its curves. True on OK.
+bool RunCurveDialog(QWidget* window, TParamCurves& curves, int param);
+// The experience dialog over the three values of the experience curve, centred on the
+// window; OK takes its values. True on OK.
+bool RunExpDialog(QWidget* window, int32_t& base, int32_t& increase, int32_t& correction);
 
 // Line i of the list shows the rank of id i + 1; an id beyond the array shows the
 // array's default. A null list is skipped.

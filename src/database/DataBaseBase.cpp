@@ -1,10 +1,5 @@
 #include "database/DataBaseBase.h"
 
-#include "platform/qt/ClassicLook.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -12,18 +7,6 @@
 #include <QTimer>
 
 namespace zev {
-
-void EnablePlain(bool enabled, std::initializer_list<QWidget*> controls) {
-    const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
-    for (QWidget* w : controls) {
-        w->setEnabled(enabled);
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-            QPalette palette = w->palette();
-            palette.setColor(QPalette::Base, colour);
-            w->setPalette(palette);
-        }
-    }
-}
 
 TFormDataBaseBase::TFormDataBaseBase(QWidget* owner) : TFormNoxBase(owner) {}
 

@@ -8,7 +8,6 @@
 #include "controls/NoxBase.h"
 
 #include <functional>
-#include <initializer_list>
 
 namespace zev {
 
@@ -18,11 +17,6 @@ class TNoxMapTree;
 // The fixed size of the area a page fills; every page lays out against it.
 inline constexpr int kPageWidth = 800;
 inline constexpr int kPageHeight = 464;
-
-// The pages' plain enabling: the controls keep showing their values; edits and
-// combo boxes take the window colour when enabled and the button-face colour when
-// disabled.
-void EnablePlain(bool enabled, std::initializer_list<QWidget*> controls);
 
 class TFormDataBaseBase : public TFormNoxBase {
     Q_OBJECT

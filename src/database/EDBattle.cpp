@@ -96,11 +96,10 @@ TFormEDBattle::TFormEDBattle(QWidget* owner) : TFormDataBaseBase(owner) {
     });
     // clang-format on
     CheckBox4->setVisible(false);
-    for (int s = 0; s < 6; ++s) {
-        ComboBoxSlot[size_t(s)]->setProperty("Tag", s);
-        connect(ComboBoxSlot[size_t(s)], &QComboBox::activated, this,
-                [this, s] { Dispatch([this, s] { ComboBox1Change(s); }); });
-    }
+    // Without an actor the boxes are emptied and disabled.
+    CommandSlots = std::make_unique<TCommandSlotBoxes>(
+        *this, ComboBoxSlot, [this]() -> TBattleCommandSlots* { return Actor() ? &Actor()->BattleCommands : nullptr; },
+        TCommandSlotBoxes::TWithoutRecord::Emptied);
     connect(DataList, &TListBoxBase::OnClick, this, [this] { Dispatch([this] { DataListClick(); }); });
     MainArea->setFocusPolicy(Qt::ClickFocus);
     MainArea->installEventFilter(this);
@@ -170,38 +169,13 @@ void TFormEDBattle::DataListClick() {
     UpdateView();
 }
 
-void TFormEDBattle::RebuildCommandSlots() {
-    TNoxPlayerItem* actor = Actor();
-    TUpdating updating(*this);
-    if (!actor) {
-        FSlots = {};
-        for (QComboBox* box : ComboBoxSlot) {
-            box->clear();
-            box->setEnabled(false);
-        }
-        return;
-    }
-    FSlots = ShowCommandSlots(ComboBoxSlot, actor->BattleCommands);
-}
+const TCommandSlotView& TFormEDBattle::Slots() const { return CommandSlots->View(); }
 
-void TFormEDBattle::ComboBox1Change(int slot) {
-    TNoxPlayerItem* actor = Actor();
-    if (Updating || !actor || slot < 0 || slot >= 6) return;
-    const auto& candidates = FSlots.Candidates[size_t(slot)];
-    const int index = ComboBoxSlot[size_t(slot)]->currentIndex();
-    if (index < 0 || index >= int(candidates.size())) return;
-    actor->BattleCommands.SetCommand(slot, candidates[size_t(index)]);
-    RebuildCommandSlots();
-    DataChanged();
-}
+void TFormEDBattle::RebuildCommandSlots() { CommandSlots->Rebuild(); }
 
-void TFormEDBattle::Button1Click() {
-    TFormSelBattleCMD dialog(window());
-    PlaceBattleCommandDialog(dialog, *window());
-    if (dialog.ShowModal() != mrOk || !dialog.Changed) return;
-    RebuildCommandSlots();
-    DataChanged();
-}
+void TFormEDBattle::ComboBox1Change(int slot) { CommandSlots->Choose(slot); }
+
+void TFormEDBattle::Button1Click() { CommandSlots->RunDialog(); }
 
 void TFormEDBattle::ComboBoxMChange() {
     if (Updating) return;

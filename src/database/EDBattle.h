@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,7 @@ class QRadioButton;
 
 namespace zev {
 
+class TCommandSlotBoxes;
 class TNoxPlayerItem;
 class TOpaquePaintBox;
 class TSmartListBox;
@@ -59,7 +61,7 @@ public:
     TCindralSheet ActorSheet; // 144 x 384, transparent
     TCindralBoard Board;      // the preview as drawn last
     bool ActorGrabbed() const { return FGrabbed; }
-    const TCommandSlotView& Slots() const { return FSlots; }
+    const TCommandSlotView& Slots() const;
     TNoxPlayerItem* Actor() const;
 
     void UpdateView() override;
@@ -100,7 +102,7 @@ private:
     void LoadActorSheet();
     void SetupWindow();
 
-    TCommandSlotView FSlots;
+    std::unique_ptr<TCommandSlotBoxes> CommandSlots;
     int FActor = -1; // the actor's index in the list
     int FTroop = -1;
     bool FGrabbed = false;

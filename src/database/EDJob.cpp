@@ -1,7 +1,5 @@
 #include "database/EDJob.h"
 
-#include "database/EDPlayer2.h"
-#include "database/EDPlayerExp.h"
 #include "database/SelBattleCMD.h"
 #include "database/core/GrowthRules.h"
 
@@ -10,7 +8,6 @@
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
-#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
 #include "platform/qt/QtText.h"
@@ -111,12 +108,11 @@ TFormEDJob::TFormEDJob(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
         {TKind::Label,        "Label2",                                   "属性有效度",  684, 236, 108,  16},
     });
     // clang-format on
-    for (int k = 0; k < 6; ++k) {
-        PaintBoxCurve[size_t(k)]->setProperty("Tag", k);
-        ComboBoxSlot[size_t(k)]->setProperty("Tag", k);
-        connect(ComboBoxSlot[size_t(k)], &QComboBox::activated, this,
-                [this, k] { Dispatch([this, k] { ComboBox1Change(k); }); });
-    }
+    for (int k = 0; k < 6; ++k) PaintBoxCurve[size_t(k)]->setProperty("Tag", k);
+    // Without a class (an empty table) the boxes keep what they show.
+    CommandSlots = std::make_unique<TCommandSlotBoxes>(
+        *this, ComboBoxSlot, [this]() -> TBattleCommandSlots* { return Job() ? &Job()->BattleCommands : nullptr; },
+        TCommandSlotBoxes::TWithoutRecord::Kept);
     Thumbs = new TCurveThumbs(this, PaintBoxCurve);
     Thumbs->Curves = [this]() -> const TParamCurves* { return Job() ? &Job()->Parameters : nullptr; };
     Thumbs->Text = [this](int param) { return QStringLiteral("Lv1:%1").arg(Job() ? Job()->GetParam(param, 1) : 0); };
@@ -178,41 +174,18 @@ void TFormEDJob::UpdateView() {
     Panel2->setText(QString::fromUtf8(text));
 }
 
-void TFormEDJob::RebuildCommandSlots() {
-    TNoxJobItem* job = Job();
-    if (!job) return;
-    TUpdating updating(*this);
-    FSlots = ShowCommandSlots(ComboBoxSlot, job->BattleCommands);
-}
+const TCommandSlotView& TFormEDJob::Slots() const { return CommandSlots->View(); }
 
-void TFormEDJob::ComboBox1Change(int slot) {
-    TNoxJobItem* job = Job();
-    if (Updating || !job || slot < 0 || slot >= TBattleCommandSlots::UsedSlots) return;
-    const std::vector<int>& candidates = FSlots.Candidates[size_t(slot)];
-    const int index = ComboBoxSlot[size_t(slot)]->currentIndex();
-    if (index < 0 || index >= int(candidates.size())) return;
-    job->SetBattleCommand(slot, candidates[size_t(index)]);
-    RebuildCommandSlots();
-    DataChanged();
-}
+void TFormEDJob::RebuildCommandSlots() { CommandSlots->Rebuild(); }
 
-void TFormEDJob::Button1Click() {
-    TFormSelBattleCMD dialog(window());
-    PlaceBattleCommandDialog(dialog, *window());
-    if (dialog.ShowModal() != mrOk || !dialog.Changed) return;
-    RebuildCommandSlots();
-    DataChanged();
-}
+void TFormEDJob::ComboBox1Change(int slot) { CommandSlots->Choose(slot); }
+
+void TFormEDJob::Button1Click() { CommandSlots->RunDialog(); }
 
 void TFormEDJob::OpenCurves(int param) {
     TNoxJobItem* job = Job();
     if (!job || param < 0 || param >= TParamCurves::ParamCount) return;
-    TFormEDPlayerParameter dialog(window());
-    dialog.Values = job->Parameters;
-    dialog.TabControl1->setCurrentIndex(param);
-    CenterOnOwnerWindow(dialog, window());
-    if (dialog.ShowModal() != mrOk) return;
-    job->Parameters = dialog.Values;
+    if (!RunCurveDialog(window(), job->Parameters, param)) return;
     DataChanged();
     Thumbs->Repaint();
     ExpGraph->update();
@@ -221,15 +194,7 @@ void TFormEDJob::OpenCurves(int param) {
 void TFormEDJob::OpenExp() {
     TNoxJobItem* job = Job();
     if (!job) return;
-    TFormEDPlayerExp dialog(window());
-    dialog.ExpBase = job->ExpBase;
-    dialog.ExpIncrease = job->ExpIncrease;
-    dialog.ExpCorrection = job->ExpCorrection;
-    CenterOnOwnerWindow(dialog, window());
-    if (dialog.ShowModal() != mrOk) return;
-    job->ExpBase = dialog.ExpBase;
-    job->ExpIncrease = dialog.ExpIncrease;
-    job->ExpCorrection = dialog.ExpCorrection;
+    if (!RunExpDialog(window(), job->ExpBase, job->ExpIncrease, job->ExpCorrection)) return;
     DataChanged();
     ExpGraph->update();
 }

@@ -9,6 +9,7 @@
 #include "database/core/ActorRules.h"
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +17,7 @@ class QTimer;
 
 namespace zev {
 
+class TCommandSlotBoxes;
 class TEntryRowList;
 class TMarkListBox;
 class TNoxJobItem;
@@ -41,7 +43,7 @@ public:
     QTimer* Timer1 = nullptr;
 
     TBattlerPreview Preview;
-    const TCommandSlotView& Slots() const { return FSlots; }
+    const TCommandSlotView& Slots() const;
     TNoxJobItem* Job() const;
 
     void UpdateView() override;
@@ -66,7 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TCommandSlotView FSlots;
+    std::unique_ptr<TCommandSlotBoxes> CommandSlots;
 };
 
 } // namespace zev

@@ -9,6 +9,7 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
+#include "controls/EditorPaint.h"
 #include "controls/EntryRowList.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
@@ -184,8 +185,8 @@ void TFormEDMonster::UpdateView() {
     const TNoxMonsterItem* r = Monster();
     if (!r) return;
     const TUpdating updating(*this);
-    EnablePlain(r->DropItem > 0, {DialEdit9, Label9, Label10});
-    EnablePlain(r->CanCritical != 0, {DialEdit10, Label11});
+    EnableControls(r->DropItem > 0, {DialEdit9, Label9, Label10}, TDisabledValue::Kept);
+    EnableControls(r->CanCritical != 0, {DialEdit10, Label11}, TDisabledValue::Kept);
 }
 
 void TFormEDMonster::MarkListBox1ClickMark() {

@@ -1,11 +1,10 @@
 #include "database/EDPlayer.h"
 
-#include "database/EDPlayer2.h"
-#include "database/EDPlayerExp.h"
 #include "database/core/GrowthRules.h"
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
+#include "controls/EditorPaint.h"
 #include "controls/EntryRowList.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
@@ -16,7 +15,6 @@
 #include "events/AppearancePreview.h"
 #include "events/core/DataBaseRows.h"
 #include "events/pickers/SelChar.h"
-#include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -79,18 +77,6 @@ std::vector<TFieldBinding> Bindings() {
 }
 
 bool EquipByClass() { return DBSystem().EquipByClass != 0; }
-
-// Enabled, the edit takes the window colour; disabled the button face, still showing
-// its value.
-void EnableShowing(bool enabled, std::initializer_list<QWidget*> controls) {
-    const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
-    for (QWidget* w : controls) {
-        w->setEnabled(enabled);
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Base, colour);
-        w->setPalette(palette);
-    }
-}
 
 QStringList TableNames(const TCatalog& table) {
     QStringList names;
@@ -258,7 +244,7 @@ void TFormEDPlayer::UpdateView() {
     Panel2->setText(QString::asprintf("基本值 = %d ; 增加度 = %d ; 修正值 = %d", int(actor->ExpBase),
                                       int(actor->ExpIncrease), int(actor->ExpCorrection)));
     ButtonJobReflect->setEnabled(actor->ClassId >= 1 && actor->ClassId <= DBJob().Count());
-    EnableShowing(actor->CanCritical != 0, {DialEdit3, Label1});
+    EnableControls(actor->CanCritical != 0, {DialEdit3, Label1}, TDisabledValue::Kept);
     LabelEquip2->setText(actor->TwoWeapons ? QStringLiteral("武器 :") : QStringLiteral("盾牌:"));
     ShowRankLists();
 }
@@ -410,12 +396,7 @@ void TFormEDPlayer::ButtonFaceClick() {
 void TFormEDPlayer::OpenCurves(int param) {
     TNoxPlayerItem* actor = Actor();
     if (!actor) return;
-    TFormEDPlayerParameter dialog(window());
-    CenterOnOwnerWindow(dialog, window());
-    dialog.Values = actor->Parameters;
-    dialog.TabControl1->setCurrentIndex(param);
-    if (dialog.ShowModal() != mrOk) return;
-    actor->Parameters = dialog.Values;
+    if (!RunCurveDialog(window(), actor->Parameters, param)) return;
     DataChanged();
     Thumbs->Repaint();
 }
@@ -423,15 +404,7 @@ void TFormEDPlayer::OpenCurves(int param) {
 void TFormEDPlayer::ButtonExpClick() {
     TNoxPlayerItem* actor = Actor();
     if (!actor) return;
-    TFormEDPlayerExp dialog(window());
-    CenterOnOwnerWindow(dialog, window());
-    dialog.ExpBase = actor->ExpBase;
-    dialog.ExpIncrease = actor->ExpIncrease;
-    dialog.ExpCorrection = actor->ExpCorrection;
-    if (dialog.ShowModal() != mrOk) return;
-    actor->ExpBase = dialog.ExpBase;
-    actor->ExpIncrease = dialog.ExpIncrease;
-    actor->ExpCorrection = dialog.ExpCorrection;
+    if (!RunExpDialog(window(), actor->ExpBase, actor->ExpIncrease, actor->ExpCorrection)) return;
     DataChanged();
 }
 
@@ -440,27 +413,8 @@ void TFormEDPlayer::ButtonJobReflectClick() {
     // Only a class of the table is copied (the button is off otherwise).
     const TNoxJobItem* job = actor && actor->ClassId >= 1 ? DBJob().Find(actor->ClassId) : nullptr;
     if (!job) return;
-    actor->TwoWeapons = job->TwoWeapons;
-    actor->FixedEquipment = job->FixedEquipment;
-    actor->AiControl = job->AiControl;
-    actor->StrongDefense = job->StrongDefense;
-    // The ranks take the lists' lengths first, then every line the class's rank.
-    StoreRanks(*actor, MarkListBox1, MarkListBox2);
-    for (int id = 1; id <= actor->StateRanks.Count(); ++id) actor->SetStateRank(id, job->GetStateRank(id));
-    for (int id = 1; id <= actor->AttribRanks.Count(); ++id) actor->SetAttribRank(id, job->GetAttribRank(id));
-    actor->Parameters = job->Parameters;
-    actor->ExpBase = job->ExpBase;
-    actor->ExpIncrease = job->ExpIncrease;
-    actor->ExpCorrection = job->ExpCorrection;
-    actor->Learning.Clear();
-    for (int i = 0; i < job->Learning.Count(); ++i) {
-        TNoxPlayerLearningItem& learning = actor->Learning.Append();
-        learning.Level = job->Learning[i].Level;
-        learning.SkillId = job->Learning[i].SkillId;
-    }
-    actor->BattlerAnimation = job->BattlerAnimation;
-    for (int slot = 0; slot < TBattleCommandSlots::UsedSlots; ++slot)
-        actor->SetBattleCommand(slot, job->GetBattleCommand(slot));
+    // The rank arrays take the lists' lengths.
+    ReflectClass(*actor, *job, MarkListBox1->count(), MarkListBox2->count());
     // The controls follow; the equipment keeps its ids, as on loading.
     ShowFields();
     {

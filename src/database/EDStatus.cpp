@@ -6,6 +6,7 @@
 
 #include "controls/BoardImage.h"
 #include "controls/ColorPicker.h"
+#include "controls/EditorPaint.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/FormBuilder.h"
 #include "controls/ScrollFrame.h"
@@ -245,26 +246,28 @@ void TFormEDStatus::UpdateView() {
     TUpdating updating(*this);
     const TConditionView v = ConditionView(*r, CurrentIndex() == 0);
     auto c = [this](TViewedControl i) { return Viewed[size_t(i)]; };
-    EnablePlain(v.Options, {c(vGroupBox12), c(vCheckBox5), c(vCheckBox6), c(vCheckBox7)});
-    EnablePlain(v.Priority, {c(vGroupBox4), c(vDialEdit1)});
-    EnablePlain(v.Restriction, {c(vGroupBox5), c(vComboBox2)});
-    EnablePlain(v.Recovery, {c(vGroupBox7), c(vGroupBox8), c(vGroupBox9), c(vLabel7), c(vLabel8), c(vLabel9),
-                             c(vLabel10), c(vLabel11), c(vDialEdit7), c(vDialEdit8), c(vDialEdit9)});
-    EnablePlain(v.ParamModes, {c(vGroupBox10), c(vRadioButton1), c(vRadioButton2), c(vRadioButton3)});
-    EnablePlain(v.ParamChecks, {c(vCheckBox1), c(vCheckBox2), c(vCheckBox3), c(vCheckBox4)});
-    EnablePlain(v.HitRate, {c(vGroupBox11), c(vDialEdit10), c(vLabel14)});
-    EnablePlain(v.SkillLimits, {c(vGroupBox13), c(vCheckBox8), c(vCheckBox9)});
-    EnablePlain(v.PhysicalLimit, {c(vDialEdit12), c(vLabel12)});
-    EnablePlain(v.MentalLimit, {c(vDialEdit13), c(vLabel13)});
-    EnablePlain(v.Pose, {c(vDialEdit11)});
-    EnablePlain(v.HpModes, {c(vRadioButton4), c(vRadioButton5), c(vRadioButton6)});
-    EnablePlain(v.MpModes, {c(vRadioButton7), c(vRadioButton8), c(vRadioButton9)});
-    EnablePlain(v.HpBattle,
-                {c(vGroupBoxHpBattle), c(vDialEdit14), c(vDialEdit15), c(vLabel15), c(vLabel16), c(vLabel17)});
-    EnablePlain(v.HpMap, {c(vGroupBoxHpMap), c(vDialEdit16), c(vDialEdit17), c(vLabel18), c(vLabel19)});
-    EnablePlain(v.MpBattle,
-                {c(vGroupBoxMpBattle), c(vDialEdit18), c(vDialEdit19), c(vLabel20), c(vLabel21), c(vLabel22)});
-    EnablePlain(v.MpMap, {c(vGroupBoxMpMap), c(vDialEdit20), c(vDialEdit21), c(vLabel23), c(vLabel24)});
+    // A disabled control still shows its value.
+    auto enable = [](bool enabled, std::initializer_list<QWidget*> controls) {
+        EnableControls(enabled, controls, TDisabledValue::Kept);
+    };
+    enable(v.Options, {c(vGroupBox12), c(vCheckBox5), c(vCheckBox6), c(vCheckBox7)});
+    enable(v.Priority, {c(vGroupBox4), c(vDialEdit1)});
+    enable(v.Restriction, {c(vGroupBox5), c(vComboBox2)});
+    enable(v.Recovery, {c(vGroupBox7), c(vGroupBox8), c(vGroupBox9), c(vLabel7), c(vLabel8), c(vLabel9), c(vLabel10),
+                        c(vLabel11), c(vDialEdit7), c(vDialEdit8), c(vDialEdit9)});
+    enable(v.ParamModes, {c(vGroupBox10), c(vRadioButton1), c(vRadioButton2), c(vRadioButton3)});
+    enable(v.ParamChecks, {c(vCheckBox1), c(vCheckBox2), c(vCheckBox3), c(vCheckBox4)});
+    enable(v.HitRate, {c(vGroupBox11), c(vDialEdit10), c(vLabel14)});
+    enable(v.SkillLimits, {c(vGroupBox13), c(vCheckBox8), c(vCheckBox9)});
+    enable(v.PhysicalLimit, {c(vDialEdit12), c(vLabel12)});
+    enable(v.MentalLimit, {c(vDialEdit13), c(vLabel13)});
+    enable(v.Pose, {c(vDialEdit11)});
+    enable(v.HpModes, {c(vRadioButton4), c(vRadioButton5), c(vRadioButton6)});
+    enable(v.MpModes, {c(vRadioButton7), c(vRadioButton8), c(vRadioButton9)});
+    enable(v.HpBattle, {c(vGroupBoxHpBattle), c(vDialEdit14), c(vDialEdit15), c(vLabel15), c(vLabel16), c(vLabel17)});
+    enable(v.HpMap, {c(vGroupBoxHpMap), c(vDialEdit16), c(vDialEdit17), c(vLabel18), c(vLabel19)});
+    enable(v.MpBattle, {c(vGroupBoxMpBattle), c(vDialEdit18), c(vDialEdit19), c(vLabel20), c(vLabel21), c(vLabel22)});
+    enable(v.MpMap, {c(vGroupBoxMpMap), c(vDialEdit20), c(vDialEdit21), c(vLabel23), c(vLabel24)});
     static_cast<TFakeGroupBox*>(Viewed[vGroupBoxHpBattle])->SetCaption(Utf8(v.HpBattleCaption));
     static_cast<TFakeGroupBox*>(Viewed[vGroupBoxHpMap])->SetCaption(Utf8(v.HpMapCaption));
     static_cast<TFakeGroupBox*>(Viewed[vGroupBoxMpBattle])->SetCaption(Utf8(v.MpBattleCaption));

@@ -131,4 +131,48 @@ TCommandSlotView ShowCommandSlots(const std::array<QComboBox*, TBattleCommandSlo
     return view;
 }
 
+TCommandSlotBoxes::TCommandSlotBoxes(TFormDataBaseBase& page, const TBoxes& boxes, TSlotsOf slots,
+                                     TWithoutRecord withoutRecord)
+    : FPage(page), FBoxes(boxes), FSlots(std::move(slots)), FWithoutRecord(withoutRecord) {
+    for (int s = 0; s < TBattleCommandSlots::UsedSlots; ++s) {
+        QComboBox* box = FBoxes[size_t(s)];
+        box->setProperty("Tag", s);
+        QObject::connect(box, &QComboBox::activated, &page, [this, s] { FPage.Dispatch([this, s] { Choose(s); }); });
+    }
+}
+
+void TCommandSlotBoxes::Rebuild() {
+    TBattleCommandSlots* slots = FSlots();
+    if (!slots && FWithoutRecord == TWithoutRecord::Kept) return;
+    TUpdating updating(FPage);
+    if (!slots) {
+        FView = {};
+        for (QComboBox* box : FBoxes) {
+            box->clear();
+            box->setEnabled(false);
+        }
+        return;
+    }
+    FView = ShowCommandSlots(FBoxes, *slots);
+}
+
+void TCommandSlotBoxes::Choose(int slot) {
+    TBattleCommandSlots* slots = FSlots();
+    if (FPage.Updating || !slots || slot < 0 || slot >= TBattleCommandSlots::UsedSlots) return;
+    const std::vector<int>& candidates = FView.Candidates[size_t(slot)];
+    const int index = FBoxes[size_t(slot)]->currentIndex();
+    if (index < 0 || index >= int(candidates.size())) return;
+    slots->SetCommand(slot, candidates[size_t(index)]);
+    Rebuild();
+    FPage.DataChanged();
+}
+
+void TCommandSlotBoxes::RunDialog() {
+    TFormSelBattleCMD dialog(FPage.window());
+    PlaceBattleCommandDialog(dialog, *FPage.window());
+    if (dialog.ShowModal() != mrOk || !dialog.Changed) return;
+    Rebuild();
+    FPage.DataChanged();
+}
+
 } // namespace zev

@@ -8,6 +8,7 @@
 #include "ZEV_RT/ND_Battle.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -50,5 +51,38 @@ void PlaceBattleCommandDialog(TFormSelBattleCMD& dialog, QWidget& window);
 // switched-off box is disabled and empty. Answers the slots' view.
 TCommandSlotView ShowCommandSlots(const std::array<QComboBox*, TBattleCommandSlots::UsedSlots>& boxes,
                                   TBattleCommandSlots& slots);
+
+// The six slot boxes of the class and battle screen pages (tags 0..5) over the slots of
+// the page's current record. A choice in a box stores its candidate in the slot; the
+// page's "设定" button runs the battle command dialog (RunDialog). Either edit refills the
+// boxes (Rebuild) and ends in the page's DataChanged; a choice while the page is updating
+// or without a record does nothing.
+class TCommandSlotBoxes {
+public:
+    using TBoxes = std::array<QComboBox*, TBattleCommandSlots::UsedSlots>;
+    // The slots of the page's current record; null without one.
+    using TSlotsOf = std::function<TBattleCommandSlots*()>;
+    // What Rebuild does without a record: leaves the boxes as they are, or empties and
+    // disables every box.
+    enum class TWithoutRecord { Kept, Emptied };
+
+    TCommandSlotBoxes(TFormDataBaseBase& page, const TBoxes& boxes, TSlotsOf slots, TWithoutRecord withoutRecord);
+
+    const TCommandSlotView& View() const { return FView; }
+    // Shows the current record's slots made consistent (ShowCommandSlots), the page
+    // updating meanwhile.
+    void Rebuild();
+    void Choose(int slot);
+    // Runs the battle command dialog at its place; OK with a changed table refills the
+    // boxes.
+    void RunDialog();
+
+private:
+    TFormDataBaseBase& FPage;
+    TBoxes FBoxes;
+    TSlotsOf FSlots;
+    TWithoutRecord FWithoutRecord;
+    TCommandSlotView FView;
+};
 
 } // namespace zev

@@ -188,3 +188,37 @@ TEST(EditorPaint, EnableControlsEmptiesAndColoursByKind) {
     EXPECT_EQ(combo->currentIndex(), -1); // enabling restores no value
     EXPECT_EQ(dial->text(), QString());
 }
+
+TEST(EditorPaint, EnableControlsKeepingValuesOnlyRecolours) {
+    QWidget parent;
+    auto* dial = new TDialEdit(&parent);
+    auto* plain = new QLineEdit(&parent);
+    auto* dash = new TDashBox(&parent);
+    auto* combo = new QComboBox(&parent);
+    auto* label = new QLabel(QStringLiteral("名称:"), &parent);
+    dial->SetMaxValue(99);
+    dial->SetValue(7);
+    plain->setText(QStringLiteral("def"));
+    dash->SetText(QStringLiteral("0001:town"));
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo->setCurrentIndex(1);
+    const QPalette labelPalette = label->palette();
+    const QColor face = SysColor(TSysColor::BtnFace), window = SysColor(TSysColor::Window);
+
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        EnableControls(enabled, {dial, plain, dash, combo, label}, TDisabledValue::Kept);
+        for (QWidget* w : std::initializer_list<QWidget*>{dial, plain, dash, combo, label})
+            EXPECT_EQ(w->isEnabled(), enabled) << w->metaObject()->className();
+        EXPECT_EQ(dial->text(), QStringLiteral("7"));
+        EXPECT_EQ(plain->text(), QStringLiteral("def"));
+        EXPECT_EQ(dash->Text(), QStringLiteral("0001:town"));
+        EXPECT_EQ(combo->currentIndex(), 1);
+        const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+        for (QWidget* w : std::initializer_list<QWidget*>{dial, plain, combo})
+            EXPECT_EQ(w->palette().color(group, QPalette::Base), enabled ? window : face)
+                << w->metaObject()->className();
+        EXPECT_EQ(dash->Color(), enabled ? window : face);
+        EXPECT_EQ(label->palette(), labelPalette);
+    }
+}

@@ -135,4 +135,28 @@ TCommandSlotView RebuildCommandSlots(TBattleCommandSlots& slots, int commandCoun
     return view;
 }
 
+void ReflectClass(TNoxPlayerItem& actor, const TNoxJobItem& job, int stateCount, int attribCount) {
+    actor.TwoWeapons = job.TwoWeapons;
+    actor.FixedEquipment = job.FixedEquipment;
+    actor.AiControl = job.AiControl;
+    actor.StrongDefense = job.StrongDefense;
+    actor.StateRanks.Resize(stateCount, actor.StateRanks.Default());
+    for (int id = 1; id <= actor.StateRanks.Count(); ++id) actor.SetStateRank(id, job.GetStateRank(id));
+    actor.AttribRanks.Resize(attribCount, actor.AttribRanks.Default());
+    for (int id = 1; id <= actor.AttribRanks.Count(); ++id) actor.SetAttribRank(id, job.GetAttribRank(id));
+    actor.Parameters = job.Parameters;
+    actor.ExpBase = job.ExpBase;
+    actor.ExpIncrease = job.ExpIncrease;
+    actor.ExpCorrection = job.ExpCorrection;
+    actor.Learning.Clear();
+    for (int i = 0; i < job.Learning.Count(); ++i) {
+        TNoxPlayerLearningItem& learning = actor.Learning.Append();
+        learning.Level = job.Learning[i].Level;
+        learning.SkillId = job.Learning[i].SkillId;
+    }
+    actor.BattlerAnimation = job.BattlerAnimation;
+    for (int slot = 0; slot < TBattleCommandSlots::UsedSlots; ++slot)
+        actor.SetBattleCommand(slot, job.GetBattleCommand(slot));
+}
+
 } // namespace zev

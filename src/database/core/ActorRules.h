@@ -4,6 +4,7 @@
 // skills' order and choices, and the battle command slots.
 #include "ZEV_RT/BattlerTraits.h"
 #include "ZEV_RT/ND_Item.h"
+#include "ZEV_RT/ND_Job.h"
 #include "ZEV_RT/ND_Player.h"
 
 #include <array>
@@ -66,5 +67,12 @@ struct TCommandSlotView {
     std::array<std::vector<int>, TBattleCommandSlots::UsedSlots> Candidates;
 };
 TCommandSlotView RebuildCommandSlots(TBattleCommandSlots& slots, int commandCount);
+
+// Copies the class onto the actor: the four options, the condition and attribute ranks
+// (the arrays sized to stateCount and attribCount entries, each the class's rank for its
+// id), the six curves, the three experience values, the learned skills (in the class's
+// order), the battler set and the six used battle command slots. The actor's name,
+// pictures, levels, equipment and class stay.
+void ReflectClass(TNoxPlayerItem& actor, const TNoxJobItem& job, int stateCount, int attribCount);
 
 } // namespace zev

@@ -1,5 +1,6 @@
 // The actor and class pages' rules: usability, the equipment boxes and their two-handed
-// clearing, the values the thumbnails show, learned skills and battle command slots.
+// clearing, the values the thumbnails show, learned skills, battle command slots and a
+// class copied onto an actor.
 #include "database/core/ActorRules.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,125 @@ TEST(CommandSlots, CandidatesLeaveOutTheOtherSlotsCommands) {
     EXPECT_EQ(view.Candidates[0], (std::vector<int>{0, 1, 2, 4}));
     EXPECT_EQ(view.Candidates[1], (std::vector<int>{0, 2, 3, 4}));
     EXPECT_EQ(view.Candidates[2], (std::vector<int>{0, 2, 4}));
+}
+
+// Ranks as stored, id 1 first.
+std::vector<int> Ranks(const TByteArray& ranks) {
+    std::vector<int> out;
+    for (int id = 1; id <= ranks.Count(); ++id) out.push_back(ranks.Get(id));
+    return out;
+}
+
+TEST(ReflectClass, RanksTakeTheListLengthsAndTheClassRanks) {
+    using V = std::vector<int>;
+    struct TCase {
+        V ActorStates, JobStates;
+        int StateCount;
+        V ActorAttribs, JobAttribs;
+        int AttribCount;
+        V States, Attribs;
+    };
+    const TCase cases[] = {
+        // The class's ranks over the lists' lengths; ids beyond its arrays the default.
+        {{}, {0, 4}, 4, {}, {1}, 3, {0, 4, 2, 2}, {1, 2, 2}},
+        // Longer actor arrays are cut to the lists; the actor's own ranks are all replaced.
+        {{4, 4, 4, 4, 4}, {1, 0}, 2, {0, 0, 0, 0}, {}, 1, {1, 0}, {2}},
+        // A class with more ranks than the lists gives only the listed ones.
+        {{3}, {0, 1, 2, 3}, 3, {3}, {4, 3, 1}, 2, {0, 1, 2}, {4, 3}},
+        // Empty lists leave empty arrays.
+        {{1, 1}, {3}, 0, {1}, {3}, 0, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "counts " << c.StateCount << ", " << c.AttribCount);
+        TNoxPlayerItem actor;
+        TNoxJobItem job;
+        auto fill = [](TByteArray& ranks, const V& values) {
+            ranks.Resize(static_cast<int32_t>(values.size()), ranks.Default());
+            for (size_t i = 0; i < values.size(); ++i)
+                ranks.SetAt(static_cast<long>(i), static_cast<uint8_t>(values[i]));
+        };
+        fill(actor.StateRanks, c.ActorStates);
+        fill(actor.AttribRanks, c.ActorAttribs);
+        fill(job.StateRanks, c.JobStates);
+        fill(job.AttribRanks, c.JobAttribs);
+        ReflectClass(actor, job, c.StateCount, c.AttribCount);
+        EXPECT_EQ(Ranks(actor.StateRanks), c.States);
+        EXPECT_EQ(Ranks(actor.AttribRanks), c.Attribs);
+    }
+}
+
+TEST(ReflectClass, CopiesTheClassFieldsAndKeepsTheActorsOwn) {
+    TNoxJobItem job;
+    job.Id = 3;
+    job.Name = "knight";
+    job.TwoWeapons = 1;
+    job.FixedEquipment = 0;
+    job.AiControl = 1;
+    job.StrongDefense = 1;
+    job.Parameters.SetParam(TParamCurves::paramMaxHp, 1, 999);
+    job.Parameters.SetParam(TParamCurves::paramAttack, 10, 321);
+    job.ExpBase = 11;
+    job.ExpIncrease = 22;
+    job.ExpCorrection = 33;
+    job.BattlerAnimation = 5;
+    const int commands[] = {2, 1, 0, -1, -1, -1};
+    for (int s = 0; s < TBattleCommandSlots::UsedSlots; ++s) job.SetBattleCommand(s, commands[s]);
+    job.BattleCommands.Set(6, 88);
+
+    struct TCase {
+        const char* Name;
+        std::vector<std::pair<int, int>> ActorLearning, JobLearning;
+    };
+    const TCase cases[] = {
+        {"replaced in the class's order", {{1, 9}, {2, 8}, {3, 7}}, {{5, 4}, {2, 6}}},
+        {"an empty class list empties the actor's", {{1, 9}}, {}},
+        {"into an empty list", {}, {{1, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        job.Learning.Clear();
+        for (const auto& [level, skill] : c.JobLearning) {
+            auto& entry = job.Learning.Append();
+            entry.Level = level;
+            entry.SkillId = skill;
+        }
+        TNoxPlayerItem actor;
+        actor.Id = 7;
+        actor.Name = "hero";
+        actor.ClassId = 3;
+        actor.InitialLevel = 4;
+        actor.FixedEquipment = 1;
+        actor.SetInitialEquip(0, 12);
+        actor.BattleCommands.Set(6, 55);
+        for (const auto& [level, skill] : c.ActorLearning) {
+            auto& entry = actor.Learning.Append();
+            entry.Level = level;
+            entry.SkillId = skill;
+        }
+        ReflectClass(actor, job, 1, 1);
+
+        EXPECT_EQ(std::vector<int>({actor.TwoWeapons, actor.FixedEquipment, actor.AiControl, actor.StrongDefense}),
+                  std::vector<int>({1, 0, 1, 1}));
+        EXPECT_EQ(actor.GetParam(TParamCurves::paramMaxHp, 1), 999);
+        EXPECT_EQ(actor.GetParam(TParamCurves::paramAttack, 10), 321);
+        for (int param = 0; param < TParamCurves::ParamCount; ++param)
+            for (int level = 1; level <= TParamCurves::MaxLevel; ++level)
+                ASSERT_EQ(actor.GetParam(param, level), job.GetParam(param, level)) << param << " L" << level;
+        EXPECT_EQ(std::vector<int>({actor.ExpBase, actor.ExpIncrease, actor.ExpCorrection}),
+                  std::vector<int>({11, 22, 33}));
+        EXPECT_EQ(actor.BattlerAnimation, 5);
+        for (int s = 0; s < TBattleCommandSlots::UsedSlots; ++s) EXPECT_EQ(actor.GetBattleCommand(s), commands[s]) << s;
+        EXPECT_EQ(actor.BattleCommands.Get(6), 55); // the unused slot stays the actor's
+        std::vector<std::pair<int, int>> learned;
+        for (int i = 0; i < actor.Learning.Count(); ++i)
+            learned.emplace_back(actor.Learning[i].Level, actor.Learning[i].SkillId);
+        EXPECT_EQ(learned, c.JobLearning);
+        EXPECT_EQ(actor.Id, 7);
+        EXPECT_EQ(actor.Name, "hero");
+        EXPECT_EQ(actor.ClassId, 3);
+        EXPECT_EQ(actor.InitialLevel, 4);
+        EXPECT_EQ(actor.GetInitialEquip(0), 12);
+    }
 }
 
 } // namespace
