@@ -197,11 +197,7 @@ void TFormEDBattle::ButtonChangeBackdropClick() {
     DataChanged();
 }
 
-void TFormEDBattle::SetupWindow() {
-    const TNoxBattle& battle = DBBattle();
-    Scene.Window.Setup(battle.WindowLayout, battle.WindowSize != 0,
-                       battle.WindowLayout == 1 && battle.Translucent != 0);
-}
+void TFormEDBattle::SetupWindow() { Scene.Window.Setup(DBBattle()); }
 
 void TFormEDBattle::UpdateView() {
     TUpdating updating(*this);

@@ -2,6 +2,7 @@
 
 #include "database/SelBattleCMD.h"
 #include "database/core/GrowthRules.h"
+#include "database/core/ItemSkillRules.h"
 
 #include "controls/BoardImage.h"
 #include "controls/EntryRowList.h"
@@ -148,7 +149,7 @@ TNoxJobItem* TFormEDJob::Job() const { return static_cast<TNoxJobItem*>(Current(
 
 void TFormEDJob::BeforeLoad() {
     // A battler set beyond the table becomes the first, written without DataChanged.
-    if (TNoxJobItem* job = Job(); job && job->BattlerAnimation > DBAnimation2().Count()) job->BattlerAnimation = 1;
+    if (TNoxJobItem* job = Job()) RepairBattlerSet(job->BattlerAnimation, DBAnimation2().Count());
 }
 
 void TFormEDJob::AfterLoad() {

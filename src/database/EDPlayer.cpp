@@ -1,6 +1,7 @@
 #include "database/EDPlayer.h"
 
 #include "database/core/GrowthRules.h"
+#include "database/core/ItemSkillRules.h"
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
@@ -208,7 +209,7 @@ void TFormEDPlayer::BeforeLoad() {
     // The stored repairs, written without DataChanged.
     TwoHandedCorrection(*actor, DBItem());
     if (actor->UnarmedAnimation > DBAnimation().Count()) actor->UnarmedAnimation = 1;
-    if (actor->BattlerAnimation > DBAnimation2().Count()) actor->BattlerAnimation = 1;
+    RepairBattlerSet(actor->BattlerAnimation, DBAnimation2().Count());
     // The level edits open wide, so that each shows its own value before the limits
     // cross.
     DialEdit1->SetMaxValue(kMaxLevel);
