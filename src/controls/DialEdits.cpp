@@ -171,10 +171,14 @@ TDialEdit::TDialEdit(QWidget* parent) : TAutoSelectEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, &TDialEdit::TextChanged);
 }
 
+int TDialEdit::Clamped(long long value) const {
+    if (value < FMinValue) return FMinValue;
+    if (value > FMaxValue) return FMaxValue;
+    return int(value);
+}
+
 int TDialEdit::Clamp(long long value) {
-    if (value < FMinValue) value = FMinValue;
-    else if (value > FMaxValue) value = FMaxValue;
-    FLastGood = int(value);
+    FLastGood = Clamped(value);
     return FLastGood;
 }
 
@@ -185,7 +189,12 @@ int TDialEdit::GetValue() {
 
 void TDialEdit::SetValue(int value) {
     QString s = QString::number(Clamp(value));
-    if (text() != s) setText(s);
+    // A value shown already leaves the text, the selection and the caret as they
+    // are: re-showing a value (a limit written again, a window showing its fields
+    // after each keystroke) must not select what the user is typing, or the next
+    // key would replace it.
+    if (text() == s) return;
+    setText(s);
     if (hasFocus() && FAutoSelect) selectAll();
     else end(false);
 }

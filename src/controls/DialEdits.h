@@ -116,10 +116,14 @@ public:
     int GetValue();
     int Value() { return GetValue(); }
     // Shows the value brought within the limits; the text changes (and OnChange
-    // fires) only when it differs.
+    // fires) only when it differs, and only a changed text is selected in the focused
+    // edit (else the caret goes to its end).
     void SetValue(int value);
     // The value within the limits, remembered as the last good value.
     int Clamp(long long value);
+    // The value within the limits (below the minimum: the minimum; else above the
+    // maximum: the maximum), remembering nothing.
+    int Clamped(long long value) const;
     int LastGoodValue() const { return FLastGood; }
     // 0 until a limit is written: then every change of the text is normalised.
     int MaxLength() const { return FMaxLength; }

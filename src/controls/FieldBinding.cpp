@@ -57,6 +57,17 @@ void ShowRadio(QRadioButton& radio, bool checked) {
     radio.setAutoExclusive(true);
 }
 
+// Shows a number in a dial edit unless the edit shows that value already. A re-show
+// of every field runs after each keystroke of an edit (its change writes the value,
+// then the page or dialog shows its fields again): the text being typed, partial or
+// below the minimum ("-" on the way to "-7", "2" on the way to "250" with a minimum
+// of 10), stays as long as it reads as the value, or the typing would be replaced.
+// An emptied edit (disabled with its value emptied) always shows the value again.
+void ShowDial(TDialEdit& dial, int value) {
+    if (!dial.text().isEmpty() && dial.GetValue() == dial.Clamped(value)) return;
+    dial.SetValue(value);
+}
+
 void ShowIndex(QComboBox& combo, int index) {
     if (combo.currentIndex() != index) combo.setCurrentIndex(index);
 }
@@ -271,7 +282,7 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         auto* dial = static_cast<TDialEdit*>(f.Control);
         if (b.Table) dial->SetMaxValue(int(std::clamp<long>(b.Table().Count(), 1, INT32_MAX)));
         const int64_t shown = std::clamp<int64_t>(int64_t(value) + b.Tag, INT32_MIN, INT32_MAX);
-        dial->SetValue(int32_t(shown));
+        ShowDial(*dial, int32_t(shown));
         if ((b.Flags & bfClampShown) && dial->GetValue() != shown) {
             f.Int.Set(int32_t(std::clamp<int64_t>(int64_t(dial->GetValue()) - b.Tag, INT32_MIN, INT32_MAX)));
             ShowPartners(f);
@@ -283,8 +294,8 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         static_cast<TSlider*>(f.Control)->SetPosition(int(value / std::max(b.Tag, 1)));
         break;
     }
-    case TBindKind::Minutes: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Minutes(value)); break;
-    case TBindKind::Seconds: static_cast<TDialEdit*>(f.Control)->SetValue(b.Timer->Seconds(value)); break;
+    case TBindKind::Minutes: ShowDial(*static_cast<TDialEdit*>(f.Control), b.Timer->Minutes(value)); break;
+    case TBindKind::Seconds: ShowDial(*static_cast<TDialEdit*>(f.Control), b.Timer->Seconds(value)); break;
     case TBindKind::IdCombo: {
         auto* combo = static_cast<QComboBox*>(f.Control);
         if (b.Flags & bfShowOnly) {

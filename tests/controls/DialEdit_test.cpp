@@ -150,6 +150,24 @@ TEST(DialEdit, LimitsAndSetValue) {
     EXPECT_EQ(f.Dial->text(), QStringLiteral("2147483647"));
 }
 
+// Showing the value the edit shows already, or writing limits it lies within, keeps
+// what the user is typing: the next digit is added, not typed over. A changed value
+// is selected in the focused edit.
+TEST(DialEdit, ShowingTheShownValueAgainKeepsTheTyping) {
+    TDialFixture f(0, 999);
+    ASSERT_TRUE(f.Focus());
+    QTest::keyClick(f.Dial, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.Dial, QStringLiteral("4"));
+    f.Dial->SetMaxValue(999);
+    f.Dial->SetMinValue(0);
+    f.Dial->SetValue(4);
+    QTest::keyClicks(f.Dial, QStringLiteral("32"));
+    EXPECT_EQ(f.Dial->text(), QStringLiteral("432"));
+    EXPECT_FALSE(f.Dial->hasSelectedText());
+    f.Dial->SetValue(17);
+    EXPECT_EQ(f.Dial->selectedText(), QStringLiteral("17"));
+}
+
 TEST(DialEdit, UpDownKeysAndWheelStepAndStopAtTheLimits) {
     TDialFixture f(0, 100);
     f.Dial->SetIncrement(10);

@@ -11,6 +11,9 @@
 
 #include "ZEV_RT/Catalog.h"
 
+#include "controls/ControlTestUtil.h"
+#include "platform_qt/support/UserInput.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -499,6 +502,47 @@ TEST(FieldBinding, ChangesWhileUpdatingAreNotRead) {
     }
     EXPECT_EQ(f.Values[0], 0);
     EXPECT_TRUE(f.Reads.empty());
+}
+
+// A page or dialog shows every field again after each change it reads. Typed keys
+// must survive that: the focused edit's text is left alone while it reads as the
+// stored value (a partial number, one below the minimum), and only a value the
+// program really changes is shown (and selected) again.
+TEST(FieldBinding, TypingSurvivesAReShowOfEveryFieldAfterEachKey) {
+    TBoundForm f({{{TBindKind::Dial}, TKind::DialEdit},
+                  {TimerPart(TBindKind::Minutes), TKind::DialEdit},
+                  {{TBindKind::Dial}, TKind::DialEdit}},
+                 false);
+    for (int field = 0; field < 3; ++field) f.Binder.Connect(field, [&f](const TFieldRead&) { f.Binder.ShowAll(); });
+    auto* dial = f.At<TDialEdit>(0);
+    dial->SetMaxValue(999);
+    f.At<TDialEdit>(1)->SetMaxValue(999);
+    f.At<TDialEdit>(2)->SetMinValue(10);
+    f.At<TDialEdit>(2)->SetMaxValue(500);
+    f.Binder.ShowAll();
+    ASSERT_TRUE(zevtest::ShowActive(f.Form));
+    const struct {
+        int Field;
+        const char* Typed;
+        int32_t Stored;
+    } cases[] = {
+        {0, "432", 432},
+        {1, "15", 15 * 60}, // minutes of a value in seconds
+        {2, "250", 250},    // "2" and "25" read as the minimum 10 while typed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto* edit = f.At<TDialEdit>(c.Field);
+        zevtest::UserType(*edit, QString::fromLatin1(c.Typed));
+        EXPECT_EQ(edit->text().toStdString(), c.Typed);
+        EXPECT_EQ(f.Values[size_t(c.Field)], c.Stored);
+    }
+    // A value the program changes is shown, and selected in the focused edit.
+    dial->setFocus();
+    f.Values[0] = 77;
+    f.Binder.ShowAll();
+    EXPECT_EQ(dial->text(), QStringLiteral("77"));
+    EXPECT_EQ(dial->selectedText(), QStringLiteral("77"));
 }
 
 TEST(FieldBinding, EveryKindTakesTheBuildersControlOfItsKindAndRefusesAnother) {

@@ -1,6 +1,7 @@
 // The terrain page: the background and special-battle enabling, the rate limit, the
 // grid presets and drag in the preview, the pickers, and loading without writing.
 #include "DataBaseFixture.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "database/EDGround.h"
 
@@ -177,6 +178,20 @@ TEST_F(GroundPage, SpecialRatesStayWithinTheirSum) {
         EXPECT_NE(r.SpecialBattles & zev::sbFirstStrike1, 0);
         EXPECT_EQ(r.SpecialRate1, 0);
         EXPECT_EQ(C<zev::TDialEdit>(page, "DialEdit7")->text(), QStringLiteral("0"));
+    });
+}
+
+// Typed as a user types, several digits stay: the page shows its fields again after
+// every key, which must leave the number being typed alone.
+TEST_F(GroundPage, TypedNumbersStay) {
+    OnPage([](TFormDataBase&, TFormEDGround& page) {
+        zevtest::UserType(*C<zev::TDialEdit>(page, "DialEdit2"), QStringLiteral("95"));
+        zevtest::UserType(*C<zev::TDialEdit>(page, "DialEdit1"), QStringLiteral("-7"));
+        Select(page, 1);
+        Select(page, 0);
+        EXPECT_EQ(C<zev::TDialEdit>(page, "DialEdit2")->text(), QStringLiteral("95"));
+        EXPECT_EQ(C<zev::TDialEdit>(page, "DialEdit1")->text(), QStringLiteral("-7"));
+        EXPECT_EQ(std::vector<int>({Terrain(1).EncounterRate, Terrain(1).Damage}), std::vector<int>({95, -7}));
     });
 }
 
