@@ -340,9 +340,10 @@ void TFormEDItem::UpdateView() {
         if (byClass != FByClass) {
             FByClass = byClass;
             FillUsability();
+            ShowBound({MarkListBox3}); // the other mode's flags
         }
         (byClass ? RadioButton6 : RadioButton5)->setChecked(true);
-        ShowFields();
+        ShowBound({CheckBox11}); // a kind without it clears it
         ComboBox4->setEnabled(item->InvokesSkill != 0);
     }
     TNoxAnimationItem* animation = item->IsWeapon() ? DBAnimation().GetById(item->BattleAnimation) : nullptr;
@@ -375,6 +376,7 @@ void TFormEDItem::Button2Click() {
         PlaceDialogNearOwner(dialog, *window(), 48, 48);
         if (dialog.ShowModal() == mrOk) {
             LoadGraphics();
+            ShowFields(); // the dialog also sets members the page shows (attacking all)
             DataChanged();
         }
     }

@@ -6,6 +6,7 @@
 #include "database/core/ItemSkillRules.h"
 
 #include "controls/BoardImage.h"
+#include "controls/DashBox.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
@@ -138,7 +139,7 @@ TFormEDSkill::TFormEDSkill(QWidget* owner) : TEntryListPage(owner, kList, Bindin
         // The sound (kinds 1..3), the switch and the places (kind 3), each over its filler.
         {TKind::GroupBox,     Stored("FillerSound", &F::Fillers, 3),     "",               440,  56, 172,  48},
         {TKind::GroupBox,     Stored("GroupSound", &F::Panels, 3),       "音效",           440,  56, 172,  48},
-        {TKind::DashBox,      "DashBox1",                                 "",                 8,  20, 156,  20, 0, &F::DashBox1Click, "GroupSound"},
+        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1),          "",                 8,  20, 156,  20, 0, &F::DashBox1Click, "GroupSound"},
         {TKind::GroupBox,     Stored("FillerSwitch", &F::Fillers, 4),    "",               616,  56, 176,  48},
         {TKind::GroupBox,     Stored("GroupSwitch", &F::Panels, 4),      "名称",           616,  56, 176,  48},
         {TKind::DashBox,      "DashBox2",                                 "",                 8,  20, 160,  20, 0, nullptr, "GroupSwitch"},
@@ -270,7 +271,6 @@ void TFormEDSkill::UpdateView() {
     CheckBox9->setText(Utf8(captions.AttributeDefense));
     RadioButton3->setText(Utf8(captions.StateRadio0));
     RadioButton4->setText(Utf8(captions.StateRadio1));
-    ShowFields();
 }
 
 const TNoxBattleMyCharacterItem* TFormEDSkill::PreviewPose() const {
@@ -305,6 +305,7 @@ void TFormEDSkill::DashBox1Click() {
     picker.Sound.Assign(skill->Sound);
     if (picker.ShowModal() != mrOk) return;
     skill->Sound.Assign(picker.Sound);
+    ShowBound({DashBox1});
     DataChanged();
 }
 

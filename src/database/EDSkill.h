@@ -24,6 +24,7 @@ namespace zev {
 
 class TNoxBattleMyCharacterItem;
 class TFakeGroupBox;
+class TDashBox;
 class TMarkListBox;
 class TNoxSkillItem;
 class TScrollFrame;
@@ -47,6 +48,7 @@ public:
     TFakeGroupBox* GroupParams = nullptr; // the parameter group, captioned by the scope
     TFakeGroupBox* GroupAttrib = nullptr; // the attribute group
     QCheckBox* CheckBox9 = nullptr;
+    TDashBox* DashBox1 = nullptr; // the sound
     QRadioButton* RadioButton3 = nullptr;
     QRadioButton* RadioButton4 = nullptr;
     QWidget* DialEdit1 = nullptr;

@@ -176,6 +176,12 @@ void TEntryListPage::ShowFields() {
     if (Current()) FBinder.ShowAll();
 }
 
+void TEntryListPage::ShowBound(std::initializer_list<const QWidget*> controls) {
+    if (!Current()) return;
+    for (int field = 0; field < FBinder.Count(); ++field)
+        if (std::find(controls.begin(), controls.end(), FBinder.Control(field)) != controls.end()) FBinder.Show(field);
+}
+
 void TEntryListPage::LoadControls() {
     if (!Current()) return;
     {

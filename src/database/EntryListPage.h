@@ -257,9 +257,11 @@ protected:
     // is taken from its fields.
     virtual void PrepareCopy(TCatalogItem& /*record*/) {}
     // Shows every bound member of the current record again (under Updating, a control
-    // changing only where its value differs): for UpdateView after an edit that moved
-    // other members.
+    // changing only where its value differs): after an edit that moved many members.
     void ShowFields();
+    // Shows the current record's values in these bound controls again: for a rule or
+    // a picker that changed their members, or a control whose lines were refilled.
+    void ShowBound(std::initializer_list<const QWidget*> controls);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

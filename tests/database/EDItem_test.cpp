@@ -3,6 +3,7 @@
 // at selection (and nothing written where none is needed), the animation preview's
 // lead-in, the attack preview's pixels, and the weapon dialog run from "设定".
 #include "WeaponWorld.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "database/EDItem.h"
 #include "database/SelCBA.h"
@@ -277,6 +278,33 @@ TEST_F(ItemPage, TheAttackPreviewDrawsTheWeaponUnderTheActorsCells) {
         page.RenderAttackPreview(board);
         EXPECT_EQ(board.ScanLine(8)[8], 0);
     });
+}
+
+// Typed as a user types, several digits stay on every kind's edits; the page shows
+// its kind's panels again after every key.
+TEST_F(ItemPage, TypedNumbersStay) {
+    const struct {
+        int Kind;
+        const char* Edit;
+        const char* Typed;
+        int32_t TNoxItemItem::*Member;
+    } cases[] = {
+        {zev::itOrdinary, "DialEdit1", "150", &TNoxItemItem::Price},
+        {zev::itWeapon, "DialEdit7", "85", &TNoxItemItem::HitRate},
+        {zev::itMedicine, "DialEdit11", "432", &TNoxItemItem::HpRecovery},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Edit);
+        Item(1).ItemType = uint8_t(c.Kind);
+        OnPage([&](TFormDataBase&, TFormEDItem& page) {
+            auto* edit = page.Component<zev::TDialEdit>(c.Edit);
+            zevtest::UserType(*edit, QString::fromLatin1(c.Typed));
+            Select(page, 1);
+            Select(page, 0);
+            EXPECT_EQ(edit->text().toStdString(), c.Typed);
+            EXPECT_EQ(std::to_string(Item(1).*c.Member), c.Typed);
+        });
+    }
 }
 
 TEST_F(ItemPage, TheWeaponDialogEditsTheItemAndOnlyOkMarksThePageChanged) {
