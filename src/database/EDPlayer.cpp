@@ -231,11 +231,24 @@ void TFormEDPlayer::AfterLoad() {
 }
 
 void TFormEDPlayer::SetLevelLimits() {
-    const TNoxPlayerItem* actor = Actor();
-    if (!actor) return;
-    TUpdating updating(*this);
-    DialEdit1->SetMaxValue(std::clamp(actor->MaxLevel, 1, kMaxLevel));
-    DialEdit2->SetMinValue(std::clamp(actor->InitialLevel, 1, kMaxLevel));
+    LimitInitialLevel();
+    LimitMaxLevel();
+}
+
+// Each level edit limits the other, never itself: the limits of the edit the user
+// types into would turn a partial number into another.
+void TFormEDPlayer::LimitInitialLevel() {
+    if (const TNoxPlayerItem* actor = Actor()) {
+        TUpdating updating(*this);
+        DialEdit1->SetMaxValue(std::clamp(actor->MaxLevel, 1, kMaxLevel));
+    }
+}
+
+void TFormEDPlayer::LimitMaxLevel() {
+    if (const TNoxPlayerItem* actor = Actor()) {
+        TUpdating updating(*this);
+        DialEdit2->SetMinValue(std::clamp(actor->InitialLevel, 1, kMaxLevel));
+    }
 }
 
 void TFormEDPlayer::UpdateView() {
@@ -313,11 +326,11 @@ void TFormEDPlayer::ComboBox4Change() { EquipChosen(3); }
 void TFormEDPlayer::ComboBox5Change() { EquipChosen(4); }
 
 void TFormEDPlayer::InitialLevelChanged() {
-    SetLevelLimits();
+    LimitMaxLevel();
     Thumbs->Repaint();
 }
 
-void TFormEDPlayer::MaxLevelChanged() { SetLevelLimits(); }
+void TFormEDPlayer::MaxLevelChanged() { LimitInitialLevel(); }
 
 void TFormEDPlayer::TwoWeaponsChanged() {
     RebuildEquipment(true);

@@ -100,6 +100,8 @@ private:
     void ShowRankLists();
     void ReloadSheets();
     void SetLevelLimits();
+    void LimitInitialLevel(); // the maximum level is the initial level's maximum
+    void LimitMaxLevel();     // the initial level is the maximum level's minimum
     QString NowText(int param) const;
 
     TEquipmentLists FEquip;

@@ -4,6 +4,7 @@
 // dialog, the experience dialog, the pickers, the previews, the rank lists, a
 // selection round trip and damaged stored values.
 #include "DataBaseFixture.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "database/EDPlayer.h"
 #include "database/EDPlayer2.h"
@@ -203,6 +204,27 @@ TEST_F(ActorPage, LevelLimitsCross) {
         EXPECT_EQ(page.DialEdit1->MaxValue(), 50);
         EXPECT_EQ(page.DialEdit2->MinValue(), 50);
         EXPECT_EQ(page.DialEdit1->text(), QStringLiteral("50"));
+    });
+}
+
+// Typed as a user types: each level edit's change limits the other edit only, so a
+// maximum typed digit by digit above the initial level is not turned into it.
+TEST_F(ActorPage, TypedLevelsStayAsTyped) {
+    Actor(1).InitialLevel = 42;
+    Actor(1).MaxLevel = 50;
+    OnPage([](TFormDataBase&, TFormEDPlayer& page) {
+        zevtest::UserType(*page.DialEdit2, QStringLiteral("63"));
+        EXPECT_EQ(page.DialEdit2->text(), QStringLiteral("63"));
+        EXPECT_EQ(Actor(1).MaxLevel, 63);
+        EXPECT_EQ(page.DialEdit1->MaxValue(), 63);
+        zevtest::UserType(*page.DialEdit1, QStringLiteral("17"));
+        EXPECT_EQ(page.DialEdit1->text(), QStringLiteral("17"));
+        EXPECT_EQ(page.DialEdit2->MinValue(), 17);
+        Select(page, 1);
+        Select(page, 0);
+        EXPECT_EQ(page.DialEdit1->text(), QStringLiteral("17"));
+        EXPECT_EQ(page.DialEdit2->text(), QStringLiteral("63"));
+        EXPECT_EQ(std::vector<int>({Actor(1).InitialLevel, Actor(1).MaxLevel}), std::vector<int>({17, 63}));
     });
 }
 
