@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
@@ -55,5 +56,7 @@ bool UserChooseLine(QComboBox& combo, int line) {
     QApplication::processEvents();
     return combo.currentIndex() == line;
 }
+
+void UserClickTab(QTabBar& bar, int index) { UserClick(bar, bar.tabRect(index).center()); }
 
 } // namespace zevtest

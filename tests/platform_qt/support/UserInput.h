@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QTabBar;
 class QWidget;
 
 namespace zevtest {
@@ -30,5 +31,8 @@ void UserTypeNumber(QWidget& edit, int value);
 // Another line of a combo box chosen by keys: a click gives the focus, then Down (or
 // Up) steps until the line is current. Answers whether the line was reached.
 bool UserChooseLine(QComboBox& combo, int line);
+
+// A click on a tab of a tab bar, at the middle of the tab.
+void UserClickTab(QTabBar& bar, int index);
 
 } // namespace zevtest

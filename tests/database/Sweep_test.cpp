@@ -1,0 +1,208 @@
+// The sweep of the database window: on every tab (the item and skill pages on an
+// entry of every kind, every sub-page of every page), every visible, enabled control
+// is changed as a user changes it, the page shows its values again (the next entry and
+// back, or another tab and back for a page without entries) and the control must
+// still show what the user gave it; then OK, and the window opened again must show
+// what it showed before. A table per page lists only its exceptions.
+#include "SkillWorld.h"
+
+#include "database/EDChipSet.h"
+#include "database/EntryListPage.h"
+#include "database/core/ItemSkillRules.h"
+
+#include "controls/DialEdits.h"
+#include "controls/ScrollFrame.h"
+#include "controls/SmartListBox.h"
+#include "platform_qt/support/Sweep.h"
+#include "platform_qt/support/UserInput.h"
+
+#include "ZEV_RT/ND_ChipSet.h"
+#include "ZEV_RT/ND_CommonEvent.h"
+#include "ZEV_RT/ND_Ground.h"
+#include "ZEV_RT/ND_Item.h"
+#include "ZEV_RT/ND_Job.h"
+#include "ZEV_RT/ND_Monster.h"
+#include "ZEV_RT/ND_Status.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace zevtest {
+namespace {
+
+using zev::TFormDataBase;
+using namespace Qt::StringLiterals;
+
+// The number edits' ranges and the text edits' byte limits.
+const TSweepProbe kProbe{[](QWidget& w) -> std::optional<std::pair<int, int>> {
+                             if (auto* dial = qobject_cast<zev::TDialEdit*>(&w))
+                                 return std::pair(dial->MinValue(), dial->MaxValue());
+                             return std::nullopt;
+                         },
+                         [](QWidget& w) {
+                             auto* over = qobject_cast<zev::TOverEdit*>(&w);
+                             return over ? over->MaxLength() : 0;
+                         }};
+
+// The skill world with every table filled: a skill of every kind, an item of every
+// kind, two entries in every other list.
+class TSweepWorld : public TSkillWorld {
+protected:
+    TSweepWorld() {
+        zev::DBSkill().Reset(6);
+        for (int id = 1; id <= 6; ++id) {
+            Skill(id).Name = "Skill" + std::to_string(id);
+            Skill(id).SkillType = id - 1;
+            zev::TopUpCBAData(Skill(id).BattleAnimations, 2);
+        }
+        zev::DBItem().Reset(11);
+        for (int id = 1; id <= 11; ++id) {
+            zev::DBItem().GetById(id)->Name = "Item" + std::to_string(id);
+            zev::DBItem().GetById(id)->ItemType = uint8_t(id - 1);
+        }
+        zev::DBJob().Reset(2);
+        zev::DBMonster().Reset(2);
+        zev::DBStatus().Reset(3);
+        zev::DBGround().Reset(2);
+        zev::DBChipSet().Reset(2);
+        zev::DBCommonEvent().Reset(2);
+        Save();
+    }
+};
+
+struct TPageCase {
+    int Tab;
+    std::vector<int> Rows; // the entries swept, each on its own
+    std::vector<TSweepRule> Rules = {};
+    friend void PrintTo(const TPageCase& c, std::ostream* os) { *os << zev::DataBaseTabs()[size_t(c.Tab)].ClassName; }
+};
+
+const std::vector<TPageCase>& Pages() {
+    using R = TSweepRule;
+    static const std::vector<TPageCase> pages = {
+        {0, {0}},
+        {1, {0}},
+        // The kind rebuilds the page's panels: every kind has its own entry.
+        {2, {0, 1, 2, 3, 4, 5}, {{"ComboBox1", R::Last}}},
+        {3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {{"ComboBox1", R::Last}}},
+        {4, {0}},
+        {5, {0}},
+        {6, {0}},
+        {7, {0}},
+        {8, {0}},
+        {9, {0}},
+        {10, {0}},
+        // A special battle's rate is kept within what the other set kinds leave of 100.
+        {11, {0}, {{"DialEdit7", R::Type, u"60"_s, u"60"_s}, {"DialEdit8", R::Type, u"87"_s, u"40"_s}}},
+        {12, {0}},
+        {13, {}},
+        {14, {}},
+        {15, {}},
+        {16, {0}},
+    };
+    return pages;
+}
+
+class DataBaseSweep : public TSweepWorld, public ::testing::WithParamInterface<TPageCase> {
+protected:
+    // The window on the case's tab with the entry at row selected (none: a page
+    // without entries), as a sweep sees it.
+    TSweepWindow Window(TFormDataBase& w, int row) {
+        const TPageCase& c = GetParam();
+        const zev::TPageRow& tab = zev::DataBaseTabs()[size_t(c.Tab)];
+        auto* list = dynamic_cast<zev::TEntryListPage*>(w.Page());
+        if (list && row >= 0) Select(*list, row);
+        std::function<void()> reshow;
+        if (list && row >= 0)
+            reshow = [&w, row] {
+                auto& page = dynamic_cast<zev::TEntryListPage&>(*w.Page());
+                Select(page, row == 0 ? 1 : row - 1);
+                Select(page, row);
+            };
+        else
+            reshow = [&w, t = c.Tab] {
+                // The window's loop deletes a released page before the next click.
+                UserClickTab(*w.TabControl, t == 0 ? 1 : t - 1);
+                Flush();
+                UserClickTab(*w.TabControl, t);
+                Flush();
+            };
+        return {QStringLiteral("%1 (%2), entry %3")
+                    .arg(QString::fromUtf8(tab.Caption), QString::fromUtf8(tab.ClassName))
+                    .arg(row),
+                [&w]() -> QWidget& { return *w.Page(); }, reshow, kProbe, c.Rules};
+    }
+};
+
+TEST_P(DataBaseSweep, EveryControlKeepsWhatTheUserGaveIt) {
+    const TPageCase& c = GetParam();
+    std::vector<int> rows = c.Rows;
+    if (rows.empty()) rows.push_back(-1);
+    for (const int row : rows) {
+        SCOPED_TRACE(row);
+        zev::DataBaseMemory().Tab = c.Tab;
+        std::vector<std::pair<QString, QString>> before;
+        Run([&](TFormDataBase& w) {
+            TSweep sweep(Window(w, row));
+            sweep.Run();
+            EXPECT_FALSE(sweep.Done().empty());
+            before = sweep.Snapshot();
+            UserClick(*w.ButtonOk);
+            return int(zev::mrOk);
+        });
+        // The database as saved, shown again.
+        Run([&](TFormDataBase& w) {
+            TSweep sweep(Window(w, row));
+            const auto after = sweep.Snapshot();
+            EXPECT_EQ(after.size(), before.size());
+            for (size_t i = 0; i < std::min(after.size(), before.size()); ++i)
+                EXPECT_EQ((after[i].first + QLatin1Char(' ') + after[i].second).toStdString(),
+                          (before[i].first + QLatin1Char(' ') + before[i].second).toStdString())
+                    << "after OK and opening again";
+            return int(zev::mrCancel);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, DataBaseSweep, ::testing::ValuesIn(Pages()), [](const auto& info) {
+    return std::string(zev::DataBaseTabs()[size_t(info.param.Tab)].ClassName).substr(1);
+});
+
+// The drawing areas: one click on a chip set palette, in a mode, changes the chip's
+// flags as one click does.
+class DataBaseDrawingAreas : public TSweepWorld {};
+
+TEST_F(DataBaseDrawingAreas, OneClickOnAPaletteIsOneChange) {
+    struct TCase {
+        const char* What;
+        int Tab, Mode; // the palette tab and its mode button
+        int Chip;
+        QPoint At; // within the chip's 32 x 32 cell
+        Qt::MouseButton Button;
+        int Before, After;
+    };
+    const TCase cases[] = {
+        {"lower passage", 0, 1, 10, {16, 16}, Qt::RightButton, 15 | 128, 48 | 128},
+        {"lower sides", 0, 2, 10, {16, 2}, Qt::LeftButton, 15 | 128, 7 | 128},
+        {"upper counter", 1, 2, 7, {16, 16}, Qt::LeftButton, 15, 15 | 64},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto& chips = *zev::DBChipSet().GetById(1);
+        if (c.Tab == 0) chips.SetLowerFlags(c.Chip, c.Before);
+        else chips.SetUpperFlags(c.Chip, c.Before);
+        Save();
+        zev::DataBaseMemory().Tab = 12;
+        RunPage<zev::TFormEDChipSet>([&](TFormDataBase&, zev::TFormEDChipSet& page) {
+            UserClickTab(*page.PageControl1, c.Tab);
+            UserClick(*(c.Tab == 0 ? page.SpeedButtonA : page.SpeedButtonB)[size_t(c.Mode)]);
+            QWidget& palette = *page.ScrollFrame[size_t(c.Tab)]->viewport();
+            UserClick(palette, QPoint((c.Chip % 6) * 32, (c.Chip / 6) * 32) + c.At, c.Button);
+            EXPECT_EQ(c.Tab == 0 ? chips.GetLowerFlags(c.Chip) : chips.GetUpperFlags(c.Chip), c.After);
+        });
+    }
+}
+
+} // namespace
+} // namespace zevtest
