@@ -25,18 +25,17 @@ using namespace zevtest;
 
 namespace {
 
-// The controls that do not keep what a user gives them by design, by dialog and name.
-// Expected: what the control shows instead; null: the control is not worked (why says
-// what it does instead).
+// The controls that do not keep what a user gives them by design, by dialog and name
+// (none at present: every control of every dialog keeps it). Expected: what the control
+// shows instead, e.g. a number clamped by another control; null: the control is not
+// worked (Why says what it does instead, e.g. opens a picker).
 struct TSweepException {
     int Code;
     const char* Control;
     const char* Expected;
     const char* Why;
 };
-constexpr TSweepException kExceptions[] = {
-    {0, "", nullptr, ""},
-};
+const std::vector<TSweepException> kExceptions = {};
 
 const TSweepException* ExceptionFor(int code, const QString& control) {
     for (const TSweepException& e : kExceptions)
@@ -153,9 +152,7 @@ protected:
 
     // The lines the dialog is opened on: none (a new command), or, for a dialog whose
     // OK waits for a file name, a line that names one.
-    TNoxEventScriptList StartLines() const {
-        return NeedsText ? Script({{Code, 0, {}, "x"}}) : TNoxEventScriptList();
-    }
+    TNoxEventScriptList StartLines() const { return NeedsText ? Script({{Code, 0, {}, "x"}}) : TNoxEventScriptList(); }
 
     // The turns of the dialog as it opens for a new command.
     std::vector<TTurn> Turns() {
@@ -229,10 +226,10 @@ protected:
         for (const auto& [name, shown] : before) {
             const auto again = after.find(name);
             EXPECT_TRUE(again != after.end() && again->second == shown)
-                << Str(Where) << ": after " << Did.str() << "OK wrote " << Describe(lines)
-                << "and opened again on it, " << Str(name) << " shows \""
-                << (again == after.end() ? std::string("(not in view)") : Str(again->second))
-                << "\" where it showed \"" << Str(shown) << "\" before OK";
+                << Str(Where) << ": after " << Did.str() << "OK wrote " << Describe(lines) << "and opened again on it, "
+                << Str(name) << " shows \""
+                << (again == after.end() ? std::string("(not in view)") : Str(again->second)) << "\" where it showed \""
+                << Str(shown) << "\" before OK";
         }
     }
 

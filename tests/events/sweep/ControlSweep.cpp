@@ -74,7 +74,7 @@ QString Shown(const TSweepControl& control) {
     case TSweepKind::Check:
     case TSweepKind::Radio:
         return static_cast<QAbstractButton&>(widget).isChecked() ? QStringLiteral("checked")
-                                                                  : QStringLiteral("unchecked");
+                                                                 : QStringLiteral("unchecked");
     case TSweepKind::Tab: {
         auto& bar = static_cast<QTabBar&>(widget);
         return QStringLiteral("tab ") + bar.tabText(bar.currentIndex());
@@ -88,7 +88,8 @@ TSnapshot Snapshot(QWidget& window) {
     for (const TSweepControl& control : AllControls(window)) {
         if (!control.Widget->isVisibleTo(&window)) continue;
         QString name = ControlName(window, *control.Widget);
-        for (int n = 2; out.count(name); ++n) name = ControlName(window, *control.Widget) + QLatin1Char('#') + QString::number(n);
+        for (int n = 2; out.count(name); ++n)
+            name = ControlName(window, *control.Widget) + QLatin1Char('#') + QString::number(n);
         out[name] = (control.Widget->isEnabled() ? QString() : QStringLiteral("(disabled) ")) + Shown(control);
     }
     return out;

@@ -69,9 +69,8 @@ void UserClickMark(QAbstractButton& box) {
     QStyleOptionButton option;
     option.initFrom(&box);
     const bool radio = box.inherits("QRadioButton");
-    const QRect mark = box.style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
-                                                         : QStyle::SE_CheckBoxIndicator,
-                                                   &option, &box);
+    const QRect mark = box.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &box);
     UserClick(box, mark.isValid() ? mark.center() : QPoint(6, box.height() / 2));
 }
 
