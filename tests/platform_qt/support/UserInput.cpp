@@ -60,3 +60,23 @@ bool UserChooseLine(QComboBox& combo, int line) {
 void UserClickTab(QTabBar& bar, int index) { UserClick(bar, bar.tabRect(index).center()); }
 
 } // namespace zevtest
+
+#include <QAbstractButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+
+namespace zevtest {
+
+void UserClickMark(QAbstractButton& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const bool radio = box.inherits("QRadioButton");
+    const QRect mark = box.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &box);
+    UserClick(box, mark.isValid() ? mark.center() : QPoint(6, box.height() / 2));
+}
+
+void UserClickTab(QTabBar& bar, int tab) { UserClick(bar, bar.tabRect(tab).center()); }
+
+} // namespace zevtest

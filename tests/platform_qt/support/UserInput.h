@@ -36,3 +36,17 @@ bool UserChooseLine(QComboBox& combo, int line);
 void UserClickTab(QTabBar& bar, int index);
 
 } // namespace zevtest
+
+class QAbstractButton;
+class QTabBar;
+
+namespace zevtest {
+
+// A click on the mark of a check box or radio button (a wide box takes no click on
+// the empty space right of its caption).
+void UserClickMark(QAbstractButton& box);
+
+// A click on a tab of a tab bar.
+void UserClickTab(QTabBar& bar, int tab);
+
+} // namespace zevtest
