@@ -1,7 +1,10 @@
 #include "platform_qt/support/UserInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -56,17 +59,6 @@ bool UserChooseLine(QComboBox& combo, int line) {
     QApplication::processEvents();
     return combo.currentIndex() == line;
 }
-
-void UserClickTab(QTabBar& bar, int index) { UserClick(bar, bar.tabRect(index).center()); }
-
-} // namespace zevtest
-
-#include <QAbstractButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTabBar>
-
-namespace zevtest {
 
 void UserClickMark(QAbstractButton& box) {
     QStyleOptionButton option;

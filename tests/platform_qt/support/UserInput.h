@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+class QAbstractButton;
 class QComboBox;
 class QTabBar;
 class QWidget;
@@ -32,21 +33,11 @@ void UserTypeNumber(QWidget& edit, int value);
 // Up) steps until the line is current. Answers whether the line was reached.
 bool UserChooseLine(QComboBox& combo, int line);
 
-// A click on a tab of a tab bar, at the middle of the tab.
-void UserClickTab(QTabBar& bar, int index);
-
-} // namespace zevtest
-
-class QAbstractButton;
-class QTabBar;
-
-namespace zevtest {
-
 // A click on the mark of a check box or radio button (a wide box takes no click on
 // the empty space right of its caption).
 void UserClickMark(QAbstractButton& box);
 
-// A click on a tab of a tab bar.
+// A click on a tab of a tab bar, at the middle of the tab.
 void UserClickTab(QTabBar& bar, int tab);
 
 } // namespace zevtest
