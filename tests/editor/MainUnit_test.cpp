@@ -7,9 +7,11 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/Action.h"
 #include "controls/OpaquePaint.h"
+#include "controls/ScrollFrame.h"
 #include "controls/SmartTree.h"
 #include "editor/AboutBox.h"
 #include "editor/ChipSelector.h"
+#include "editor/EDMap.h"
 #include "editor/FindResult.h"
 #include "editor/MainActions.h"
 #include "editor/MainRunners.h"
@@ -21,6 +23,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "platform_qt/support/UserInput.h"
 #include "sound/Sonavel.h"
 #include "sound/SoundTestSupport.h"
 #include "support/PlatformDoubles.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -345,6 +349,67 @@ TEST_F(MainWindow, DragStrokesOnTheShownViewPaintWithoutANestedPaint) {
         EXPECT_EQ(messages.AboutPainting(), std::vector<std::string>{});
     }
     SetEventDialogPort(oldPort);
+}
+
+// A new map of the dialog's width (20) and a row more than its height (16 rather than
+// 15, so that both bars scroll) at 1:1 is a little larger than the view of the main
+// window at its default size: each bar's
+// thumb, as painted, sits at its start while the view shows the first column or row,
+// and at its end after the far arrow has taken the view to the last.
+TEST_F(MainWindow, TheBarsOfANewSmallMapShowWhereTheViewIs) {
+    Make();
+    OpenProject();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    zevtest::TModalScript script;
+    script.Then<TFormEDMap>([](TFormEDMap& dialog) {
+        dialog.MapHeight = 16;
+        return int(mrOk);
+    });
+    Form->MapTreeForm->NewMapClick();
+    ASSERT_EQ(Form->Map->Width, 20);
+    ASSERT_EQ(Form->Map->Height, 16);
+    QApplication::processEvents();
+    TScrollFrame& frame = *Form->MapEditorForm->MapFrame;
+    TMapEditor& view = Editor();
+    struct TCase {
+        TScrollBarKind Kind;
+        int TMapViewer::*Origin;
+        int Extent;
+    } cases[] = {{TScrollBarKind::Horizontal, &TMapViewer::ViewX, 640},
+                 {TScrollBarKind::Vertical, &TMapViewer::ViewY, 512}};
+    for (const TCase& c : cases) {
+        const bool horizontal = c.Kind == TScrollBarKind::Horizontal;
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        QScrollBar& bar = *frame.QtBar(c.Kind);
+        const int page = horizontal ? frame.viewport()->width() : frame.viewport()->height();
+        ASSERT_LT(page, c.Extent);
+        ASSERT_TRUE(bar.isEnabled());
+        const QRect groove = zevtest::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+        const int start = horizontal ? groove.left() : groove.top(),
+                  end = horizontal ? groove.right() : groove.bottom();
+        auto expectThumb = [&](bool atStart) {
+            const auto [first, last] = zevtest::SeenThumb(bar);
+            if (atStart) EXPECT_EQ(first, start);
+            else EXPECT_EQ(last, end);
+            // As long, against the groove, as the view against the map.
+            EXPECT_NEAR(last - first + 1, (end - start + 1) * page / c.Extent, 2);
+        };
+        EXPECT_EQ(view.*c.Origin, 0);
+        expectThumb(true);
+        for (int i = 0; i < 8; ++i) {
+            zevtest::UserClick(bar, zevtest::ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(view.*c.Origin, c.Extent - page);
+        expectThumb(false);
+        for (int i = 0; i < 8; ++i) {
+            zevtest::UserClick(bar, zevtest::ScrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center());
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(view.*c.Origin, 0);
+        expectThumb(true);
+    }
 }
 
 // A move of the pasted block that comes while the block's last step still waits for

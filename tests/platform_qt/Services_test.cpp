@@ -5,6 +5,7 @@
 #include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
+#include "platform_qt/support/QtTestSupport.h"
 #include "support/PlatformDoubles.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -76,8 +79,10 @@ TEST(QtText, ConvertsAtTheWindowBoundaryAndCountsBytes) {
 }
 
 TEST(ClassicLook, FusionClassicColoursAndTheCjkFont) {
-    // The test main applied the look.
-    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    // The test main applied the look: Fusion under the classic scroll bars.
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), QStringLiteral("fusion"));
     QPalette p = QApplication::palette();
     EXPECT_EQ(p.color(QPalette::Window), SysColor(TSysColor::BtnFace));
     EXPECT_EQ(p.color(QPalette::Highlight), QColor(10, 36, 106));
@@ -88,6 +93,45 @@ TEST(ClassicLook, FusionClassicColoursAndTheCjkFont) {
     EXPECT_EQ(TextHeight(f), QFontMetrics(f).ascent() + QFontMetrics(f).descent());
     EXPECT_GE(TextHeight(f), 12);
     EXPECT_EQ(TextWidth(f, QStringLiteral("00")), 2 * TextWidth(f, QStringLiteral("0")));
+}
+
+// A user sees the thumb where the bar's numbers put it, also when it is almost as long
+// as the track (a view a little smaller than the picture); a disabled bar shows none.
+TEST(ClassicLook, ScrollBarsShowTheThumbWhereTheBarsNumbersPutIt) {
+    struct TCase {
+        Qt::Orientation Orientation;
+        int Maximum, Page, Value;
+        bool Enabled;
+    } cases[] = {
+        {Qt::Horizontal, 75, 565, 0, true},      {Qt::Horizontal, 75, 565, 75, true},
+        {Qt::Horizontal, 75, 565, 30, true},     {Qt::Horizontal, 2635, 565, 0, true},
+        {Qt::Horizontal, 2635, 565, 2635, true}, {Qt::Vertical, 40, 440, 0, true},
+        {Qt::Vertical, 40, 440, 40, true},       {Qt::Vertical, 2713, 487, 1000, true},
+        {Qt::Horizontal, 2635, 565, 0, false},   {Qt::Vertical, 2713, 487, 0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Orientation == Qt::Horizontal ? "horizontal" : "vertical") << " 0.."
+                                        << c.Maximum << " page " << c.Page << " at " << c.Value
+                                        << (c.Enabled ? "" : " disabled"));
+        QScrollBar bar(c.Orientation);
+        bar.resize(c.Orientation == Qt::Horizontal ? QSize(400, 16) : QSize(16, 300));
+        bar.setRange(0, c.Maximum);
+        bar.setPageStep(c.Page);
+        bar.setValue(c.Value);
+        bar.setEnabled(c.Enabled);
+        const std::pair<int, int> seen = zevtest::SeenThumb(bar);
+        if (!c.Enabled) {
+            EXPECT_EQ(seen, std::make_pair(-1, -1));
+            continue;
+        }
+        const QRect thumb = zevtest::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = zevtest::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+        const bool horizontal = c.Orientation == Qt::Horizontal;
+        EXPECT_EQ(seen,
+                  std::make_pair(horizontal ? thumb.left() : thumb.top(), horizontal ? thumb.right() : thumb.bottom()));
+        if (c.Value == 0) EXPECT_EQ(seen.first, horizontal ? groove.left() : groove.top());
+        if (c.Value == c.Maximum) EXPECT_EQ(seen.second, horizontal ? groove.right() : groove.bottom());
+    }
 }
 
 TEST(QtPlatform, InstallsThePortsAndPutsTheOldOnesBack) {

@@ -395,6 +395,7 @@ VARIABLE_TITLE = "操作变量"
 BRANCH_TITLE = "条件分岐"
 TINT_TITLE = "设定画面色调"
 DATABASE_TITLE = "资料库"
+PLACE_TITLE = "移动场所"
 MAP_DELETE_QUESTION = "是否确定删除？"
 PACK_DONE = "游戏生成文件已经制作完成。"
 INSTALL_DONE = "安装已经完成。"
@@ -1077,6 +1078,141 @@ class FirstHour:
         self.s.type_text(text)
         wait_until(f"the text '{text}' in {path}", lambda: self.e.find(path).get("text") == text)
 
+    # Numbers typed digit by digit with real keys into a page's edits stay: they show
+    # again after the next entry and back, and after OK and a reopened window.
+    def database_typed_numbers(self):
+        e = self.e
+        edits = (("道具", "DialEdit1", "1234"),   # an item's price
+                 ("地形", "DialEdit2", "37"),     # a terrain's encounter rate
+                 ("主角", "DialEdit2", "42"))     # an actor's maximum level
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        for tab, edit, number in edits:
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            path = f"{DATABASE_TITLE}/{edit}"
+            self.s.click(*centre(self.e.rect(path)))
+            self.s.key("ctrl+a")
+            self.s.type_text(number)
+            self.next_entry_and_back()
+            shown = e.find(path).get("text")
+            if shown != number:
+                raise SessionFailure(f"{tab}: {number} typed into {edit} shows {shown!r} after the next entry and back")
+        self.button(f"{DATABASE_TITLE}/ButtonOk")
+        e.no_window(DATABASE_TITLE)
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        for tab, edit, number in edits:
+            self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", tab))
+            shown = e.find(f"{DATABASE_TITLE}/{edit}").get("text")
+            if shown != number:
+                raise SessionFailure(f"{tab}: the reopened database shows {shown!r} in {edit}, {number} was typed")
+        self.button(f"{DATABASE_TITLE}/ButtonCancel")
+        e.no_window(DATABASE_TITLE)
+
+    # The teleport command: a map cell picked in its dialog, then Return (its default
+    # button) closes the dialog and the command's line appears in the script.
+    def teleport_return(self):
+        s, e, v = self.s, self.e, self.view
+        v.calibrate()
+        self.button("Action_MapModeEvent")
+        s.click(*v.at((4, 4)), double=True)
+        e.window(EVENT_EDITOR_TITLE)
+        script = f"{EVENT_EDITOR_TITLE}/ScriptList"
+        before = e.find(script).get("lines", [])
+        self.insert_at_end(script)
+        self.palette_command(2, 5, PLACE_TITLE)
+        box = e.rect(f"{PLACE_TITLE}/PaintBox")
+        s.click(box[0] + 16 * 3, box[1] + 16 * 3)
+        s.key("Return")
+        e.no_window(PLACE_TITLE)
+        e.no_window(PALETTE_TITLE)
+        lines = wait_until("the script's lines", lambda: e.find(script).get("lines"))
+        if len(lines) != len(before) + 1 or not any("场所移动" in line for line in lines):
+            raise SessionFailure(f"after Return in the teleport dialog the script shows {lines}")
+        self.button(f"{EVENT_EDITOR_TITLE}/ButtonCancel")
+        e.no_window(EVENT_EDITOR_TITLE)
+        self.button("Action_MapModeLayer1")
+
+    def next_entry_and_back(self):
+        """The next entry of the current page's data list and back, with the arrow keys
+        (the list's first row clicked first, so the keys go to it)."""
+        x, y, w, _ = self.e.rect(f"{DATABASE_TITLE}/DataList")
+        self.s.click(x + w // 2, y + 8)
+        self.s.key("Down")
+        self.s.key("Up")
+
+    # The chip set page's passage palette: each click on a cell moves its mark one step
+    # on, 0 (passable), then 31, then 48; after OK the reopened page shows the last.
+    def chip_set_passage(self):
+        e = self.e
+        self.button("Action_ToolDataBase")
+        e.window(DATABASE_TITLE)
+        self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "地图元件"))
+        self.button(f"{DATABASE_TITLE}/SpeedButtonA2")
+        frame = f"{DATABASE_TITLE}/ScrollFrame1"
+        x, y, _, _ = e.rect(frame)
+        cell = (x + 2 + 16 * 5 + 8, y + 2 + 16 * 3 + 8)  # a cell of the lower palette's fourth row
+        before = self.shot_pixels((cell[0] - 6, cell[1] - 6, 12, 12))
+        marks = [before]
+        for _ in range(3):
+            self.s.click(*cell)
+            time.sleep(0.2)
+            marks.append(self.shot_pixels((cell[0] - 6, cell[1] - 6, 12, 12)))
+        # Three clicks, three different marks, none the same as before (two steps per
+        # click would bring the third click back to a mark seen already).
+        if len({bytes(m) for m in marks}) != 4:
+            raise SessionFailure("three clicks on the passage palette did not show three new marks")
+        self.button(f"{DATABASE_TITLE}/ButtonOk")
+        e.no_window(DATABASE_TITLE)
+
+    def shot_pixels(self, rect):
+        """The RGB bytes of a screen rectangle (x, y, w, h)."""
+        x, y, w, h = rect
+        data = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "ppm:-"], env=self.s.env,
+                              capture_output=True, check=True, timeout=30).stdout
+        return data[-w * h * 3:]
+
+    # A map a little larger than the view (a new map of the dialog's size at 1:1): the
+    # horizontal bar's painted thumb sits at the start while the view shows the first
+    # column and at the end after the right arrow took the view to the last.
+    def small_map_bars(self):
+        e, v = self.e, self.view
+        self.click_tree_row("Cave B")
+        wait_until("Cave B shown", lambda: "Cave B" in e.find("StatusPanel3").get("text", ""))
+        self.set_zoom(1)
+        frame = "MapEditorForm/MapFrame"
+        bar = e.find(frame)["horizontal"]
+        if not bar["enabled"]:
+            raise SessionFailure(f"the horizontal bar of a {self.baseline[:2]} map is off: {bar}")
+        for end, arrow in ((0, "sub"), (1, "add")):
+            for _ in range(8 if end else 0):
+                self.s.click(*centre(bar[arrow]))
+            bar = e.find(frame)["horizontal"]
+            seen = self.seen_thumb(bar)
+            gx, _, gw, _ = bar["groove"]
+            expected_at = gx if end == 0 else gx + gw - 1
+            if not seen or seen[end] != expected_at:
+                raise SessionFailure(f"the horizontal thumb seen at {seen}, expected at {'start' if end == 0 else 'end'} "
+                                     f"{expected_at} of the groove {bar['groove']} (value {bar['value']} of {bar['maximum']})")
+            self.s.shot(f"small-map-bar-{'end' if end else 'start'}")
+        self.click_tree_row("MAP0001")
+        wait_until("MAP0001 shown again", lambda: "MAP0001" in e.find("StatusPanel3").get("text", ""))
+        v.calibrate()
+
+    def seen_thumb(self, bar):
+        """The first and last screen column of the horizontal bar's groove that shows no
+        track checker (the thumb as a user sees it), or None."""
+        gx, gy, gw, gh = bar["groove"]
+        pixels = self.shot_pixels((gx, gy + gh // 2, gw, 2))
+        face, light = (212, 208, 200), (255, 255, 255)
+        solid = []
+        for i in range(gw):
+            a = tuple(pixels[3 * i:3 * i + 3])
+            b = tuple(pixels[3 * (gw + i):3 * (gw + i) + 3])
+            if not ((a == light and b == face) or (a == face and b == light)):
+                solid.append(gx + i)
+        return (solid[0], solid[-1]) if solid else None
+
     # The map tree: a new map under the root through its properties dialog, its
     # properties renamed, copied and pasted, the copy deleted, the map dragged onto another.
     def map_tree(self):
@@ -1329,6 +1465,7 @@ def main():
         session.step("auto-scroll", hour.auto_scroll)
         session.step("events", hour.events)
         session.step("map-tree", hour.map_tree, [MAP_DELETE_QUESTION])
+        session.step("small-map-bars", hour.small_map_bars)
         # In the first run: its one scripted answer went to the delete question.
         session.step("materials-search", hour.materials_and_search)
         session.step("game-disk", hour.game_disk,
@@ -1338,6 +1475,9 @@ def main():
         session.step("troops", hour.troops)
         session.step("actors", hour.actors)
         session.step("database-dialogs", hour.database_dialogs)
+        session.step("database-typed-numbers", hour.database_typed_numbers)
+        session.step("chip-set-passage", hour.chip_set_passage)
+        session.step("teleport-return", hour.teleport_return)
         session.step("second-start", hour.second_start)
         session.step("test-play", hour.test_play)
         session.step("maximise", hour.maximise)

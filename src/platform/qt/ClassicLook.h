@@ -1,6 +1,6 @@
 #pragma once
-// The fixed look of every window: the Fusion style with the classic system
-// colours and one CJK font of 12 pixels, so that the windows (and screenshots)
+// The fixed look of every window: the Fusion style (with classic scroll bars) in the
+// classic system colours and one CJK font of 12 pixels, so that the windows (and screenshots)
 // look the same on every machine whatever the desktop's theme.
 #include <QColor>
 #include <QFont>
@@ -36,7 +36,8 @@ int TextHeight(const QFont& font);
 // The width of a text in the font.
 int TextWidth(const QFont& font, const QString& text);
 
-// Sets the Fusion style, the classic palette and the application font.
+// Sets the Fusion style with classic scroll bars (a checkered track, a raised thumb,
+// no thumb on a disabled bar), the classic palette and the application font.
 void ApplyClassicLook(QApplication& app);
 
 } // namespace zev

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
@@ -78,6 +82,40 @@ QJsonObject ActionAt(const QList<QWidget*>& roots, const QString& name) {
     return {};
 }
 
+// A scroll bar's numbers and, on the screen, its thumb and arrows as its style lays
+// them out (where a user sees and clicks them).
+QJsonObject ScrollBarJson(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
+    option.upsideDown =
+        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft : bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    const auto part = [&](QStyle::SubControl control) {
+        const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, control, &bar);
+        return RectJson({bar.mapToGlobal(r.topLeft()), r.size()});
+    };
+    return {{K("rect"), RectJson(GlobalRect(bar))},
+            {K("visible"), bar.isVisible()},
+            {K("enabled"), bar.isEnabled()},
+            {K("minimum"), bar.minimum()},
+            {K("maximum"), bar.maximum()},
+            {K("page"), bar.pageStep()},
+            {K("value"), bar.value()},
+            {K("groove"), part(QStyle::SC_ScrollBarGroove)},
+            {K("thumb"), part(QStyle::SC_ScrollBarSlider)},
+            {K("sub"), part(QStyle::SC_ScrollBarSubLine)},
+            {K("add"), part(QStyle::SC_ScrollBarAddLine)}};
+}
+
 QJsonObject Find(const QString& path) {
     QList<QWidget*> scope = QApplication::topLevelWidgets();
     const QStringList names = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -94,6 +132,11 @@ QJsonObject Find(const QString& path) {
                        {K("class"), QString::fromLatin1(w.metaObject()->className())}};
     if (auto* slider = qobject_cast<const QAbstractSlider*>(&w)) answer[K("value")] = slider->value();
     if (auto* button = qobject_cast<const QAbstractButton*>(&w)) answer[K("checked")] = button->isChecked();
+    if (auto* bar = qobject_cast<const QScrollBar*>(&w)) answer[K("bar")] = ScrollBarJson(*bar);
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(&w)) {
+        answer[K("horizontal")] = ScrollBarJson(*area->horizontalScrollBar());
+        answer[K("vertical")] = ScrollBarJson(*area->verticalScrollBar());
+    }
     if (auto* bar = qobject_cast<const QTabBar*>(&w)) {
         QJsonArray tabs;
         for (int i = 0; i < bar->count(); ++i)

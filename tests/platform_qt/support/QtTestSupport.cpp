@@ -1,6 +1,10 @@
 #include "platform_qt/support/QtTestSupport.h"
 
+#include "platform/qt/ClassicLook.h"
+
 #include <QGuiApplication>
+#include <QImage>
+#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,47 @@ int TModalScript::WrongClass(QDialog& dialog, const char* expected) {
 }
 
 bool OnOffscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
+    option.upsideDown =
+        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft : bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+std::pair<int, int> SeenThumb(const QScrollBar& bar) {
+    const QImage image = const_cast<QScrollBar&>(bar).grab().toImage();
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const bool horizontal = bar.orientation() == Qt::Horizontal;
+    const QColor face = zev::SysColor(zev::TSysColor::BtnFace), light = zev::SysColor(zev::TSysColor::BtnHighlight);
+    // Across the middle of the bar, two neighbouring pixels of the track are one light
+    // and one face; the thumb shows face (or its edge lines) on both.
+    const int across = horizontal ? groove.center().y() : groove.center().x();
+    auto pixel = [&](int along, int offset) {
+        return QColor(horizontal ? image.pixel(along, across + offset) : image.pixel(across + offset, along));
+    };
+    std::pair<int, int> seen{-1, -1};
+    const int first = horizontal ? groove.left() : groove.top(), last = horizontal ? groove.right() : groove.bottom();
+    for (int along = first; along <= last; ++along) {
+        const QColor a = pixel(along, 0), b = pixel(along, 1);
+        const bool track = (a == light && b == face) || (a == face && b == light);
+        if (track) continue;
+        if (seen.first < 0) seen.first = along;
+        seen.second = along;
+    }
+    return seen;
+}
 
 THelpRecorder::THelpRecorder() : FOld(zev::SetHelpHandler([this](int topic) { FTopics.push_back(topic); })) {}
 

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QObject>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zevtest {
@@ -88,6 +91,15 @@ inline int ClickCancel(QDialog& form) {
 
 // Whether the tests run on Qt's offscreen platform (not on a real X display).
 bool OnOffscreen();
+
+// A part of a scroll bar (groove, thumb, arrows) as its style lays it out for the
+// bar's present numbers, in the bar's coordinates.
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part);
+
+// The thumb as a user sees it on the painted bar: the first and last pixel along the
+// bar's groove that do not show the track's checker, in the bar's coordinates, or
+// {-1, -1} when the whole groove shows track (no thumb).
+std::pair<int, int> SeenThumb(const QScrollBar& bar);
 
 // Records the help topics opened while it lives.
 class THelpRecorder {
