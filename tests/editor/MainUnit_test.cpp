@@ -77,7 +77,11 @@ protected:
         SetProjectFolder(OldFolder);
         SetOpenedProjectFolder("");
     }
+    // The main window as it opens the first time: no placement kept by an earlier
+    // window (a test that resized it leaves one behind).
     void Make() {
+        TRegistry reg(TRegRoot::CurrentUser);
+        if (reg.OpenKey("Software\\Tessary\\ZevKetta", false)) reg.DeleteValue("FormNoxMain_Placement");
         Form = std::make_unique<TFormNoxMain>();
         SetApplicationPath((Dir / "templates").string() + "/");
     }
