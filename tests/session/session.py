@@ -172,6 +172,7 @@ class Session:
         os.makedirs(self.out)
         self.run = tempfile.mkdtemp(prefix="zev-session-")
         self.map_dump = args.map_dump
+        self.db_dump = args.db_dump
         self.editor_dir = os.path.join(self.run, "editor")
         shutil.copytree(args.editor, self.editor_dir, symlinks=True)
         self.xserver = XServer(self.run, args.display)
@@ -364,6 +365,20 @@ class MapView:
         first = ((bx - self.origin[0] + self.size - 1) // self.size, (by - self.origin[1] + self.size - 1) // self.size)
         last = ((bx + bw - self.origin[0]) // self.size - 1, (by + bh - self.origin[1]) // self.size - 1)
         return first, last
+
+
+def read_database(session, path):
+    """The saved database's values the session typed and clicked, as the data model
+    reads the file: {"item1.price": 1234, ..., "chipset1.lower": [flags...]}."""
+    result = subprocess.run([session.db_dump, path], capture_output=True, text=True, timeout=30)
+    if result.returncode != 0:
+        raise SessionFailure(f"the database {path} does not read back: {result.stderr.strip()}")
+    values = {}
+    for line in result.stdout.splitlines():
+        name, *numbers = line.split()
+        numbers = list(map(int, numbers))
+        values[name] = numbers if name == "chipset1.lower" else numbers[0]
+    return values
 
 
 def read_map(session, path):
@@ -1447,6 +1462,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--editor", required=True, help="the assembled editor folder")
     parser.add_argument("--map-dump", required=True, help="the program that prints a map file")
+    parser.add_argument("--db-dump", required=True, help="the program that prints the saved database's values")
     parser.add_argument("--out", required=True, help="the folder for the screenshots and logs")
     parser.add_argument("--display", type=int, help="the X display number to use (default: the first free one)")
     parser.add_argument("--steps", help="only these steps, comma-separated (a step may need the ones before it)")
