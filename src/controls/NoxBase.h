@@ -11,10 +11,13 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 
 namespace zev {
+
+class TFormEventHook;
 
 // A component of a name was not of the class the code expected.
 class EInvalidCast : public Exception {
@@ -37,6 +40,7 @@ class TFormNoxBase : public QDialog {
     Q_OBJECT
 public:
     explicit TFormNoxBase(QWidget* parent = nullptr);
+    ~TFormNoxBase() override;
 
     QObject* ActionList0 = nullptr;
     QAction* ActionF1 = nullptr;
@@ -83,8 +87,11 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The context-menu rule, watching the requests of the form's controls.
+    std::unique_ptr<TFormEventHook> FContextMenuRule;
 };
 
 // Sets the form's Updating flag for its lifetime and puts the old value back.

@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "platform_qt/support/UserInput.h"
 #include "support/PlatformDoubles.h"
 
 #include <QContextMenuEvent>
@@ -190,6 +191,39 @@ TEST(NoxBase, F1OnANonButtonNamedButtonHelpIsABadCast) {
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, "Invalid class typecast");
+}
+
+// --- the form's own event filter ---------------------------------------------
+
+// A form that filters the presses of one of its two boxes and counts what it sees.
+class TFormCounting : public TFormNoxBase {
+public:
+    QWidget* Watched = new QWidget(this);
+    QWidget* Other = new QWidget(this);
+    std::vector<const QObject*> Presses; // the receivers of the presses seen
+    TFormCounting() {
+        resize(200, 100);
+        Watched->setGeometry(10, 10, 80, 80);
+        Other->setGeometry(110, 10, 80, 80);
+        Watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) Presses.push_back(watched);
+        return TFormNoxBase::eventFilter(watched, event);
+    }
+};
+
+TEST(NoxBase, AFormsFilterSeesOnlyItsOwnObjectsOncePerClick) {
+    TFormCounting form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    zevtest::UserClick(*form.Watched);
+    EXPECT_EQ(form.Presses, std::vector<const QObject*>{form.Watched});
+    // A box the form did not install its filter on: its presses pass by the form.
+    zevtest::UserClick(*form.Other);
+    zevtest::UserClick(form);
+    EXPECT_EQ(form.Presses, std::vector<const QObject*>{form.Watched});
 }
 
 // --- context menus ------------------------------------------------------------
