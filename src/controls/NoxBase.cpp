@@ -82,7 +82,15 @@ void TFormNoxBase::Dispatch(const std::function<void()>& handler) {
 }
 
 void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    if (!isWindow() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+        // Embedded in another window as a plain widget (a map tree, a map view, a
+        // database page): the dialog keys go on to that window, which presses its
+        // default or cancel button.
+        event->ignore();
+        return;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Escape presses the cancel button; a form without one ignores it.
         for (auto* button : findChildren<QPushButton*>()) {
             if (button->property(kCancelButtonProperty).toBool() && button->isVisible() && button->isEnabled()) {

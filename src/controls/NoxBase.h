@@ -4,7 +4,9 @@
 // with the mouse opens only for the control under the pointer (one asked for from
 // the keyboard opens for the focused control). It also carries the conventions every
 // form follows: the Updating flag, the modal result, the modal run through
-// RunModal and the error box for a handler that fails.
+// RunModal, the error box for a handler that fails, and the dialog keys: Escape
+// presses the cancel button, Return the default button, and a form embedded in
+// another window as a plain widget leaves both keys to that window.
 #include "platform/Exceptions.h"
 #include "platform/qt/QtText.h"
 
