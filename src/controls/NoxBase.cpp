@@ -1,5 +1,6 @@
 #include "controls/NoxBase.h"
 
+#include "controls/FormEventHook.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/RunModal.h"
@@ -15,6 +16,26 @@
 
 namespace zev {
 
+namespace {
+
+// A context-menu request of a control of the form: refused (accepted and handled,
+// so no menu opens) unless it is one the control may answer.
+bool ContextMenuRefused(QWidget& widget, QEvent& event) {
+    // A request from the keyboard (the menu key, Shift+F10) belongs to the focused
+    // control wherever the pointer rests: it always counts.
+    if (static_cast<QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard) return false;
+    // A request of the mouse counts only when the pointer rests over the control that raised it.
+    // A request that a child left unhandled travels on to its parent, still raised
+    // by the child: it counts while the pointer is over the parent or any of its
+    // descendants (a scroll area's viewport, a dial edit's arrows, a label).
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (under && (under == &widget || widget.isAncestorOf(under))) return false;
+    event.accept();
+    return true;
+}
+
+} // namespace
+
 TFormNoxBase::TFormNoxBase(QWidget* parent) : QDialog(parent) {
     ActionList0 = new QObject(this);
     ActionList0->setObjectName("ActionList0");
@@ -27,10 +48,10 @@ TFormNoxBase::TFormNoxBase(QWidget* parent) : QDialog(parent) {
     // Laid out in pixels for a 12-pixel font; the classic look supplies font and colour.
     setFont(QApplication::font());
     setAutoFillBackground(true);
-    // Context-menu requests of the whole application pass here first; only those
-    // of this form's controls are looked at.
-    qApp->installEventFilter(this);
+    FContextMenuRule = std::make_unique<TFormEventHook>(*this, QEvent::ContextMenu, &ContextMenuRefused);
 }
+
+TFormNoxBase::~TFormNoxBase() = default;
 
 void TFormNoxBase::ActionF1Execute() {
     const auto found = findChildren<QObject*>(QStringLiteral("ButtonHelp"));
@@ -60,25 +81,16 @@ void TFormNoxBase::Dispatch(const std::function<void()>& handler) {
     }
 }
 
-bool TFormNoxBase::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget != this && !isAncestorOf(widget)) return false;
-    // A request from the keyboard (the menu key, Shift+F10) belongs to the focused
-    // control wherever the pointer rests: it always counts.
-    if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) return false;
-    // A request of the mouse counts only when the pointer rests over the control that raised it.
-    // A request that a child left unhandled travels on to its parent, still raised
-    // by the child: it counts while the pointer is over the parent or any of its
-    // descendants (a scroll area's viewport, a dial edit's arrows, a label).
-    QWidget* under = QApplication::widgetAt(QCursor::pos());
-    if (under && (under == widget || widget->isAncestorOf(under))) return false;
-    event->accept();
-    return true;
-}
-
 void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    if (!isWindow() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)) {
+        // Embedded in another window as a plain widget (a map tree, a map view, a
+        // database page): the dialog keys go on to that window, which presses its
+        // default or cancel button.
+        event->ignore();
+        return;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Escape presses the cancel button; a form without one ignores it.
         for (auto* button : findChildren<QPushButton*>()) {
             if (button->property(kCancelButtonProperty).toBool() && button->isVisible() && button->isEnabled()) {

@@ -4,17 +4,22 @@
 // with the mouse opens only for the control under the pointer (one asked for from
 // the keyboard opens for the focused control). It also carries the conventions every
 // form follows: the Updating flag, the modal result, the modal run through
-// RunModal and the error box for a handler that fails.
+// RunModal, the error box for a handler that fails, and the dialog keys: Escape
+// presses the cancel button, Return the default button, and a form embedded in
+// another window as a plain widget leaves both keys to that window.
 #include "platform/Exceptions.h"
 #include "platform/qt/QtText.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 
 namespace zev {
+
+class TFormEventHook;
 
 // A component of a name was not of the class the code expected.
 class EInvalidCast : public Exception {
@@ -37,6 +42,7 @@ class TFormNoxBase : public QDialog {
     Q_OBJECT
 public:
     explicit TFormNoxBase(QWidget* parent = nullptr);
+    ~TFormNoxBase() override;
 
     QObject* ActionList0 = nullptr;
     QAction* ActionF1 = nullptr;
@@ -83,8 +89,11 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The context-menu rule, watching the requests of the form's controls.
+    std::unique_ptr<TFormEventHook> FContextMenuRule;
 };
 
 // Sets the form's Updating flag for its lifetime and puts the old value back.

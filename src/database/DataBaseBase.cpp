@@ -1,7 +1,6 @@
 #include "database/DataBaseBase.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -39,20 +38,6 @@ void TFormDataBaseBase::Freeze() {
 void TFormDataBaseBase::showEvent(QShowEvent* event) {
     TFormNoxBase::showEvent(event);
     if (!event->spontaneous()) Dispatch([this] { FormShow(); });
-}
-
-void TFormDataBaseBase::keyPressEvent(QKeyEvent* event) {
-    if (FEmbedded) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore(); // the window's OK and Cancel take them
-            return;
-        default: break;
-        }
-    }
-    TFormNoxBase::keyPressEvent(event);
 }
 
 } // namespace zev

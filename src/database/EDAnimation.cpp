@@ -550,8 +550,6 @@ void TFormEDAnimation::AnimationAreaKeyDown() {
 }
 
 bool TFormEDAnimation::eventFilter(QObject* watched, QEvent* event) {
-    // The form sees events while it is being built, before its views exist.
-    if (!AnimationArea || !PatternArea) return TEntryListPage::eventFilter(watched, event);
     if (!Updating && watched == AnimationArea->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {

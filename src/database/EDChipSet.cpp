@@ -380,14 +380,14 @@ void TFormEDChipSet::ResetSea() {
 }
 
 bool TFormEDChipSet::eventFilter(QObject* watched, QEvent* event) {
-    if (PaintBox3 && watched == PaintBox3 && event->type() == QEvent::Paint) {
+    if (watched == PaintBox3 && event->type() == QEvent::Paint) {
         QPainter painter(PaintBox3);
         painter.drawImage(0, 0, BoardImage(Sea));
         return true;
     }
     for (int tab = 0; tab < 2; ++tab) {
         TScrollFrame* frame = ScrollFrame[size_t(tab)];
-        if (!frame || watched != frame->viewport()) continue;
+        if (watched != frame->viewport()) continue;
         // Read as a mouse event only in the cases of mouse events.
         const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
         const int top = frame->VertScrollBar().Position();

@@ -362,7 +362,7 @@ bool TFormEDGround::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool mouseEvent =
         type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
-    if (ScrollFrame1 && watched == ScrollFrame1->viewport() && mouseEvent) {
+    if (watched == ScrollFrame1->viewport() && mouseEvent) {
         // Only mouse events reach the cast.
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         switch (type) {

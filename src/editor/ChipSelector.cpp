@@ -125,8 +125,7 @@ void TFormChipSelector::wheelEvent(QWheelEvent* event) {
 }
 
 bool TFormChipSelector::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the events of every widget; only ours are handled here.
-    if (FPalette && (watched == PaintBox || watched == Background)) {
+    if (watched == PaintBox || watched == Background) {
         auto* mouse = dynamic_cast<QMouseEvent*>(event);
         const QPoint p = watched == PaintBox ? QPoint(0, 0) : PaintBox->mapFrom(Background, QPoint(0, 0));
         switch (event->type()) {

@@ -1,6 +1,7 @@
 #include "editor/MapEditor.h"
 
 #include "controls/EditorPaint.h"
+#include "controls/FormEventHook.h"
 #include "controls/ImageListEx.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScreenCursors.h"
@@ -107,6 +108,12 @@ TFormMapEditor::TFormMapEditor(QWidget* owner)
     SelectArea->setCursor(ScreenCursor(crSelectAreaCursor));
     SelectArea->hide();
     SelectArea->installEventFilter(this);
+    // A key of any control of the editor goes to CMChildKey before the control sees it.
+    FChildKeys = std::make_unique<TFormEventHook>(*this, QEvent::KeyPress, [this](QWidget&, QEvent& event) {
+        bool acted = false;
+        Dispatch([&] { acted = CMChildKey(static_cast<QKeyEvent*>(&event)); });
+        return acted;
+    });
 
     auto makeMenu = [this](const char* name, auto& rows) {
         auto* menu = new QMenu(this);
@@ -297,16 +304,6 @@ bool TFormMapEditor::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         default: break;
-        }
-    }
-    // The base form filters the events of every widget of the program: the keys of
-    // this form and of all its controls, also those created later, pass here first.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget == this || isAncestorOf(widget)) {
-            bool acted = false;
-            Dispatch([&] { acted = CMChildKey(static_cast<QKeyEvent*>(event)); });
-            if (acted) return true;
         }
     }
     return TFormMapViewer::eventFilter(watched, event);

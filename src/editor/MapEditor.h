@@ -9,12 +9,15 @@
 #include "editor/core/MapEditor.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
 class QMenu;
 
 namespace zev {
+
+class TFormEventHook;
 
 class TFormMapEditor : public TFormMapViewer, private IMapEditorWindow {
     Q_OBJECT
@@ -66,6 +69,9 @@ private:
     // a tool paints: a move sent again after one dropped for a pending paint reaches
     // it wherever the pointer is by then.
     void HoldSelectArea(bool hold);
+
+    // The key presses of this form and of all its controls, also those made later.
+    std::unique_ptr<TFormEventHook> FChildKeys;
 };
 
 } // namespace zev

@@ -394,8 +394,6 @@ void TFormMapTree::TreeView1MenuKey() {
 }
 
 bool TFormMapTree::eventFilter(QObject* watched, QEvent* event) {
-    // The base form watches every widget of the application, also before the view exists.
-    if (!TreeView1) return TFormNoxBase::eventFilter(watched, event);
     if (watched == TreeView1 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Menu) {
         Dispatch([this] { TreeView1MenuKey(); });

@@ -112,8 +112,7 @@ bool TFormMapViewer::PaintBoxMouseEvent(QMouseEvent* event) {
 }
 
 bool TFormMapViewer::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the events of every widget; only ours are handled here.
-    if (FView && (watched == PaintBox || watched == Background)) {
+    if (watched == PaintBox || watched == Background) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

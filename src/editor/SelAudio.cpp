@@ -154,8 +154,6 @@ void TFormSelAudio::SliderChange(const TAudioSlider& slider) {
 }
 
 bool TFormSelAudio::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the application's events, also before the list exists.
-    if (!IconListBox1) return TFormNoxBase::eventFilter(watched, event);
     const bool inList = watched == IconListBox1 || watched == IconListBox1->viewport();
     if (inList && event->type() == QEvent::MouseButtonDblClick) {
         Dispatch([this] { ImageButton1Click(); });

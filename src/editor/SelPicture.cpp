@@ -112,8 +112,7 @@ void TFormSelPicture::ScrollFrame1Paint() {
 void TFormSelPicture::Confirm() { ButtonOk->click(); }
 
 bool TFormSelPicture::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the application's events, also before the list exists.
-    if (IconListBox1 && (watched == IconListBox1 || watched == IconListBox1->viewport()) &&
+    if ((watched == IconListBox1 || watched == IconListBox1->viewport()) &&
         event->type() == QEvent::MouseButtonDblClick) {
         Confirm();
         return true;

@@ -1,14 +1,17 @@
 // The base form and the form builder, through a sample form declared as a table.
 #include "ControlTestUtil.h"
 #include "SampleForms.h"
+#include "controls/FixedMemo.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "platform_qt/support/UserInput.h"
 #include "support/PlatformDoubles.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -190,6 +193,94 @@ TEST(NoxBase, F1OnANonButtonNamedButtonHelpIsABadCast) {
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, "Invalid class typecast");
+}
+
+// --- Return and Escape --------------------------------------------------------
+
+// A window with a default and a cancel button around a form embedded as a plain
+// widget (as the map tree and the map views are), which holds a list and a memo.
+class TFormHolding : public TFormNoxBase {
+public:
+    QPushButton* Ok = new QPushButton(QStringLiteral("OK"), this);
+    QPushButton* Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    TFormNoxBase* Inner = new TFormNoxBase(this);
+    QListWidget* List = new QListWidget(Inner);
+    TFixedMemo* Memo = new TFixedMemo(Inner);
+    TFormHolding() {
+        resize(300, 200);
+        Inner->setWindowFlags(Qt::Widget);
+        Inner->setGeometry(0, 0, 200, 200);
+        List->setGeometry(0, 0, 100, 100);
+        List->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        Memo->setGeometry(0, 100, 200, 100);
+        Memo->SetText(QStringLiteral("a"));
+        Ok->setGeometry(210, 10, 80, 25);
+        Ok->setDefault(true);
+        Cancel->setGeometry(210, 40, 80, 25);
+        Cancel->setProperty(kCancelButtonProperty, true);
+    }
+};
+
+TEST(NoxBase, ReturnAndEscapeInAnEmbeddedFormPressTheWindowsButtons) {
+    struct TCase {
+        const char* Name;
+        bool InMemo; // the focus in the memo, else in the list
+        int Key;
+        int Oks, Cancels;
+    };
+    const TCase cases[] = {
+        {"Return in the list", false, Qt::Key_Return, 1, 0},
+        {"Enter in the list", false, Qt::Key_Enter, 1, 0},
+        {"Escape in the list", false, Qt::Key_Escape, 0, 1},
+        {"Return in the memo: a new line", true, Qt::Key_Return, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFormHolding form;
+        ASSERT_TRUE(zevtest::ShowActive(form));
+        QSignalSpy oks(form.Ok, &QPushButton::clicked);
+        QSignalSpy cancels(form.Cancel, &QPushButton::clicked);
+        QWidget& target = c.InMemo ? *form.Memo->viewport() : *form.List->viewport();
+        zevtest::UserClick(target, QPoint(40, 5)); // after the memo's text
+        ASSERT_TRUE(c.InMemo ? form.Memo->hasFocus() : form.List->hasFocus());
+        zevtest::UserKey(form, c.Key);
+        EXPECT_EQ(oks.count(), c.Oks);
+        EXPECT_EQ(cancels.count(), c.Cancels);
+        EXPECT_EQ(form.Memo->Text(), c.InMemo ? QStringLiteral("a\n") : QStringLiteral("a"));
+    }
+}
+
+// --- the form's own event filter ---------------------------------------------
+
+// A form that filters the presses of one of its two boxes and counts what it sees.
+class TFormCounting : public TFormNoxBase {
+public:
+    QWidget* Watched = new QWidget(this);
+    QWidget* Other = new QWidget(this);
+    std::vector<const QObject*> Presses; // the receivers of the presses seen
+    TFormCounting() {
+        resize(200, 100);
+        Watched->setGeometry(10, 10, 80, 80);
+        Other->setGeometry(110, 10, 80, 80);
+        Watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) Presses.push_back(watched);
+        return TFormNoxBase::eventFilter(watched, event);
+    }
+};
+
+TEST(NoxBase, AFormsFilterSeesOnlyItsOwnObjectsOncePerClick) {
+    TFormCounting form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    zevtest::UserClick(*form.Watched);
+    EXPECT_EQ(form.Presses, std::vector<const QObject*>{form.Watched});
+    // A box the form did not install its filter on: its presses pass by the form.
+    zevtest::UserClick(*form.Other);
+    zevtest::UserClick(form);
+    EXPECT_EQ(form.Presses, std::vector<const QObject*>{form.Watched});
 }
 
 // --- context menus ------------------------------------------------------------

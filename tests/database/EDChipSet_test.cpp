@@ -11,6 +11,7 @@
 #include "controls/SmartListBox.h"
 #include "controls/WheelMaster.h"
 #include "platform/Cp936.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "ZEV_RT/CindralBitmap.h"
 #include "ZEV_RT/ND_ChipSet.h"
@@ -115,6 +116,41 @@ TEST_F(ChipSetPage, PassageAndDirectionClicks) {
         Press(page, 10, Qt::LeftButton, 16, 2); // the top quarter
         EXPECT_EQ(Chips().GetLowerFlags(10), 7 | 128);
     });
+}
+
+// Clicks of the mouse on the palette, as the user gives them: each click is one
+// step of the cycle, and Apply saves the last state.
+TEST_F(ChipSetPage, EachRealClickStepsThePassageCycleOnce) {
+    struct TCase {
+        const char* Name;
+        int Index;
+        Qt::MouseButton Button;
+        std::vector<int> Seen;
+    };
+    const TCase cases[] = {
+        {"left clicks on row 1", 6, Qt::LeftButton, {0, 31, 48, 15}},
+        {"right clicks on row 1", 7, Qt::RightButton, {48, 31, 0, 15}},
+        {"left clicks on row 3", 18, Qt::LeftButton, {0, 31, 15}},
+    };
+    OnPage([&cases](TFormDataBase& w, TFormEDChipSet& page) {
+        page.SpeedButtonA[1]->click();
+        QWidget& palette = *page.ScrollFrame[0]->viewport();
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name);
+            std::vector<int> seen;
+            for (size_t k = 0; k < c.Seen.size(); ++k) {
+                UserClick(palette, Cell(c.Index), c.Button == Qt::LeftButton ? 1 : 2);
+                seen.push_back(Chips().GetLowerFlags(c.Index));
+            }
+            EXPECT_EQ(seen, c.Seen);
+            // One more click, then the page saves what it shows.
+            UserClick(palette, Cell(c.Index), c.Button == Qt::LeftButton ? 1 : 2);
+        }
+        w.ButtonApply->click();
+    });
+    zev::TNoxDataBase file;
+    ASSERT_TRUE(file.LoadFromFile((Project / "ZEV_RT.ndb").string()));
+    for (const TCase& c : cases) EXPECT_EQ(file.ChipSet.GetById(1)->GetLowerFlags(c.Index), c.Seen.front()) << c.Name;
 }
 
 TEST_F(ChipSetPage, UpperChipZeroIgnoresClicksAndIsNeverHighlighted) {

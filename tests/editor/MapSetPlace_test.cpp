@@ -13,6 +13,7 @@
 #include "editor/MapTree.h"
 #include "platform/qt/QtText.h"
 #include "platform_qt/support/QtTestSupport.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "MapTreeProject.h"
 
@@ -167,6 +168,49 @@ TEST(MapSetPlace, AreasMayBeTheResultWhenNoCellIsNeededAndADoubleClickConfirms) 
     EXPECT_EQ(p.Form.ShowModal(), mrOk);
     EXPECT_EQ(p.Form.MapId, 2);
     EXPECT_EQ(p.Form.Position(), (TPoint{4, 5}));
+}
+
+// The dialog's keys press its buttons wherever the user left the focus: in the map
+// tree or in the map view, neither of which uses them itself.
+TEST(MapSetPlace, ReturnAndEscapeReachTheButtonsFromTheTreeAndTheView) {
+    struct TCase {
+        const char* Name;
+        bool InTree; // the focus in the tree, else in the map view
+        int Key;
+        int Result;
+    };
+    const TCase cases[] = {
+        {"Return in the map view", false, Qt::Key_Return, mrOk},
+        {"Enter in the map view", false, Qt::Key_Enter, mrOk},
+        {"Escape in the map view", false, Qt::Key_Escape, mrCancel},
+        {"Return in the map tree", true, Qt::Key_Return, mrOk},
+        {"Escape in the map tree", true, Qt::Key_Escape, mrCancel},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPicker p;
+        p.Form.MapId = 5;
+        p.Form.SetPosition({10, 8});
+        p.Script.Then<TFormMapSetPlace>([&](TFormMapSetPlace& f) {
+            // The window the user works in, as after a click on it.
+            f.activateWindow();
+            QApplication::setActiveWindow(&f);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+            if (c.InTree) {
+                auto& tree = *f.TreeForm->TreeView1;
+                zevtest::UserClick(*tree.viewport(), tree.visualItemRect(f.TreeForm->FindNode(5)).center());
+                EXPECT_TRUE(tree.hasFocus());
+            } else {
+                zevtest::UserClick(*f.PosSetter->PaintBox, p.At(3, 4));
+                EXPECT_TRUE(f.PosSetter->isAncestorOf(QApplication::focusWidget()));
+            }
+            zevtest::UserKey(f, c.Key);
+            EXPECT_FALSE(f.isVisible());
+            return f.result();
+        });
+        EXPECT_EQ(p.Form.ShowModal(), c.Result);
+        if (c.Result == mrOk) EXPECT_EQ(p.Form.Position(), c.InTree ? (TPoint{10, 8}) : (TPoint{3, 4}));
+    }
 }
 
 TEST(MapSetPlace, ALockedTreeIsDisabledInTheButtonFaceColour) {

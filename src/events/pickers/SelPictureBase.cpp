@@ -253,7 +253,6 @@ TPicturePane* TFormSelPictureBase::PaneOf(QObject* watched) {
 }
 
 bool TFormSelPictureBase::eventFilter(QObject* watched, QEvent* event) {
-    // The base form filters the application's events, also before the panes exist.
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonPress)
         if (TPicturePane* pane = PaneOf(watched)) {
