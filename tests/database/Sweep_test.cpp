@@ -10,10 +10,9 @@
 #include "database/EntryListPage.h"
 #include "database/core/ItemSkillRules.h"
 
-#include "controls/DialEdits.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
-#include "platform_qt/support/Sweep.h"
+#include "controls/support/ControlSweep.h"
 #include "platform_qt/support/UserInput.h"
 
 #include "ZEV_RT/ND_ChipSet.h"
@@ -33,17 +32,6 @@ namespace {
 
 using zev::TFormDataBase;
 using namespace Qt::StringLiterals;
-
-// The number edits' ranges and the text edits' byte limits.
-const TSweepProbe kProbe{[](QWidget& w) -> std::optional<std::pair<int, int>> {
-                             if (auto* dial = qobject_cast<zev::TDialEdit*>(&w))
-                                 return std::pair(dial->MinValue(), dial->MaxValue());
-                             return std::nullopt;
-                         },
-                         [](QWidget& w) {
-                             auto* over = qobject_cast<zev::TOverEdit*>(&w);
-                             return over ? over->MaxLength() : 0;
-                         }};
 
 // The skill world with every table filled: a skill of every kind, an item of every
 // kind, two entries in every other list.
@@ -94,7 +82,7 @@ const std::vector<TPageCase>& Pages() {
         {9, {0}},
         {10, {0}},
         // A special battle's rate is kept within what the other set kinds leave of 100.
-        {11, {0}, {{"DialEdit7", R::Type, u"60"_s, u"60"_s}, {"DialEdit8", R::Type, u"87"_s, u"40"_s}}},
+        {11, {0}, {{"DialEdit7", R::Expect, u"60"_s, u"60"_s}, {"DialEdit8", R::Expect, u"87"_s, u"40"_s}}},
         {12, {0}},
         {13, {}},
         {14, {}},
@@ -131,7 +119,7 @@ protected:
         return {QStringLiteral("%1 (%2), entry %3")
                     .arg(QString::fromUtf8(tab.Caption), QString::fromUtf8(tab.ClassName))
                     .arg(row),
-                [&w]() -> QWidget& { return *w.Page(); }, reshow, kProbe, c.Rules};
+                [&w]() -> QWidget& { return *w.Page(); }, reshow, c.Rules};
     }
 };
 
@@ -142,19 +130,18 @@ TEST_P(DataBaseSweep, EveryControlKeepsWhatTheUserGaveIt) {
     for (const int row : rows) {
         SCOPED_TRACE(row);
         zev::DataBaseMemory().Tab = c.Tab;
-        std::vector<std::pair<QString, QString>> before;
+        TSnapshot before;
         Run([&](TFormDataBase& w) {
             TSweep sweep(Window(w, row));
             sweep.Run();
             EXPECT_FALSE(sweep.Done().empty());
-            before = sweep.Snapshot();
+            before = Snapshot(*w.Page());
             UserClick(*w.ButtonOk);
             return int(zev::mrOk);
         });
         // The database as saved, shown again.
         Run([&](TFormDataBase& w) {
-            TSweep sweep(Window(w, row));
-            const auto after = sweep.Snapshot();
+            const TSnapshot after = Snapshot(Window(w, row).Root());
             EXPECT_EQ(after.size(), before.size());
             for (size_t i = 0; i < std::min(after.size(), before.size()); ++i)
                 EXPECT_EQ((after[i].first + QLatin1Char(' ') + after[i].second).toStdString(),

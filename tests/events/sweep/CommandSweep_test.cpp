@@ -5,8 +5,7 @@
 // every other tab of a tab bar, opens a turn of its own: clicked first, the controls it
 // brings into view are worked after it. Return, with the focus on each kind of control
 // a dialog holds, presses its default button.
-#include "ControlSweep.h"
-
+#include "controls/support/ControlSweep.h"
 #include "events/EvCmdTestSupport.h"
 #include "platform_qt/support/UserInput.h"
 
@@ -25,22 +24,21 @@ using namespace zevtest;
 
 namespace {
 
-// The controls that do not keep what a user gives them by design, by dialog and name
-// (none at present: every control of every dialog keeps it). Expected: what the control
-// shows instead, e.g. a number clamped by another control; null: the control is not
-// worked (Why says what it does instead, e.g. opens a picker).
+// The controls that do not keep what a user gives them by design, by dialog (none at
+// present: every control of every dialog keeps it): a rule Expect names what the
+// control shows instead, e.g. a number clamped by another control; Skip leaves it
+// unworked (Reason says what it does instead, e.g. opens a picker).
 struct TSweepException {
     int Code;
-    const char* Control;
-    const char* Expected;
-    const char* Why;
+    TSweepRule Rule;
 };
 const std::vector<TSweepException> kExceptions = {};
 
-const TSweepException* ExceptionFor(int code, const QString& control) {
+std::vector<TSweepRule> RulesOf(int code) {
+    std::vector<TSweepRule> rules;
     for (const TSweepException& e : kExceptions)
-        if (e.Code == code && control == QLatin1String(e.Control)) return &e;
-    return nullptr;
+        if (e.Code == code) rules.push_back(e.Rule);
+    return rules;
 }
 
 std::string Str(const QString& text) { return text.toStdString(); }
@@ -98,6 +96,7 @@ struct TTurn {
 class CommandSweep : public TEvCmdTest, public ::testing::WithParamInterface<int> {
 protected:
     const int Code = GetParam();
+    const std::vector<TSweepRule> Rules = RulesOf(Code);
 
     // Runs the command's dialog through the registry on Lines (a new command when
     // empty) in the context of an edited map event, as a palette does. Step works the
@@ -136,18 +135,12 @@ protected:
     }
 
     // A user's action on a control and the check that it shows what it was given.
-    void Work(QDialog& dialog, const TSweepControl& control, int alternative = 0) {
-        const QString name = ControlName(dialog, *control.Widget);
-        const TSweepException* exception = ExceptionFor(Code, name);
-        if (exception && !exception->Expected) return;
-        const std::optional<TSweepAction> action = Act(control, alternative);
+    void Work(const TSweepControl& control, int alternative = 0) {
+        const std::optional<TSweepAction> action = ActOn(control, alternative, RuleFor(Rules, control.Key));
         if (!action) return;
-        ExpectNoneOpened(name, action->Did);
-        const QString expected = exception ? QString::fromUtf8(exception->Expected) : action->Expected;
-        EXPECT_EQ(Str(Shown(control)), Str(expected))
-            << Str(Where) << ": " << Str(name) << ": " << Str(action->Did) << " shows \"" << Str(Shown(control))
-            << "\" where \"" << Str(expected) << "\" was expected";
-        Did << Str(name) << ": " << Str(action->Did) << "; ";
+        ExpectNoneOpened(control.Key, action->Did);
+        ExpectShows(control.Widget, Where, control.Key, *action, "at once");
+        Did << Str(control.Key) << ": " << Str(action->Did) << "; ";
     }
 
     // The lines the dialog is opened on: none (a new command), or, for a dialog whose
@@ -164,7 +157,7 @@ protected:
             const std::vector<TSweepControl> controls = CollectControls(dialog);
             for (size_t i = 0; i < controls.size(); ++i)
                 for (int alternative = 0; alternative < Alternatives(controls[i]); ++alternative)
-                    turns.push_back({int(i), alternative, ControlName(dialog, *controls[i].Widget)});
+                    turns.push_back({int(i), alternative, controls[i].Key});
             return int(QDialog::Rejected);
         });
         return turns;
@@ -181,13 +174,12 @@ protected:
             if (turn.Index >= 0) {
                 const std::vector<TSweepControl> controls = CollectControls(dialog);
                 for (const TSweepControl& control : controls) shownAtStart.push_back(control.Widget);
-                if (turn.Index >= int(controls.size()) ||
-                    ControlName(dialog, *controls[size_t(turn.Index)].Widget) != turn.Name) {
+                if (turn.Index >= int(controls.size()) || controls[size_t(turn.Index)].Key != turn.Name) {
                     ADD_FAILURE() << Str(Where) << ": " << Str(turn.Name) << " is not where it was";
                     return int(QDialog::Rejected);
                 }
                 done.push_back(controls[size_t(turn.Index)].Widget);
-                Work(dialog, controls[size_t(turn.Index)], turn.Alternative);
+                Work(controls[size_t(turn.Index)], turn.Alternative);
             }
             // The edits and combo boxes in view, then (in a turn) the boxes and tabs the
             // turn's click brought into view; collected again after each action, since
@@ -203,7 +195,7 @@ protected:
                 });
                 if (next == controls.end()) break;
                 done.push_back(next->Widget);
-                Work(dialog, *next);
+                Work(*next);
             }
             before = Snapshot(dialog);
             QPushButton* button = OkButton(dialog);
@@ -224,7 +216,8 @@ protected:
         });
         ExpectNoneOpened(QStringLiteral("(opening)"), QStringLiteral("opened on the line"));
         for (const auto& [name, shown] : before) {
-            const auto again = after.find(name);
+            const auto again = std::find_if(after.begin(), after.end(),
+                                            [key = name](const auto& value) { return value.first == key; });
             EXPECT_TRUE(again != after.end() && again->second == shown)
                 << Str(Where) << ": after " << Did.str() << "OK wrote " << Describe(lines) << "and opened again on it, "
                 << Str(name) << " shows \""
@@ -267,7 +260,7 @@ TEST_P(CommandSweep, ReturnPressesTheDefaultButtonWhereverTheFocusIs) {
         const bool ok = Open(lines, [&](QDialog& dialog) {
             for (QWidget* widget : FocusKinds(dialog)) {
                 if (QString::fromLatin1(widget->metaObject()->className()) != kind) continue;
-                name = ControlName(dialog, *widget);
+                name = KeyOf(*widget, dialog);
                 widget->setFocus(Qt::TabFocusReason);
                 QApplication::processEvents();
                 UserKey(*widget, Qt::Key_Return);
