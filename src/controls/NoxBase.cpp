@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <new>
 
 namespace zev {
@@ -90,6 +91,15 @@ void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Return that the focused control left alone presses the form's default
+        // button; a form without one ignores it. (A focused push button takes Return
+        // itself.)
+        if (FDefaultButton && FDefaultButton->isVisible() && FDefaultButton->isEnabled()) FDefaultButton->click();
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         // Escape presses the cancel button; a form without one ignores it.
         for (auto* button : findChildren<QPushButton*>()) {
@@ -102,6 +112,23 @@ void TFormNoxBase::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TFormNoxBase::setVisible(bool visible) {
+    if (visible && !FDefaultKnown) {
+        // The default button is the one the form made the default before it first
+        // shows (its row declares it), or none.
+        FDefaultKnown = true;
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault() && !FDefaultButton) FDefaultButton = button;
+    }
+    QDialog::setVisible(visible);
+    // A dialog shown without a default button makes its first push button the
+    // default; a form that declares none (the sound pickers, whose OK is not the
+    // default and whose list plays on Return) shows none.
+    if (visible && !FDefaultButton)
+        for (QPushButton* button : findChildren<QPushButton*>())
+            if (button->isDefault()) button->setDefault(false);
 }
 
 void TFormNoxBase::resizeEvent(QResizeEvent* event) {

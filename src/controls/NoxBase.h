@@ -11,6 +11,8 @@
 #include "platform/qt/QtText.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -81,6 +83,9 @@ public:
     // with mrCancel; done() with any modal result.
     void accept() override { done(mrOk); }
     void reject() override { done(mrCancel); }
+    // Shows the form with the default button its rows declare, or none: Return then
+    // presses nothing but a focused button.
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     // Emitted at the end of the form's own resize handling; the splitters of the
@@ -94,6 +99,10 @@ protected:
 private:
     // The context-menu rule, watching the requests of the form's controls.
     std::unique_ptr<TFormEventHook> FContextMenuRule;
+    // The button Return presses: the one that was the default when the form first
+    // showed.
+    QPointer<QPushButton> FDefaultButton;
+    bool FDefaultKnown = false;
 };
 
 // Sets the form's Updating flag for its lifetime and puts the old value back.

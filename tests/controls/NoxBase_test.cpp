@@ -250,6 +250,22 @@ TEST(NoxBase, ReturnAndEscapeInAnEmbeddedFormPressTheWindowsButtons) {
     }
 }
 
+// A form whose buttons declare no default has none: Return in its list presses no
+// button (the first push button, focused when the form shows, would otherwise become
+// the default).
+TEST(NoxBase, AFormWithoutADeclaredDefaultButtonHasNone) {
+    for (const bool declared : {false, true}) {
+        SCOPED_TRACE(declared ? "OK declared the default" : "no default declared");
+        TFormHolding form;
+        form.Ok->setDefault(declared);
+        ASSERT_TRUE(zevtest::ShowActive(form));
+        QSignalSpy oks(form.Ok, &QPushButton::clicked);
+        zevtest::UserClick(*form.List->viewport(), QPoint(40, 5));
+        zevtest::UserKey(form, Qt::Key_Return);
+        EXPECT_EQ(oks.count(), declared ? 1 : 0);
+    }
+}
+
 // --- the form's own event filter ---------------------------------------------
 
 // A form that filters the presses of one of its two boxes and counts what it sees.

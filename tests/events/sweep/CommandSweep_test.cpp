@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <set>
 #include <sstream>
 
 using namespace zev;
@@ -33,6 +34,10 @@ struct TSweepException {
     TSweepRule Rule;
 };
 const std::vector<TSweepException> kExceptions = {};
+
+// The dialogs whose OK is not the default button: the music and sound pickers, whose
+// file list plays the file on Return. Return presses nothing there but the list.
+const std::set<int> kNoDefaultButton = {11510, 11550};
 
 std::vector<TSweepRule> RulesOf(int code) {
     std::vector<TSweepRule> rules;
@@ -268,6 +273,11 @@ TEST_P(CommandSweep, ReturnPressesTheDefaultButtonWhereverTheFocusIs) {
             }
             return dialog.result();
         });
+        if (kNoDefaultButton.contains(GetParam())) {
+            EXPECT_FALSE(ok) << Str(Where) << ": Return with the focus on " << Str(name) << " (" << Str(kind)
+                             << ") pressed OK, which is not the default button";
+            continue;
+        }
         EXPECT_TRUE(ok) << Str(Where) << ": Return with the focus on " << Str(name) << " (" << Str(kind)
                         << ") did not press OK";
     }
