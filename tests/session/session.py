@@ -427,6 +427,9 @@ class FirstHour:
         self.painted = [{}, {}]   # expected tiles of the lower and the upper layer: cell -> tile
         self.tiles = [None, None]  # the tile of each layer's chosen palette cell
 
+    def database_file(self):
+        return os.path.join(self.project, "ZEV_RT.ndb")
+
     def map_file(self):
         return os.path.join(self.project, "Map0001.nmu")
 
@@ -1114,6 +1117,10 @@ class FirstHour:
                 raise SessionFailure(f"{tab}: {number} typed into {edit} shows {shown!r} after the next entry and back")
         self.button(f"{DATABASE_TITLE}/ButtonOk")
         e.no_window(DATABASE_TITLE)
+        saved = read_database(self.s, self.database_file())
+        for (tab, edit, number), name in zip(edits, ("item1.price", "terrain1.rate", "actor1.maxlevel")):
+            if saved[name] != int(number):
+                raise SessionFailure(f"{tab}: {number} typed into {edit}, the saved database holds {saved[name]}")
         self.button("Action_ToolDataBase")
         e.window(DATABASE_TITLE)
         for tab, edit, number in edits:
@@ -1135,7 +1142,7 @@ class FirstHour:
         script = f"{EVENT_EDITOR_TITLE}/ScriptList"
         before = e.find(script).get("lines", [])
         self.insert_at_end(script)
-        self.palette_command(2, 5, PLACE_TITLE)
+        self.palette_command(1, 4, PLACE_TITLE)
         box = e.rect(f"{PLACE_TITLE}/PaintBox")
         s.click(box[0] + 16 * 3, box[1] + 16 * 3)
         s.key("Return")
@@ -1156,29 +1163,34 @@ class FirstHour:
         self.s.key("Down")
         self.s.key("Up")
 
-    # The chip set page's passage palette: each click on a cell moves its mark one step
-    # on, 0 (passable), then 31, then 48; after OK the reopened page shows the last.
+    # The chip set page's passage palette: each click on a chip of the lower palette's
+    # second row steps its flags once through passable (15), impassable (0), star (31)
+    # and square (48); three clicks, saved with OK, leave the third step in the file.
     def chip_set_passage(self):
         e = self.e
+        before = read_database(self.s, self.database_file())["chipset1.lower"]
         self.button("Action_ToolDataBase")
         e.window(DATABASE_TITLE)
         self.database_tab(self.tab_index(DATABASE_TITLE + "/TabControl", "地图元件"))
         self.button(f"{DATABASE_TITLE}/SpeedButtonA2")
-        frame = f"{DATABASE_TITLE}/ScrollFrame1"
-        x, y, _, _ = e.rect(frame)
-        cell = (x + 2 + 16 * 5 + 8, y + 2 + 16 * 3 + 8)  # a cell of the lower palette's fourth row
-        before = self.shot_pixels((cell[0] - 6, cell[1] - 6, 12, 12))
-        marks = [before]
+        x, y, _, _ = e.rect(f"{DATABASE_TITLE}/ScrollFrame1")
+        cell = (x + 2 + 16, y + 2 + 32 + 16)  # column 0 of the second row of 32-pixel chips: chip 6
         for _ in range(3):
             self.s.click(*cell)
             time.sleep(0.2)
-            marks.append(self.shot_pixels((cell[0] - 6, cell[1] - 6, 12, 12)))
-        # Three clicks, three different marks, none the same as before (two steps per
-        # click would bring the third click back to a mark seen already).
-        if len({bytes(m) for m in marks}) != 4:
-            raise SessionFailure("three clicks on the passage palette did not show three new marks")
         self.button(f"{DATABASE_TITLE}/ButtonOk")
         e.no_window(DATABASE_TITLE)
+        after = read_database(self.s, self.database_file())["chipset1.lower"]
+        changed = [i for i, (old, new) in enumerate(zip(before, after)) if old != new]
+        if changed != [6]:
+            raise SessionFailure(f"three clicks on chip 6 of the passage palette changed the flags of chips {changed}")
+        cycle = [15, 0, 31, 48]
+        low = before[6] & 0x3F
+        if low not in cycle:
+            raise SessionFailure(f"chip 6 started with the flags {before[6]}, outside the passage cycle")
+        expected = (before[6] & ~0x3F) | cycle[(cycle.index(low) + 3) % 4]
+        if after[6] != expected:
+            raise SessionFailure(f"three clicks on chip 6 saved the flags {after[6]} (from {before[6]}), not {expected}")
 
     def shot_pixels(self, rect):
         """The RGB bytes of a screen rectangle (x, y, w, h)."""
