@@ -55,11 +55,17 @@ struct TEditorForm {
         QApplication::processEvents();
     }
     QPoint At(int col, int row) const { return CellCentre(Ed, col, row); }
-    // The pointer goes there too: a repaint re-sends the move at the pointer.
+    // The pointer goes there too: a repaint re-sends the move at the pointer. On a
+    // real display the pointer moves when the server has warped it, and the motion
+    // it reports comes in behind: both are waited for before the next step.
     void Move(int col, int row) {
-        QCursor::setPos(Box->mapToGlobal(At(col, row)));
+        const QPoint global = Box->mapToGlobal(At(col, row));
+        QCursor::setPos(global);
+        if (!QTest::qWaitFor([&] { return QCursor::pos() == global; }, 1000))
+            ADD_FAILURE() << "the pointer did not move";
         QTest::mouseMove(Box, At(col, row));
         QApplication::processEvents();
+        QTest::qWait(10);
     }
 };
 
