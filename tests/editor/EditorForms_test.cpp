@@ -13,9 +13,10 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+
+#include "platform/qt/ScrollBarPart.h"
 
 #include <gtest/gtest.h>
 
@@ -162,27 +163,6 @@ TEST(EditorForms, ViewBarsFollowTheLayout) {
     EXPECT_EQ(view.ViewY, 10);
 }
 
-namespace {
-// A part of a scroll bar as its style lays it out for the bar's present numbers.
-QRect BarPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
-    option.upsideDown =
-        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft : bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
-} // namespace
-
 TEST(EditorForms, ViewBarsOfAMapALittleLargerThanTheViewShowWhereTheViewIs) {
     TEditorProject project(20, 15); // 640 x 480 at 1:1, in a view a little smaller each way
     TEmbedded<TFormMapViewer> window(640, 480);
@@ -206,13 +186,13 @@ TEST(EditorForms, ViewBarsOfAMapALittleLargerThanTheViewShowWhereTheViewIs) {
         ASSERT_GT(page, c.Extent - 64);
         ASSERT_TRUE(bar.isEnabled());
         auto clickArrow = [&](QStyle::SubControl arrow) {
-            const QPoint at = BarPart(bar, arrow).center();
+            const QPoint at = zev::ScrollBarPart(bar, arrow).center();
             QTest::mouseClick(&bar, Qt::LeftButton, {}, at);
             QApplication::processEvents();
         };
         auto expectThumbAt = [&](bool start) {
-            const QRect groove = BarPart(bar, QStyle::SC_ScrollBarGroove);
-            const QRect thumb = BarPart(bar, QStyle::SC_ScrollBarSlider);
+            const QRect groove = zev::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+            const QRect thumb = zev::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
             const bool horizontal = c.Kind == TScrollBarKind::Horizontal;
             if (start) EXPECT_EQ(horizontal ? thumb.left() : thumb.top(), horizontal ? groove.left() : groove.top());
             else EXPECT_EQ(horizontal ? thumb.right() : thumb.bottom(), horizontal ? groove.right() : groove.bottom());

@@ -1,5 +1,7 @@
 #include "platform/qt/TestProbe.h"
+
 #include "platform/qt/QtText.h"
+#include "platform/qt/ScrollBarPart.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,7 +20,6 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QToolBar>
 #include <QWidget>
@@ -85,22 +86,8 @@ QJsonObject ActionAt(const QList<QWidget*>& roots, const QString& name) {
 // A scroll bar's numbers and, on the screen, its thumb and arrows as its style lays
 // them out (where a user sees and clicks them).
 QJsonObject ScrollBarJson(const QScrollBar& bar) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
-    option.upsideDown =
-        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft : bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
     const auto part = [&](QStyle::SubControl control) {
-        const QRect r = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, control, &bar);
+        const QRect r = ScrollBarPart(bar, control);
         return RectJson({bar.mapToGlobal(r.topLeft()), r.size()});
     };
     return {{K("rect"), RectJson(GlobalRect(bar))},

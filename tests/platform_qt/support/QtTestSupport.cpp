@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -43,24 +42,6 @@ int TModalScript::WrongClass(QDialog& dialog, const char* expected) {
 }
 
 bool OnOffscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
-
-QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const bool rightToLeft = bar.layoutDirection() == Qt::RightToLeft;
-    option.upsideDown =
-        bar.orientation() == Qt::Horizontal ? bar.invertedAppearance() != rightToLeft : bar.invertedAppearance();
-    if (bar.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-}
 
 std::pair<int, int> SeenThumb(const QScrollBar& bar) {
     const QImage image = const_cast<QScrollBar&>(bar).grab().toImage();

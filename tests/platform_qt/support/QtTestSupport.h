@@ -3,6 +3,7 @@
 // recorded help topics. Message boxes are answered by zev::TMessageBoxResponder.
 #include "platform/qt/Help.h"
 #include "platform/qt/RunModal.h"
+#include "platform/qt/ScrollBarPart.h"
 #include "support/PlatformDoubles.h"
 
 #include <QAbstractButton>
@@ -94,7 +95,7 @@ bool OnOffscreen();
 
 // A part of a scroll bar (groove, thumb, arrows) as its style lays it out for the
 // bar's present numbers, in the bar's coordinates.
-QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl part);
+using zev::ScrollBarPart;
 
 // The thumb as a user sees it on the painted bar: the first and last pixel along the
 // bar's groove that do not show the track's checker, in the bar's coordinates, or
