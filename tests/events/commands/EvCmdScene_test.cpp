@@ -529,6 +529,27 @@ TEST_F(EvCmdScene, APartySideTargetSurvivesAChangedTroop) {
     EXPECT_EQ(Confirmed(13260, {1, 0, 1, 0, -7}, World.TroopContext()), Line(13260, {1, 0, 1, 0, 0}));
 }
 
+TEST_F(EvCmdScene, AnEnemySideTargetNeverChangesSides) {
+    // The troop lost its third member: a line aimed at it, and a 3-parameter line aimed
+    // at a fourth, show and write the first member, not the party.
+    World.Troop().Members.Delete(2);
+    struct TCase {
+        const char* What;
+        std::vector<int32_t> Stored;
+        std::vector<int32_t> Written;
+    };
+    const TCase cases[] = {
+        {"the lost third member", {1, 2, 1, 0, 2}, {1, 0, 1, 0, 0}},
+        {"a fourth member of a 3-parameter line", {1, 3, 1}, {1, 0, 1, 0, 0}},
+        {"a member the troop still has", {1, 1, 0, 0, 1}, {1, 1, 0, 0, 1}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(Confirmed(13260, c.Stored, World.TroopContext()), Line(13260, c.Written));
+        ResetAllLastUsed();
+    }
+}
+
 TEST_F(EvCmdScene, TheAnimationFallsBackAndTheWaitIsShared) {
     // Animation 99 of 1 shows and writes the first.
     EXPECT_EQ(Edit(
