@@ -86,6 +86,10 @@ void ShowIdComboUnwritten(QComboBox& combo, std::span<const int32_t> ids, int32_
 } // namespace
 
 int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled) {
+    if (!enabled) {
+        ShowIndex(combo, -1);
+        return value;
+    }
     auto row = std::find(ids.begin(), ids.end(), value);
     if (row == ids.end()) {
         value = fallback;
@@ -302,7 +306,9 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
             ShowIdComboUnwritten(*combo, f.Entries, value, b.Tag, enabled);
             break;
         }
-        const int32_t shown = ShowIdCombo(*combo, f.Entries, value, b.Tag, enabled);
+        const bool fallBack = enabled || (b.Flags & bfAlwaysFallBack) != 0;
+        const int32_t shown = ShowIdCombo(*combo, f.Entries, value, b.Tag, fallBack);
+        if (!enabled) ShowIndex(*combo, -1);
         if (shown != value) f.Int.Set(shown);
         break;
     }

@@ -38,7 +38,7 @@ enum class TBindKind : uint8_t {
     IdBox,       // a dash box showing Box->Caption of the id; its click runs Box->Pick
     Text,        // a text edit; Tag = its limit in code page 936 bytes (0: none)
     IdCombo,     // a combo box of rows that each stand for an id (SetIdRows); value = the row's id, a
-                 // value no row carries becomes Tag (the fallback) at every showing
+                 // value no row carries becomes Tag (the fallback) at every showing while enabled
     Minutes,     // a dial edit showing the minutes of a seconds value (Timer->Minutes); a change
                  // sets the value with Timer->WithMinutes, the seconds part kept
     Seconds,     // the same for the seconds part (Timer->Seconds, Timer->WithSeconds)
@@ -92,9 +92,10 @@ struct TTimerRule {
     int32_t (*WithSeconds)(int32_t seconds, int32_t newSeconds);
 };
 
-// Shows a combo box of ids whose rows stand for Ids (in row order): a value no row
-// carries becomes Fallback; enabled, the combo selects the value's row, disabled it
-// shows none (as EnableControls empties it). Answers the value after the fallback.
+// Shows a combo box of ids whose rows stand for Ids (in row order): enabled, a value
+// no row carries becomes Fallback and the combo selects the value's row; disabled it
+// shows none (as EnableControls empties it) and the value stays as it is, to come
+// back when the control is enabled again. Answers the value after the fallback.
 // Every combo of ids is shown by this routine, bound or filled by a form's own hook.
 int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled);
 
@@ -117,6 +118,9 @@ enum : unsigned {
     // Dial: showing the value also stores it as the edit shows it, within the limits
     // (a value read from a line is clamped the moment it is shown).
     bfClampShown = 0x08,
+    // IdCombo: a value no row carries becomes the fallback disabled too (by default a
+    // disabled combo of ids is only emptied and its value kept until it is enabled).
+    bfAlwaysFallBack = 0x40,
 };
 
 // A binding as data.

@@ -45,8 +45,9 @@ public:
     // The script shown and edited (not owned); null shows nothing.
     void SetScript(TNoxEventScriptList* script) { FScript = script; }
     TNoxEventScriptList* Script() const { return FScript; }
-    // Puts the texts into the list: in place when the counts agree, else anew with the
-    // cursor on the first line.
+    // Puts the texts into the list: in place when the counts agree (cursor and selection
+    // stay), else anew with the cursor on the first line. One rule for every list that
+    // uses this class.
     void ShowScript();
 
     // The enabling rules, applied to the menu's items.

@@ -436,7 +436,7 @@ TEST(FieldBinding, IdBoxOpensItsPickerAtItsPlaceAndReportsADatabaseChange) {
 }
 
 // A combo of ids: rows a, b, c stand for 5, 3, 4; the fallback is 3 (Tag).
-TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
+TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackOnlyEnabled) {
     struct TCase {
         const char* What;
         bool Enabled;
@@ -449,7 +449,8 @@ TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
         {"an id of no row", true, 9, "1", 3},
         {"an id below every row", true, -1, "1", 3},
         {"disabled, an id of a row", false, 4, "-1", 4},
-        {"disabled, an id of no row", false, 9, "-1", 3},
+        {"disabled, an id of no row", false, 9, "-1", 9},
+        {"disabled, an id below every row", false, -1, "-1", -1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -461,6 +462,16 @@ TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
         EXPECT_EQ(Shown(f.Binder.Control(0)), c.Shows);
         EXPECT_EQ(f.Values[0], c.After);
         EXPECT_TRUE(f.Reads.empty());
+    }
+    // With bfAlwaysFallBack the fallback applies disabled too; the combo stays empty.
+    {
+        TBoundForm f({{{TBindKind::IdCombo, 3, bfAlwaysFallBack}, TKind::ComboBox}});
+        f.Binder.SetIdRows(0, {5, 3, 4});
+        f.Binder.SetRule(0, [] { return false; });
+        f.Values[0] = 9;
+        f.Binder.ShowAll();
+        EXPECT_EQ(Shown(f.Binder.Control(0)), "-1");
+        EXPECT_EQ(f.Values[0], 3);
     }
     // The page option writes nothing: above every id the fallback's row, below or
     // between the ids none, the value kept either way.
@@ -491,6 +502,10 @@ TEST(FieldBinding, IdComboShowsTheRowOfItsIdAndFallsBackEnabledOrNot) {
     EXPECT_EQ(f.Values[0], 4);
     // The routine alone: a fallback that no row carries either selects nothing.
     EXPECT_EQ(ShowIdCombo(*combo, std::vector<int32_t>{5, 3, 4}, 8, 10001, true), 10001);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    // Disabled, it only empties the combo: the value stays.
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(ShowIdCombo(*combo, std::vector<int32_t>{5, 3, 4}, 8, 10001, false), 8);
     EXPECT_EQ(combo->currentIndex(), -1);
 }
 

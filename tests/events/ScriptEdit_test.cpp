@@ -16,6 +16,7 @@
 
 using namespace zev;
 using zevtest::MakeLine;
+using zevtest::SetScript;
 using zevtest::ShapeOf;
 using zevtest::TShape;
 
@@ -122,6 +123,42 @@ TEST_F(ScriptEditTest, PasteDropsWhatAMapEventCannotHoldAndStillMarksTheEditor) 
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ShapeOf(Script()), (TShape{{12010, 0}, {10, 1}, {22011, 0}, {12410, 0}, {0, 0}}));
     ExpectListInStep();
+}
+
+// The refresh every script list shares (the event editor, the common events page and
+// the troop battle events page): lines replaced in place keep the selection; a refill
+// (another line count, as for another record or page) puts the cursor on the first
+// line, so Insert is ready at once.
+TEST_F(ScriptEditTest, ARefillSelectsTheFirstLineAndAnInPlaceRefreshKeepsTheSelection) {
+    Open({MakeLine(12410, {}, "A"), MakeLine(12410, {}, "B"), MakeLine(12410, {}, "C")});
+    TNoxEventScriptList same, longer;
+    SetScript(same, {MakeLine(12410, {}, "X"), MakeLine(12410, {}, "Y"), MakeLine(12410, {}, "Z"), MakeLine(0, {})});
+    SetScript(longer, {MakeLine(12410, {}, "P"), MakeLine(12410, {}, "Q"), MakeLine(12410, {}, "R"),
+                       MakeLine(12410, {}, "S"), MakeLine(0, {})});
+    struct TCase {
+        const char* What;
+        TNoxEventScriptList* Lines;
+        int Selected;
+    };
+    const TCase cases[] = {
+        {"as many lines: in place", &same, 2},
+        {"another count: refilled", &longer, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Edit().SetScript(&Script());
+        Edit().ShowScript();
+        List().SetItemIndex(2);
+        ASSERT_EQ(List().SelStart(), 2);
+        Edit().SetScript(c.Lines);
+        Edit().ShowScript();
+        ASSERT_EQ(List().Items().Count(), c.Lines->Count());
+        EXPECT_EQ(List().Items()[0], Window->Converter.LineText(c.Lines->Lines(0)));
+        EXPECT_EQ(List().ItemIndex(), c.Selected);
+        EXPECT_EQ(List().SelStart(), c.Selected);
+        EXPECT_TRUE(Edit().PopupMenu1Popup().Insert);
+    }
+    Edit().SetScript(&Script());
 }
 
 TEST_F(ScriptEditTest, DamagedBlocksPasteNothing) {

@@ -149,7 +149,8 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                .Tag = is.Tag,
                                .Flags = ((is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
                                         ((is.Flags & efHidden) ? unsigned(bfHidden) : 0u) |
-                                        ((is.Flags & efClampShown) ? unsigned(bfClampShown) : 0u),
+                                        ((is.Flags & efClampShown) ? unsigned(bfClampShown) : 0u) |
+                                        ((is.Flags & efAlwaysFallBack) ? unsigned(bfAlwaysFallBack) : 0u),
                                .Table = is.Table,
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};

@@ -144,11 +144,12 @@ inline constexpr TEvBind Slider{TBindKind::Slider};
 
 // Flags of a declared control.
 enum : unsigned {
-    efRefresh = 0x1000000,     // UpdateControls runs after the control's change
-    efPlainEnable = 0x2000000, // disabled by its rule but still showing its value
-    efHidden = 0x10000000,     // hidden, not disabled, while its rule fails (a group and
-                               // its controls go out of view together)
-    efClampShown = 0x20000000, // a dial edit: showing the value stores it clamped to the edit's limits
+    efRefresh = 0x1000000,         // UpdateControls runs after the control's change
+    efPlainEnable = 0x2000000,     // disabled by its rule but still showing its value
+    efHidden = 0x10000000,         // hidden, not disabled, while its rule fails (a group and
+                                   // its controls go out of view together)
+    efClampShown = 0x20000000,     // a dial edit: showing the value stores it clamped to the edit's limits
+    efAlwaysFallBack = 0x40000000, // a combo of ids: its fallback applies disabled too
 };
 
 struct TEvRect {

@@ -15,7 +15,8 @@ namespace zev {
 // The working value of the member, as a dialog's values table lists it.
 inline constexpr TEvValue kEnemyValue{.Start = 0, .Shared = &LastEnemyIndex};
 
-// The member list alone, ComboBox1 at Box in Parent, on while Enabled holds.
+// The member list alone, ComboBox1 at Box in Parent, on while Enabled holds. A member
+// the troop lacks becomes the first whether the list is on or not.
 constexpr TEvControl EnemyCombo(int8_t value, TEvRect box, const char* parent, TEvWhen enabled = {}) {
     using namespace evbind;
     return {TKind::ComboBox,
@@ -23,7 +24,12 @@ constexpr TEvControl EnemyCombo(int8_t value, TEvRect box, const char* parent, T
             "",
             box,
             parent,
-            {.Bind = IdCombo, .Value = value, .Tag = 0, .Enabled = enabled, .Rows = &MemberRows}};
+            {.Bind = IdCombo,
+             .Value = value,
+             .Tag = 0,
+             .Enabled = enabled,
+             .Flags = efAlwaysFallBack,
+             .Rows = &MemberRows}};
 }
 
 // The group "操作目标" (GroupBoxA at Box) holding the member list.

@@ -107,7 +107,12 @@ TAnimationTargetParams WriteAnimationTarget(int32_t target, int32_t memberCount)
 
 int32_t ReadAnimationTarget(const TNoxEventScriptLine& line, int32_t memberCount, int32_t actorCount) {
     const int32_t p1 = line.GetParam(1);
-    if (line.ParamCount() <= 3 || line.GetParam(3) == 0) return p1;
+    if (line.ParamCount() <= 3 || line.GetParam(3) == 0) {
+        // The enemy side stays there: all enemies or a member the troop still has, else
+        // the first member (all enemies in a troop without members), never a party row.
+        if (p1 == -1 || (p1 >= 0 && p1 < memberCount)) return p1;
+        return memberCount > 0 ? 0 : -1;
+    }
     if (p1 == -1) return memberCount;
     if (p1 >= 1 && p1 <= actorCount && int64_t(memberCount) + p1 <= INT32_MAX) return memberCount + p1;
     return line.GetParam(4);

@@ -46,7 +46,9 @@ struct TAnimationTargetParams {
 // gives (target, 0, target); the whole party (n) gives (-1, 1, n); an actor (above
 // n) gives (the actor's id, 1, target).
 TAnimationTargetParams WriteAnimationTarget(int32_t target, int32_t memberCount);
-// The target of a stored line: p1 for a line of at most 3 parameters or p3 = 0; for
+// The target of a stored line: p1 for a line of at most 3 parameters or p3 = 0 (the
+// enemy side) when it is -1 or a member 0..n-1, else the first member (-1 without
+// members), so that a troop that lost members never turns it into a party row; for
 // the party side (p3 not 0) the target follows p1, not the stored row p4, so that a
 // troop whose members changed keeps the actor: -1 is the whole party (n) and an
 // actor id a of 1..actorCount is n + a. p4 only when p1 names neither.

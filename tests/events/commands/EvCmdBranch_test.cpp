@@ -488,6 +488,74 @@ TEST_F(EvCmdBattleBranch, MembersAndCommandsComeFromTheTroopAndTheBattleSettings
     EXPECT_EQ(out[0].Params, (std::vector<int32_t>{6, 0, 0, 0, 0, 1}));
 }
 
+// A kind's combo of ids that is disabled while another kind is edited keeps the value
+// remembered from the last confirmed branch (event 5 of the map branch, the third
+// member of the battle branch), also where the list lacks it: a common event without
+// the map's events, a troop of two.
+TEST_F(EvCmdBranch, ADisabledComboKeepsTheRememberedId) {
+    TNoxMonGroupItem two;
+    two.Members.Append().MonsterId = 1;
+    two.Members.Append().MonsterId = 2;
+    struct TCase {
+        const char* What;
+        int Code;
+        const char* KindRadio;
+        const char* Combo;
+        int Row;               // the row chosen first and expected again
+        int32_t Id;            // its id, written as p1
+        TLines Switch;         // an existing switch branch re-edited between the two
+        TEventContext Between; // where it is re-edited
+    };
+    const TLines mapSwitch = {{12010, 0, {0, 7, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {22011, 0, {}, ""}};
+    const TLines battleSwitch = {{13310, 0, {0, 7, 0, 0, 0, 0}, ""}, {10, 1, {}, ""}, {23311, 0, {}, ""}};
+    const TCase cases[] = {
+        {"map branch, same event", 12010, "RadioButtonAG", "ComboBoxAG1", 6, 5, mapSwitch, MapContext()},
+        {"map branch, a common event between", 12010, "RadioButtonAG", "ComboBoxAG1", 6, 5, mapSwitch, {}},
+        {"battle branch, same troop", 13310, "RadioButtonAD", "ComboBoxAD1", 2, 2, battleSwitch, TroopContext()},
+        {"battle branch, a troop of two between",
+         13310,
+         "RadioButtonAD",
+         "ComboBoxAD1",
+         2,
+         2,
+         battleSwitch,
+         {.Troop = &two}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TLines out = Edit(
+            c.Code, {},
+            [&](QDialog& d) {
+                Find<QRadioButton>(d, c.KindRadio)->click();
+                Choose(d, c.Combo, c.Row);
+                return ClickOk(d);
+            },
+            ContextOf(c.Code));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].Params[1], c.Id);
+        out = Edit(
+            c.Code, c.Switch,
+            [&](QDialog& d) {
+                EXPECT_FALSE(Find<QComboBox>(d, c.Combo)->isEnabled());
+                EXPECT_EQ(Find<QComboBox>(d, c.Combo)->currentIndex(), -1);
+                return ClickOk(d);
+            },
+            c.Between);
+        EXPECT_EQ(out, c.Switch);
+        out = Edit(
+            c.Code, {},
+            [&](QDialog& d) {
+                Find<QRadioButton>(d, c.KindRadio)->click();
+                EXPECT_EQ(Find<QComboBox>(d, c.Combo)->currentIndex(), c.Row);
+                return ClickOk(d);
+            },
+            ContextOf(c.Code));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].Params[1], c.Id);
+        ResetAllLastUsed();
+    }
+}
+
 TEST_F(EvCmdBranch, HelpOpensTheCodesTopic) {
     THelpRecorder help;
     for (int code : {12010, 13310})

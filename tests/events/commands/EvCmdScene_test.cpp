@@ -529,6 +529,67 @@ TEST_F(EvCmdScene, APartySideTargetSurvivesAChangedTroop) {
     EXPECT_EQ(Confirmed(13260, {1, 0, 1, 0, -7}, World.TroopContext()), Line(13260, {1, 0, 1, 0, 0}));
 }
 
+// The map event of the last call stays remembered while a call of a common event,
+// whose event combo is disabled, is confirmed in between: on the same map, or in a
+// common event that lists no map events.
+TEST_F(EvCmdScene, ADisabledEventComboKeepsTheRememberedEvent) {
+    struct TCase {
+        const char* What;
+        TEventContext Between;
+    };
+    const TCase cases[] = {{"the same map", World.MapContext()}, {"a common event", {}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(New(
+                      12330,
+                      [](TFormEvCmdDecl& f) {
+                          Get<QRadioButton>(f, "RadioButton2")->click();
+                          Choose(Get<QComboBox>(f, "ComboBox2"), 2);
+                          return ClickOk(f);
+                      },
+                      World.MapContext()),
+                  Line(12330, {1, 5, 1}));
+        EXPECT_EQ(Edit(
+                      12330, {{12330, 0, {0, 1, 0}, ""}},
+                      [](TFormEvCmdDecl& f) {
+                          EXPECT_EQ(Get<QComboBox>(f, "ComboBox2")->currentIndex(), -1);
+                          return ClickOk(f);
+                      },
+                      c.Between),
+                  Line(12330, {0, 1, 0}));
+        EXPECT_EQ(New(
+                      12330,
+                      [](TFormEvCmdDecl& f) {
+                          Get<QRadioButton>(f, "RadioButton2")->click();
+                          return ClickOk(f);
+                      },
+                      World.MapContext()),
+                  Line(12330, {1, 5, 1}));
+        ResetAllLastUsed();
+    }
+}
+
+TEST_F(EvCmdScene, AnEnemySideTargetNeverChangesSides) {
+    // The troop lost its third member: a line aimed at it, and a 3-parameter line aimed
+    // at a fourth, show and write the first member, not the party.
+    World.Troop().Members.Delete(2);
+    struct TCase {
+        const char* What;
+        std::vector<int32_t> Stored;
+        std::vector<int32_t> Written;
+    };
+    const TCase cases[] = {
+        {"the lost third member", {1, 2, 1, 0, 2}, {1, 0, 1, 0, 0}},
+        {"a fourth member of a 3-parameter line", {1, 3, 1}, {1, 0, 1, 0, 0}},
+        {"a member the troop still has", {1, 1, 0, 0, 1}, {1, 1, 0, 0, 1}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(Confirmed(13260, c.Stored, World.TroopContext()), Line(13260, c.Written));
+        ResetAllLastUsed();
+    }
+}
+
 TEST_F(EvCmdScene, TheAnimationFallsBackAndTheWaitIsShared) {
     // Animation 99 of 1 shows and writes the first.
     EXPECT_EQ(Edit(

@@ -153,6 +153,31 @@ TEST_F(SceneCommandRules, APartySideTargetFollowsTheActorWhenTheTroopChanges) {
     EXPECT_EQ(WriteAnimationTarget(4, 2), (TAnimationTargetParams{2, 1, 4}));
 }
 
+// An enemy-side line (p3 = 0 or at most 3 parameters) stays on the enemy side: a
+// member the troop no longer has is read as the first member, never as a party row.
+TEST_F(SceneCommandRules, AnEnemySideTargetStaysWithTheEnemies) {
+    struct TCase {
+        const char* What;
+        std::vector<int32_t> Line;
+        int Members;
+        int32_t Target;
+    };
+    const TCase cases[] = {
+        {"the third member of a troop that lost one", {1, 2, 1, 0, 2}, 2, 0},
+        {"a 3-parameter line beyond a troop of 2", {1, 3, 1}, 2, 0},
+        {"far beyond the troop", {1, 2000000000, 1, 0, 5}, 3, 0},
+        {"below all enemies", {1, -5, 1, 0, -5}, 3, 0},
+        {"the last member the troop has", {1, 1, 1, 0, 1}, 2, 1},
+        {"all enemies", {1, -1, 1, 0, -1}, 2, -1},
+        {"a member in a troop without members", {1, 0, 1, 0, 0}, 0, -1},
+        {"all enemies in a troop without members", {1, -1, 1}, 0, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(ReadAnimationTarget(MakeLine(13260, c.Line), c.Members, 2), c.Target);
+    }
+}
+
 TEST_F(SceneCommandRules, CallEventRowsAndTheirPages) {
     const auto pages = [](TNoxEventItem& event, int count) {
         event.Pages.Clear();
