@@ -14,6 +14,20 @@ namespace {
 // The colour the boards are cleared with before their cells are drawn (the
 // application work space grey; every visible pixel is drawn over it).
 constexpr uint16_t kBoardClearColor = ColorTo565(128, 128, 128);
+
+// The view origin that puts a node's stored position (pixels at 32 per cell, the
+// position of the view's centre less half the client) at cell size `size`. A damaged
+// node can hold any stored position: computed in 64 bits and brought into range here,
+// the layout then clamps it to the map.
+int StoredOrigin(int half, int32_t stored, int size) {
+    const int64_t at = (int64_t(half) + stored) * size / 32 - half;
+    return int(std::clamp<int64_t>(at, 0, INT32_MAX));
+}
+
+// A stored position moved by `delta`, kept in the stored field's range.
+int32_t MovedStored(int32_t stored, int64_t delta) {
+    return int32_t(std::clamp<int64_t>(int64_t(stored) + delta, INT32_MIN, INT32_MAX));
+}
 } // namespace
 
 TMapViewer::TMapViewer(TViewHost& host)
@@ -56,14 +70,8 @@ void TMapViewer::Reload() {
         } else {
             const TExtent client = FHost.ClientSize();
             const int cw = client.Width / 2, ch = client.Height / 2;
-            // A damaged node can hold any stored position: computed in 64 bits and
-            // brought into range here, the layout then clamps it to the map.
-            const auto origin = [this](int half, int32_t stored) {
-                const int64_t at = (int64_t(half) + stored) * CellSize / 32 - half;
-                return int(std::clamp<int64_t>(at, 0, INT32_MAX));
-            };
-            ViewX = origin(cw, node->ScrollX);
-            ViewY = origin(ch, node->ScrollY);
+            ViewX = StoredOrigin(cw, node->ScrollX, CellSize);
+            ViewY = StoredOrigin(ch, node->ScrollY, CellSize);
         }
     }
     LowerTiles.Clear();
@@ -232,8 +240,8 @@ void TMapViewer::SetCellSize(int size) {
     if (TNoxMapTreeItem* node = CurrentNode()) {
         const TExtent client = FHost.ClientSize();
         const int cw = client.Width / 2, ch = client.Height / 2;
-        ViewX = size * (node->ScrollX + cw) / 32 - cw;
-        ViewY = size * (node->ScrollY + ch) / 32 - ch;
+        ViewX = StoredOrigin(cw, node->ScrollX, size);
+        ViewY = StoredOrigin(ch, node->ScrollY, size);
     }
     CellSize = size;
     Relayout();
@@ -256,8 +264,8 @@ void TMapViewer::MapFrameChange() {
             node->ScrollX = h;
             node->ScrollY = v;
         } else {
-            node->ScrollX += (h - ViewX) * 32 / CellSize;
-            node->ScrollY += (v - ViewY) * 32 / CellSize;
+            node->ScrollX = MovedStored(node->ScrollX, (int64_t(h) - ViewX) * 32 / CellSize);
+            node->ScrollY = MovedStored(node->ScrollY, (int64_t(v) - ViewY) * 32 / CellSize);
         }
     }
     if (h == ViewX && v == ViewY) return;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -99,6 +102,59 @@ TEST(MapViewer, ZoomKeepsTheCentreAndScrollingWritesTheNodeBack) {
     f.View.Reload();
     EXPECT_EQ(f.View.ViewX, 96);
     EXPECT_EQ(f.View.ViewY, 64);
+}
+
+// A damaged map tree file can store any scroll position; every zoom computes its
+// origin without overflow and shows the map's nearest edge.
+TEST(MapViewer, ExtremeStoredPositionsFromATreeFileZoomToTheMapsEdges) {
+    struct TCase {
+        int32_t X, Y;
+        bool FarX, FarY; // expected at the map's far edge, else at 0
+    } const cases[] = {
+        {INT32_MAX, INT32_MIN, true, false},
+        {INT32_MIN, INT32_MAX, false, true},
+        {70'000'000, -70'000'000, true, false}, // above 2^26: 32 x (position + half) overflows
+        {INT32_MAX - 100, INT32_MAX - 100, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);
+        TViewerFixture f(40, 30, {400, 300});
+        f.Node().ScrollX = c.X;
+        f.Node().ScrollY = c.Y;
+        TMemoryStream file;
+        f.Project.Tree.SaveTreeToStream(file);
+        file.Seek(0);
+        f.Project.Tree.LoadTreeFromStream(file);
+        ASSERT_EQ(f.Node().ScrollX, c.X);
+        f.View.Reload();
+        for (const int size : {16, 8, 32, 16}) {
+            SCOPED_TRACE(size);
+            f.View.SetCellSize(size);
+            EXPECT_EQ(f.View.ViewX, c.FarX ? 40 * size - std::min(400, 40 * size) : 0);
+            EXPECT_EQ(f.View.ViewY, c.FarY ? 30 * size - std::min(300, 30 * size) : 0);
+            EXPECT_EQ(f.Node().ScrollX, c.X); // zooming leaves the stored position alone
+        }
+    }
+}
+
+// Scrolling at a zoom moves the stored position by the scrolled amount; a position
+// at the field's limit stays at the limit.
+TEST(MapViewer, ScrollingKeepsAnExtremeStoredPositionInItsRange) {
+    TViewerFixture f(40, 30, {400, 300});
+    f.View.Reload();
+    f.View.SetCellSize(16);
+    f.Host.SetPosition(TBarKind::Horizontal, 40);
+    f.Host.SetPosition(TBarKind::Vertical, 100);
+    f.Node().ScrollX = INT32_MAX - 10;
+    f.Node().ScrollY = INT32_MIN + 10;
+    f.Host.SetPosition(TBarKind::Horizontal, 240); // + 200 x 32 / 16
+    f.Host.SetPosition(TBarKind::Vertical, 0);     // - 100 x 32 / 16
+    EXPECT_EQ(f.Node().ScrollX, INT32_MAX);
+    EXPECT_EQ(f.Node().ScrollY, INT32_MIN);
+    f.Host.SetPosition(TBarKind::Horizontal, 200);
+    f.Host.SetPosition(TBarKind::Vertical, 50);
+    EXPECT_EQ(f.Node().ScrollX, INT32_MAX - 80);
+    EXPECT_EQ(f.Node().ScrollY, INT32_MIN + 100);
 }
 
 TEST(MapViewer, PixelCellAndCornerConversions) {
