@@ -190,12 +190,14 @@ void BM_MapLoadRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_MapLoadRecord)->Unit(benchmark::kMillisecond);
 
-// Root, 200 maps under it, each with 9 sub-maps, every tenth with an area and encounters.
-void MakeTree(TNoxMapTree& tree) {
+// Root, `tops` maps under it (200 unless given), each with 9 sub-maps, every tenth with
+// an area; the sub-maps with encounters. Ids in the order of adding, as the editor gives
+// them (the lowest free id).
+void MakeTree(TNoxMapTree& tree, int tops = 200) {
     tree.GetOrAdd(0).Name = "Game";
     tree.Order.push_back(0);
     int32_t id = 1;
-    for (int top = 0; top < 200; ++top) {
+    for (int top = 0; top < tops; ++top) {
         const int32_t parent = id;
         TNoxMapTreeItem& map = tree.AddMap(0, id++);
         map.NodeType = ntMap;
@@ -208,13 +210,26 @@ void MakeTree(TNoxMapTree& tree) {
             child.Encounters.Append().Troop = sub + 1;
         }
         if (top % 10 == 0) {
-            TNoxMapTreeItem& area = tree.AddMap(parent, 5000 + top);
+            TNoxMapTreeItem& area = tree.AddMap(parent, id++);
             area.NodeType = ntArea;
             area.AreaRect.Set(2, 10);
             area.AreaRect.Set(3, 10);
         }
     }
 }
+
+// Building trees of 1,000, 4,900 and 9,800 maps (9,898 ids with the areas, near the id
+// limit) with AddMap: the time per map should not grow with the tree.
+void BM_TreeAddMapsGrowth(benchmark::State& state) {
+    const int tops = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        TNoxMapTree tree;
+        MakeTree(tree, tops);
+        benchmark::DoNotOptimize(tree.Count());
+    }
+    state.counters["maps"] = tops * 10;
+}
+BENCHMARK(BM_TreeAddMapsGrowth)->Arg(100)->Arg(490)->Arg(980)->Unit(benchmark::kMillisecond);
 
 void BM_TreeSave(benchmark::State& state) {
     BenchProject();

@@ -401,9 +401,9 @@ TCatalogItem* TCatalog::Find(int32_t id) const {
     if (id > FItems.back()->Id) return nullptr;
     if (id >= 1 && static_cast<size_t>(id) <= FItems.size() && FItems[static_cast<size_t>(id) - 1]->Id == id)
         return FItems[static_cast<size_t>(id) - 1].get();
-    for (auto& item : FItems)
-        if (item->Id == id) return item.get();
-    return nullptr;
+    // Ids with gaps, or starting at 0 like the map tree's: the list is in id order.
+    const size_t pos = LowerBound(id);
+    return pos < FItems.size() && FItems[pos]->Id == id ? FItems[pos].get() : nullptr;
 }
 
 size_t TCatalog::LowerBound(int32_t id) const {

@@ -120,11 +120,44 @@ int32_t TNoxMapTree::NewId() const {
 void TNoxMapTree::Clear() {
     TCatalog::Clear();
     Order.clear();
+    DropTail();
+}
+
+bool TNoxMapTree::TailValid() const {
+    return FTailCount == Count() && FTailSize == Order.size() && FTailData == Order.data();
+}
+
+void TNoxMapTree::PushTail(size_t index) {
+    const int32_t id = Order[index];
+    if (id < 0 || id > kMaxMapId || FTailSeen[static_cast<size_t>(id)]) FTailUnique = false;
+    else FTailSeen[static_cast<size_t>(id)] = true;
+    // An entry without an item never ends a subtree (AddMap's scan passes over it).
+    if (const TNoxMapTreeItem* item = ItemById(id)) {
+        while (!FTail.empty() && FTail.back().Level >= item->Level) FTail.pop_back();
+        FTail.push_back({index, id, item->Level});
+    }
+    FTailSize = Order.size();
+    FTailData = Order.data();
+    FTailCount = Count();
+}
+
+void TNoxMapTree::RebuildTail() {
+    FTail.clear();
+    FTailSeen.assign(kMaxMapId + 1, false);
+    FTailUnique = true;
+    for (size_t i = 0; i < Order.size(); ++i) PushTail(i);
+    FTailSize = Order.size();
+    FTailData = Order.data();
+    FTailCount = Count();
 }
 
 TNoxMapTreeItem& TNoxMapTree::AddMap(int32_t parentId, int32_t id) {
+    if (!TailValid()) RebuildTail();
     const bool created = ItemById(id) == nullptr;
     TNoxMapTreeItem& item = GetOrAdd(id);
+    // An entry of Order that had no item gets one: it may end a subtree from now on.
+    if (created && (id < 0 || id > kMaxMapId || FTailSeen[static_cast<size_t>(id)])) RebuildTail();
+    FTailCount = Count();
     // A new node has every field 0 but its (cleared) music and encounters.
     if (created) item.EncounterSteps = 0;
     std::erase(Deleted, id);
@@ -138,18 +171,31 @@ TNoxMapTreeItem& TNoxMapTree::AddMap(int32_t parentId, int32_t id) {
     // parent's branch) and put the new node inside a later node's subtree: deleting that
     // node, which deletes the run of deeper entries after it, would delete the new node
     // with it.
+    // Building a tree appends nearly every node: at the end of Order when the parent is
+    // not in it, or when every later entry is deeper than the parent, that is when the
+    // parent is among FTail's entries (their number is at most the tree's depth).
     size_t pos = Order.size();
-    const int parentIndex = OrderIndexOf(parentId);
-    if (parentIndex >= 0 && parent) {
-        for (size_t i = static_cast<size_t>(parentIndex) + 1; i < Order.size(); ++i) {
-            const TNoxMapTreeItem* entry = ItemById(Order[i]);
-            if (entry && entry->Level <= parent->Level) {
-                pos = i;
-                break;
+    bool scan = parent != nullptr;
+    if (scan && FTailUnique) {
+        const bool named = parentId >= 0 && parentId <= kMaxMapId && FTailSeen[static_cast<size_t>(parentId)];
+        scan = named && std::none_of(FTail.begin(), FTail.end(), [&](const TTailEntry& e) { return e.Id == parentId; });
+    }
+    if (scan) {
+        const int parentIndex = OrderIndexOf(parentId);
+        if (parentIndex >= 0) {
+            for (size_t i = static_cast<size_t>(parentIndex) + 1; i < Order.size(); ++i) {
+                const TNoxMapTreeItem* entry = ItemById(Order[i]);
+                if (entry && entry->Level <= parent->Level) {
+                    pos = i;
+                    break;
+                }
             }
         }
     }
+    const bool appended = pos == Order.size();
     Order.insert(Order.begin() + static_cast<std::ptrdiff_t>(pos), id);
+    if (appended) PushTail(pos);
+    else DropTail();
     return item;
 }
 
@@ -171,6 +217,7 @@ void TNoxMapTree::DeleteMap(int32_t id) {
         TCatalog::Delete(removed);
     }
     Order.erase(Order.begin() + index, Order.begin() + static_cast<std::ptrdiff_t>(end));
+    DropTail();
     for (int kind = 0; kind < TNoxMapStartPosition::KindCount; ++kind)
         if (StartPositions.GetMapId(kind) == id) {
             StartPositions.SetMapId(kind, 0);
@@ -205,6 +252,7 @@ void TNoxMapTree::FillTreeView(ITreeViewPort& view, bool showAreas) const {
 }
 
 void TNoxMapTree::ReadTreeView(const ITreeViewPort& view) {
+    DropTail();
     Order.clear();
     for (ITreeViewPort::TNode node : view.Nodes()) {
         TNoxMapTreeItem* item = ItemById(view.ItemIdOf(node));
@@ -236,6 +284,7 @@ void TNoxMapTree::SaveTreeToStream(TMemoryStream& stream) const {
 }
 
 void TNoxMapTree::LoadTreeFromStream(TMemoryStream& stream) {
+    DropTail();
     Order.clear();
     TCatalog::LoadFromStream(stream);
     const size_t count = ReadVarCount(stream);

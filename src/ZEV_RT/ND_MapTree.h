@@ -106,7 +106,10 @@ public:
 
 class TNoxMapTree : public TCatalogOf<TNoxMapTreeItem> {
 public:
-    std::vector<int32_t> Order;   // item ids in tree-view order (depth first)
+    // Item ids in tree-view order (depth first). Levels of the items it names are
+    // changed through the members (AddMap keeps a summary of Order's end that it
+    // checks against Order's size and storage and the item count).
+    std::vector<int32_t> Order;
     std::vector<int32_t> Deleted; // map ids removed since the last save
     int32_t CurrentMap = 0;
     TNoxMapStartPosition StartPositions;
@@ -153,6 +156,27 @@ public:
 private:
     // Items are kept in id order: a binary search.
     TNoxMapTreeItem* ItemById(int32_t id) const;
+
+    // The entries of Order that are shallower than every later entry naming an item
+    // (Order's end as seen from each depth), in order, with the ids Order names: what
+    // lets AddMap append below a node whose subtree ends Order without scanning the
+    // subtree. Valid while Order's size and storage and the item count are the ones
+    // recorded; rebuilt in one pass otherwise.
+    struct TTailEntry {
+        size_t Index;
+        int32_t Id;
+        int32_t Level;
+    };
+    std::vector<TTailEntry> FTail;
+    std::vector<bool> FTailSeen; // ids 0..kMaxMapId that Order names
+    bool FTailUnique = true;     // Order names each id once, all in 0..kMaxMapId
+    size_t FTailSize = 0;
+    const int32_t* FTailData = nullptr;
+    int FTailCount = -1;
+    bool TailValid() const;
+    void RebuildTail();
+    void PushTail(size_t index);
+    void DropTail() { FTailCount = -1; }
 };
 
 // The clipboard block of a map (format 568): a 32-bit byte count, then the map's name

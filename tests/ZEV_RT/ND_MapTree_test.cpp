@@ -8,8 +8,10 @@
 #include "platform/Clipboard.h"
 #include "support/PlatformDoubles.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 using namespace zev;
@@ -206,6 +208,74 @@ TEST(MapTree, AddMapPlacesNodesAfterTheParentsSubtree) {
     tree.DeleteMap(2);
     EXPECT_EQ(tree.Order, (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 8}));
     EXPECT_EQ(tree.Deleted, (std::vector<int32_t>{2, 7}));
+}
+
+// The order AddMap builds is the depth-first walk of the tree with each node's children
+// in the order they were added, however the additions interleave: here 9,000 nodes,
+// most under a recent node, some under the root and some into branches far up Order,
+// then a branch deleted, the order read back from the file's bytes, and more added.
+TEST(MapTree, AddMapKeepsTheDepthFirstOrderOfALargeTree) {
+    TNoxMapTree first;
+    TNoxMapTree* tree = &first;
+    tree->GetOrAdd(0).Name = "Game";
+    tree->Order.push_back(0);
+    std::map<int32_t, std::vector<int32_t>> children;
+    std::vector<int32_t> ids{0};
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+    auto add = [&](int32_t parent, int32_t id) {
+        tree->AddMap(parent, id).NodeType = ntMap;
+        children[parent].push_back(id);
+        ids.push_back(id);
+    };
+    auto expected = [&] {
+        std::vector<int32_t> order;
+        std::vector<int32_t> stack{0};
+        while (!stack.empty()) {
+            const int32_t id = stack.back();
+            stack.pop_back();
+            order.push_back(id);
+            const std::vector<int32_t>& kids = children[id];
+            stack.insert(stack.end(), kids.rbegin(), kids.rend());
+        }
+        return order;
+    };
+    auto grow = [&](int32_t first, int32_t last) {
+        for (int32_t id = first; id <= last; ++id) {
+            const uint32_t r = next();
+            const int32_t parent = r < 50    ? 0                         // under the root
+                                   : r < 100 ? ids[r * ids.size() / 100] // into an earlier branch
+                                   : r < 600 ? ids.back()                // under the node just added
+                                             : ids[ids.size() - 1 - r % std::min<size_t>(ids.size(), 8)];
+            add(parent, id);
+        }
+    };
+    grow(1, 6000);
+    ASSERT_EQ(tree->Order, expected());
+    EXPECT_EQ(tree->GetById(1)->Level, 1);
+
+    // A branch deleted: its run leaves Order and the walk.
+    const int32_t victim = children[0][1];
+    std::vector<int32_t> removed{victim};
+    for (size_t i = 0; i < removed.size(); ++i)
+        for (int32_t kid : children[removed[i]]) removed.push_back(kid);
+    tree->DeleteMap(victim);
+    std::erase(children[0], victim);
+    std::erase_if(ids, [&](int32_t id) { return std::find(removed.begin(), removed.end(), id) != removed.end(); });
+    grow(6001, 7500);
+    ASSERT_EQ(tree->Order, expected());
+
+    // Read back from the bytes (the same order and depths), then more nodes.
+    TMemoryStream stream;
+    tree->SaveTreeToStream(stream);
+    TNoxMapTree loaded;
+    stream.Seek(0);
+    loaded.LoadTreeFromStream(stream);
+    ASSERT_EQ(loaded.Order, tree->Order);
+    tree = &loaded;
+    grow(7501, 9000);
+    EXPECT_EQ(tree->Order, expected());
+    EXPECT_EQ(tree->Count(), static_cast<int>(ids.size()));
 }
 
 TEST(MapTree, DeleteMapRemovesTheSubtreeAndItsOwnStartPositions) {
