@@ -7,6 +7,7 @@
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/Placement.h"
+#include "database/DataBaseBase.h"
 #include "database/EDPlayer2.h"
 #include "database/EDPlayerExp.h"
 #include "database/EDPlayerLearning.h"
@@ -32,6 +33,35 @@ void StoreRankMarks(TByteArray& ranks, TMarkListBox* list) {
     if (!list) return;
     ranks.Resize(list->count(), ranks.Default());
     for (int i = 0; i < list->count(); ++i) ranks.Set(i + 1, static_cast<uint8_t>(list->GetMark(i)));
+}
+
+void SetUpRankLists(TFormDataBaseBase& page, TMarkListBox& states, TMarkListBox& attribs,
+                    std::function<TByteArray*(TRankList)> ranks) {
+    struct TList {
+        TMarkListBox* List;
+        const TCatalog* Names;
+        TRankList Which;
+    };
+    for (const TList& one :
+         {TList{&states, &DBStatus(), TRankList::States}, TList{&attribs, &DBAttrib(), TRankList::Attribs}}) {
+        TMarkListBox* list = one.List;
+        const TRankList which = one.Which;
+        list->SetMode(TMarkMode::mmRank);
+        QStringList names;
+        names.reserve(qsizetype(one.Names->Count()));
+        for (long i = 0; i < one.Names->Count(); ++i) names << FromCp936(one.Names->Items(i)->Name);
+        list->addItems(names);
+        if (list->count() > 0) list->setCurrentRow(0);
+        QObject::connect(list, &TMarkListBox::OnClickMark, &page, [&page, list, which, ranks] {
+            page.Dispatch([&page, list, which, ranks] {
+                if (page.Updating) return;
+                TByteArray* array = ranks(which);
+                if (!array) return;
+                StoreRankMarks(*array, list);
+                page.DataChanged();
+            });
+        });
+    }
 }
 
 bool RunCurveDialog(QWidget* window, TParamCurves& curves, int param) {

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace zev {
 
+class TFormDataBaseBase;
 class TMarkListBox;
 class TNoxAnimation2Item;
 class TOpaquePaintBox;
@@ -72,10 +73,27 @@ void ShowRanks(const TNoxRankedItem<S, A>& item, TMarkListBox* states, TMarkList
     ShowRankMarks(item.StateRanks, states);
     ShowRankMarks(item.AttribRanks, attribs);
 }
-template <uint8_t S, uint8_t A>
-void StoreRanks(TNoxRankedItem<S, A>& item, TMarkListBox* states, TMarkListBox* attribs) {
-    StoreRankMarks(item.StateRanks, states);
-    StoreRankMarks(item.AttribRanks, attribs);
+
+// The two rank lists of the actor, class and enemy pages ("状态有效度" and "属性有效度")
+// over the ranked record the page shows. Each list is put in rank mode and filled with
+// the conditions' (states) or the attributes' (attribs) names, its first line selected.
+// A mark click in one list, unless the page is updating, stores that list's array only
+// (StoreRankMarks: resized to the list's lines, every entry from its line's mark; the
+// other array is left as it is) in the record ranks answers, then the page's
+// DataChanged; without a record nothing happens. The handler runs through the page's
+// Dispatch.
+enum class TRankList { States, Attribs };
+void SetUpRankLists(TFormDataBaseBase& page, TMarkListBox& states, TMarkListBox& attribs,
+                    std::function<TByteArray*(TRankList)> ranks);
+// The same over the page's current record: record answers it (or null).
+template <class F>
+void SetUpRankLists(TFormDataBaseBase& page, TMarkListBox& states, TMarkListBox& attribs, F record) {
+    const std::function<TByteArray*(TRankList)> ranks = [record](TRankList list) -> TByteArray* {
+        auto* r = record();
+        if (!r) return nullptr;
+        return list == TRankList::States ? &r->StateRanks : &r->AttribRanks;
+    };
+    SetUpRankLists(page, states, attribs, ranks);
 }
 
 // Makes a TEntryRowList the page's learning list (ListView1) over a list of

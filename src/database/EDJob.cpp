@@ -125,14 +125,7 @@ TFormEDJob::TFormEDJob(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
     SetUpLearningList(*ListView1);
     ListView1->Changed = [this] { DataChanged(); };
 
-    // The rank lists name the conditions and the attributes; the first line selected.
-    const std::pair<TMarkListBox*, const TCatalog*> ranks[] = {{MarkListBox1, &DBStatus()},
-                                                               {MarkListBox2, &DBAttrib()}};
-    for (const auto& [list, table] : ranks) {
-        for (int i = 0; i < table->Count(); ++i) list->addItem(FromCp936(table->Items(i)->Name));
-        if (list->count() > 0) list->setCurrentRow(0);
-        connect(list, &TMarkListBox::OnClickMark, this, [this] { Dispatch([this] { MarkListBoxClickMark(); }); });
-    }
+    SetUpRankLists(*this, *MarkListBox1, *MarkListBox2, [this] { return Job(); });
 
     ScrollFrame1->HorzScrollBar().SetVisible(false);
     ScrollFrame1->VertScrollBar().SetVisible(false);
@@ -246,13 +239,6 @@ bool TFormEDJob::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return TEntryListPage::eventFilter(watched, event);
-}
-
-void TFormEDJob::MarkListBoxClickMark() {
-    TNoxJobItem* job = Job();
-    if (Updating || !job) return;
-    StoreRanks(*job, MarkListBox1, MarkListBox2);
-    DataChanged();
 }
 
 void TFormEDJob::ReloadPoses() {

@@ -56,7 +56,6 @@ public:
     // Opens the experience dialog; OK takes its three values.
     void OpenExp();
     void ExpGraphPaint();
-    void MarkListBoxClickMark();
     // Reloads the battler set's pose strips and restarts the preview.
     void ReloadPoses();
     void ScrollFrame1Paint();

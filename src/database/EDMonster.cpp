@@ -67,12 +67,6 @@ std::vector<TFieldBinding> Bindings() {
             bind::Check<&R::Flying>("CheckBox4")};
 }
 
-QStringList NamesOf(const TCatalog& table) {
-    QStringList names;
-    for (long k = 0; k < table.Count(); ++k) names << FromCp936(table.Items(k)->Name);
-    return names;
-}
-
 } // namespace
 
 TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
@@ -126,18 +120,7 @@ TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bi
     });
     // clang-format on
 
-    // The condition and attribute names (first line selected).
-    {
-        const TUpdating updating(*this);
-        for (auto [list, table] : {std::pair<TMarkListBox*, TCatalog*>{MarkListBox1, &DBStatus()},
-                                   std::pair<TMarkListBox*, TCatalog*>{MarkListBox2, &DBAttrib()}}) {
-            list->SetMode(TMarkMode::mmRank);
-            list->addItems(NamesOf(*table));
-            if (list->count() > 0) list->setCurrentRow(0);
-        }
-    }
-    connect(MarkListBox1, &TMarkListBox::OnClickMark, this, [this] { Dispatch([this] { MarkListBox1ClickMark(); }); });
-    connect(MarkListBox2, &TMarkListBox::OnClickMark, this, [this] { Dispatch([this] { MarkListBox2ClickMark(); }); });
+    SetUpRankLists(*this, *MarkListBox1, *MarkListBox2, [this] { return Monster(); });
     MonsterArea->installEventFilter(this);
 
     ListView1->MaxEntries = kMaxActions;
@@ -187,20 +170,6 @@ void TFormEDMonster::UpdateView() {
     const TUpdating updating(*this);
     EnableControls(r->DropItem > 0, {DialEdit9, Label9, Label10}, TDisabledValue::Kept);
     EnableControls(r->CanCritical != 0, {DialEdit10, Label11}, TDisabledValue::Kept);
-}
-
-void TFormEDMonster::MarkListBox1ClickMark() {
-    if (TNoxMonsterItem* r = Monster()) {
-        StoreRankMarks(r->StateRanks, MarkListBox1);
-        DataChanged();
-    }
-}
-
-void TFormEDMonster::MarkListBox2ClickMark() {
-    if (TNoxMonsterItem* r = Monster()) {
-        StoreRankMarks(r->AttribRanks, MarkListBox2);
-        DataChanged();
-    }
 }
 
 void TFormEDMonster::BitBtn1Click() {

@@ -41,8 +41,6 @@ public:
     TCindralBoard Board;
 
     void UpdateView() override;
-    void MarkListBox1ClickMark();
-    void MarkListBox2ClickMark();
     void BitBtn1Click();
     void LoadPicture();
     void MonsterAreaPaint();

@@ -22,6 +22,7 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include <iterator>
 #include <type_traits>
 
 namespace zev {
@@ -138,16 +139,18 @@ void TFormEDMonsterAct::FormShow() {
         ComboBox4->setCurrentIndex(type < kTypes ? type : -1);
     }
     LayOut(type);
-    // The stored values shown in the type's range are written back clamped, as the
-    // edits' own changes would; a type of none of the lines keeps its values.
+    // The stored values are shown clamped to the type's range. A value whose showing
+    // changes its edit's text is written back as shown, as the edit's own change would
+    // write it; one whose edit already showed that text (the layout's bound, the
+    // rating's 1) keeps its value. A type of none of the lines keeps its values.
+    const int dials[] = {FDialA, FDialB, FDialRating};
+    const auto text = [this](int dial) { return static_cast<TDialEdit*>(FBinder.Control(dial))->text(); };
+    QString before[std::size(dials)];
+    for (size_t i = 0; i < std::size(dials); ++i) before[i] = text(dials[i]);
     ShowContent();
-    for (int dial : {FDialA, FDialB, FDialRating}) {
-        if (type >= kTypes && dial != FDialRating) continue;
-        auto* edit = static_cast<TDialEdit*>(FBinder.Control(dial));
-        const int32_t stored = dial == FDialA   ? Action.ConditionMin
-                               : dial == FDialB ? Action.ConditionMax
-                                                : Action.Priority;
-        if (edit->GetValue() != stored) FBinder.Read(dial);
+    for (size_t i = 0; i < std::size(dials); ++i) {
+        if (type >= kTypes && dials[i] != FDialRating) continue;
+        if (text(dials[i]) != before[i]) FBinder.Read(dials[i]);
     }
     for (QComboBox* combo : {ComboBox1, ComboBox2, ComboBox3})
         if (combo->isEnabled()) {

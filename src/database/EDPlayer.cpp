@@ -79,13 +79,6 @@ std::vector<TFieldBinding> Bindings() {
 
 bool EquipByClass() { return DBSystem().EquipByClass != 0; }
 
-QStringList TableNames(const TCatalog& table) {
-    QStringList names;
-    names.reserve(qsizetype(table.Count()));
-    for (int i = 0; i < table.Count(); ++i) names << FromCp936(table.Items(i)->Name);
-    return names;
-}
-
 } // namespace
 
 TFormEDPlayer::TFormEDPlayer(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
@@ -177,20 +170,7 @@ TFormEDPlayer::TFormEDPlayer(QWidget* owner) : TEntryListPage(owner, kList, Bind
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListView1->Changed = [this] { DataChanged(); };
 
-    // The rank lists name the conditions and the attributes, the first line selected.
-    const std::pair<TMarkListBox*, const TCatalog*> ranks[] = {{MarkListBox1, &DBStatus()},
-                                                               {MarkListBox2, &DBAttrib()}};
-    for (const auto& [list, table] : ranks) {
-        list->SetMode(TMarkMode::mmRank);
-        list->addItems(TableNames(*table));
-        if (list->count() > 0) list->setCurrentRow(0);
-    }
-    connect(MarkListBox1, &TMarkListBox::OnClickMark, this, [this] {
-        if (!Updating) Dispatch([this] { MarkListBox1ClickMark(); });
-    });
-    connect(MarkListBox2, &TMarkListBox::OnClickMark, this, [this] {
-        if (!Updating) Dispatch([this] { MarkListBox2ClickMark(); });
-    });
+    SetUpRankLists(*this, *MarkListBox1, *MarkListBox2, [this] { return Actor(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
@@ -439,20 +419,6 @@ void TFormEDPlayer::ButtonJobReflectClick() {
     BattlerChanged();
     Thumbs->Repaint();
     DataChanged();
-}
-
-void TFormEDPlayer::MarkListBox1ClickMark() {
-    if (TNoxPlayerItem* actor = Actor()) {
-        StoreRankMarks(actor->StateRanks, MarkListBox1);
-        DataChanged();
-    }
-}
-
-void TFormEDPlayer::MarkListBox2ClickMark() {
-    if (TNoxPlayerItem* actor = Actor()) {
-        StoreRankMarks(actor->AttribRanks, MarkListBox2);
-        DataChanged();
-    }
 }
 
 } // namespace zev

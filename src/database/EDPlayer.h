@@ -73,8 +73,6 @@ public:
     void ComboBox3Change();
     void ComboBox4Change();
     void ComboBox5Change();
-    void MarkListBox1ClickMark();
-    void MarkListBox2ClickMark();
     void PaintBoxBattlerPaint();
     // Opens the curve dialog on a parameter's tab (a thumbnail's double click, Enter or
     // Space).

@@ -62,7 +62,6 @@ bool ChangeTestBackdrop(QWidget& dialog, TBattleScene& scene) {
     picker.PictureName = DBSystem().TestBackdrop;
     if (picker.ShowModal() != mrOk) return false;
     DBSystem().TestBackdrop = picker.PictureName;
-    DBSystem().TestBackdropTerrain = 0;
     scene.LoadBackdrop(DBSystem().TestBackdrop);
     return true;
 }

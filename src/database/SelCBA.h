@@ -30,8 +30,10 @@ class TOpaquePaintBox;
 class TSmartListBox;
 
 // Opens the backdrop picker at (212, 44) from the dialog, preset with the editor's test
-// backdrop; OK stores the chosen name (the terrain forgotten) and reloads the scene's
-// backdrop. Answers whether the backdrop changed. The weapon and pose dialogs share it.
+// backdrop; OK stores the chosen name and reloads the scene's backdrop. Only the name is
+// written: the preview terrain (system field 98), whose geometry the troop and battle
+// previews use, stays; the battle screen page alone also drops it, in its own handler.
+// Answers whether the backdrop changed. The weapon and pose dialogs share it.
 bool ChangeTestBackdrop(QWidget& dialog, TBattleScene& scene);
 // Fills the preview troop combo with the troops' names and selects the remembered
 // one, or the first when it names none (nothing without troops). Answers the troop

@@ -2,15 +2,20 @@
 // and the cycling battler preview.
 #include "database/BattlerParts.h"
 
+#include "DataBaseFixture.h"
+
 #include "support/TestSupport.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation2.h"
+#include "ZEV_RT/ND_Job.h"
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_Status.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
+#include "database/DataBaseBase.h"
 #include "database/core/BattlerPreviewRules.h"
 #include "database/core/GrowthRules.h"
 
@@ -94,7 +99,8 @@ TEST(BattlerParts, StoringResizesToTheListAndSetsEveryEntry) {
             attribs.SetMark(i, i % 5);
             expected.push_back((i + 3) % 5);
         }
-        StoreRanks(enemy, &states, &attribs);
+        StoreRankMarks(enemy.StateRanks, &states);
+        StoreRankMarks(enemy.AttribRanks, &attribs);
         EXPECT_EQ(Bytes(enemy.StateRanks), expected);
         EXPECT_EQ(Bytes(enemy.AttribRanks), Marks(attribs));
     }
@@ -102,7 +108,8 @@ TEST(BattlerParts, StoringResizesToTheListAndSetsEveryEntry) {
     TNoxPlayerItem actor;
     actor.SetAttribRankCount(4);
     Lines(states, 1);
-    StoreRanks(actor, &states, nullptr);
+    StoreRankMarks(actor.StateRanks, &states);
+    StoreRankMarks(actor.AttribRanks, nullptr);
     EXPECT_EQ(actor.StateRanks.Count(), 1);
     EXPECT_EQ(actor.AttribRanks.Count(), 4);
 }
@@ -241,6 +248,78 @@ TEST(CurveThumbs, PressFocusesAndDoubleClickEnterOrSpaceOpenTheirParameter) {
     thumbs.Curves = nullptr;
     EXPECT_EQ(boxes[2]->grab().toImage().pixelColor(49, 40), QColor(Qt::black));
     EXPECT_EQ(opened.size(), 3u); // painting opens nothing
+}
+
+// The pages' mark-list routine over a record of each ranked kind (actor, class, enemy):
+// three conditions and the fixture's five attributes.
+class RankLists : public zevtest::TDataBaseFixture {
+protected:
+    RankLists() {
+        DBStatus().Reset(3);
+        const char* names[] = {"Poison", "Sleep", "Stone"};
+        for (int id = 1; id <= 3; ++id) DBStatus().GetById(id)->Name = names[id - 1];
+    }
+    template <class R>
+    void Check() {
+        TFormDataBaseBase page(&Owner);
+        int changes = 0;
+        page.OnDataChanged = [&changes](TFormDataBaseBase*) { ++changes; };
+        TMarkListBox states(&page), attribs(&page);
+        R record;
+        R* current = &record;
+        SetUpRankLists(page, states, attribs, [&current] { return current; });
+        // Rank mode, the tables' names, the first line selected.
+        for (TMarkListBox* list : {&states, &attribs}) {
+            EXPECT_EQ(list->Mode(), TMarkMode::mmRank);
+            EXPECT_EQ(list->currentRow(), 0);
+        }
+        ASSERT_EQ(states.count(), 3);
+        EXPECT_EQ(states.item(2)->text(), QStringLiteral("Stone"));
+        ASSERT_EQ(attribs.count(), 5);
+        EXPECT_EQ(attribs.item(0)->text(), QStringLiteral("火"));
+        // A condition mark of a record with no ranks: the condition array takes the
+        // list's lines; the attribute array stays empty.
+        record.SetStateRankCount(0);
+        record.SetAttribRankCount(0);
+        ShowRanks(record, &states, &attribs);
+        states.ClickMark(1, true);
+        EXPECT_EQ(record.StateRanks.Count(), 3);
+        EXPECT_EQ(record.GetStateRank(2), states.GetMark(1));
+        EXPECT_EQ(record.AttribRanks.Count(), 0);
+        EXPECT_EQ(changes, 1);
+        // An attribute mark of a record with two condition ranks: only the attributes.
+        record.SetStateRankCount(2);
+        attribs.ClickMark(4, false);
+        EXPECT_EQ(record.AttribRanks.Count(), 5);
+        EXPECT_EQ(record.GetAttribRank(5), 1);
+        EXPECT_EQ(record.StateRanks.Count(), 2);
+        EXPECT_EQ(changes, 2);
+        // While the page updates, or without a record, a click stores nothing.
+        {
+            const TUpdating updating(page);
+            states.ClickMark(2, true);
+        }
+        current = nullptr;
+        attribs.ClickMark(0, true);
+        EXPECT_EQ(record.StateRanks.Count(), 2);
+        EXPECT_EQ(record.GetAttribRank(1), 2);
+        EXPECT_EQ(changes, 2);
+    }
+};
+
+TEST_F(RankLists, AMarkClickStoresOnlyTheClickedListsArray) {
+    {
+        SCOPED_TRACE("actor");
+        Check<TNoxPlayerItem>();
+    }
+    {
+        SCOPED_TRACE("class");
+        Check<TNoxJobItem>();
+    }
+    {
+        SCOPED_TRACE("enemy");
+        Check<TNoxMonsterItem>();
+    }
 }
 
 } // namespace

@@ -341,6 +341,27 @@ TEST_F(JobPage, EditsWriteTheClass) {
     });
 }
 
+TEST_F(JobPage, AMarkClickStoresOnlyTheClickedListsRanks) {
+    Job(1).SetStateRankCount(0);
+    Job(1).SetAttribRankCount(0);
+    Save();
+    OnPage([](TFormDataBase& w, TFormEDJob& page) {
+        // A condition mark: the condition ranks take the list's four lines; the class
+        // still has no attribute ranks, in memory as in the file.
+        page.MarkListBox1->ClickMark(1, true);
+        EXPECT_EQ(Job(1).StateRanks.Count(), 4);
+        EXPECT_EQ(Job(1).GetStateRank(2), 3);
+        EXPECT_EQ(Job(1).AttribRanks.Count(), 0);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+        // An attribute mark: the attribute ranks take their five lines; the conditions stay.
+        Job(1).SetStateRankCount(2);
+        page.MarkListBox2->ClickMark(4, true);
+        EXPECT_EQ(Job(1).AttribRanks.Count(), 5);
+        EXPECT_EQ(Job(1).GetAttribRank(5), 3);
+        EXPECT_EQ(Job(1).StateRanks.Count(), 2);
+    });
+}
+
 TEST_F(JobPage, TheLearningListEditsTheClassesSkills) {
     auto& learning = Job(1).Learning.Append();
     learning.Level = 9;

@@ -591,6 +591,48 @@ TEST_F(MonsterActDialog, DamagedValuesShowWithoutWritingUntilEdited) {
              EXPECT_EQ(a.ConditionMin, 500);
              EXPECT_EQ(a.ConditionMax, -3);
          }},
+        // A value is written back only when showing it changes its edit's text (the
+        // layout has shown the type's bounds, the rating edit its 1).
+        {"own HP from -5: the edit's 0 stays, -5 kept",
+         [](zev::TNoxMonsterActItem& a) { a.ConditionKind = 4, a.ConditionMin = -5, a.ConditionMax = 50; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.DialEdit1->text(), QStringLiteral("0"));
+             EXPECT_EQ(d.DialEdit2->text(), QStringLiteral("50"));
+             EXPECT_EQ(d.Action.ConditionMin, -5);
+         },
+         [](const zev::TNoxMonsterActItem& a) {
+             EXPECT_EQ(a.ConditionMin, -5);
+             EXPECT_EQ(a.ConditionMax, 50);
+         }},
+        {"enemies up to 12: the edit's 8 stays, 12 kept",
+         [](zev::TNoxMonsterActItem& a) { a.ConditionKind = 3, a.ConditionMin = 2, a.ConditionMax = 12; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.DialEdit2->text(), QStringLiteral("8"));
+             EXPECT_EQ(d.Action.ConditionMax, 12);
+         },
+         [](const zev::TNoxMonsterActItem& a) {
+             EXPECT_EQ(a.ConditionMin, 2);
+             EXPECT_EQ(a.ConditionMax, 12);
+         }},
+        {"own MP from 130: the edit's 0 becomes 100, written back",
+         [](zev::TNoxMonsterActItem& a) { a.ConditionKind = 5, a.ConditionMin = 130, a.ConditionMax = 100; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.DialEdit1->text(), QStringLiteral("100"));
+             EXPECT_EQ(d.Action.ConditionMin, 100);
+         },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.ConditionMin, 100); }},
+        {"a rating of 0: the edit's 1 stays, 0 kept", [](zev::TNoxMonsterActItem& a) { a.Priority = 0; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.DialEdit3->text(), QStringLiteral("1"));
+             EXPECT_EQ(d.Action.Priority, 0);
+         },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.Priority, 0); }},
+        {"a rating of 150: shown 100, written back", [](zev::TNoxMonsterActItem& a) { a.Priority = 150; },
+         [](TFormEDMonsterAct& d) {
+             EXPECT_EQ(d.DialEdit3->text(), QStringLiteral("100"));
+             EXPECT_EQ(d.Action.Priority, 100);
+         },
+         [](const zev::TNoxMonsterActItem& a) { EXPECT_EQ(a.Priority, 100); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

@@ -7,13 +7,16 @@
 #include "database/SelCBASkill.h"
 
 #include "controls/SmartListBox.h"
+#include "editor/SelPicture.h"
 
 #include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Player.h"
+#include "ZEV_RT/ND_System.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <memory>
@@ -251,6 +254,33 @@ TEST_F(PoseDialog, DamagedSettingsShowNothingRaiseNothingAndStay) {
         EXPECT_EQ(entry.AfterImage, c.Movement < 1 ? 0 : c.AfterImage);
         if (c.Pose == 1) EXPECT_TRUE(Solid(dialog->PoseBoard, 0, 0, 48, 0)); // the row lies outside the picture
     }
+}
+
+TEST_F(PoseDialog, ChangingTheBackdropWritesOnlyItsNameAndKeepsThePreviewTerrain) {
+    WritePicture(Project / "Backdrop" / "Sky.png", 320, 240, {200, 180, 40, 0});
+    zev::TNoxSystem& system = zev::DBSystem();
+    system.TestBackdrop = "Old";
+    system.TestBackdropTerrain = 3;
+    // The system record's bytes at one save count: only the name (field 84) may move.
+    const int32_t count = system.SaveCount;
+    const auto bytes = [&] {
+        system.SaveCount = count;
+        return StreamBytes(system);
+    };
+    system.TestBackdrop = "Sky";
+    const zev::TBytes expected = bytes();
+    system.TestBackdrop = "Old";
+    auto dialog = Open(Skill(1));
+    TModalScript modal;
+    modal.Then<zev::TFormSelBackdrop>([](zev::TFormSelBackdrop& picker) {
+        picker.PictureName = "Sky";
+        return int(zev::mrOk);
+    });
+    dialog->ButtonChangeBackdrop->click();
+    EXPECT_EQ(modal.Pending(), 0u);
+    EXPECT_EQ(system.TestBackdrop, "Sky");
+    EXPECT_EQ(system.TestBackdropTerrain, 3);
+    EXPECT_EQ(ToHex(bytes()), ToHex(expected));
 }
 
 } // namespace
