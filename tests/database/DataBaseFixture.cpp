@@ -2,6 +2,7 @@
 
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
+#include "editor/SelPicture.h"
 #include "platform/Cp936.h"
 
 namespace zevtest {
@@ -48,6 +49,32 @@ void WritePicture(const std::filesystem::path& file, int width, int height, zev:
     for (int y = margin; y < height - margin; ++y)
         for (int x = margin; x < width - margin; ++x) bitmap.ScanLine(y)[x] = 1;
     SaveBitmap(bitmap, file);
+}
+
+void ExpectTheBackdropButtonWritesOnlyTheName(const std::filesystem::path& folder, const std::function<void()>& click) {
+    WritePicture(folder / "Backdrop" / "Sky.png", 320, 240, {200, 180, 40, 0});
+    zev::TNoxSystem& system = zev::DBSystem();
+    system.TestBackdrop = "Old";
+    system.TestBackdropTerrain = 3;
+    // The system record's bytes at one save count: only the name may move.
+    const int32_t count = system.SaveCount;
+    const auto bytes = [&] {
+        system.SaveCount = count;
+        return StreamBytes(system);
+    };
+    system.TestBackdrop = "Sky";
+    const zev::TBytes expected = bytes();
+    system.TestBackdrop = "Old";
+    TModalScript modal;
+    modal.Then<zev::TFormSelBackdrop>([](zev::TFormSelBackdrop& picker) {
+        picker.PictureName = "Sky";
+        return int(zev::mrOk);
+    });
+    click();
+    EXPECT_EQ(modal.Pending(), 0u);
+    EXPECT_EQ(system.TestBackdrop, "Sky");
+    EXPECT_EQ(system.TestBackdropTerrain, 3);
+    EXPECT_EQ(ToHex(bytes()), ToHex(expected));
 }
 
 } // namespace zevtest

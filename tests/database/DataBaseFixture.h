@@ -130,6 +130,11 @@ void SavePicture(const std::filesystem::path& file, int width, int height, F fil
 void WritePicture(const std::filesystem::path& file, int width, int height, zev::TPaletteEntry colour, int margin = 0,
                   zev::TPaletteEntry background = {});
 
+// A battle dialog's backdrop button (clicked by click, a picker answering "Sky" in
+// folder) writes only the backdrop's name into the system record: its bytes move in
+// that name alone, and the preview terrain (field 98) stays.
+void ExpectTheBackdropButtonWritesOnlyTheName(const std::filesystem::path& folder, const std::function<void()>& click);
+
 // The 16-bit colour a board shows for a palette colour.
 inline uint16_t Rgb(zev::TPaletteEntry c) { return zev::Rgb565(c.Red >> 3, c.Green >> 2, c.Blue >> 3); }
 

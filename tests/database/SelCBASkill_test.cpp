@@ -257,30 +257,8 @@ TEST_F(PoseDialog, DamagedSettingsShowNothingRaiseNothingAndStay) {
 }
 
 TEST_F(PoseDialog, ChangingTheBackdropWritesOnlyItsNameAndKeepsThePreviewTerrain) {
-    WritePicture(Project / "Backdrop" / "Sky.png", 320, 240, {200, 180, 40, 0});
-    zev::TNoxSystem& system = zev::DBSystem();
-    system.TestBackdrop = "Old";
-    system.TestBackdropTerrain = 3;
-    // The system record's bytes at one save count: only the name (field 84) may move.
-    const int32_t count = system.SaveCount;
-    const auto bytes = [&] {
-        system.SaveCount = count;
-        return StreamBytes(system);
-    };
-    system.TestBackdrop = "Sky";
-    const zev::TBytes expected = bytes();
-    system.TestBackdrop = "Old";
     auto dialog = Open(Skill(1));
-    TModalScript modal;
-    modal.Then<zev::TFormSelBackdrop>([](zev::TFormSelBackdrop& picker) {
-        picker.PictureName = "Sky";
-        return int(zev::mrOk);
-    });
-    dialog->ButtonChangeBackdrop->click();
-    EXPECT_EQ(modal.Pending(), 0u);
-    EXPECT_EQ(system.TestBackdrop, "Sky");
-    EXPECT_EQ(system.TestBackdropTerrain, 3);
-    EXPECT_EQ(ToHex(bytes()), ToHex(expected));
+    ExpectTheBackdropButtonWritesOnlyTheName(Project.Path(), [&] { dialog->ButtonChangeBackdrop->click(); });
 }
 
 } // namespace
