@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <filesystem>
 
@@ -106,6 +108,35 @@ TEST_F(SelCBADialog, ListsTheActorsWhoMayEquipNumberedFromOne) {
     EXPECT_EQ(dialog.DataList->currentRow(), 1);
     Select(dialog, 0);
     EXPECT_EQ(Sword().PreviewActor, 0);
+}
+
+// The after-image buttons show their captions whole inside their group, and the first
+// caption's last pixel stays clear of the second button.
+TEST_F(SelCBADialog, AfterImageButtonsDoNotTouch) {
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    dialog.show();
+    const QRadioButton* shown = dialog.RadioButton3;
+    const QRadioButton* hidden = dialog.RadioButton4;
+    EXPECT_EQ(shown->text().toStdString(), "显示");
+    EXPECT_EQ(hidden->text().toStdString(), "不显示");
+    // Where each caption ends, in the group's coordinates.
+    const auto textEnd = [](const QRadioButton* radio) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        return radio->x() + contents.left() + radio->fontMetrics().horizontalAdvance(radio->text());
+    };
+    for (const QRadioButton* radio : {shown, hidden}) {
+        SCOPED_TRACE(radio->text().toStdString());
+        EXPECT_LE(textEnd(radio), radio->geometry().right() + 1);
+        EXPECT_GE(radio->x(), 0);
+        EXPECT_LE(radio->geometry().right(), radio->parentWidget()->contentsRect().right());
+    }
+    EXPECT_EQ(shown->parentWidget(), hidden->parentWidget());
+    EXPECT_GE(hidden->x() - textEnd(shown), 4);
+    EXPECT_EQ(shown->y(), hidden->y());
 }
 
 TEST_F(SelCBADialog, MovementKindAndThrowingEnableTheirControls) {
