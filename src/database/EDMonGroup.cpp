@@ -93,12 +93,17 @@ void LoadMaterial(TCindralSheet& sheet, const std::string& name, const char* fol
     sheet.LoadFromFile(path, false);
 }
 
-// A one-pixel white frame around the rectangle, clipped to the board.
-void FrameRect(TCindralBoard& board, const TMemberRect& r) {
-    const uint16_t white = Rgb565(31, 63, 31);
-    const int64_t l = r.Left - 1, t = r.Top - 1, rr = r.Right, b = r.Bottom;
+constexpr uint16_t kWhite565 = Rgb565(31, 63, 31);
+
+// A one-pixel frame on the rectangle's edge (left, top, right, bottom inclusive),
+// clipped to the board; each pixel becomes shade(pixel).
+template <class Shade>
+void FrameEdges(TCindralBoard& board, int64_t l, int64_t t, int64_t rr, int64_t b, Shade shade) {
     auto put = [&](int64_t x, int64_t y) {
-        if (x >= 0 && y >= 0 && x < board.Width() && y < board.Height()) board.ScanLine(int(y))[x] = white;
+        if (x >= 0 && y >= 0 && x < board.Width() && y < board.Height()) {
+            uint16_t& pixel = board.ScanLine(int(y))[x];
+            pixel = shade(pixel);
+        }
     };
     for (int64_t x = std::max<int64_t>(l, 0); x <= std::min<int64_t>(rr, board.Width() - 1); ++x) {
         put(x, t);
@@ -108,6 +113,17 @@ void FrameRect(TCindralBoard& board, const TMemberRect& r) {
         put(l, y);
         put(rr, y);
     }
+}
+
+// The selection: a one-pixel white frame around the rectangle.
+void FrameRect(TCindralBoard& board, const TMemberRect& r) {
+    FrameEdges(board, r.Left - 1, r.Top - 1, r.Right, r.Bottom, [](uint16_t) { return kWhite565; });
+}
+
+// A placeholder's outline: its edge pixels halfway between the scene and white.
+void DimFrameRect(TCindralBoard& board, const TMemberRect& r) {
+    FrameEdges(board, r.Left, r.Top, r.Right - 1, r.Bottom - 1,
+               [](uint16_t p) { return uint16_t(((p & 0xF7DE) >> 1) + ((kWhite565 & 0xF7DE) >> 1)); });
 }
 
 } // namespace
@@ -423,9 +439,9 @@ void TFormEDMonGroup::ButtonBattleTestClick() {
 
 void TFormEDMonGroup::LoadMemberPicture(int index) {
     if (index < 0 || index >= kMaxMembers || !Troop() || index >= Troop()->Members.Count()) return;
-    // A missing enemy, or a picture never read, is an invisible placeholder that can
-    // still be selected.
-    LoadMonsterSheet(FSheets[size_t(index)], Troop()->Members.Items(index)->MonsterId);
+    // A missing enemy, or a picture never read, is an empty placeholder that can
+    // still be selected; the scene outlines it dimmed.
+    FPlaceholders[size_t(index)] = !LoadMonsterSheet(FSheets[size_t(index)], Troop()->Members.Items(index)->MonsterId);
 }
 
 void TFormEDMonGroup::LoadPictures() {
@@ -459,6 +475,7 @@ void TFormEDMonGroup::Repaint() {
             const TMemberRect r = MemberRect(scene, i, true);
             sheet.Opacity = MemberOpacity(scene, i);
             FBoard.DrawSheet(Drawable(r.Left), Drawable(r.Top), sheet.GetBounds(), sheet);
+            if (FPlaceholders[size_t(i)]) DimFrameRect(FBoard, r);
         }
         if (SelectedMember >= 0 && SelectedMember < scene.Count())
             FrameRect(FBoard, MemberRect(scene, SelectedMember, true));

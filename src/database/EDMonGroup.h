@@ -122,6 +122,7 @@ private:
     void Repaint();
 
     std::array<TCindralSheet, kMaxMembers> FSheets;
+    std::array<bool, kMaxMembers> FPlaceholders{}; // the sheet is the empty 64 x 64 stand-in
     TCindralSheet FBackdrop, FFrame1, FFrame2;
     bool FFrames = false; // the preview terrain's frames instead of the backdrop
     bool FFrontFrame = false;

@@ -26,6 +26,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 namespace zevtest {
 namespace {
 
@@ -325,6 +328,37 @@ TEST_F(TroopPage, SelectingEveryTroopWritesNothing) {
         },
         zev::mrOk);
     EXPECT_EQ(SavedFile(), before);
+}
+
+// A member without a picture to show (no such enemy, an enemy without a picture, a
+// picture that does not read) is outlined on its 64 x 64 placeholder's edge, halfway
+// between the scene and white, and its inside shows the scene; a member with a picture
+// is not outlined.
+TEST_F(TroopPage, PlaceholdersAreOutlinedDimmed) {
+    Monster(2).PictureName.clear();
+    Monster(3).PictureName = "Broken";
+    std::filesystem::create_directories(Project / "Monster");
+    std::ofstream(Project / "Monster" / "Broken.png") << "not a picture";
+    AddMembers(1, {{9, {60, 60}}, {2, {160, 60}}, {3, {260, 60}}, {1, {160, 120}}});
+    Save();
+    OnPage([](TFormDataBase&, TFormEDMonGroup& page) {
+        const zev::TCindralBoard& board = page.Board();
+        const uint16_t field = Rgb(kField), white = zev::Rgb565(31, 63, 31);
+        const uint16_t dim = uint16_t(((field & 0xF7DE) >> 1) + ((white & 0xF7DE) >> 1));
+        for (const int x : {60, 160, 260}) {
+            SCOPED_TRACE(x);
+            // The edges of the rectangle x - 32 .. x + 31, 28 .. 91.
+            EXPECT_EQ(board.ScanLine(60)[x - 32], dim);
+            EXPECT_EQ(board.ScanLine(60)[x + 31], dim);
+            EXPECT_EQ(board.ScanLine(28)[x], dim);
+            EXPECT_EQ(board.ScanLine(91)[x], dim);
+            EXPECT_EQ(board.ScanLine(60)[x - 33], field);
+            EXPECT_EQ(board.ScanLine(60)[x - 31], field);
+            EXPECT_EQ(board.ScanLine(60)[x], field);
+        }
+        EXPECT_EQ(board.ScanLine(120)[160 - 24], Rgb(kSlime)); // a read picture's edge
+        EXPECT_EQ(board.ScanLine(120)[160 - 25], field);
+    });
 }
 
 } // namespace

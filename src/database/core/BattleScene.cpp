@@ -11,7 +11,7 @@
 
 namespace zev {
 
-void LoadMonsterSheet(TCindralSheet& sheet, int monsterId) {
+bool LoadMonsterSheet(TCindralSheet& sheet, int monsterId) {
     auto empty = [&sheet] {
         sheet.AutoSize = false;
         sheet.SetSize(kTroopPlaceholderSize, kTroopPlaceholderSize);
@@ -19,10 +19,10 @@ void LoadMonsterSheet(TCindralSheet& sheet, int monsterId) {
     };
     empty();
     const TNoxMonsterItem* enemy = monsterId > 0 ? DBMonster().Find(monsterId) : nullptr;
-    if (!enemy) return;
+    if (!enemy) return false;
     // Only a material found on disk is opened, never a bare name from the file.
     const std::string file = LocateMaterialFile(enemy->PictureName, "Monster", kPictureExtensions);
-    if (file.empty()) return;
+    if (file.empty()) return false;
     try {
         TBitmap bitmap;
         LoadGraphicFile(bitmap, file);
@@ -32,7 +32,9 @@ void LoadMonsterSheet(TCindralSheet& sheet, int monsterId) {
         sheet.RotateHue(enemy->Hue);
     } catch (const std::exception&) {
         empty();
+        return false;
     }
+    return true;
 }
 
 int RowMove(int x, bool back) { return std::max(24, std::min(296, x + (back ? 24 : -24))); }

@@ -19,8 +19,8 @@ class TNoxTinyWindow;
 
 // Loads an enemy's picture ("Monster") with its hue turned; an empty sheet of
 // kTroopPlaceholderSize (64 x 64) when the id names no enemy or its picture does not
-// load. Nothing raises.
-void LoadMonsterSheet(TCindralSheet& sheet, int monsterId);
+// load. Nothing raises; true when the picture loaded.
+bool LoadMonsterSheet(TCindralSheet& sheet, int monsterId);
 
 // An actor's x after choosing the front (-24) or back (+24) row, kept in 24..296.
 int RowMove(int x, bool back);
