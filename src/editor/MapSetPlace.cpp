@@ -107,10 +107,10 @@ void TFormMapSetPlace::FormShow() {
 
     if (MapTree->CurrentMap == MapId && CellX >= 0)
         if (TNoxMapTreeItem* node = MapTree->Find(MapTree->CurrentMap)) {
-            // The cell may come from a damaged line: computed in 64 bits and kept
-            // in the field's range.
-            node->ScrollX = static_cast<int32_t>(std::clamp<int64_t>(int64_t(CellX) * 32 - 160, INT32_MIN, INT32_MAX));
-            node->ScrollY = static_cast<int32_t>(std::clamp<int64_t>(int64_t(CellY) * 32 - 120, INT32_MIN, INT32_MAX));
+            // The cell may come from a damaged line: it is kept on the largest map
+            // there can be, so the stored position is one a map view can have.
+            node->ScrollX = std::clamp(CellX, 0, MapMaxWidth - 1) * 32 - 160;
+            node->ScrollY = std::clamp(CellY, 0, MapMaxHeight - 1) * 32 - 120;
         }
 
     TreeForm->SetSelectorMode(true);

@@ -90,18 +90,20 @@ TEST(MapSetPlace, OpensOnTheGivenMapAndCell) {
     EXPECT_EQ(p.Disk.Tree.CurrentMap, 1); // put back on hiding
 }
 
-TEST(MapSetPlace, CellsFromDamagedLinesScrollToTheEndsOfTheRange) {
-    // The map view's scroll is the cell's pixel less half the view, in 64 bits,
-    // kept within the stored field.
+TEST(MapSetPlace, CellsFromDamagedLinesScrollToTheEndsOfTheLargestMap) {
+    // The map view's scroll is the cell's pixel less half the view, the cell kept on
+    // the largest map there can be (500 x 500 cells).
     const struct {
         int X, Y;
         int32_t ScrollX, ScrollY;
     } cases[] = {
-        {INT_MAX, INT_MAX, INT32_MAX, INT32_MAX},
-        {INT_MAX, INT_MIN, INT32_MAX, INT32_MIN},
-        {0, INT_MIN, -160, INT32_MIN},
-        {67108868, -1, 2147483616, -152},           // the product alone leaves the int range
-        {67108869, 67108869, INT32_MAX, INT32_MAX}, // just past the end
+        {INT_MAX, INT_MAX, 15808, 15848},
+        {INT_MAX, INT_MIN, 15808, -120},
+        {0, INT_MIN, -160, -120},
+        {67108868, -1, 15808, -120},
+        {499, 499, 15808, 15848}, // the last cell
+        {500, 498, 15808, 15816}, // just past it
+        {10, 8, 160, 136},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);

@@ -207,4 +207,25 @@ TEST_F(EvCmd10810Test, WithoutACurrentNodeTheViewCountsAsTheTopLeft) {
     EXPECT_EQ(World.MapTree.CurrentMap, 55);
 }
 
+// A damaged line's cell on a map other than the current one stays in that map's
+// node when the picker closes: what is stored there is a position on the largest
+// map there can be, however often the line is opened.
+TEST_F(EvCmd10810Test, ADamagedLinesCellStoresAPositionOnTheLargestMap) {
+    World.MapTree.CurrentMap = 2;
+    SetLine({1, 2147483647, 1, 1});
+    for (int opened = 1; opened <= 2; ++opened) {
+        SCOPED_TRACE(opened);
+        Modal.Then<TFormMapSetPlace>([](TFormMapSetPlace& p) {
+            EXPECT_EQ(p.CellX, 2147483647);
+            return int(mrCancel);
+        });
+        std::unique_ptr<TFormEvCmdBase> dialog = CreateEvCmdDialog(10810, nullptr);
+        dialog->Script = &Script;
+        dialog->Context = {0, nullptr, &World.MapTree, &World.Map};
+        EXPECT_FALSE(dialog->Execute());
+        EXPECT_EQ(std::make_pair(Node().ScrollX, Node().ScrollY), std::make_pair(499 * 32 - 160, 1 * 32 - 120));
+        EXPECT_EQ(World.MapTree.CurrentMap, 2);
+    }
+}
+
 } // namespace
