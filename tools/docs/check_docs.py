@@ -6,7 +6,8 @@ fenced code of the worked examples) it checks:
 
 - types: every identifier T[A-Z]... or E[A-Z]... with a lower-case letter in it
   (TFormNoxBase, TKind, EInvalidCast) is declared somewhere under src/, tools/,
-  tests/, bench/ or fuzz/ as a class, struct, union, enum, `using` alias or typedef.
+  tests/, bench/ or fuzz/ as a class, struct, union, enum, `using` alias or typedef
+  (a forward declaration alone does not count).
   An E... name may also be a unit (a file stem: EDMonsterAct, EDCBA), since the
   editing windows' units are named so.
 - files: a span that has a source or document extension, or a path with '/',
@@ -74,6 +75,7 @@ WORD_RE = re.compile(r"[A-Za-z_]\w*")
 DECL_RE = re.compile(
     r"\b(?:class|struct|union|enum(?:\s+class|\s+struct)?|using|concept)\s+"
     r"(?:\[\[[^\]]*\]\]\s*)?(?:alignas\([^)]*\)\s*)?(?:ZEV_[A-Z_]+\s+)?([A-Za-z_]\w*)")
+FORWARD_RE = re.compile(r"\s*;")
 TYPEDEF_RE = re.compile(r"\btypedef\b[^;]*?\b([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*;")
 TYPEDEF_FN_RE = re.compile(r"\btypedef\b[^;]*?\(\s*\*\s*([A-Za-z_]\w*)\s*\)")
 
@@ -107,7 +109,10 @@ def declared_types(root, files):
             continue
         with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
             text = f.read()
-        for regex in (DECL_RE, TYPEDEF_RE, TYPEDEF_FN_RE):
+        for m in DECL_RE.finditer(text):
+            if not FORWARD_RE.match(text, m.end()):  # a forward declaration declares nothing
+                names.add(m.group(1))
+        for regex in (TYPEDEF_RE, TYPEDEF_FN_RE):
             names.update(m.group(1) for m in regex.finditer(text))
     return names
 
