@@ -22,6 +22,9 @@ fenced code of the worked examples) it checks:
   `ButtonOk`) stands as a word somewhere in the code of the tree (src/, tools/,
   tests/, bench/, fuzz/, cmake/, scripts/, the CMake files), or is a file's stem.
 - links: a relative Markdown link [text](target) names a file beside the document.
+- paths in plain text: outside backticks, a path that begins with a top folder of
+  the tree (src/, tests/, tools/, bench/, fuzz/, docs/, scripts/, cmake/, help/)
+  names a file, unit or folder of the tree as above.
 
 Placeholders are patterns: NNN... stands for digits and … or ... for any name
 (`TFormEvCmdNNNNN`, `ND_…`), and the span passes when something matches.
@@ -69,6 +72,7 @@ FILE_SUFFIXES = SOURCE_SUFFIXES + (".md", ".py", ".sh", ".toml", ".txt", ".cmake
 SPAN_RE = re.compile(r"`([^`]+)`")
 FENCE_RE = re.compile(r"^\s*```")
 LINK_RE = re.compile(r"\]\(([^)\s]+)\)")
+PLAIN_PATH_RE = re.compile(r"(?<![\w/<.-])((?:src|tests|tools|bench|fuzz|docs|scripts|cmake|help)/[\w/.…-]*\w/?)")
 TYPE_RE = re.compile(r"(?<![\w])([TE][A-Z][A-Za-z0-9_]*(?:…|\.\.\.)?)")
 NAME_RE = re.compile(r"(?:…|\.\.\.)?[A-Za-z_]\w*(?:…|\.\.\.)?")
 WORD_RE = re.compile(r"[A-Za-z_]\w*")
@@ -232,6 +236,12 @@ def check_doc(tree, root, rel):
                 path = os.path.normpath(os.path.join(os.path.dirname(rel), target.split("#", 1)[0]))
                 if not os.path.exists(os.path.join(root, path)):
                     faults.append(f"{where}: the link ({target}) names no file")
+        if not in_fence:
+            plain = LINK_RE.sub("]", SPAN_RE.sub("", line))
+            for token in PLAIN_PATH_RE.findall(plain):
+                if not tree.has_path(token):
+                    kind = "folder" if token.endswith("/") else "file"
+                    faults.append(f"{where}: {token} names no {kind} of the tree")
         for text in tokens_for_types:
             if text in NOT_CODE:
                 continue
