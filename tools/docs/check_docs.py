@@ -30,18 +30,18 @@ Placeholders are patterns: NNN... stands for digits and … or ... for any name
 (`TFormEvCmdNNNNN`, `ND_…`), and the span passes when something matches.
 
 Deliberately not checked:
-- Qt (Q...), std:: and other outside names: they do not start with T or E and a
-  capital, or are system headers, which tools/layers/layers.toml lists (names and
-  prefixes such as `unistd.h`, `sys/`).
+- Qt names (Q...) and std::: they belong to Qt and the library, not to the tree;
+  system headers, which tools/layers/layers.toml lists (names and prefixes such as
+  `unistd.h`, `sys/`), are not looked for either.
 - that a function, member or component name is what the text says it is: only
   that it still occurs in the code; names shorter than four characters and names
   in one case only (`zev_base`, `ZEV_RT`, `OK`) are not looked at.
-- Qt names (Q...): they belong to Qt, not to the tree.
 - benchmark names with their argument (`BM_OpenOnTab/10`): a benchmark's run,
   not a path.
-- spans with <...>, *, |, $, whitespace-free shell words or an absolute path:
-  they are templates of paths (`<build>/screens/`, `help/<topic>.html`), globs,
-  flags or paths of the running system (`/proc/self/exe`).
+- as a path, a span holding a blank, <, >, *, |, $, brackets, quotes, commas or
+  '=', or beginning with '/', '~', '-' or '.': templates of paths
+  (`<build>/screens/`, `help/<topic>.html`), globs, calls, flags, commands or paths
+  of the running system (`/proc/self/exe`). Its names are still checked.
 - the names in NOT_CODE below, each with its reason.
 
 Usage: check_docs.py [--root DIR]
