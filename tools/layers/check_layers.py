@@ -6,6 +6,8 @@ the tests of the layer of src/<folder>. A file may include its own layer and the
 its layer uses (directly or through them); a test may also include the shared test
 support and the tests of those layers. Qt headers are refused in layers without `qt`,
 Linux/POSIX system headers in src/ outside the layers and units the table allows.
+A layer's source folder that does not exist is a fault too; a layer of tests only
+(end_to_end) has no source folder.
 The layer table of docs/architecture.md is written from the same file.
 
 Usage: check_layers.py [--root DIR] [--write-docs]
@@ -35,7 +37,9 @@ class Table:
             for used in row["uses"]:
                 if used not in self.layers:
                     raise SystemExit(f"{path}: layer {row['name']} uses unknown layer {used}")
-            row.setdefault("tests", ["tests/" + row["folder"][len("src/"):]])
+            if "folder" not in row and "tests" not in row:
+                raise SystemExit(f"{path}: layer {row['name']} has neither a folder nor tests")
+            row.setdefault("tests", ["tests/" + row.get("folder", "")[len("src/"):]])
         self.support = data["test_support"]
         self.system_names = set(data["system_headers"]["names"])
         self.system_prefixes = tuple(data["system_headers"]["prefixes"])
@@ -57,7 +61,8 @@ class Table:
         if rel.startswith(self.support["folder"]):
             return ("<test support>", "support")
         for name, row in self.layers.items():
-            for folder, kind in [(row["folder"], "src")] + [(t, "tests") for t in row["tests"]]:
+            sources = [(row["folder"], "src")] if "folder" in row else []
+            for folder, kind in sources + [(t, "tests") for t in row["tests"]]:
                 if rel.startswith(folder) and (best is None or len(folder) > best[0]):
                     best = (len(folder), name, kind)
         return best and (best[1], best[2])
@@ -157,6 +162,11 @@ def check(root, table):
             faults.append(f"tools/layers/layers.toml: {rel} includes no system header any more; "
                           "delete its temporary entry")
     for name, row in table.layers.items():
+        for named in ([row["folder"]] if "folder" in row else []) + row["tests"]:
+            if named.startswith("src/") and not os.path.isdir(os.path.join(root, named)):
+                faults.append(f"tools/layers/layers.toml: layer {name} names the folder {named}, which does not exist")
+        if "folder" not in row:
+            continue
         folder = os.path.join(root, row["folder"])
         for unit in row.get("system_units", []):
             present = os.path.isdir(folder) and any(unit_of(f) == unit for f in os.listdir(folder))
@@ -179,7 +189,7 @@ def docs_table(table):
             system = "only " + ", ".join(f"`{u}`" for u in row["system_units"])
         else:
             system = "no"
-        out.append(f"| {name} | {row['folder']} | {row['library']} | {row['what']} | {uses or '—'} | "
+        out.append(f"| {name} | {row.get('folder', '—')} | {row['library']} | {row['what']} | {uses or '—'} | "
                    f"{'yes' if row['qt'] else 'no'} | {system} |")
     if table.temporary:
         out.append("")
