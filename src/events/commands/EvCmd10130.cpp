@@ -20,48 +20,12 @@ enum { FaceIndex, Side, Flip, ValueCount };
 
 constexpr int kPreviewSize = TFacePreview::kSize;
 
-void OpenFacePicker(TFormEvCmdDecl& dialog);
-void ClearFace(TFormEvCmdDecl& dialog);
-
-// clang-format off
-constexpr TEvValue kValues[] = {
-    {.Start = 0}, // FaceIndex
-    {.Start = 0}, // Side
-    {.Start = 0}, // Flip
-};
-static_assert(std::size(kValues) == ValueCount);
-
-constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent, {binding}
-    {TKind::TabControl, "TabControl1", "", {8, 8, 313, 134}},
-    {TKind::GroupBox, "GroupBox1", "脸部图片", {8, 6, 185, 120}, "TabControl1"},
-    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1"},
-    {TKind::Button, "BitBtn1", "设定", {120, 18, 57, 25}, "GroupBox1", {.Handler = &OpenFacePicker}},
-    {TKind::Button, "Button2", "消除", {120, 49, 57, 25}, "GroupBox1", {.Handler = &ClearFace}},
-    {TKind::GroupBox, "GroupBox2", "显示位置", {201, 6, 104, 66}, "TabControl1"},
-    {TKind::RadioButton, "RadioButton1", "视窗左边", {10, 18, 88, 18}, "GroupBox2", {.Bind = Radio, .Value = Side}},
-    {TKind::RadioButton, "RadioButton2", "视窗右边", {10, 40, 88, 18}, "GroupBox2",
-     {.Bind = Radio, .Value = Side, .Tag = 1}},
-    {TKind::GroupBox, "GroupBox3", "选项", {201, 78, 104, 48}, "TabControl1"},
-    {TKind::CheckBox, "CheckBox1", "左右反转", {10, 20, 88, 18}, "GroupBox3",
-     {.Bind = Check, .Value = Flip, .Flags = efRefresh}},
-};
-
-constexpr TEvParam kParams[] = {{0, FaceIndex}, {1, Side}, {2, Flip}};
-
-constexpr TEvCmdDecl kDecl{10130, {"设定脸部图片", 329, 183}, kValues, kControls, kParams, kParams,
-                           {"FaceFile", ""}};
-// clang-format on
-
 } // namespace
 
 class TFormEvCmd10130 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10130(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        Preview.emplace(*this, *ScrollFrame1, [this] { OpenPicker(); });
-    }
+    explicit TFormEvCmd10130(QWidget* owner);
 
     TScrollFrame* ScrollFrame1 = nullptr;
     // The face as loaded (mirrored when flipped), drawn twice its size.
@@ -93,10 +57,42 @@ protected:
 
 namespace {
 
-void OpenFacePicker(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).OpenPicker(); }
-void ClearFace(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10130&>(dialog).Clear(); }
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // FaceIndex
+    {.Start = 0}, // Side
+    {.Start = 0}, // Flip
+};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr TEvControl kControls[] = {
+    // kind, name, caption, geometry, parent, {binding}
+    {TKind::TabControl, "TabControl1", "", {8, 8, 313, 134}},
+    {TKind::GroupBox, "GroupBox1", "脸部图片", {8, 6, 185, 120}, "TabControl1"},
+    {TKind::ScrollFrame, "ScrollFrame1", "", {12, 18, kPreviewSize + 4, kPreviewSize + 4}, "GroupBox1"},
+    {TKind::Button, "BitBtn1", "设定", {120, 18, 57, 25}, "GroupBox1", {.Handler = &Call<&TFormEvCmd10130::OpenPicker>}},
+    {TKind::Button, "Button2", "消除", {120, 49, 57, 25}, "GroupBox1", {.Handler = &Call<&TFormEvCmd10130::Clear>}},
+    {TKind::GroupBox, "GroupBox2", "显示位置", {201, 6, 104, 66}, "TabControl1"},
+    {TKind::RadioButton, "RadioButton1", "视窗左边", {10, 18, 88, 18}, "GroupBox2", {.Bind = Radio, .Value = Side}},
+    {TKind::RadioButton, "RadioButton2", "视窗右边", {10, 40, 88, 18}, "GroupBox2",
+     {.Bind = Radio, .Value = Side, .Tag = 1}},
+    {TKind::GroupBox, "GroupBox3", "选项", {201, 78, 104, 48}, "TabControl1"},
+    {TKind::CheckBox, "CheckBox1", "左右反转", {10, 20, 88, 18}, "GroupBox3",
+     {.Bind = Check, .Value = Flip, .Flags = efRefresh}},
+};
+
+constexpr TEvParam kParams[] = {{0, FaceIndex}, {1, Side}, {2, Flip}};
+
+constexpr TEvCmdDecl kDecl{10130, {"设定脸部图片", 329, 183}, kValues, kControls, kParams, kParams,
+                           {"FaceFile", ""}};
+// clang-format on
 
 } // namespace
+
+TFormEvCmd10130::TFormEvCmd10130(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
+    Preview.emplace(*this, *ScrollFrame1, [this] { OpenPicker(); });
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10130(QWidget* owner) { return std::make_unique<TFormEvCmd10130>(owner); }
 

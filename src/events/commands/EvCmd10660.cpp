@@ -16,38 +16,12 @@ using namespace evbind;
 
 enum { Kind, FadeIn, Volume, Tempo, Balance, ValueCount };
 
-void OpenMusicPicker(TFormEvCmdDecl& dialog);
-
-// clang-format off
-constexpr TEvValue kValues[] = {
-    {.Start = 0},                  // Kind
-    {.Start = 0, .Kept = false},   // FadeIn
-    {.Start = 100, .Kept = false}, // Volume
-    {.Start = 100, .Kept = false}, // Tempo
-    {.Start = 50, .Kept = false},  // Balance
-};
-static_assert(std::size(kValues) == ValueCount);
-
-constexpr TEvControl kControls[] = {
-    {TKind::GroupBox, "GroupBox1", "种类", {8, 8, 265, 46}},
-    {TKind::ComboBox, "ComboBox1", "战斗\n战斗结束\n旅馆\n小型船\n大型船\n飞行船\n游戏结束", {8, 18, 249, 20}, "GroupBox1",
-     {.Bind = WordCombo, .Value = Kind, .Handler = &ChooseAppearanceTarget}},
-    {TKind::GroupBox, "GroupBox2", "背景音乐", {8, 60, 265, 46}},
-    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &OpenMusicPicker}},
-};
-
-constexpr TEvParam kParams[] = {{0, Kind}, {1, FadeIn}, {2, Volume}, {3, Tempo}, {4, Balance}};
-
-constexpr TEvCmdDecl kDecl{10660, {"变更系统背景音乐", 281, 147, "确定(&O)"}, kValues, kControls, kParams, kParams,
-                           {"FileName", "", nullptr, false}};
-// clang-format on
-
 } // namespace
 
 class TFormEvCmd10660 final : public TFormEvCmdAppearance {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10660(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
+    explicit TFormEvCmd10660(QWidget* owner);
 
     // The music picker, owned by the dialog and centred on it, on a copy of the
     // working music; its OK copies the picker's music back (the box then shows it).
@@ -82,9 +56,33 @@ protected:
 
 namespace {
 
-void OpenMusicPicker(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10660&>(dialog).OpenPicker(); }
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 0},                  // Kind
+    {.Start = 0, .Kept = false},   // FadeIn
+    {.Start = 100, .Kept = false}, // Volume
+    {.Start = 100, .Kept = false}, // Tempo
+    {.Start = 50, .Kept = false},  // Balance
+};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr TEvControl kControls[] = {
+    {TKind::GroupBox, "GroupBox1", "种类", {8, 8, 265, 46}},
+    {TKind::ComboBox, "ComboBox1", "战斗\n战斗结束\n旅馆\n小型船\n大型船\n飞行船\n游戏结束", {8, 18, 249, 20}, "GroupBox1",
+     {.Bind = WordCombo, .Value = Kind, .Handler = ChooseAppearanceTarget}},
+    {TKind::GroupBox, "GroupBox2", "背景音乐", {8, 60, 265, 46}},
+    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &Call<&TFormEvCmd10660::OpenPicker>}},
+};
+
+constexpr TEvParam kParams[] = {{0, Kind}, {1, FadeIn}, {2, Volume}, {3, Tempo}, {4, Balance}};
+
+constexpr TEvCmdDecl kDecl{10660, {"变更系统背景音乐", 281, 147, "确定(&O)"}, kValues, kControls, kParams, kParams,
+                           {"FileName", "", nullptr, false}};
+// clang-format on
 
 } // namespace
+
+TFormEvCmd10660::TFormEvCmd10660(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10660(QWidget* owner) { return std::make_unique<TFormEvCmd10660>(owner); }
 

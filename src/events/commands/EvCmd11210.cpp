@@ -32,14 +32,12 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-void AnimationChange(TFormEvCmdDecl& dialog);
-
 // clang-format off
 constexpr auto kOwnRows = std::to_array<TEvControl>({
     {TKind::GroupBox, "GroupBox1", "战斗动画", {8, 6, 281, 150}, "TabControl1"},
     {TKind::ComboBox, "ComboBox1", "", {10, 16, 261, 20}, "GroupBox1",
      {.Bind = TableCombo, .Value = Animation, .Flags = efRefresh, .Table = &TableOf<&DBAnimation>,
-      .Handler = &AnimationChange}},
+      .Handler = &Call<&TFormEvCmd11210::ComboBox1Change>}},
     {TKind::ScrollFrame, "AnimationArea", "", {10, 42, 261, 100}, "GroupBox1"},
     {TKind::GroupBox, "GroupBox2", "操作目标", {8, 160, 281, 46}, "TabControl1"},
     {TKind::ComboBox, "ComboBox2", "", {10, 16, 261, 20}, "GroupBox2",
@@ -101,12 +99,6 @@ void TFormEvCmd11210::AfterUpdate() {
     if (animation != Preview.Animation()) Preview.Bind(animation);
     AnimationArea->viewport()->update();
 }
-
-namespace {
-
-void AnimationChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd11210&>(dialog).ComboBox1Change(); }
-
-} // namespace
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11210(QWidget* owner) { return std::make_unique<TFormEvCmd11210>(owner); }
 

@@ -75,6 +75,42 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
+} // namespace
+
+class TFormEvCmd12010 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd12010(QWidget* owner);
+
+    QTabWidget* PageControl1 = nullptr;
+    TDashBox* DashBoxAF1 = nullptr;
+
+    // The actor condition in its sub-dialog, centred on this one; its OK takes the
+    // mode, the value and the name back.
+    void DashBoxAF1Click() {
+        int32_t mode = Values[ActorMode], value = Values[ModeValue];
+        std::string name = Text;
+        if (!RunActorCondition(*this, mode, value, name)) return;
+        Values[ActorMode] = mode;
+        Values[ModeValue] = value;
+        Text = name;
+    }
+
+protected:
+    // The page that holds the kind's radio button; a kind of neither page shows page 1.
+    void AfterLoad() override {
+        const int32_t kind = Values[Kind];
+        PageControl1->setCurrentIndex(kind >= kFirstKindOfPage2 && kind <= kLastKindOfPage2 ? 1 : 0);
+    }
+    // The actor condition's text: no binding makes one text from three values.
+    void AfterUpdate() override {
+        if (Values[Kind] == kKindActor)
+            DashBoxAF1->SetText(FromCp936(ActorConditionSummary(Values[ActorMode], Values[ModeValue], Text)));
+    }
+};
+
+namespace {
+
 constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
                                         OperandKind, Number,   OperandVariable, Comparison};
 
@@ -120,8 +156,6 @@ constexpr std::array<TEvControl, 16> kPage1 = {{
      {.Bind = Check, .Value = Else}},
 }};
 
-void ActorConditionClick(TFormEvCmdDecl& dialog);
-
 // Page 2: the item, the actor, an event's facing, a vehicle, the decision key, the music.
 constexpr std::array<TEvControl, 16> kPage2 = {{
     {TKind::RadioButton, "RadioButtonAE", "道具", {8, 10, 88, 18}, "TabSheet2",
@@ -136,7 +170,7 @@ constexpr std::array<TEvControl, 16> kPage2 = {{
     {TKind::ComboBox, "ComboBoxAF1", "", {100, 35, 150, 20}, "TabSheet2",
      {.Bind = TableCombo, .Value = Actor, .Enabled = When(Kind, kKindActor), .Table = &TableOf<&DBPlayer>}},
     {TKind::DashBox, "DashBoxAF1", "", {100, 61, 256, 20}, "TabSheet2",
-     {.Enabled = When(Kind, kKindActor), .Flags = efRefresh, .Handler = &ActorConditionClick}},
+     {.Enabled = When(Kind, kKindActor), .Flags = efRefresh, .Handler = &Call<&TFormEvCmd12010::DashBoxAF1Click>}},
     {TKind::RadioButton, "RadioButtonAG", "事件", {8, 92, 88, 18}, "TabSheet2",
      {.Bind = Radio, .Value = Kind, .Tag = 6, .Flags = efRefresh}},
     {TKind::ComboBox, "ComboBoxAG1", "", {100, 91, 150, 20}, "TabSheet2",
@@ -184,46 +218,10 @@ constexpr TEvCmdDecl kDecl{12010,
 
 } // namespace
 
-class TFormEvCmd12010 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd12010(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "PageControl1"), PageControl1);
-        StoreControl(RowNamed(kControls, "DashBoxAF1"), DashBoxAF1);
-    }
-
-    QTabWidget* PageControl1 = nullptr;
-    TDashBox* DashBoxAF1 = nullptr;
-
-    // The actor condition in its sub-dialog, centred on this one; its OK takes the
-    // mode, the value and the name back.
-    void DashBoxAF1Click() {
-        int32_t mode = Values[ActorMode], value = Values[ModeValue];
-        std::string name = Text;
-        if (!RunActorCondition(*this, mode, value, name)) return;
-        Values[ActorMode] = mode;
-        Values[ModeValue] = value;
-        Text = name;
-    }
-
-protected:
-    // The page that holds the kind's radio button; a kind of neither page shows page 1.
-    void AfterLoad() override {
-        const int32_t kind = Values[Kind];
-        PageControl1->setCurrentIndex(kind >= kFirstKindOfPage2 && kind <= kLastKindOfPage2 ? 1 : 0);
-    }
-    // The actor condition's text: no binding makes one text from three values.
-    void AfterUpdate() override {
-        if (Values[Kind] == kKindActor)
-            DashBoxAF1->SetText(FromCp936(ActorConditionSummary(Values[ActorMode], Values[ModeValue], Text)));
-    }
-};
-
-namespace {
-
-void ActorConditionClick(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd12010&>(dialog).DashBoxAF1Click(); }
-
-} // namespace
+TFormEvCmd12010::TFormEvCmd12010(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "PageControl1"), PageControl1);
+    StoreControl(RowNamed(kControls, "DashBoxAF1"), DashBoxAF1);
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd12010(QWidget* owner) { return std::make_unique<TFormEvCmd12010>(owner); }
 

@@ -30,14 +30,12 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-void AnimationChange(TFormEvCmdDecl& dialog);
-
 // clang-format off
 constexpr auto kOwnRows = std::to_array<TEvControl>({
     {TKind::GroupBox, "GroupBox1", "战斗动画", {8, 6, 281, 150}, "TabControl1"},
     {TKind::ComboBox, "ComboBox1", "", {10, 16, 261, 20}, "GroupBox1",
      {.Bind = TableCombo, .Value = Animation, .Flags = efRefresh, .Table = &TableOf<&DBAnimation>,
-      .Handler = &AnimationChange}},
+      .Handler = &Call<&TFormEvCmd13260::AnimationChanged>}},
     {TKind::ScrollFrame, "AnimationArea", "", {10, 42, 261, 100}, "GroupBox1"},
     {TKind::GroupBox, "GroupBox2", "操作目标", {8, 160, 281, 46}, "TabControl1"},
     {TKind::ComboBox, "ComboBox2", "", {10, 16, 261, 20}, "GroupBox2",
@@ -113,12 +111,6 @@ void TFormEvCmd13260::AfterWrite(TNoxEventScriptLine& line) {
     line.SetParam(3, p.P3);
     line.SetParam(4, p.P4);
 }
-
-namespace {
-
-void AnimationChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd13260&>(dialog).AnimationChanged(); }
-
-} // namespace
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd13260(QWidget* owner) { return std::make_unique<TFormEvCmd13260>(owner); }
 

@@ -28,6 +28,4 @@ void TFormEvCmdAppearance::StartTimer(int interval) {
     Timer1->start();
 }
 
-void ChooseAppearanceTarget(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmdAppearance&>(dialog).TargetChosen(); }
-
 } // namespace zev

@@ -48,8 +48,8 @@ protected:
     void AfterLoad() override;
 };
 
-// The handler of a target row: {.Handler = &ChooseAppearanceTarget}.
-void ChooseAppearanceTarget(TFormEvCmdDecl& dialog);
+// The handler of a target row: {.Handler = ChooseAppearanceTarget}.
+inline constexpr TEvHandler ChooseAppearanceTarget = &Call<&TFormEvCmdAppearance::TargetChosen>;
 
 // The actor group of the actor commands: "主角" with ComboBox1, the actors by id,
 // bound to the working value Actor, its choice loading the actor's setting.
@@ -58,7 +58,7 @@ constexpr std::array<TEvControl, 2> ActorTargetRows(int actor) {
     return {{{TKind::GroupBox, "GroupBox1", "主角", {8, 8, 265, 46}},
              {TKind::ComboBox, "ComboBox1", "", {8, 18, 249, 20}, "GroupBox1",
               {.Bind = evbind::TableCombo, .Value = int8_t(actor), .Table = &TableOf<&DBPlayer>,
-               .Handler = &ChooseAppearanceTarget}}}};
+               .Handler = ChooseAppearanceTarget}}}};
 }
 // clang-format on
 
