@@ -1,6 +1,7 @@
 // Face graphic: the face shown beside the following messages, its side and whether
 // it is mirrored. The face is chosen in the face picker and previewed twice its size.
 #include "EvCmdDecl.h"
+#include "EvCmdPickerFields.h"
 
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/ScrollFrame.h"
@@ -17,6 +18,10 @@ namespace {
 using namespace evbind;
 
 enum { FaceIndex, Side, Flip, ValueCount };
+
+// The picker's file and face are the working text and FaceIndex.
+constexpr TPickerFields<TFormSelFace, 1> kFaceFields{&TFormSelFace::FileName,
+                                                     {{{&TFormSelFace::FaceIndex, FaceIndex}}}};
 
 constexpr int kPreviewSize = TFacePreview::kSize;
 
@@ -36,11 +41,7 @@ public:
         QWidget* owner = parentWidget() ? parentWidget() : this;
         TFormSelFace picker(owner);
         CenterPickerOnOwner(picker, *owner);
-        picker.FileName = Text;
-        picker.FaceIndex = Values[FaceIndex];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.FileName;
-        Values[FaceIndex] = picker.FaceIndex;
+        if (!RunPicker(picker, *this, kFaceFields)) return;
         UpdateControls();
     }
 

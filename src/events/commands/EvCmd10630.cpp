@@ -1,6 +1,7 @@
 // Change an actor's walking graphic: the character set, the character in it and
 // whether it is translucent, previewed walking and turning.
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/ScrollFrame.h"
 #include "controls/TablePicker.h"
@@ -19,6 +20,10 @@ using namespace evbind;
 
 enum { Actor, CharIndex, Translucent, ValueCount };
 
+// The picker's file and character are the working text and CharIndex.
+constexpr TPickerFields<TFormSelChar, 1> kCharFields{&TFormSelChar::FileName,
+                                                     {{{&TFormSelChar::CharIndex, CharIndex}}}};
+
 } // namespace
 
 class TFormEvCmd10630 final : public TFormEvCmdAppearance {
@@ -34,11 +39,7 @@ public:
     void OpenPicker() {
         TFormSelChar picker(this);
         CenterPickerOnOwner(picker, *this);
-        picker.FileName = Text;
-        picker.CharIndex = Values[CharIndex];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.FileName;
-        Values[CharIndex] = picker.CharIndex;
+        if (!RunPicker(picker, *this, kCharFields)) return;
         Tick = 0;
         ReloadPreview();
     }

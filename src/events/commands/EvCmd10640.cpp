@@ -1,5 +1,6 @@
 // Change an actor's face: the face set and the face in it, previewed twice its size.
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/ScrollFrame.h"
 #include "controls/TablePicker.h"
@@ -18,6 +19,10 @@ using namespace evbind;
 
 enum { Actor, FaceIndex, ValueCount };
 
+// The picker's file and face are the working text and FaceIndex.
+constexpr TPickerFields<TFormSelFace, 1> kFaceFields{&TFormSelFace::FileName,
+                                                     {{{&TFormSelFace::FaceIndex, FaceIndex}}}};
+
 } // namespace
 
 class TFormEvCmd10640 final : public TFormEvCmdAppearance {
@@ -34,11 +39,7 @@ public:
         QWidget* owner = parentWidget() ? parentWidget() : this;
         TFormSelFace picker(owner);
         CenterPickerOnOwner(picker, *owner);
-        picker.FileName = Text;
-        picker.FaceIndex = Values[FaceIndex];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.FileName;
-        Values[FaceIndex] = picker.FaceIndex;
+        if (!RunPicker(picker, *this, kFaceFields)) return;
         ReloadPreview();
     }
 

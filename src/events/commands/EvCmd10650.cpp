@@ -1,6 +1,7 @@
 // Change a vehicle's graphic: the small ship, the large ship or the airship, and the
 // character set and character it is drawn with, previewed sailing round.
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/ScrollFrame.h"
 #include "controls/TablePicker.h"
@@ -19,6 +20,10 @@ using namespace evbind;
 
 enum { Vehicle, CharIndex, ValueCount };
 
+// The picker's file and character are the working text and CharIndex.
+constexpr TPickerFields<TFormSelChar, 1> kCharFields{&TFormSelChar::FileName,
+                                                     {{{&TFormSelChar::CharIndex, CharIndex}}}};
+
 } // namespace
 
 class TFormEvCmd10650 final : public TFormEvCmdAppearance {
@@ -36,11 +41,7 @@ public:
         QWidget* owner = parentWidget() ? parentWidget() : this;
         TFormSelChar picker(owner);
         CenterPickerOnOwner(picker, *owner);
-        picker.FileName = Text;
-        picker.CharIndex = Values[CharIndex];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.FileName;
-        Values[CharIndex] = picker.CharIndex;
+        if (!RunPicker(picker, *this, kCharFields)) return;
         ReloadPreview();
     }
     void PaintPreview() override { Preview->Paint(Tick); }

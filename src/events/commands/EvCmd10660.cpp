@@ -1,6 +1,7 @@
 // Change a system music: the kind (battle .. game over), and the music with its
 // fade-in, volume, tempo and balance, chosen in the music picker.
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/TablePicker.h"
 #include "editor/SelMusic.h"
@@ -16,6 +17,8 @@ using namespace evbind;
 
 enum { Kind, FadeIn, Volume, Tempo, Balance, ValueCount };
 
+constexpr auto kMusic = MusicFields(FadeIn);
+
 } // namespace
 
 class TFormEvCmd10660 final : public TFormEvCmdAppearance {
@@ -28,28 +31,14 @@ public:
     void OpenPicker() {
         TFormSelMusic picker(this);
         CenterPickerOnOwner(picker, *this);
-        picker.Music.Name = Text;
-        picker.Music.FadeIn = Values[FadeIn];
-        picker.Music.Volume = Values[Volume];
-        picker.Music.Tempo = Values[Tempo];
-        picker.Music.Balance = Values[Balance];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.Music.Name;
-        Values[FadeIn] = picker.Music.FadeIn;
-        Values[Volume] = picker.Music.Volume;
-        Values[Tempo] = picker.Music.Tempo;
-        Values[Balance] = picker.Music.Balance;
+        RunPicker(picker, picker.Music, *this, kMusic);
     }
 
 protected:
     bool LoadTarget() override {
         const TNoxMusic* music = CommandMusicSlot(DBSystem(), Values[Kind]);
         if (!music) return false;
-        Text = music->Name;
-        Values[FadeIn] = music->FadeIn;
-        Values[Volume] = music->Volume;
-        Values[Tempo] = music->Tempo;
-        Values[Balance] = music->Balance;
+        kMusic.Take(*this, *music);
         return true;
     }
 };

@@ -1,6 +1,7 @@
 // Change a system sound: the kind (cursor .. item use), and the sound with its
 // volume, tempo and balance, chosen in the sound picker.
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/TablePicker.h"
 #include "editor/SelSound.h"
@@ -15,6 +16,8 @@ using namespace evbind;
 
 enum { Kind, Volume, Tempo, Balance, ValueCount };
 
+constexpr auto kSound = SoundFields(Volume);
+
 } // namespace
 
 class TFormEvCmd10670 final : public TFormEvCmdAppearance {
@@ -27,25 +30,14 @@ public:
     void OpenPicker() {
         TFormSelSound picker(this);
         CenterPickerOnOwner(picker, *this);
-        picker.Sound.Name = Text;
-        picker.Sound.Volume = Values[Volume];
-        picker.Sound.Tempo = Values[Tempo];
-        picker.Sound.Balance = Values[Balance];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.Sound.Name;
-        Values[Volume] = picker.Sound.Volume;
-        Values[Tempo] = picker.Sound.Tempo;
-        Values[Balance] = picker.Sound.Balance;
+        RunPicker(picker, picker.Sound, *this, kSound);
     }
 
 protected:
     bool LoadTarget() override {
         const TNoxSound* sound = SoundSlot(DBSystem(), Values[Kind]);
         if (!sound) return false;
-        Text = sound->Name;
-        Values[Volume] = sound->Volume;
-        Values[Tempo] = sound->Tempo;
-        Values[Balance] = sound->Balance;
+        kSound.Take(*this, *sound);
         return true;
     }
 };

@@ -4,6 +4,7 @@
 // and effect. The file comes from the picture picker, the tone and effect from the
 // further display properties.
 #include "EvCmdDecl.h"
+#include "EvCmdPickerFields.h"
 #include "EvPictureEx.h"
 
 #include "LastUsed.h"
@@ -55,6 +56,17 @@ TLastUsedValue& Shared() {
 }
 TLastUsedText& SharedFile() { return LastPicture().FileName; }
 
+// The further display properties are the seven values from Red on.
+using TEx = TFormEvPictureEx;
+constexpr TPickerFields<TEx, 7> kProperties{nullptr,
+                                            {{{&TEx::Red, Red},
+                                              {&TEx::Green, Green},
+                                              {&TEx::Blue, Blue},
+                                              {&TEx::Saturation, Saturation},
+                                              {&TEx::Effect, Effect},
+                                              {&TEx::RotationSpeed, Speed},
+                                              {&TEx::WaveStrength, Strength}}}};
+
 } // namespace
 
 // The show and the move: the properties box shows the tone and the effect as text.
@@ -71,21 +83,7 @@ public:
     void EditProperties() {
         TFormEvPictureEx properties(this);
         CenterPickerOnOwner(properties, *this);
-        properties.Red = Values[Red];
-        properties.Green = Values[Green];
-        properties.Blue = Values[Blue];
-        properties.Saturation = Values[Saturation];
-        properties.Effect = Values[Effect];
-        properties.RotationSpeed = Values[Speed];
-        properties.WaveStrength = Values[Strength];
-        if (properties.ShowModal() != mrOk) return;
-        Values[Red] = properties.Red;
-        Values[Green] = properties.Green;
-        Values[Blue] = properties.Blue;
-        Values[Saturation] = properties.Saturation;
-        Values[Effect] = properties.Effect;
-        Values[Speed] = properties.RotationSpeed;
-        Values[Strength] = properties.WaveStrength;
+        RunPicker(properties, *this, kProperties);
     }
 
 protected:
