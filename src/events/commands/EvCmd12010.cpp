@@ -16,17 +16,10 @@ namespace zev {
 namespace {
 
 using namespace evbind;
+using namespace branch;
 
 enum {
-    Kind,
-    SwitchId,
-    SwitchState,
-    VariableId,
-    OperandKind,
-    Number,
-    OperandVariable,
-    Comparison,
-    Timer1,
+    Timer1 = CommonCount,
     Timer1Comparison,
     Gold,
     GoldComparison,
@@ -48,15 +41,8 @@ enum { kKindActor = 5, kFirstKindOfPage2 = 4, kLastKindOfPage2 = 9 };
 
 constexpr int32_t kHero = 10001;
 
-constexpr TEvValue kValues[] = {
-    {.Start = 0},     // Kind
-    {.Start = 1},     // SwitchId
-    {.Start = 0},     // SwitchState: ON
-    {.Start = 1},     // VariableId
-    {.Start = 0},     // OperandKind: a number
-    {.Start = 0},     // Number
-    {.Start = 1},     // OperandVariable
-    {.Start = 0},     // Comparison: equal
+// clang-format off
+constexpr auto kValues = Concat(kCommonValues, std::to_array<TEvValue>({
     {.Start = 0},     // Timer1 (seconds)
     {.Start = 0},     // Timer1Comparison: at least
     {.Start = 0},     // Gold
@@ -72,7 +58,8 @@ constexpr TEvValue kValues[] = {
     {.Start = 1},     // Else: on
     {.Start = 0},     // Timer2 (seconds)
     {.Start = 0},     // Timer2Comparison
-};
+}));
+// clang-format on
 static_assert(std::size(kValues) == ValueCount);
 
 } // namespace
@@ -110,9 +97,6 @@ protected:
 };
 
 namespace {
-
-constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
-                                        OperandKind, Number,   OperandVariable, Comparison};
 
 constexpr const char* kAtLeastAtMost = "以上\n以下";
 
@@ -152,8 +136,7 @@ constexpr std::array<TEvControl, 16> kPage1 = {{
     {TKind::ComboBox, "ComboBoxAK1", kAtLeastAtMost, {276, 169, 80, 20}, "TabSheet1",
      {.Bind = WordCombo, .Value = Timer2Comparison, .Enabled = When(Kind, 10)}},
     // The else option, below the pages.
-    {TKind::CheckBox, "CheckBox1", "建立不符合条件的分岐", {8, 246, 250, 18}, nullptr,
-     {.Bind = Check, .Value = Else}},
+    ElseRow(Else, 246),
 }};
 
 // Page 2: the item, the actor, an event's facing, a vehicle, the decision key, the music.
@@ -205,8 +188,8 @@ constexpr std::array<TEvParam, 14> kKindParams = {{
 }};
 // clang-format on
 
-constexpr auto kReading = Concat(BranchHeadReading(Kind, Else), SwitchVariableParams(kSwitchVariable), kKindParams);
-constexpr auto kWriting = Concat(BranchHeadWriting(Kind, Else), SwitchVariableParams(kSwitchVariable), kKindParams);
+constexpr auto kReading = BranchReading(Else, kKindParams);
+constexpr auto kWriting = BranchWriting(Else, kKindParams);
 
 constexpr TEvCmdDecl kDecl{12010,
                            {"条件分岐", 408, 305, "确定(&O)"},
