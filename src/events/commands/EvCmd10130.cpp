@@ -1,13 +1,10 @@
 // Face graphic: the face shown beside the following messages, its side and whether
 // it is mirrored. The face is chosen in the face picker and previewed twice its size.
-#include "EvCmdDecl.h"
-#include "EvCmdPickerFields.h"
+#include "EvCmdAppearance.h"
 
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/ScrollFrame.h"
-#include "controls/TablePicker.h"
 #include "events/AppearancePreview.h"
-#include "events/pickers/SelChar.h"
 
 #include <optional>
 
@@ -18,10 +15,6 @@ namespace {
 using namespace evbind;
 
 enum { FaceIndex, Side, Flip, ValueCount };
-
-// The picker's file and face are the working text and FaceIndex.
-constexpr TPickerFields<TFormSelFace, 1> kFaceFields{&TFormSelFace::FileName,
-                                                     {{{&TFormSelFace::FaceIndex, FaceIndex}}}};
 
 constexpr int kPreviewSize = TFacePreview::kSize;
 
@@ -38,11 +31,7 @@ public:
 
     // Opens the face picker at the current face; its OK takes the file and the index.
     void OpenPicker() {
-        QWidget* owner = parentWidget() ? parentWidget() : this;
-        TFormSelFace picker(owner);
-        CenterPickerOnOwner(picker, *owner);
-        if (!RunPicker(picker, *this, kFaceFields)) return;
-        UpdateControls();
+        if (PickFace(*this, FaceIndex)) UpdateControls();
     }
 
     void Clear() {

@@ -1,11 +1,8 @@
 // Change an actor's face: the face set and the face in it, previewed twice its size.
 #include "EvCmdAppearance.h"
-#include "EvCmdPickerFields.h"
 
 #include "controls/ScrollFrame.h"
-#include "controls/TablePicker.h"
 #include "events/AppearancePreview.h"
-#include "events/pickers/SelChar.h"
 
 #include "ZEV_RT/ND_Player.h"
 
@@ -19,10 +16,6 @@ using namespace evbind;
 
 enum { Actor, FaceIndex, ValueCount };
 
-// The picker's file and face are the working text and FaceIndex.
-constexpr TPickerFields<TFormSelFace, 1> kFaceFields{&TFormSelFace::FileName,
-                                                     {{{&TFormSelFace::FaceIndex, FaceIndex}}}};
-
 } // namespace
 
 class TFormEvCmd10640 final : public TFormEvCmdAppearance {
@@ -33,14 +26,9 @@ public:
     TScrollFrame* ScrollFrame1 = nullptr;
     std::optional<TFacePreview> Preview;
 
-    // "设定": the face picker, owned by the dialog's owner (the palette) and centred
-    // on it, at the working file and face; its OK takes both.
+    // "设定": the face picker at the working file and face; its OK takes both.
     void OpenPicker() {
-        QWidget* owner = parentWidget() ? parentWidget() : this;
-        TFormSelFace picker(owner);
-        CenterPickerOnOwner(picker, *owner);
-        if (!RunPicker(picker, *this, kFaceFields)) return;
-        ReloadPreview();
+        if (PickFace(*this, FaceIndex)) ReloadPreview();
     }
 
 protected:

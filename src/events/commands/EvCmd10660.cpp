@@ -55,23 +55,21 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvControl kControls[] = {
-    {TKind::GroupBox, "GroupBox1", "种类", {8, 8, 265, 46}},
-    {TKind::ComboBox, "ComboBox1", "战斗\n战斗结束\n旅馆\n小型船\n大型船\n飞行船\n游戏结束", {8, 18, 249, 20}, "GroupBox1",
-     {.Bind = WordCombo, .Value = Kind, .Handler = ChooseAppearanceTarget}},
-    {TKind::GroupBox, "GroupBox2", "背景音乐", {8, 60, 265, 46}},
-    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &Call<&TFormEvCmd10660::OpenPicker>}},
-};
-
 constexpr TEvParam kParams[] = {{0, Kind}, {1, FadeIn}, {2, Volume}, {3, Tempo}, {4, Balance}};
 
-constexpr TEvCmdDecl kDecl{10660, {"变更系统背景音乐", 281, 147, "确定(&O)"}, kValues, kControls, kParams, kParams,
-                           {"FileName", "", nullptr, false}};
 // clang-format on
+
+constexpr TSystemAudio k10660{10660,
+                              "变更系统背景音乐",
+                              "战斗\n战斗结束\n旅馆\n小型船\n大型船\n飞行船\n游戏结束",
+                              "背景音乐",
+                              kValues,
+                              kParams,
+                              &Call<&TFormEvCmd10660::OpenPicker>};
 
 } // namespace
 
-TFormEvCmd10660::TFormEvCmd10660(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
+TFormEvCmd10660::TFormEvCmd10660(QWidget* owner) : TFormEvCmdAppearance(owner, TSystemAudioDecl<k10660>::Decl) {}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10660(QWidget* owner) { return std::make_unique<TFormEvCmd10660>(owner); }
 

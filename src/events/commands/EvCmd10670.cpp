@@ -53,24 +53,22 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvControl kControls[] = {
-    {TKind::GroupBox, "GroupBox1", "种类", {8, 8, 265, 46}},
-    {TKind::ComboBox, "ComboBox1",
-     "指标移动\n决定\n取消\n警告\n战斗开始\n战斗脱逃\n敌方一般攻击\n敌方受伤\n我方受伤\n闪避\n消减敌方\n使用道具",
-     {8, 18, 249, 20}, "GroupBox1", {.Bind = WordCombo, .Value = Kind, .Handler = ChooseAppearanceTarget}},
-    {TKind::GroupBox, "GroupBox2", "音效", {8, 60, 265, 46}},
-    {TKind::DashBox, "DashBox1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &Call<&TFormEvCmd10670::OpenPicker>}},
-};
-
 constexpr TEvParam kParams[] = {{0, Kind}, {1, Volume}, {2, Tempo}, {3, Balance}};
 
-constexpr TEvCmdDecl kDecl{10670, {"变更系统音效", 281, 147, "确定(&O)"}, kValues, kControls, kParams, kParams,
-                           {"FileName", "", nullptr, false}};
 // clang-format on
+
+constexpr TSystemAudio k10670{
+    10670,
+    "变更系统音效",
+    "指标移动\n决定\n取消\n警告\n战斗开始\n战斗脱逃\n敌方一般攻击\n敌方受伤\n我方受伤\n闪避\n消减敌方\n使用道具",
+    "音效",
+    kValues,
+    kParams,
+    &Call<&TFormEvCmd10670::OpenPicker>};
 
 } // namespace
 
-TFormEvCmd10670::TFormEvCmd10670(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
+TFormEvCmd10670::TFormEvCmd10670(QWidget* owner) : TFormEvCmdAppearance(owner, TSystemAudioDecl<k10670>::Decl) {}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10670(QWidget* owner) { return std::make_unique<TFormEvCmd10670>(owner); }
 

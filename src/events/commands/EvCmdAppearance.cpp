@@ -1,4 +1,8 @@
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
+
+#include "controls/Placement.h"
+#include "events/pickers/SelChar.h"
 
 #include <QTimer>
 
@@ -18,6 +22,20 @@ void TFormEvCmdAppearance::TargetChosen() {
 void TFormEvCmdAppearance::Timer1Timer() {
     ++Tick;
     PaintPreview();
+}
+
+bool PickFace(TFormEvCmdDecl& dialog, int faceIndex) {
+    QWidget* owner = dialog.parentWidget() ? dialog.parentWidget() : &dialog;
+    TFormSelFace picker(owner);
+    CenterPickerOnOwner(picker, *owner);
+    const TPickerFields<TFormSelFace, 1> fields{&TFormSelFace::FileName, {{{&TFormSelFace::FaceIndex, faceIndex}}}};
+    return RunPicker(picker, dialog, fields);
+}
+
+bool TFormEvCmdActorText::LoadTarget() {
+    const TNoxPlayerItem* actor = DBPlayer().Find(Values[actortext::Actor]);
+    if (actor) Text = actor->*FSetting;
+    return actor != nullptr;
 }
 
 void TFormEvCmdAppearance::StartTimer(int interval) {
