@@ -19,7 +19,37 @@ enum { Cancel, ValueCount };
 // A choice edit takes this many bytes of code page 936.
 constexpr int kChoiceBytes = 32;
 
-void ChoiceChange(TFormEvCmdDecl& dialog);
+} // namespace
+
+class TFormEvCmd10140 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd10140(QWidget* owner);
+
+    std::array<TOverEdit*, 4> OverEdits{};
+    // The working choices; the cancel value is the working value Cancel.
+    TChoiceSet Choices;
+
+    void ChoicesChanged() {
+        for (size_t i = 0; i < OverEdits.size(); ++i) Choices.Texts[i] = ToCp936(OverEdits[i]->text());
+    }
+
+protected:
+    // The texts come from the branch heads, not from the command line.
+    void AfterLoad() override { Choices = Script && Script->Count() > 0 ? ReadChoiceSet(*Script) : NewChoiceSet(); }
+    void AfterUpdate() override {
+        for (size_t i = 0; i < OverEdits.size(); ++i) OverEdits[i]->SetText(FromCp936(Choices.Texts[i]));
+    }
+    void AfterWrite(TNoxEventScriptLine& line) override {
+        Choices.Cancel = Values[Cancel];
+        line = ChoiceCommandLine(Choices);
+    }
+};
+
+namespace {
+
+// Every choice edit keeps the working choices.
+constexpr TEvHandler kChoiceChange = &Call<&TFormEvCmd10140::ChoicesChanged>;
 
 // clang-format off
 // A new command starts from the fixed choices; nothing is remembered.
@@ -32,13 +62,13 @@ constexpr TEvControl kControls[] = {
     // kind, name, caption, geometry, parent, {binding}
     {TKind::TabControl, "TabControl1", "", {8, 8, 369, 174}},
     {TKind::GroupBox, "GroupBox1", "选项 1", {8, 6, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit1", "", {10, 18, 153, 20}, "GroupBox1", {.Handler = &ChoiceChange}},
+    {TKind::Edit, "OverEdit1", "", {10, 18, 153, 20}, "GroupBox1", {.Handler = kChoiceChange}},
     {TKind::GroupBox, "GroupBox2", "选项 2", {188, 6, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit2", "", {10, 18, 153, 20}, "GroupBox2", {.Handler = &ChoiceChange}},
+    {TKind::Edit, "OverEdit2", "", {10, 18, 153, 20}, "GroupBox2", {.Handler = kChoiceChange}},
     {TKind::GroupBox, "GroupBox3", "选项 3", {8, 58, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit3", "", {10, 18, 153, 20}, "GroupBox3", {.Handler = &ChoiceChange}},
+    {TKind::Edit, "OverEdit3", "", {10, 18, 153, 20}, "GroupBox3", {.Handler = kChoiceChange}},
     {TKind::GroupBox, "GroupBox4", "选项 4", {188, 58, 173, 46}, "TabControl1"},
-    {TKind::Edit, "OverEdit4", "", {10, 18, 153, 20}, "GroupBox4", {.Handler = &ChoiceChange}},
+    {TKind::Edit, "OverEdit4", "", {10, 18, 153, 20}, "GroupBox4", {.Handler = kChoiceChange}},
     {TKind::GroupBox, "GroupBox5", "取消的场合", {8, 110, 353, 58}, "TabControl1"},
     {TKind::RadioButton, "RadioButton1", "不能取消", {10, 16, 80, 18}, "GroupBox5", {.Bind = Radio, .Value = Cancel}},
     {TKind::RadioButton, "RadioButton2", "选项 1", {96, 16, 80, 18}, "GroupBox5",
@@ -63,41 +93,12 @@ constexpr int kEditRows[] = {RowNamed(kControls, "OverEdit1"), RowNamed(kControl
 
 } // namespace
 
-class TFormEvCmd10140 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd10140(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        for (size_t i = 0; i < std::size(kEditRows); ++i) {
-            StoreControl(kEditRows[i], OverEdits[i]);
-            OverEdits[i]->SetMaxLength(kChoiceBytes);
-        }
+TFormEvCmd10140::TFormEvCmd10140(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    for (size_t i = 0; i < std::size(kEditRows); ++i) {
+        StoreControl(kEditRows[i], OverEdits[i]);
+        OverEdits[i]->SetMaxLength(kChoiceBytes);
     }
-
-    std::array<TOverEdit*, 4> OverEdits{};
-    // The working choices; the cancel value is the working value Cancel.
-    TChoiceSet Choices;
-
-    void ChoicesChanged() {
-        for (size_t i = 0; i < OverEdits.size(); ++i) Choices.Texts[i] = ToCp936(OverEdits[i]->text());
-    }
-
-protected:
-    // The texts come from the branch heads, not from the command line.
-    void AfterLoad() override { Choices = Script && Script->Count() > 0 ? ReadChoiceSet(*Script) : NewChoiceSet(); }
-    void AfterUpdate() override {
-        for (size_t i = 0; i < OverEdits.size(); ++i) OverEdits[i]->SetText(FromCp936(Choices.Texts[i]));
-    }
-    void AfterWrite(TNoxEventScriptLine& line) override {
-        Choices.Cancel = Values[Cancel];
-        line = ChoiceCommandLine(Choices);
-    }
-};
-
-namespace {
-
-void ChoiceChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10140&>(dialog).ChoicesChanged(); }
-
-} // namespace
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10140(QWidget* owner) { return std::make_unique<TFormEvCmd10140>(owner); }
 

@@ -8,40 +8,14 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
-
-enum { Actor, ValueCount };
-
-// clang-format off
-constexpr TEvValue kValues[] = {
-    {.Start = 1}, // Actor
-};
-static_assert(std::size(kValues) == ValueCount);
-
-constexpr auto kControls = Concat(ActorTargetRows(Actor), std::to_array<TEvControl>({
-    {TKind::GroupBox, "GroupBox2", "名称", {8, 60, 265, 46}},
-    {TKind::Edit, "OverEdit1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = TextEdit, .Tag = 12}},
-}));
-
-constexpr TEvParam kParams[] = {{0, Actor}};
-
-constexpr TEvCmdDecl kDecl{10610, {"变更角色名称", 281, 147, "确定(&O)"}, kValues, kControls, kParams, kParams,
-                           {"Name", "", nullptr, false}};
-// clang-format on
+constexpr TActorText k10610{10610, "变更角色名称", "名称", "Name", &TNoxPlayerItem::Name};
 
 } // namespace
 
-class TFormEvCmd10610 final : public TFormEvCmdAppearance {
+class TFormEvCmd10610 final : public TFormEvCmdActorText {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10610(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {}
-
-protected:
-    bool LoadTarget() override {
-        const TNoxPlayerItem* actor = DBPlayer().Find(Values[Actor]);
-        if (actor) Text = actor->Name;
-        return actor != nullptr;
-    }
+    explicit TFormEvCmd10610(QWidget* owner) : TFormEvCmdActorText(owner, TActorTextDecl<k10610>{}) {}
 };
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10610(QWidget* owner) { return std::make_unique<TFormEvCmd10610>(owner); }

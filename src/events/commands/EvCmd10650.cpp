@@ -1,6 +1,7 @@
 // Change a vehicle's graphic: the small ship, the large ship or the airship, and the
 // character set and character it is drawn with, previewed sailing round.
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/ScrollFrame.h"
 #include "controls/TablePicker.h"
@@ -19,44 +20,16 @@ using namespace evbind;
 
 enum { Vehicle, CharIndex, ValueCount };
 
-void OpenCharPicker(TFormEvCmdDecl& dialog);
-
-// clang-format off
-constexpr TEvValue kValues[] = {
-    {.Start = 0},                // Vehicle
-    {.Start = 0, .Kept = false}, // CharIndex
-};
-static_assert(std::size(kValues) == ValueCount);
-
-constexpr TEvControl kControls[] = {
-    {TKind::GroupBox, "GroupBox1", "选项", {8, 8, 105, 88}},
-    {TKind::RadioButton, "RadioButton1", "小型船", {12, 18, 85, 18}, "GroupBox1",
-     {.Bind = Radio, .Value = Vehicle, .Tag = 0, .Handler = &ChooseAppearanceTarget}},
-    {TKind::RadioButton, "RadioButton2", "大型船", {12, 42, 85, 18}, "GroupBox1",
-     {.Bind = Radio, .Value = Vehicle, .Tag = 1, .Handler = &ChooseAppearanceTarget}},
-    {TKind::RadioButton, "RadioButton3", "飞行船", {12, 66, 85, 18}, "GroupBox1",
-     {.Bind = Radio, .Value = Vehicle, .Tag = 2, .Handler = &ChooseAppearanceTarget}},
-    {TKind::GroupBox, "GroupBox2", "步行图", {121, 8, 152, 88}},
-    {TKind::ScrollFrame, "ScrollFrame1", "", {8, 16, 68, 68}, "GroupBox2"},
-    {TKind::Button, "Button1", "设定", {84, 16, 60, 25}, "GroupBox2", {.Handler = &OpenCharPicker}},
-};
-
-constexpr TEvParam kParams[] = {{0, Vehicle}, {1, CharIndex}};
-
-constexpr TEvCmdDecl kDecl{10650, {"变更交通工具图", 281, 137, "确定(&O)"}, kValues, kControls, kParams, kParams,
-                           {"CharName", "", nullptr, false}};
-// clang-format on
+// The picker's file and character are the working text and CharIndex.
+constexpr TPickerFields<TFormSelChar, 1> kCharFields{&TFormSelChar::FileName,
+                                                     {{{&TFormSelChar::CharIndex, CharIndex}}}};
 
 } // namespace
 
 class TFormEvCmd10650 final : public TFormEvCmdAppearance {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10650(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        Preview.emplace(*this, *ScrollFrame1, kVehicleWalkShape, [this] { OpenPicker(); });
-        StartTimer(266);
-    }
+    explicit TFormEvCmd10650(QWidget* owner);
 
     TScrollFrame* ScrollFrame1 = nullptr;
     std::optional<TWalkPreview> Preview;
@@ -68,11 +41,7 @@ public:
         QWidget* owner = parentWidget() ? parentWidget() : this;
         TFormSelChar picker(owner);
         CenterPickerOnOwner(picker, *owner);
-        picker.FileName = Text;
-        picker.CharIndex = Values[CharIndex];
-        if (picker.ShowModal() != mrOk) return;
-        Text = picker.FileName;
-        Values[CharIndex] = picker.CharIndex;
+        if (!RunPicker(picker, *this, kCharFields)) return;
         ReloadPreview();
     }
     void PaintPreview() override { Preview->Paint(Tick); }
@@ -93,9 +62,39 @@ protected:
 
 namespace {
 
-void OpenCharPicker(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10650&>(dialog).OpenPicker(); }
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 0},                // Vehicle
+    {.Start = 0, .Kept = false}, // CharIndex
+};
+static_assert(std::size(kValues) == ValueCount);
+
+constexpr TEvControl kControls[] = {
+    {TKind::GroupBox, "GroupBox1", "选项", {8, 8, 105, 88}},
+    {TKind::RadioButton, "RadioButton1", "小型船", {12, 18, 85, 18}, "GroupBox1",
+     {.Bind = Radio, .Value = Vehicle, .Tag = 0, .Handler = ChooseAppearanceTarget}},
+    {TKind::RadioButton, "RadioButton2", "大型船", {12, 42, 85, 18}, "GroupBox1",
+     {.Bind = Radio, .Value = Vehicle, .Tag = 1, .Handler = ChooseAppearanceTarget}},
+    {TKind::RadioButton, "RadioButton3", "飞行船", {12, 66, 85, 18}, "GroupBox1",
+     {.Bind = Radio, .Value = Vehicle, .Tag = 2, .Handler = ChooseAppearanceTarget}},
+    {TKind::GroupBox, "GroupBox2", "步行图", {121, 8, 152, 88}},
+    {TKind::ScrollFrame, "ScrollFrame1", "", {8, 16, 68, 68}, "GroupBox2"},
+    {TKind::Button, "Button1", "设定", {84, 16, 60, 25}, "GroupBox2", {.Handler = &Call<&TFormEvCmd10650::OpenPicker>}},
+};
+
+constexpr TEvParam kParams[] = {{0, Vehicle}, {1, CharIndex}};
+
+constexpr TEvCmdDecl kDecl{10650, {"变更交通工具图", 281, 137, "确定(&O)"}, kValues, kControls, kParams, kParams,
+                           {"CharName", "", nullptr, false}};
+// clang-format on
 
 } // namespace
+
+TFormEvCmd10650::TFormEvCmd10650(QWidget* owner) : TFormEvCmdAppearance(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
+    Preview.emplace(*this, *ScrollFrame1, kVehicleWalkShape, [this] { OpenPicker(); });
+    StartTimer(266);
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10650(QWidget* owner) { return std::make_unique<TFormEvCmd10650>(owner); }
 

@@ -1,6 +1,7 @@
 // Change the system graphic: a runner over the system picker, which chooses the
 // graphic, how the window background is drawn and the font. Nothing is remembered.
 #include "EvCmdDecl.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/TablePicker.h"
 #include "events/pickers/SelSystem.h"
@@ -26,21 +27,18 @@ constexpr TEvCmdDecl kDecl{10680, {"变更系统图片变更", 281, 147}, kValue
                            {"FileName", "", nullptr, false}, &PickSystem};
 // clang-format on
 
+// The picker's graphic and options are the working text and values.
+constexpr TPickerFields<TFormSelSystem, 2> kSystem{
+    &TFormSelSystem::FileName, {{{&TFormSelSystem::BackgroundMode, Mode}, {&TFormSelSystem::FontKind, Font}}}};
+
 // The system picker, owned by the dialog, centred and captioned as the dialog, with
 // the working graphic and its options (never the battle system graphic).
 bool PickSystem(TFormEvCmdDecl& dialog, bool) {
     TFormSelSystem picker(&dialog);
     CenterPickerOnOwner(picker, dialog);
     picker.setWindowTitle(dialog.windowTitle());
-    picker.FileName = dialog.Text;
-    picker.BackgroundMode = dialog.Values[Mode];
-    picker.FontKind = dialog.Values[Font];
     picker.SecondGraphic = 0;
-    if (picker.ShowModal() != mrOk) return false;
-    dialog.Text = picker.FileName;
-    dialog.Values[Mode] = picker.BackgroundMode;
-    dialog.Values[Font] = picker.FontKind;
-    return true;
+    return RunPicker(picker, dialog, kSystem);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ constexpr TEvControl kControls[] = {
     {TKind::GroupBox, "GroupBox1", "种类", {8, 8, 265, 46}},
     {TKind::ComboBox, "ComboBox1",
      "场所移动/消去\n场所移动/显示\n战斗开始/消去\n战斗开始/显示\n战斗结束/消去\n战斗结束/显示", {8, 18, 249, 20},
-     "GroupBox1", {.Bind = WordCombo, .Value = Transition, .Handler = &ChooseAppearanceTarget}},
+     "GroupBox1", {.Bind = WordCombo, .Value = Transition, .Handler = ChooseAppearanceTarget}},
     {TKind::GroupBox, "GroupBox2", "画面切换方式", {8, 60, 265, 46}, nullptr,
      {.Enabled = When(Transition, 0, 2, 4), .Flags = efHidden}},
     {TKind::ComboBox, "ComboBox2", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = WordCombo, .Value = Type}},

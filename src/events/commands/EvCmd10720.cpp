@@ -33,61 +33,12 @@ static_assert(std::size(kValues) == ValueCount);
 constexpr int32_t kSellOnly = 2;
 constexpr int32_t kFirstGoodsParam = 4;
 
-void AddClick(TFormEvCmdDecl& dialog);
-void DeleteClick(TFormEvCmdDecl& dialog);
-
-// clang-format off
-constexpr auto kOwnRows = std::to_array<TEvControl>({
-    {TKind::GroupBox, "GroupBoxA", "商店模式", {8, 6, 368, 46}, "TabControl1"},
-    {TKind::RadioButton, "RadioButtonA1", "一般", {10, 18, 90, 18}, "GroupBoxA",
-     {.Bind = Radio, .Value = ShopMode, .Flags = efRefresh}},
-    {TKind::RadioButton, "RadioButtonA2", "只有买入", {120, 18, 100, 18}, "GroupBoxA",
-     {.Bind = Radio, .Value = ShopMode, .Tag = 1, .Flags = efRefresh}},
-    {TKind::RadioButton, "RadioButtonA3", "只有卖出", {240, 18, 100, 18}, "GroupBoxA",
-     {.Bind = Radio, .Value = ShopMode, .Tag = kSellOnly, .Flags = efRefresh}},
-    {TKind::GroupBox, "GroupBoxB", "商店信息模式", {8, 56, 368, 46}, "TabControl1"},
-    {TKind::ComboBox, "ComboBox1", "", {10, 16, 348, 20}, "GroupBoxB", {.Bind = WordCombo, .Value = MessageSet}},
-    {TKind::CheckBox, "CheckBox1", "是否有独立分岐", {16, 108, 200, 18}, "TabControl1", {.Bind = Check, .Value = Branches}},
-    {TKind::GroupBox, "GroupBoxC", "商店买卖道具", {8, 132, 368, 196}, "TabControl1"},
-    {TKind::ListBox, "ListBox1", "", {8, 18, 180, 170}, "GroupBoxC"},
-    {TKind::Button, "ButtonAdd", "<加入", {194, 60, 56, 25}, "GroupBoxC", {.Handler = &AddClick}},
-    {TKind::Button, "ButtonDelete", "删除>", {194, 92, 56, 25}, "GroupBoxC", {.Handler = &DeleteClick}},
-    {TKind::ListBox, "ListBox2", "", {256, 18, 104, 170}, "GroupBoxC"},
-});
-// clang-format on
-
-constexpr int kClientWidth = 400, kClientHeight = 383;
-constexpr auto kControls = Concat(TabFrame(kClientWidth, kClientHeight), kOwnRows);
-
-// p3 is always 0; the goods follow from p4 (AfterWrite).
-constexpr TEvParam kReading[] = {{0, ShopMode}, {1, MessageSet}, {2, Branches}};
-// A branch option other than 0 or 1 is written as 1, so its branches stay.
-constexpr TEvParam kWriting[] = {{0, ShopMode}, {1, MessageSet}, {2, Branches, {}, Bool}};
-
-constexpr TEvCmdDecl kDecl{10720,   {"设定商店", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kReading,
-                           kWriting};
-
 } // namespace
 
 class TFormEvCmd10720 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd10720(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ComboBox1"), ComboBox1);
-        StoreControl(RowNamed(kControls, "GroupBoxC"), GroupBoxC);
-        StoreControl(RowNamed(kControls, "ListBox1"), ListBox1);
-        StoreControl(RowNamed(kControls, "ListBox2"), ListBox2);
-        StoreControl(RowNamed(kControls, "ButtonAdd"), ButtonAdd);
-        StoreControl(RowNamed(kControls, "ButtonDelete"), ButtonDelete);
-        for (QListWidget* list : {ListBox1, ListBox2}) {
-            list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-            list->setUniformItemSizes(true); // one line each: no measuring of 5,000 entries
-        }
-        connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
-        connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
-        connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
-        connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { ListBox2DblClick(); });
-    }
+    explicit TFormEvCmd10720(QWidget* owner);
 
     QComboBox* ComboBox1 = nullptr;
     QWidget* GroupBoxC = nullptr;
@@ -175,10 +126,55 @@ private:
 
 namespace {
 
-void AddClick(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10720&>(dialog).ButtonAddClick(); }
-void DeleteClick(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd10720&>(dialog).ButtonDeleteClick(); }
+// clang-format off
+constexpr auto kOwnRows = std::to_array<TEvControl>({
+    {TKind::GroupBox, "GroupBoxA", "商店模式", {8, 6, 368, 46}, "TabControl1"},
+    {TKind::RadioButton, "RadioButtonA1", "一般", {10, 18, 90, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = ShopMode, .Flags = efRefresh}},
+    {TKind::RadioButton, "RadioButtonA2", "只有买入", {120, 18, 100, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = ShopMode, .Tag = 1, .Flags = efRefresh}},
+    {TKind::RadioButton, "RadioButtonA3", "只有卖出", {240, 18, 100, 18}, "GroupBoxA",
+     {.Bind = Radio, .Value = ShopMode, .Tag = kSellOnly, .Flags = efRefresh}},
+    {TKind::GroupBox, "GroupBoxB", "商店信息模式", {8, 56, 368, 46}, "TabControl1"},
+    {TKind::ComboBox, "ComboBox1", "", {10, 16, 348, 20}, "GroupBoxB", {.Bind = WordCombo, .Value = MessageSet}},
+    {TKind::CheckBox, "CheckBox1", "是否有独立分岐", {16, 108, 200, 18}, "TabControl1", {.Bind = Check, .Value = Branches}},
+    {TKind::GroupBox, "GroupBoxC", "商店买卖道具", {8, 132, 368, 196}, "TabControl1"},
+    {TKind::ListBox, "ListBox1", "", {8, 18, 180, 170}, "GroupBoxC"},
+    {TKind::Button, "ButtonAdd", "<加入", {194, 60, 56, 25}, "GroupBoxC", {.Handler = &Call<&TFormEvCmd10720::ButtonAddClick>}},
+    {TKind::Button, "ButtonDelete", "删除>", {194, 92, 56, 25}, "GroupBoxC", {.Handler = &Call<&TFormEvCmd10720::ButtonDeleteClick>}},
+    {TKind::ListBox, "ListBox2", "", {256, 18, 104, 170}, "GroupBoxC"},
+});
+// clang-format on
+
+constexpr int kClientWidth = 400, kClientHeight = 383;
+constexpr auto kControls = Concat(TabFrame(kClientWidth, kClientHeight), kOwnRows);
+
+// p3 is always 0; the goods follow from p4 (AfterWrite).
+constexpr TEvParam kReading[] = {{0, ShopMode}, {1, MessageSet}, {2, Branches}};
+// A branch option other than 0 or 1 is written as 1, so its branches stay.
+constexpr TEvParam kWriting[] = {{0, ShopMode}, {1, MessageSet}, {2, Branches, {}, Bool}};
+
+constexpr TEvCmdDecl kDecl{10720,   {"设定商店", kClientWidth, kClientHeight, "确定(&O)"}, kValues, kControls, kReading,
+                           kWriting};
 
 } // namespace
+
+TFormEvCmd10720::TFormEvCmd10720(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ComboBox1"), ComboBox1);
+    StoreControl(RowNamed(kControls, "GroupBoxC"), GroupBoxC);
+    StoreControl(RowNamed(kControls, "ListBox1"), ListBox1);
+    StoreControl(RowNamed(kControls, "ListBox2"), ListBox2);
+    StoreControl(RowNamed(kControls, "ButtonAdd"), ButtonAdd);
+    StoreControl(RowNamed(kControls, "ButtonDelete"), ButtonDelete);
+    for (QListWidget* list : {ListBox1, ListBox2}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setUniformItemSizes(true); // one line each: no measuring of 5,000 entries
+    }
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
+    connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { ListBoxClick(); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, [this] { ListBox2DblClick(); });
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd10720(QWidget* owner) { return std::make_unique<TFormEvCmd10720>(owner); }
 

@@ -19,7 +19,37 @@ using namespace evbind;
 
 enum { Red, Green, Blue, Saturation, Time, Wait, ValueCount };
 
-void ToneChange(TFormEvCmdDecl& dialog);
+} // namespace
+
+class TFormEvCmd11030 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd11030(QWidget* owner);
+
+    TScrollFrame* ScrollFrame1 = nullptr;
+
+    // The tone of the four values onto the sample, then the frame repainted.
+    void UpdatePreview() {
+        FBar.SetTone(Values[Red], Values[Green], Values[Blue], Values[Saturation]);
+        FSample = QImage(TColorBar::BoardWidth, TColorBar::BoardHeight, QImage::Format_RGB16);
+        FBar.DrawTo({reinterpret_cast<uint16_t*>(FSample.bits()), ptrdiff_t(FSample.bytesPerLine()), FSample.width(),
+                     FSample.height()});
+        ScrollFrame1->viewport()->update();
+    }
+
+protected:
+    void AfterUpdate() override { UpdatePreview(); }
+
+private:
+    void ScrollFrame1Paint() {
+        if (QPainter* canvas = ScrollFrame1->Canvas(); canvas && !FSample.isNull()) canvas->drawImage(0, 0, FSample);
+    }
+
+    TColorBar FBar;
+    QImage FSample;
+};
+
+namespace {
 
 constexpr TEvValue kValues[] = {
     {.Start = 100},
@@ -41,13 +71,13 @@ constexpr std::array<TEvControl, 4> ToneRow(const char* label, const char* capti
          "0..20,1",
          {64, top, 200, 22},
          "GroupBox1",
-         {.Bind = Slider, .Value = value, .Tag = 10, .Handler = &ToneChange}},
+         {.Bind = Slider, .Value = value, .Tag = 10, .Handler = &Call<&TFormEvCmd11030::UpdatePreview>}},
         {TKind::DialEdit,
          dial,
          "0..200,10",
          {272, top + 1, 64, 20},
          "GroupBox1",
-         {.Bind = Dial, .Value = value, .Flags = efClampShown, .Handler = &ToneChange}},
+         {.Bind = Dial, .Value = value, .Flags = efClampShown, .Handler = &Call<&TFormEvCmd11030::UpdatePreview>}},
         {TKind::Label, percent, "%", {340, top + 4, 14, 14}, "GroupBox1"},
     }};
 }
@@ -83,45 +113,13 @@ constexpr TEvCmdDecl kDecl{11030, {"设定画面色调", 425, 281, "确定(&O)"}
 
 } // namespace
 
-class TFormEvCmd11030 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd11030(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        ScrollFrame1->HorzScrollBar().SetVisible(false);
-        ScrollFrame1->VertScrollBar().SetVisible(false);
-        ScrollFrame1->SetColor(palette().color(QPalette::Dark)); // clAppWorkSpace
-        connect(ScrollFrame1, &TScrollFrame::OnPaint, this, [this] { ScrollFrame1Paint(); });
-    }
-
-    TScrollFrame* ScrollFrame1 = nullptr;
-
-    // The tone of the four values onto the sample, then the frame repainted.
-    void UpdatePreview() {
-        FBar.SetTone(Values[Red], Values[Green], Values[Blue], Values[Saturation]);
-        FSample = QImage(TColorBar::BoardWidth, TColorBar::BoardHeight, QImage::Format_RGB16);
-        FBar.DrawTo({reinterpret_cast<uint16_t*>(FSample.bits()), ptrdiff_t(FSample.bytesPerLine()), FSample.width(),
-                     FSample.height()});
-        ScrollFrame1->viewport()->update();
-    }
-
-protected:
-    void AfterUpdate() override { UpdatePreview(); }
-
-private:
-    void ScrollFrame1Paint() {
-        if (QPainter* canvas = ScrollFrame1->Canvas(); canvas && !FSample.isNull()) canvas->drawImage(0, 0, FSample);
-    }
-
-    TColorBar FBar;
-    QImage FSample;
-};
-
-namespace {
-
-void ToneChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd11030&>(dialog).UpdatePreview(); }
-
-} // namespace
+TFormEvCmd11030::TFormEvCmd11030(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
+    ScrollFrame1->SetColor(palette().color(QPalette::Dark)); // clAppWorkSpace
+    connect(ScrollFrame1, &TScrollFrame::OnPaint, this, [this] { ScrollFrame1Paint(); });
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11030(QWidget* owner) { return std::make_unique<TFormEvCmd11030>(owner); }
 

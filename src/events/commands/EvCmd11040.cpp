@@ -18,7 +18,26 @@ using namespace evbind;
 
 enum { Red, Green, Blue, Strength, Time, Wait, Mode, ValueCount };
 
-void ColourChange(TFormEvCmdDecl& dialog);
+} // namespace
+
+class TFormEvCmd11040 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd11040(QWidget* owner);
+
+    TScrollFrame* ScrollFrame1 = nullptr;
+
+    // The frame's own colour is the flash colour of the three colour values.
+    void UpdatePreview() {
+        const TRgb8 colour = FlashPreviewColour(Values[Red], Values[Green], Values[Blue]);
+        ScrollFrame1->SetColor(QColor(colour.R, colour.G, colour.B));
+    }
+
+protected:
+    void AfterUpdate() override { UpdatePreview(); }
+};
+
+namespace {
 
 constexpr TEvValue kValues[] = {
     {.Start = 31},
@@ -49,7 +68,11 @@ constexpr std::array<TEvControl, 3> ColourRow(const char* text, const char* capt
          "0..31,1",
          {70, top, 200, 22},
          "GroupBox1",
-         {.Bind = Slider, .Value = value, .Enabled = kNotStopped, .Flags = efPlainEnable, .Handler = &ColourChange}},
+         {.Bind = Slider,
+          .Value = value,
+          .Enabled = kNotStopped,
+          .Flags = efPlainEnable,
+          .Handler = &Call<&TFormEvCmd11040::UpdatePreview>}},
         {TKind::DialEdit,
          dial,
          "0..31",
@@ -59,7 +82,7 @@ constexpr std::array<TEvControl, 3> ColourRow(const char* text, const char* capt
           .Value = value,
           .Enabled = kNotStopped,
           .Flags = efClampShown | efPlainEnable,
-          .Handler = &ColourChange}},
+          .Handler = &Call<&TFormEvCmd11040::UpdatePreview>}},
     }};
 }
 
@@ -110,39 +133,18 @@ constexpr TEvCmdDecl kDecl{11040, {"设定画面闪烁", 377, 306, "确定(&O)"}
 
 } // namespace
 
-class TFormEvCmd11040 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd11040(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        ScrollFrame1->HorzScrollBar().SetVisible(false);
-        ScrollFrame1->VertScrollBar().SetVisible(false);
-        // The row captions are static texts, sunken and centred.
-        for (int row : kTextRows) {
-            QLabel* text = nullptr;
-            StoreControl(row, text);
-            text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            text->setAlignment(Qt::AlignCenter);
-        }
+TFormEvCmd11040::TFormEvCmd11040(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
+    // The row captions are static texts, sunken and centred.
+    for (int row : kTextRows) {
+        QLabel* text = nullptr;
+        StoreControl(row, text);
+        text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        text->setAlignment(Qt::AlignCenter);
     }
-
-    TScrollFrame* ScrollFrame1 = nullptr;
-
-    // The frame's own colour is the flash colour of the three colour values.
-    void UpdatePreview() {
-        const TRgb8 colour = FlashPreviewColour(Values[Red], Values[Green], Values[Blue]);
-        ScrollFrame1->SetColor(QColor(colour.R, colour.G, colour.B));
-    }
-
-protected:
-    void AfterUpdate() override { UpdatePreview(); }
-};
-
-namespace {
-
-void ColourChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd11040&>(dialog).UpdatePreview(); }
-
-} // namespace
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11040(QWidget* owner) { return std::make_unique<TFormEvCmd11040>(owner); }
 

@@ -1,40 +1,14 @@
 #pragma once
 // The battle animation shown on the map, with its playing preview. The class is
 // visible so that the preview's clock can be set (tests, screens, benchmarks).
-#include "EvCmdDecl.h"
-#include "events/core/AnimationPreview.h"
-
-#include <QTimer>
+#include "EvCmdBattleAnimation.h"
 
 namespace zev {
 
-class TScrollFrame;
-
-class TFormEvCmd11210 final : public TFormEvCmdDecl {
+class TFormEvCmd11210 final : public TFormEvCmdBattleAnimation {
     Q_OBJECT
 public:
     explicit TFormEvCmd11210(QWidget* owner);
-
-    TScrollFrame* AnimationArea = nullptr;
-    // Every 33 ms from creation: AnimationTimerTimer.
-    QTimer AnimationTimer;
-    TBattleAnimationPreview Preview;
-    // The board last painted (the area's client size).
-    const TCindralBoard& Board() const { return FBoard; }
-
-    // Advances the preview and repaints the area when an animation plays.
-    void AnimationTimerTimer();
-    // Paints the preview at the area's client size.
-    void AnimationAreaPaint();
-    // Another animation chosen: a short lead-in.
-    void ComboBox1Change();
-
-protected:
-    void AfterLoad() override;
-    void AfterUpdate() override;
-
-private:
-    TCindralBoard FBoard;
 };
 
 } // namespace zev

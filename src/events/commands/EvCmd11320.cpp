@@ -18,7 +18,26 @@ enum { Target, Red, Green, Blue, Strength, Duration, Wait, ValueCount };
 
 constexpr int32_t kHero = 10001;
 
-void ColourChange(TFormEvCmdDecl& dialog);
+} // namespace
+
+class TFormEvCmd11320 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd11320(QWidget* owner);
+
+    TScrollFrame* ScrollFrame1 = nullptr;
+
+    // The swatch is the flash colour of the three colour values.
+    void UpdatePreview() {
+        const TRgb8 colour = FlashPreviewColour(Values[Red], Values[Green], Values[Blue]);
+        ScrollFrame1->SetColor(QColor(colour.R, colour.G, colour.B));
+    }
+
+protected:
+    void AfterUpdate() override { UpdatePreview(); }
+};
+
+namespace {
 
 constexpr TEvValue kValues[] = {
     {.Start = kHero}, // Target
@@ -41,13 +60,13 @@ constexpr std::array<TEvControl, 3> ColourRow(const char* label, const char* cap
          "0..31,1",
          {64, top, 200, 22},
          "GroupBox2",
-         {.Bind = Slider, .Value = value, .Handler = &ColourChange}},
+         {.Bind = Slider, .Value = value, .Handler = &Call<&TFormEvCmd11320::UpdatePreview>}},
         {TKind::DialEdit,
          dial,
          "0..31",
          {272, top + 1, 56, 20},
          "GroupBox2",
-         {.Bind = Dial, .Value = value, .Flags = efClampShown, .Handler = &ColourChange}},
+         {.Bind = Dial, .Value = value, .Flags = efClampShown, .Handler = &Call<&TFormEvCmd11320::UpdatePreview>}},
     }};
 }
 
@@ -83,32 +102,11 @@ constexpr TEvCmdDecl kDecl{11320, {"设定事件闪烁", 377, 325, "确定(&O)"}
 
 } // namespace
 
-class TFormEvCmd11320 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd11320(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        ScrollFrame1->HorzScrollBar().SetVisible(false);
-        ScrollFrame1->VertScrollBar().SetVisible(false);
-    }
-
-    TScrollFrame* ScrollFrame1 = nullptr;
-
-    // The swatch is the flash colour of the three colour values.
-    void UpdatePreview() {
-        const TRgb8 colour = FlashPreviewColour(Values[Red], Values[Green], Values[Blue]);
-        ScrollFrame1->SetColor(QColor(colour.R, colour.G, colour.B));
-    }
-
-protected:
-    void AfterUpdate() override { UpdatePreview(); }
-};
-
-namespace {
-
-void ColourChange(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd11320&>(dialog).UpdatePreview(); }
-
-} // namespace
+TFormEvCmd11320::TFormEvCmd11320(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11320(QWidget* owner) { return std::make_unique<TFormEvCmd11320>(owner); }
 

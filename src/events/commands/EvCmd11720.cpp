@@ -20,70 +20,12 @@ using namespace evbind;
 
 enum { HLoop, VLoop, HAuto, HSpeed, VAuto, VSpeed, ValueCount };
 
-void PickPanorama(TFormEvCmdDecl& dialog);
-
-// clang-format off
-constexpr TEvValue kValues[] = {
-    {.Start = 0}, // HLoop
-    {.Start = 0}, // VLoop
-    {.Start = 0}, // HAuto
-    {.Start = 0}, // HSpeed
-    {.Start = 0}, // VAuto
-    {.Start = 0}, // VSpeed
-};
-static_assert(std::size(kValues) == ValueCount);
-
-// The automatic scroll of an axis is offered while it loops (and keeps showing its
-// value meanwhile); its speed while both are ticked, empty otherwise.
-constexpr TEvWhen kHAutoOn = WhenNot(HLoop, 0);
-constexpr TEvWhen kHSpeedOn = WhenNot(HLoop, 0).AndNot(HAuto, 0);
-constexpr TEvWhen kVAutoOn = WhenNot(VLoop, 0);
-constexpr TEvWhen kVSpeedOn = WhenNot(VLoop, 0).AndNot(VAuto, 0);
-
-constexpr TEvControl kControls[] = {
-    // kind, name, caption, geometry, parent, {binding}
-    {TKind::TabControl, "TabControl1", "", {8, 8, 444, 253}},
-    {TKind::GroupBox, "GroupBox1", "远景图片", {8, 6, 244, 239}, "TabControl1"},
-    {TKind::ScrollFrame, "ScrollFrame1", "", {10, 18, 224, 184}, "GroupBox1"},
-    {TKind::Button, "Button1", "设定", {159, 208, 75, 25}, "GroupBox1", {.Handler = &PickPanorama}},
-    {TKind::GroupBox, "GroupBox2", "选项", {258, 6, 170, 239}, "TabControl1"},
-    {TKind::CheckBox, "CheckBox1", "水平回圈", {12, 20, 150, 18}, "GroupBox2",
-     {.Bind = Check, .Value = HLoop, .Flags = efRefresh}},
-    {TKind::CheckBox, "CheckBox2", "自动卷动", {28, 44, 130, 18}, "GroupBox2",
-     {.Bind = Check, .Value = HAuto, .Enabled = kHAutoOn, .Flags = efRefresh | efPlainEnable}},
-    {TKind::Label, "Label1", "速度 :", {28, 72, 44, 14}, "GroupBox2", {.Enabled = kHSpeedOn}},
-    {TKind::DialEdit, "DialEdit1", "-8..8", {76, 69, 70, 20}, "GroupBox2",
-     {.Bind = Dial, .Value = HSpeed, .Enabled = kHSpeedOn}},
-    {TKind::CheckBox, "CheckBox3", "垂直回圈", {12, 124, 150, 18}, "GroupBox2",
-     {.Bind = Check, .Value = VLoop, .Flags = efRefresh}},
-    {TKind::CheckBox, "CheckBox4", "自动卷动", {28, 148, 130, 18}, "GroupBox2",
-     {.Bind = Check, .Value = VAuto, .Enabled = kVAutoOn, .Flags = efRefresh | efPlainEnable}},
-    {TKind::Label, "Label2", "速度 :", {28, 176, 44, 14}, "GroupBox2", {.Enabled = kVSpeedOn}},
-    {TKind::DialEdit, "DialEdit2", "-8..8", {76, 173, 70, 20}, "GroupBox2",
-     {.Bind = Dial, .Value = VSpeed, .Enabled = kVSpeedOn}},
-};
-
-constexpr TEvParam kParams[] = {{0, HLoop}, {1, VLoop}, {2, HAuto}, {3, HSpeed}, {4, VAuto}, {5, VSpeed}};
-
-constexpr TEvCmdDecl kDecl{11720, {"更换远景", 460, 300}, kValues, kControls, kParams, kParams,
-                           {.Name = "File"}, nullptr, true};
-// clang-format on
-
 } // namespace
 
 class TFormEvCmd11720 final : public TFormEvCmdDecl {
     Q_OBJECT
 public:
-    explicit TFormEvCmd11720(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
-        ScrollFrame1->HorzScrollBar().SetVisible(false);
-        ScrollFrame1->VertScrollBar().SetVisible(false);
-        ScrollFrame1->SetOpaque(true);
-        Sheet.Transparent = true;
-        Sheet.AutoSize = true;
-        connect(ScrollFrame1, &TScrollFrame::OnPaint, this, [this] { ScrollFrame1Paint(); });
-        connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { PickPicture(); }); });
-    }
+    explicit TFormEvCmd11720(QWidget* owner);
 
     TScrollFrame* ScrollFrame1 = nullptr;
     // The picture named by the working text, and the preview as drawn last.
@@ -127,9 +69,65 @@ private:
 
 namespace {
 
-void PickPanorama(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd11720&>(dialog).PickPicture(); }
+// clang-format off
+constexpr TEvValue kValues[] = {
+    {.Start = 0}, // HLoop
+    {.Start = 0}, // VLoop
+    {.Start = 0}, // HAuto
+    {.Start = 0}, // HSpeed
+    {.Start = 0}, // VAuto
+    {.Start = 0}, // VSpeed
+};
+static_assert(std::size(kValues) == ValueCount);
+
+// The automatic scroll of an axis is offered while it loops (and keeps showing its
+// value meanwhile); its speed while both are ticked, empty otherwise.
+constexpr TEvWhen kHAutoOn = WhenNot(HLoop, 0);
+constexpr TEvWhen kHSpeedOn = WhenNot(HLoop, 0).AndNot(HAuto, 0);
+constexpr TEvWhen kVAutoOn = WhenNot(VLoop, 0);
+constexpr TEvWhen kVSpeedOn = WhenNot(VLoop, 0).AndNot(VAuto, 0);
+
+constexpr TEvControl kControls[] = {
+    // kind, name, caption, geometry, parent, {binding}
+    {TKind::TabControl, "TabControl1", "", {8, 8, 444, 253}},
+    {TKind::GroupBox, "GroupBox1", "远景图片", {8, 6, 244, 239}, "TabControl1"},
+    {TKind::ScrollFrame, "ScrollFrame1", "", {10, 18, 224, 184}, "GroupBox1"},
+    {TKind::Button, "Button1", "设定", {159, 208, 75, 25}, "GroupBox1", {.Handler = &Call<&TFormEvCmd11720::PickPicture>}},
+    {TKind::GroupBox, "GroupBox2", "选项", {258, 6, 170, 239}, "TabControl1"},
+    {TKind::CheckBox, "CheckBox1", "水平回圈", {12, 20, 150, 18}, "GroupBox2",
+     {.Bind = Check, .Value = HLoop, .Flags = efRefresh}},
+    {TKind::CheckBox, "CheckBox2", "自动卷动", {28, 44, 130, 18}, "GroupBox2",
+     {.Bind = Check, .Value = HAuto, .Enabled = kHAutoOn, .Flags = efRefresh | efPlainEnable}},
+    {TKind::Label, "Label1", "速度 :", {28, 72, 44, 14}, "GroupBox2", {.Enabled = kHSpeedOn}},
+    {TKind::DialEdit, "DialEdit1", "-8..8", {76, 69, 70, 20}, "GroupBox2",
+     {.Bind = Dial, .Value = HSpeed, .Enabled = kHSpeedOn}},
+    {TKind::CheckBox, "CheckBox3", "垂直回圈", {12, 124, 150, 18}, "GroupBox2",
+     {.Bind = Check, .Value = VLoop, .Flags = efRefresh}},
+    {TKind::CheckBox, "CheckBox4", "自动卷动", {28, 148, 130, 18}, "GroupBox2",
+     {.Bind = Check, .Value = VAuto, .Enabled = kVAutoOn, .Flags = efRefresh | efPlainEnable}},
+    {TKind::Label, "Label2", "速度 :", {28, 176, 44, 14}, "GroupBox2", {.Enabled = kVSpeedOn}},
+    {TKind::DialEdit, "DialEdit2", "-8..8", {76, 173, 70, 20}, "GroupBox2",
+     {.Bind = Dial, .Value = VSpeed, .Enabled = kVSpeedOn}},
+};
+
+constexpr TEvParam kParams[] = {{0, HLoop}, {1, VLoop}, {2, HAuto}, {3, HSpeed}, {4, VAuto}, {5, VSpeed}};
+
+constexpr TEvCmdDecl kDecl{11720, {"更换远景", 460, 300}, kValues, kControls, kParams, kParams,
+                           {.Name = "File"}, nullptr, true};
+// clang-format on
 
 } // namespace
+
+TFormEvCmd11720::TFormEvCmd11720(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "ScrollFrame1"), ScrollFrame1);
+    ScrollFrame1->HorzScrollBar().SetVisible(false);
+    ScrollFrame1->VertScrollBar().SetVisible(false);
+    ScrollFrame1->SetOpaque(true);
+    Sheet.Transparent = true;
+    Sheet.AutoSize = true;
+    connect(ScrollFrame1, &TScrollFrame::OnPaint, this, [this] { ScrollFrame1Paint(); });
+    connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { PickPicture(); }); });
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11720(QWidget* owner) { return std::make_unique<TFormEvCmd11720>(owner); }
 

@@ -16,17 +16,10 @@ namespace zev {
 namespace {
 
 using namespace evbind;
+using namespace branch;
 
 enum {
-    Kind,
-    SwitchId,
-    SwitchState,
-    VariableId,
-    OperandKind,
-    Number,
-    OperandVariable,
-    Comparison,
-    Timer1,
+    Timer1 = CommonCount,
     Timer1Comparison,
     Gold,
     GoldComparison,
@@ -48,15 +41,8 @@ enum { kKindActor = 5, kFirstKindOfPage2 = 4, kLastKindOfPage2 = 9 };
 
 constexpr int32_t kHero = 10001;
 
-constexpr TEvValue kValues[] = {
-    {.Start = 0},     // Kind
-    {.Start = 1},     // SwitchId
-    {.Start = 0},     // SwitchState: ON
-    {.Start = 1},     // VariableId
-    {.Start = 0},     // OperandKind: a number
-    {.Start = 0},     // Number
-    {.Start = 1},     // OperandVariable
-    {.Start = 0},     // Comparison: equal
+// clang-format off
+constexpr auto kValues = Concat(kCommonValues, std::to_array<TEvValue>({
     {.Start = 0},     // Timer1 (seconds)
     {.Start = 0},     // Timer1Comparison: at least
     {.Start = 0},     // Gold
@@ -72,11 +58,45 @@ constexpr TEvValue kValues[] = {
     {.Start = 1},     // Else: on
     {.Start = 0},     // Timer2 (seconds)
     {.Start = 0},     // Timer2Comparison
-};
+}));
+// clang-format on
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
-                                        OperandKind, Number,   OperandVariable, Comparison};
+} // namespace
+
+class TFormEvCmd12010 final : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd12010(QWidget* owner);
+
+    QTabWidget* PageControl1 = nullptr;
+    TDashBox* DashBoxAF1 = nullptr;
+
+    // The actor condition in its sub-dialog, centred on this one; its OK takes the
+    // mode, the value and the name back.
+    void DashBoxAF1Click() {
+        int32_t mode = Values[ActorMode], value = Values[ModeValue];
+        std::string name = Text;
+        if (!RunActorCondition(*this, mode, value, name)) return;
+        Values[ActorMode] = mode;
+        Values[ModeValue] = value;
+        Text = name;
+    }
+
+protected:
+    // The page that holds the kind's radio button; a kind of neither page shows page 1.
+    void AfterLoad() override {
+        const int32_t kind = Values[Kind];
+        PageControl1->setCurrentIndex(kind >= kFirstKindOfPage2 && kind <= kLastKindOfPage2 ? 1 : 0);
+    }
+    // The actor condition's text: no binding makes one text from three values.
+    void AfterUpdate() override {
+        if (Values[Kind] == kKindActor)
+            DashBoxAF1->SetText(FromCp936(ActorConditionSummary(Values[ActorMode], Values[ModeValue], Text)));
+    }
+};
+
+namespace {
 
 constexpr const char* kAtLeastAtMost = "以上\n以下";
 
@@ -116,11 +136,8 @@ constexpr std::array<TEvControl, 16> kPage1 = {{
     {TKind::ComboBox, "ComboBoxAK1", kAtLeastAtMost, {276, 169, 80, 20}, "TabSheet1",
      {.Bind = WordCombo, .Value = Timer2Comparison, .Enabled = When(Kind, 10)}},
     // The else option, below the pages.
-    {TKind::CheckBox, "CheckBox1", "建立不符合条件的分岐", {8, 246, 250, 18}, nullptr,
-     {.Bind = Check, .Value = Else}},
+    ElseRow(Else, 246),
 }};
-
-void ActorConditionClick(TFormEvCmdDecl& dialog);
 
 // Page 2: the item, the actor, an event's facing, a vehicle, the decision key, the music.
 constexpr std::array<TEvControl, 16> kPage2 = {{
@@ -136,7 +153,7 @@ constexpr std::array<TEvControl, 16> kPage2 = {{
     {TKind::ComboBox, "ComboBoxAF1", "", {100, 35, 150, 20}, "TabSheet2",
      {.Bind = TableCombo, .Value = Actor, .Enabled = When(Kind, kKindActor), .Table = &TableOf<&DBPlayer>}},
     {TKind::DashBox, "DashBoxAF1", "", {100, 61, 256, 20}, "TabSheet2",
-     {.Enabled = When(Kind, kKindActor), .Flags = efRefresh, .Handler = &ActorConditionClick}},
+     {.Enabled = When(Kind, kKindActor), .Flags = efRefresh, .Handler = &Call<&TFormEvCmd12010::DashBoxAF1Click>}},
     {TKind::RadioButton, "RadioButtonAG", "事件", {8, 92, 88, 18}, "TabSheet2",
      {.Bind = Radio, .Value = Kind, .Tag = 6, .Flags = efRefresh}},
     {TKind::ComboBox, "ComboBoxAG1", "", {100, 91, 150, 20}, "TabSheet2",
@@ -171,8 +188,8 @@ constexpr std::array<TEvParam, 14> kKindParams = {{
 }};
 // clang-format on
 
-constexpr auto kReading = Concat(BranchHeadReading(Kind, Else), SwitchVariableParams(kSwitchVariable), kKindParams);
-constexpr auto kWriting = Concat(BranchHeadWriting(Kind, Else), SwitchVariableParams(kSwitchVariable), kKindParams);
+constexpr auto kReading = BranchReading(Else, kKindParams);
+constexpr auto kWriting = BranchWriting(Else, kKindParams);
 
 constexpr TEvCmdDecl kDecl{12010,
                            {"条件分岐", 408, 305, "确定(&O)"},
@@ -184,46 +201,10 @@ constexpr TEvCmdDecl kDecl{12010,
 
 } // namespace
 
-class TFormEvCmd12010 final : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd12010(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
-        StoreControl(RowNamed(kControls, "PageControl1"), PageControl1);
-        StoreControl(RowNamed(kControls, "DashBoxAF1"), DashBoxAF1);
-    }
-
-    QTabWidget* PageControl1 = nullptr;
-    TDashBox* DashBoxAF1 = nullptr;
-
-    // The actor condition in its sub-dialog, centred on this one; its OK takes the
-    // mode, the value and the name back.
-    void DashBoxAF1Click() {
-        int32_t mode = Values[ActorMode], value = Values[ModeValue];
-        std::string name = Text;
-        if (!RunActorCondition(*this, mode, value, name)) return;
-        Values[ActorMode] = mode;
-        Values[ModeValue] = value;
-        Text = name;
-    }
-
-protected:
-    // The page that holds the kind's radio button; a kind of neither page shows page 1.
-    void AfterLoad() override {
-        const int32_t kind = Values[Kind];
-        PageControl1->setCurrentIndex(kind >= kFirstKindOfPage2 && kind <= kLastKindOfPage2 ? 1 : 0);
-    }
-    // The actor condition's text: no binding makes one text from three values.
-    void AfterUpdate() override {
-        if (Values[Kind] == kKindActor)
-            DashBoxAF1->SetText(FromCp936(ActorConditionSummary(Values[ActorMode], Values[ModeValue], Text)));
-    }
-};
-
-namespace {
-
-void ActorConditionClick(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd12010&>(dialog).DashBoxAF1Click(); }
-
-} // namespace
+TFormEvCmd12010::TFormEvCmd12010(QWidget* owner) : TFormEvCmdDecl(owner, kDecl) {
+    StoreControl(RowNamed(kControls, "PageControl1"), PageControl1);
+    StoreControl(RowNamed(kControls, "DashBoxAF1"), DashBoxAF1);
+}
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd12010(QWidget* owner) { return std::make_unique<TFormEvCmd12010>(owner); }
 

@@ -12,45 +12,21 @@ namespace zev {
 namespace {
 
 using namespace evbind;
+using namespace branch;
 
-enum {
-    Kind,
-    SwitchId,
-    SwitchState,
-    VariableId,
-    OperandKind,
-    Number,
-    OperandVariable,
-    Comparison,
-    Actor,
-    MemberActing,
-    MemberTargeted,
-    CommandActor,
-    Command,
-    Else,
-    ValueCount
-};
+enum { Actor = CommonCount, MemberActing, MemberTargeted, CommandActor, Command, Else, ValueCount };
 
-constexpr TEvValue kValues[] = {
-    {.Start = 0}, // Kind
-    {.Start = 1}, // SwitchId
-    {.Start = 0}, // SwitchState: ON
-    {.Start = 1}, // VariableId
-    {.Start = 0}, // OperandKind: a number
-    {.Start = 0}, // Number
-    {.Start = 1}, // OperandVariable
-    {.Start = 0}, // Comparison: equal
+// clang-format off
+constexpr auto kValues = Concat(kCommonValues, std::to_array<TEvValue>({
     {.Start = 1}, // Actor (kind 2)
     {.Start = 0}, // MemberActing (kind 3)
     {.Start = 0}, // MemberTargeted (kind 4)
     {.Start = 1}, // CommandActor (kind 5)
     {.Start = 1}, // Command (kind 5)
     {.Start = 0}, // Else: off
-};
+}));
+// clang-format on
 static_assert(std::size(kValues) == ValueCount);
-
-constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
-                                        OperandKind, Number,   OperandVariable, Comparison};
 
 // clang-format off
 constexpr std::array<TEvControl, 1> kFrame = {{{TKind::TabControl, "TabControl1", "", {8, 8, 392, 228}}}};
@@ -80,8 +56,7 @@ constexpr std::array<TEvControl, 15> kOwnRows = {{
      {.Bind = TableCombo, .Value = Command, .Enabled = When(Kind, 5), .Table = &BattleCommandTable}},
     {TKind::Label, "LabelAF2", "指令", {350, 198, 30, 14}, "TabControl1", {.Enabled = When(Kind, 5)}},
     // The else option, below the frame.
-    {TKind::CheckBox, "CheckBox1", "建立不符合条件的分岐", {8, 244, 250, 18}, nullptr,
-     {.Bind = Check, .Value = Else}},
+    ElseRow(Else, 244),
 }};
 
 // The comparison words of battle branches are their own, not the map branch's.
@@ -96,8 +71,8 @@ constexpr std::array<TEvParam, 5> kKindParams = {{
 }};
 // clang-format on
 
-constexpr auto kReading = Concat(BranchHeadReading(Kind, Else), SwitchVariableParams(kSwitchVariable), kKindParams);
-constexpr auto kWriting = Concat(BranchHeadWriting(Kind, Else), SwitchVariableParams(kSwitchVariable), kKindParams);
+constexpr auto kReading = BranchReading(Else, kKindParams);
+constexpr auto kWriting = BranchWriting(Else, kKindParams);
 
 constexpr TEvCmdDecl kDecl{13310, {"条件分岐", 408, 303, "确定(&O)"}, kValues, kControls, kReading, kWriting};
 

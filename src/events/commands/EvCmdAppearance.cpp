@@ -1,4 +1,8 @@
 #include "EvCmdAppearance.h"
+#include "EvCmdPickerFields.h"
+
+#include "controls/Placement.h"
+#include "events/pickers/SelChar.h"
 
 #include <QTimer>
 
@@ -20,6 +24,20 @@ void TFormEvCmdAppearance::Timer1Timer() {
     PaintPreview();
 }
 
+bool PickFace(TFormEvCmdDecl& dialog, int faceIndex) {
+    QWidget* owner = dialog.parentWidget() ? dialog.parentWidget() : &dialog;
+    TFormSelFace picker(owner);
+    CenterPickerOnOwner(picker, *owner);
+    const TPickerFields<TFormSelFace, 1> fields{&TFormSelFace::FileName, {{{&TFormSelFace::FaceIndex, faceIndex}}}};
+    return RunPicker(picker, dialog, fields);
+}
+
+bool TFormEvCmdActorText::LoadTarget() {
+    const TNoxPlayerItem* actor = DBPlayer().Find(Values[actortext::Actor]);
+    if (actor) Text = actor->*FSetting;
+    return actor != nullptr;
+}
+
 void TFormEvCmdAppearance::StartTimer(int interval) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -27,7 +45,5 @@ void TFormEvCmdAppearance::StartTimer(int interval) {
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
     Timer1->start();
 }
-
-void ChooseAppearanceTarget(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmdAppearance&>(dialog).TargetChosen(); }
 
 } // namespace zev

@@ -72,4 +72,39 @@ constexpr std::array<TEvParam, 2> BranchHeadWriting(int8_t kind, int8_t elseFlag
     return {{{0, kind}, {5, elseFlag, {}, evbind::Bool}}};
 }
 
+// The working values both branches begin with, in this order; each adds the values of
+// its own kinds and its else flag after them.
+namespace branch {
+enum { Kind, SwitchId, SwitchState, VariableId, OperandKind, Number, OperandVariable, Comparison, CommonCount };
+inline constexpr TBranchValues kSwitchVariable{Kind,        SwitchId, SwitchState,     VariableId,
+                                               OperandKind, Number,   OperandVariable, Comparison};
+inline constexpr std::array<TEvValue, CommonCount> kCommonValues = {{
+    {.Start = 0}, // Kind
+    {.Start = 1}, // SwitchId
+    {.Start = 0}, // SwitchState: ON
+    {.Start = 1}, // VariableId
+    {.Start = 0}, // OperandKind: a number
+    {.Start = 0}, // Number
+    {.Start = 1}, // OperandVariable
+    {.Start = 0}, // Comparison: equal
+}};
+} // namespace branch
+
+// The reading and the writing table of a branch: the head (p0, p5), the switch and
+// variable kinds, then the rows of the branch's own kinds.
+template <size_t N>
+constexpr auto BranchReading(int8_t elseFlag, const std::array<TEvParam, N>& kinds) {
+    return Concat(BranchHeadReading(branch::Kind, elseFlag), SwitchVariableParams(branch::kSwitchVariable), kinds);
+}
+template <size_t N>
+constexpr auto BranchWriting(int8_t elseFlag, const std::array<TEvParam, N>& kinds) {
+    return Concat(BranchHeadWriting(branch::Kind, elseFlag), SwitchVariableParams(branch::kSwitchVariable), kinds);
+}
+
+// The else option, on the form below the kinds: CheckBox1 at Top.
+constexpr TEvControl ElseRow(int8_t elseFlag, int top) {
+    return {TKind::CheckBox,   "CheckBox1", "建立不符合条件的分岐",
+            {8, top, 250, 18}, nullptr,     {.Bind = evbind::Check, .Value = elseFlag}};
+}
+
 } // namespace zev

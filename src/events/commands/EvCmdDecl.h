@@ -322,4 +322,18 @@ private:
     bool FShown = false;
 };
 
+// A row's handler that runs a member function of the dialog's class, the class taken
+// from the member: {.Handler = &Call<&TFormEvCmd10130::OpenPicker>}. Values after the
+// member are its arguments: &Call<&TFormEvCmd11750::PickTile, 0>.
+template <class Member>
+struct TMemberClass;
+template <class C, class R, class... A>
+struct TMemberClass<R (C::*)(A...)> {
+    using Class = C;
+};
+template <auto Member, auto... Args>
+void Call(TFormEvCmdDecl& dialog) {
+    (static_cast<typename TMemberClass<decltype(Member)>::Class&>(dialog).*Member)(Args...);
+}
+
 } // namespace zev

@@ -4,6 +4,7 @@
 // and effect. The file comes from the picture picker, the tone and effect from the
 // further display properties.
 #include "EvCmdDecl.h"
+#include "EvCmdPickerFields.h"
 #include "EvPictureEx.h"
 
 #include "LastUsed.h"
@@ -55,8 +56,58 @@ TLastUsedValue& Shared() {
 }
 TLastUsedText& SharedFile() { return LastPicture().FileName; }
 
-void PickFile(TFormEvCmdDecl& dialog);
-void EditProperties(TFormEvCmdDecl& dialog);
+// The further display properties are the seven values from Red on.
+using TEx = TFormEvPictureEx;
+constexpr TPickerFields<TEx, 7> kProperties{nullptr,
+                                            {{{&TEx::Red, Red},
+                                              {&TEx::Green, Green},
+                                              {&TEx::Blue, Blue},
+                                              {&TEx::Saturation, Saturation},
+                                              {&TEx::Effect, Effect},
+                                              {&TEx::RotationSpeed, Speed},
+                                              {&TEx::WaveStrength, Strength}}}};
+
+} // namespace
+
+// The show and the move: the properties box shows the tone and the effect as text.
+class TFormEvCmdPicture : public TFormEvCmdDecl {
+    Q_OBJECT
+public:
+    TFormEvCmdPicture(QWidget* owner, const TEvCmdDecl& decl, int propertiesRow) : TFormEvCmdDecl(owner, decl) {
+        StoreControl(propertiesRow, DashBox4);
+    }
+
+    TDashBox* DashBox4 = nullptr;
+
+    // Runs the further display properties on the seven values; OK takes them back.
+    void EditProperties() {
+        TFormEvPictureEx properties(this);
+        CenterPickerOnOwner(properties, *this);
+        RunPicker(properties, *this, kProperties);
+    }
+
+protected:
+    void AfterUpdate() override {
+        DashBox4->SetText(FromCp936(PicturePropertiesText(Values[Red], Values[Green], Values[Blue], Values[Saturation],
+                                                          Values[Effect], Values[Speed], Values[Strength])));
+    }
+};
+
+class TFormEvCmd11110 final : public TFormEvCmdPicture {
+    Q_OBJECT
+public:
+    explicit TFormEvCmd11110(QWidget* owner);
+
+    // Opens the picture picker on the current file; its OK takes the chosen name.
+    void PickFile() {
+        TFormSelPicture picker(this);
+        CenterPickerOnOwner(picker, *this);
+        picker.PictureName = Text;
+        if (picker.ShowModal() == mrOk) Text = picker.PictureName;
+    }
+};
+
+namespace {
 
 // clang-format off
 #define ZEV_PICTURE_VALUES                                                   \
@@ -126,7 +177,7 @@ static_assert(std::size(kMoveValues) == MoveCount);
     {TKind::Label, "Label7", "% 下", {210, 21, 40, 14}, "GroupBox6"},                                   \
     {TKind::GroupBox, "GroupBox7", "其他显示属性", {8, Top + 152, 409, 46}, "TabControl1"},               \
     {TKind::DashBox, "DashBox4", "", {10, 18, 389, 20}, "GroupBox7",                                    \
-     {.Flags = efRefresh, .Handler = &EditProperties}}
+     {.Flags = efRefresh, .Handler = &Call<&TFormEvCmdPicture::EditProperties>}}
 
 constexpr TEvControl kShowControls[] = {
     // kind, name, caption, geometry, parent, {binding}
@@ -134,7 +185,7 @@ constexpr TEvControl kShowControls[] = {
     {TKind::GroupBox, "GroupBox1", "图片编号", {8, 6, 110, 46}, "TabControl1"},
     {TKind::DialEdit, "DialEdit1", "1..50", {10, 18, 90, 20}, "GroupBox1", {.Bind = Dial, .Value = Number}},
     {TKind::GroupBox, "GroupBox2", "附加图片", {126, 6, 291, 46}, "TabControl1"},
-    {TKind::DashBox, "DashBox1", "", {10, 18, 271, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &PickFile}},
+    {TKind::DashBox, "DashBox1", "", {10, 18, 271, 20}, "GroupBox2", {.Bind = TextBox, .Handler = &Call<&TFormEvCmd11110::PickFile>}},
     ZEV_PICTURE_ROWS(58, "显示位置(中心座标)"),
     {TKind::CheckBox, "CheckBox1", "显示位置与地图连动", {8, 262, 200, 18}, "TabControl1",
      {.Bind = Check, .Value = MovesWithMap}},
@@ -210,58 +261,8 @@ constexpr TEvCmdDecl kEraseDecl{11130, {"消除附加图片", 274, 113, "确定(
 
 } // namespace
 
-// The show and the move: the properties box shows the tone and the effect as text.
-class TFormEvCmdPicture : public TFormEvCmdDecl {
-    Q_OBJECT
-public:
-    TFormEvCmdPicture(QWidget* owner, const TEvCmdDecl& decl, int propertiesRow) : TFormEvCmdDecl(owner, decl) {
-        StoreControl(propertiesRow, DashBox4);
-    }
-
-    TDashBox* DashBox4 = nullptr;
-
-    // Runs the further display properties on the seven values; OK takes them back.
-    void EditProperties() {
-        TFormEvPictureEx properties(this);
-        CenterPickerOnOwner(properties, *this);
-        properties.Red = Values[Red];
-        properties.Green = Values[Green];
-        properties.Blue = Values[Blue];
-        properties.Saturation = Values[Saturation];
-        properties.Effect = Values[Effect];
-        properties.RotationSpeed = Values[Speed];
-        properties.WaveStrength = Values[Strength];
-        if (properties.ShowModal() != mrOk) return;
-        Values[Red] = properties.Red;
-        Values[Green] = properties.Green;
-        Values[Blue] = properties.Blue;
-        Values[Saturation] = properties.Saturation;
-        Values[Effect] = properties.Effect;
-        Values[Speed] = properties.RotationSpeed;
-        Values[Strength] = properties.WaveStrength;
-    }
-
-protected:
-    void AfterUpdate() override {
-        DashBox4->SetText(FromCp936(PicturePropertiesText(Values[Red], Values[Green], Values[Blue], Values[Saturation],
-                                                          Values[Effect], Values[Speed], Values[Strength])));
-    }
-};
-
-class TFormEvCmd11110 final : public TFormEvCmdPicture {
-    Q_OBJECT
-public:
-    explicit TFormEvCmd11110(QWidget* owner)
-        : TFormEvCmdPicture(owner, kShowDecl, RowNamed(kShowControls, "DashBox4")) {}
-
-    // Opens the picture picker on the current file; its OK takes the chosen name.
-    void PickFile() {
-        TFormSelPicture picker(this);
-        CenterPickerOnOwner(picker, *this);
-        picker.PictureName = Text;
-        if (picker.ShowModal() == mrOk) Text = picker.PictureName;
-    }
-};
+TFormEvCmd11110::TFormEvCmd11110(QWidget* owner)
+    : TFormEvCmdPicture(owner, kShowDecl, RowNamed(kShowControls, "DashBox4")) {}
 
 class TFormEvCmd11120 final : public TFormEvCmdPicture {
     Q_OBJECT
@@ -275,13 +276,6 @@ class TFormEvCmd11130 final : public TFormEvCmdDecl {
 public:
     explicit TFormEvCmd11130(QWidget* owner) : TFormEvCmdDecl(owner, kEraseDecl) {}
 };
-
-namespace {
-
-void PickFile(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmd11110&>(dialog).PickFile(); }
-void EditProperties(TFormEvCmdDecl& dialog) { static_cast<TFormEvCmdPicture&>(dialog).EditProperties(); }
-
-} // namespace
 
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11110(QWidget* owner) { return std::make_unique<TFormEvCmd11110>(owner); }
 std::unique_ptr<TFormEvCmdBase> NewEvCmd11120(QWidget* owner) { return std::make_unique<TFormEvCmd11120>(owner); }

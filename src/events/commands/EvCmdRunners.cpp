@@ -1,4 +1,5 @@
 #include "EvCmdRunners.h"
+#include "EvCmdPickerFields.h"
 
 #include "controls/TablePicker.h"
 #include "editor/SelMusic.h"
@@ -36,6 +37,9 @@ constexpr TEvCmdDecl kSound{11550, {"演奏音效", 256, 185}, kSoundValues, {},
                             {"FileName", "(OFF)"}, &PickSound};
 // clang-format on
 
+constexpr auto kMusicFields = MusicFields(FadeIn);
+constexpr auto kSoundFields = SoundFields(SoundVolume);
+
 template <class TPicker>
 void Prepare(TPicker& picker, TFormEvCmdDecl& dialog) {
     CenterPickerOnOwner(picker, dialog);
@@ -47,32 +51,16 @@ void Prepare(TPicker& picker, TFormEvCmdDecl& dialog) {
 bool PickMusic(TFormEvCmdDecl& dialog, bool fromLine) {
     TFormSelMusic picker(&dialog); // starts from the music now playing
     Prepare(picker, dialog);
-    auto& v = dialog.Values;
-    if (fromLine) {
-        picker.Music.Name = dialog.Text;
-        picker.Music.FadeIn = v[FadeIn];
-        picker.Music.Volume = v[Volume];
-        picker.Music.Tempo = v[Tempo];
-        picker.Music.Balance = v[Balance];
-    }
+    if (fromLine) kMusicFields.Put(dialog, picker.Music);
     if (picker.ShowModal() != mrOk) return false;
-    dialog.Text = picker.Music.Name;
-    v = {picker.Music.FadeIn, picker.Music.Volume, picker.Music.Tempo, picker.Music.Balance};
+    kMusicFields.Take(dialog, picker.Music);
     return true;
 }
 
 bool PickSound(TFormEvCmdDecl& dialog, bool) {
     TFormSelSound picker(&dialog);
     Prepare(picker, dialog);
-    auto& v = dialog.Values;
-    picker.Sound.Name = dialog.Text;
-    picker.Sound.Volume = v[SoundVolume];
-    picker.Sound.Tempo = v[SoundTempo];
-    picker.Sound.Balance = v[SoundBalance];
-    if (picker.ShowModal() != mrOk) return false;
-    dialog.Text = picker.Sound.Name;
-    v = {picker.Sound.Volume, picker.Sound.Tempo, picker.Sound.Balance};
-    return true;
+    return RunPicker(picker, picker.Sound, dialog, kSoundFields);
 }
 
 class TFormEvCmd11510 final : public TFormEvCmdDecl {
