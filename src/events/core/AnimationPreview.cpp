@@ -106,11 +106,12 @@ void TBattleAnimationPreview::PaintAt(int w, int h, TPoint origin, TCindralBoard
     if (ShowsFrame(Graphic.Animation, Clock.Frame, w, h)) DrawOverFlash(board, w, h, origin, Clock.Frame);
 }
 
-void TBattleAnimationPreview::PaintSquare(int size, TCindralBoard& board) {
+void TBattleAnimationPreview::PaintSquare(int size, TCindralBoard& board, TUnder under) {
     if (Clock.Frame < 0 || size <= 0) return;
     const TNoxAnimationItem* animation = Graphic.Animation;
     const int frame = animation ? std::min<int>(Clock.Frame, animation->FrameCount() - 1) : Clock.Frame;
-    DrawOverFlash(board, size, size, {size / 2, size / 2}, frame);
+    if (under == TUnder::ScreenFlash) DrawOverFlash(board, size, size, {size / 2, size / 2}, frame);
+    else Graphic.DrawFrame(board, size / 2, size / 2, frame, animation && animation->LargePicture != 0);
 }
 
 } // namespace zev

@@ -91,12 +91,17 @@ public:
     // to the top edge when the bound animation has one target and stands on its head,
     // and to the bottom edge when it stands on its feet.
     TPoint BaseLineOrigin(int w, int h) const;
+    // What a square frame is drawn over.
+    enum class TUnder {
+        ScreenFlash, // the frame's screen flash fills the square first
+        Board,       // what the window drew there stays
+    };
     // Draws the frame into the top-left Size x Size square of a board the window has
-    // sized and drawn on: nothing before frame 0; else the frame's screen flash fills
-    // the square and the frame, held at the bound animation's last past its end, is
-    // drawn around the square's centre. Unbound, the square is only blacked out: the
-    // window decides whether there is an animation to show.
-    void PaintSquare(int size, TCindralBoard& board);
+    // sized and drawn on: nothing before frame 0; else the frame, held at the bound
+    // animation's last past its end, is drawn around the square's centre over Under.
+    // Unbound, a square under the screen flash is only blacked out: the window decides
+    // whether there is an animation to show.
+    void PaintSquare(int size, TCindralBoard& board, TUnder under = TUnder::ScreenFlash);
 
 private:
     // The frame's screen flash over the top-left W x H of Board, then its cells around

@@ -424,6 +424,35 @@ TEST_F(BattleAnimationPreview, TheSquarePreviewShowsTheScreenFlash) {
     EXPECT_EQ(corner & 0x7FF, 0); // red only
 }
 
+// Over the board, the square keeps what the window drew around the frame, even in a
+// frame with a screen flash; the frame is the renderer's around the centre.
+TEST_F(BattleAnimationPreview, ASquareOverTheBoardKeepsWhatTheWindowDrew) {
+    constexpr int N = 64;
+    constexpr uint16_t kUnder = 0x1234;
+    TNoxAnimationTimingItem& flash = Anim.Timings.GetOrAdd(1);
+    flash.Frame = 1;
+    flash.FlashScope = 2;
+    flash.FlashR = 31;
+    flash.FlashV = 31;
+    Preview.Bind(&Anim);
+    TNoxAnimationGraphic graphic;
+    graphic.SetAnimation(&Anim, 0, false);
+    for (int frame : {0, 2}) {
+        SCOPED_TRACE(frame);
+        TCindralBoard board, expected;
+        for (TCindralBoard* b : {&board, &expected}) {
+            b->SetSize(N, N);
+            b->Fill(kUnder);
+        }
+        Preview.Restart(-frame);
+        Preview.PaintSquare(N, board, TBattleAnimationPreview::TUnder::Board);
+        graphic.DrawFrame(expected, N / 2, N / 2, frame, false);
+        EXPECT_EQ(board.ScanLine(0)[0], kUnder);
+        EXPECT_EQ(board.ScanLine(N - 1)[N - 1], kUnder);
+        EXPECT_TRUE(SameBoard(board, expected));
+    }
+}
+
 TEST_F(BattleAnimationPreview, DamagedSizesDrawNothing) {
     Preview.Bind(&Anim);
     Preview.Restart(0);
