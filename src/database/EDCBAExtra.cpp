@@ -127,7 +127,10 @@ void TFormEDCBAExtra::DrawAnimation() {
         AnimationBoard.SetSize(kPreviewWidth, kPreviewHeight);
         return;
     }
-    Preview.Paint(kPreviewWidth, kPreviewHeight, AnimationBoard);
+    // At full size, around the area's centre or, for one target, the edge its base line
+    // names.
+    Preview.PaintAt(kPreviewWidth, kPreviewHeight, Preview.BaseLineOrigin(kPreviewWidth, kPreviewHeight),
+                    AnimationBoard);
 }
 
 void TFormEDCBAExtra::ListBox1Click() {

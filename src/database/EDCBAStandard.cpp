@@ -66,10 +66,11 @@ void TFormEDCBAStandard::DrawSlot(int slot, TCindralBoard& board) {
     const int entry = EntryOf(slot);
     const TNoxBattleMyCharacterItem* pose = PoseOf(Set(), entry);
     if (pose && pose->PoseKind == 1) {
-        // An animation pose: its frame on black; frame 0 stays black.
+        // An animation pose: its frame at full size around the slot's centre, whatever
+        // its base line; frame 0 stays black.
         TBattleAnimationPreview& preview = *Previews[at];
         if (preview.Clock.Frame == 0) board.SetSize(kCell, kCell);
-        else preview.Paint(kCell, kCell, board);
+        else preview.PaintAt(kCell, kCell, {kCell / 2, kCell / 2}, board);
         return;
     }
     DrawPoseCell(board, Strips[at], pose, entry);

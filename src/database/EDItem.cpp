@@ -455,11 +455,13 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
     const int cell = CellX(FCounter, kCellsHold) / 48;
     const TNoxAnimationItem* animation = AttackAnimation();
     const int frames = animation ? animation->FrameCount() : 0;
-    auto drawFrame = [&] {
-        if (animation && frames > 0) AttackPreview.PaintSquare(kAttackSize, board);
+    // The setting's own animation comes with its screen flash; the attack pose's
+    // animation is drawn over the weapon.
+    auto drawFrame = [&](TBattleAnimationPreview::TUnder under) {
+        if (animation && frames > 0) AttackPreview.PaintSquare(kAttackSize, board, under);
     };
     if (setting->AnimationKind == 1) {
-        if (!FDialogOpen) drawFrame();
+        if (!FDialogOpen) drawFrame(TBattleAnimationPreview::TUnder::ScreenFlash);
         return;
     }
     FillSurfaceRect(board.Surface(), Bounds(0, 0, kAttackSize, kAttackSize), FBattler.ColorTable[0]);
@@ -472,7 +474,7 @@ void TFormEDItem::RenderAttackPreview(TCindralBoard& board) {
             FillSurfaceRect(board.Surface(), Bounds(0, 0, kAttackSize, kAttackSize), 0);
             return;
         }
-        drawFrame();
+        drawFrame(TBattleAnimationPreview::TUnder::Board);
         FCounter = std::min(FCounter, 2);
         return;
     }

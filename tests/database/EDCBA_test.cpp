@@ -32,6 +32,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 namespace zevtest {
 namespace {
@@ -333,6 +334,85 @@ TEST_F(CbaPage, AnimationPoseRunsItsFramesThenPauses) {
         EXPECT_FALSE(sub.AnimationTimer->isActive());
         EXPECT_EQ(sub.ComboBox1->currentIndex(), -1);
     });
+}
+
+// Left, top, right and bottom of a rectangle, printable.
+std::tuple<int, int, int, int> Edges(const zev::TRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+// The bounds of the board's pixels that are not black.
+zev::TRect Lit(const zev::TCindralBoard& board) {
+    zev::TRect lit{board.Width(), board.Height(), 0, 0};
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x)
+            if (board.ScanLine(y)[x] != 0)
+                lit = {std::min(lit.Left, x), std::min(lit.Top, y), std::max(lit.Right, x + 1),
+                       std::max(lit.Bottom, y + 1)};
+    return lit;
+}
+
+// Pose 1 plays a one-target battle animation of two frames whose cell is a 96-pixel
+// square holding a lit 24-pixel square at its middle. "基本" draws frame 1 at full size
+// around its 48 x 48 slot's centre whatever the base line; "扩张图" draws it at full size
+// around the centre of its 320 x 240 area, moved to the top edge for the head and to the
+// bottom edge for the feet.
+TEST_F(CbaPage, AnimationPosesAreDrawnAtFullSizeAroundTheirOrigin) {
+    zev::TBitmap square(480, 96, zev::TPixelFormat::pf8bit);
+    square.Palette.assign(256, {});
+    square.Palette[1] = kPose;
+    for (int y = 36; y < 60; ++y)
+        for (int x = 36; x < 60; ++x) square.ScanLine(y)[x] = 1;
+    SaveBitmap(square, Project / "Battle" / "Square.png");
+    zev::DBAnimation().Reset(1);
+    zev::TNoxAnimationItem& animation = zev::DBAnimation()[0];
+    animation.AnimFile = "Square";
+    animation.Scope = 0;
+    animation.SetFrameCount(2);
+    for (int frame = 0; frame < 2; ++frame) {
+        zev::TNoxAnimationCellItem& cell = animation.Frames[frame].Cells.Append();
+        cell.Visible = 1;
+        cell.Zoom = 100;
+        cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
+    }
+    auto& pose = *Set(0).Poses.Items(0);
+    pose.PoseKind = 1;
+    pose.Animation = 1;
+    zev::DataBaseMemory().CbaStandardTab = 0;
+    zev::DataBaseMemory().CbaExtraPose = 0;
+    const struct {
+        int SubTab, BaseLine;
+        zev::TRect Square;
+    } cases[] = {
+        {1, 0, zev::Bounds(12, 12, 24, 24)},   {1, 1, zev::Bounds(12, 12, 24, 24)},
+        {1, 2, zev::Bounds(12, 12, 24, 24)},   {2, 0, zev::Bounds(148, 0, 24, 12)},
+        {2, 1, zev::Bounds(148, 108, 24, 24)}, {2, 2, zev::Bounds(148, 228, 24, 12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-page " << c.SubTab << ", base line " << c.BaseLine);
+        animation.YBase = uint8_t(c.BaseLine);
+        uint32_t now = 0;
+        OnPage(c.SubTab, [&](TFormDataBase&, TFormEDCBA& page) {
+            zev::TCindralBoard board;
+            if (c.SubTab == 1) {
+                auto& sub = Sub<TFormEDCBAStandard>(page);
+                sub.Previews[0]->Clock.Now = [&now] { return now; };
+                page.Reselect();
+                now = 40;
+                sub.AnimationTimerTimer();
+                board = sub.Board(0);
+            } else {
+                auto& sub = Sub<TFormEDCBAExtra>(page);
+                sub.Preview.Clock.Now = [&now] { return now; };
+                sub.PageShown();
+                now = 40;
+                sub.AnimationTimerTimer();
+                board = sub.AnimationBoard;
+            }
+            EXPECT_EQ(board.Width(), c.SubTab == 1 ? 48 : 320);
+            EXPECT_EQ(board.Height(), c.SubTab == 1 ? 48 : 240);
+            EXPECT_EQ(Edges(Lit(board)), Edges(c.Square));
+            EXPECT_EQ(board.ScanLine(c.Square.Top)[c.Square.Left], Rgb(kPose));
+        });
+    }
 }
 
 TEST_F(CbaPage, ExtraListsThePosesAndRemembersTheChosenOne) {

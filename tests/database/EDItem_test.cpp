@@ -280,6 +280,58 @@ TEST_F(ItemPage, TheAttackPreviewDrawsTheWeaponUnderTheActorsCells) {
     });
 }
 
+// The actor's "右手攻击" is battle animation 1, whose cell is a 96-pixel square with a
+// lit 8-pixel square at its middle. With the weapon picture (setting kind 0) the weapon
+// stays all around the animation's frame, which is drawn at full size around (32, 32);
+// with the setting's own battle animation (kind 1) the frame's screen flash, black
+// here, fills the square first.
+TEST_F(ItemPage, TheAttackPoseAnimationIsDrawnOverTheWeapon) {
+    constexpr zev::TPaletteEntry kDot{0, 0, 248, 0};
+    zev::TBitmap dot(480, 96, zev::TPixelFormat::pf8bit);
+    dot.Palette.assign(256, {});
+    dot.Palette[1] = kDot;
+    for (int y = 44; y < 52; ++y)
+        for (int x = 44; x < 52; ++x) dot.ScanLine(y)[x] = 1;
+    SaveBitmap(dot, Project / "Battle" / "Dot.png");
+    zev::TNoxAnimationItem& animation = zev::DBAnimation()[0];
+    animation.AnimFile = "Dot";
+    for (int frame = 0; frame < animation.FrameCount(); ++frame) {
+        zev::TNoxAnimationCellItem& cell = animation.Frames[frame].Cells.Append();
+        cell.Visible = 1;
+        cell.Zoom = 100;
+        cell.ToneR = cell.ToneG = cell.ToneB = cell.ToneS = 100;
+    }
+    zev::DBAnimation2()[0].Poses[1].PoseKind = 1;
+    zev::DBAnimation2()[0].Poses[1].Animation = 1;
+    zev::TopUpCBAData(Item(1).BattleAnimations, 2);
+    const struct {
+        int Kind;
+        uint16_t Around;
+    } cases[] = {{0, Colour(20)}, {1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Item(1).BattleAnimations[0].AnimationKind = c.Kind;
+        Item(1).BattleAnimations[0].Animation = 1;
+        uint32_t now = 0;
+        OnPage([&](TFormDataBase&, TFormEDItem& page) {
+            page.SetClock([&now] { return now; });
+            Select(page, 1);
+            Select(page, 0); // the clocks restart on the set clock
+            for (int tick = 0; tick < 40 && page.AttackPreview.Clock.Frame != 1; ++tick) {
+                now += 11;
+                page.AnimationTimerTimer();
+            }
+            ASSERT_EQ(page.AttackPreview.Clock.Frame, 1);
+            zev::TCindralBoard board;
+            page.RenderAttackPreview(board);
+            for (const auto& [x, y] : {std::pair{2, 2}, std::pair{27, 27}, std::pair{36, 36}, std::pair{63, 63}})
+                EXPECT_EQ(board.ScanLine(y)[x], c.Around) << x << ", " << y;
+            for (const auto& [x, y] : {std::pair{28, 28}, std::pair{32, 32}, std::pair{35, 35}})
+                EXPECT_EQ(board.ScanLine(y)[x], Rgb(kDot)) << x << ", " << y;
+        });
+    }
+}
+
 // Typed as a user types, several digits stay on every kind's edits; the page shows
 // its kind's panels again after every key.
 TEST_F(ItemPage, TypedNumbersStay) {

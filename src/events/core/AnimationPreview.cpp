@@ -7,6 +7,15 @@
 
 namespace zev {
 
+namespace {
+
+// Whether the bound animation has the frame a W x H board shows.
+bool ShowsFrame(const TNoxAnimationItem* animation, int frame, int w, int h) {
+    return animation && frame >= 0 && frame < animation->FrameCount() && w > 0 && h > 0;
+}
+
+} // namespace
+
 uint32_t TAnimationClock::SteadyNow() {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
@@ -57,37 +66,52 @@ bool TBattleAnimationPreview::Tick() {
     return true;
 }
 
+int TBattleAnimationPreview::BaseLineStep() const {
+    const TNoxAnimationItem* animation = Graphic.Animation;
+    if (!animation || animation->Scope != 0) return 0;
+    if (animation->YBase == 0) return -1;
+    if (animation->YBase == 2) return 1;
+    return 0;
+}
+
+TPoint TBattleAnimationPreview::BaseLineOrigin(int w, int h) const {
+    const int step = BaseLineStep();
+    return {w / 2, step < 0 ? 0 : step > 0 ? h : h / 2};
+}
+
+void TBattleAnimationPreview::DrawOverFlash(TCindralBoard& board, int w, int h, TPoint at, int frame) {
+    const TNoxAnimationItem* animation = Graphic.Animation;
+    TCindralSheet flash;
+    flash.SetSize(w, h);
+    Graphic.ApplyScreenFlash(flash, frame);
+    board.DrawSheet(0, 0, flash.GetBounds(), flash);
+    Graphic.DrawFrame(board, at.X, at.Y, frame, animation && animation->LargePicture != 0);
+}
+
 void TBattleAnimationPreview::Paint(int w, int h, TCindralBoard& board) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     board.SetSize(w, h);
-    const TNoxAnimationItem* animation = Graphic.Animation;
-    const int frame = Clock.Frame;
-    if (!animation || frame < 0 || frame >= animation->FrameCount() || w == 0 || h == 0) return;
-    int y = h;
-    if (animation->Scope == 0) {
-        if (animation->YBase == 0) y -= h / 2;
-        else if (animation->YBase == 2) y += h / 2;
-    }
-    TCindralSheet backdrop;
-    backdrop.SetSize(2 * w, 2 * h);
-    Graphic.ApplyScreenFlash(backdrop, frame);
+    if (!ShowsFrame(Graphic.Animation, Clock.Frame, w, h)) return;
     TCindralBoard doubled;
     doubled.SetSize(2 * w, 2 * h);
-    doubled.DrawSheet(0, 0, backdrop.GetBounds(), backdrop);
-    Graphic.DrawFrame(doubled, w, y, frame, animation->LargePicture != 0);
+    DrawOverFlash(doubled, 2 * w, 2 * h, {w, h + BaseLineStep() * (h / 2)}, Clock.Frame);
     doubled.StretchDrawTo(board.Surface(), TRect{0, 0, w, h});
 }
 
-void TBattleAnimationPreview::PaintSquare(int size, TCindralBoard& board) {
+void TBattleAnimationPreview::PaintAt(int w, int h, TPoint origin, TCindralBoard& board) {
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    board.SetSize(w, h);
+    if (ShowsFrame(Graphic.Animation, Clock.Frame, w, h)) DrawOverFlash(board, w, h, origin, Clock.Frame);
+}
+
+void TBattleAnimationPreview::PaintSquare(int size, TCindralBoard& board, TUnder under) {
     if (Clock.Frame < 0 || size <= 0) return;
     const TNoxAnimationItem* animation = Graphic.Animation;
     const int frame = animation ? std::min<int>(Clock.Frame, animation->FrameCount() - 1) : Clock.Frame;
-    TCindralSheet flash;
-    flash.SetSize(size, size);
-    Graphic.ApplyScreenFlash(flash, frame);
-    board.DrawSheet(0, 0, flash.GetBounds(), flash);
-    Graphic.DrawFrame(board, size / 2, size / 2, frame, animation && animation->LargePicture != 0);
+    if (under == TUnder::ScreenFlash) DrawOverFlash(board, size, size, {size / 2, size / 2}, frame);
+    else Graphic.DrawFrame(board, size / 2, size / 2, frame, animation && animation->LargePicture != 0);
 }
 
 } // namespace zev

@@ -84,12 +84,32 @@ public:
     // around (W, H) (moved by the animation's base line when it has one target) with
     // the frame's screen flash behind it, and shown at half size.
     void Paint(int w, int h, TCindralBoard& board);
+    // The same frame at full size: the screen flash fills the W x H board and the
+    // frame's cells are drawn around Origin; black as Paint is.
+    void PaintAt(int w, int h, TPoint origin, TCindralBoard& board);
+    // The point of a W x H board a full-size frame is drawn around: the centre, moved
+    // to the top edge when the bound animation has one target and stands on its head,
+    // and to the bottom edge when it stands on its feet.
+    TPoint BaseLineOrigin(int w, int h) const;
+    // What a square frame is drawn over.
+    enum class TUnder {
+        ScreenFlash, // the frame's screen flash fills the square first
+        Board,       // what the window drew there stays
+    };
     // Draws the frame into the top-left Size x Size square of a board the window has
-    // sized and drawn on: nothing before frame 0; else the frame's screen flash fills
-    // the square and the frame, held at the bound animation's last past its end, is
-    // drawn around the square's centre. Unbound, the square is only blacked out: the
-    // window decides whether there is an animation to show.
-    void PaintSquare(int size, TCindralBoard& board);
+    // sized and drawn on: nothing before frame 0; else the frame, held at the bound
+    // animation's last past its end, is drawn around the square's centre over Under.
+    // Unbound, a square under the screen flash is only blacked out: the window decides
+    // whether there is an animation to show.
+    void PaintSquare(int size, TCindralBoard& board, TUnder under = TUnder::ScreenFlash);
+
+private:
+    // The frame's screen flash over the top-left W x H of Board, then its cells around
+    // At, at full size.
+    void DrawOverFlash(TCindralBoard& board, int w, int h, TPoint at, int frame);
+    // Which way a one-target animation's base line moves its frame: -1 up (head),
+    // 1 down (feet), 0 not at all.
+    int BaseLineStep() const;
 };
 
 } // namespace zev

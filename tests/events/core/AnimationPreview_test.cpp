@@ -296,6 +296,56 @@ TEST_F(BattleAnimationPreview, TheBaseLineMovesOnlyASingleTargetAnimation) {
     }
 }
 
+// At full size the frame is the renderer's, drawn on the preview's own board around the
+// origin the window gives, with nothing stretched; outside the frames the board is black.
+TEST_F(BattleAnimationPreview, AFullSizeFrameIsTheRenderersAroundTheOrigin) {
+    auto paintAt = [this](int frame, zev::TPoint origin) {
+        Preview.Restart(-frame);
+        TCindralBoard board;
+        Preview.PaintAt(W, H, origin, board);
+        return board;
+    };
+    auto renderer = [this](int frame, zev::TPoint origin) {
+        TNoxAnimationGraphic graphic;
+        graphic.SetAnimation(&Anim, 0, false);
+        TCindralBoard board;
+        board.SetSize(W, H);
+        graphic.DrawFrame(board, origin.X, origin.Y, frame, false);
+        return board;
+    };
+    EXPECT_TRUE(AllBlack(paintAt(0, {W / 2, H / 2}))); // unbound
+    Preview.Bind(&Anim);
+    for (const zev::TPoint origin : {zev::TPoint{W / 2, H / 2}, zev::TPoint{24, 24}, zev::TPoint{W / 2, 0}}) {
+        SCOPED_TRACE(::testing::Message() << origin.X << ", " << origin.Y);
+        for (int frame : {-1, 3}) EXPECT_TRUE(AllBlack(paintAt(frame, origin))) << frame;
+        for (int frame : {0, 2}) {
+            const TCindralBoard board = paintAt(frame, origin);
+            EXPECT_EQ(board.Width(), W);
+            EXPECT_EQ(board.Height(), H);
+            EXPECT_FALSE(AllBlack(board)) << frame;
+            EXPECT_TRUE(SameBoard(board, renderer(frame, origin))) << frame;
+            EXPECT_FALSE(SameBoard(board, HalfOfRenderer(Anim, frame, 2 * origin.X, 2 * origin.Y))) << frame;
+        }
+    }
+}
+
+// The origin of a full-size frame: the centre, on the top edge for a one-target
+// animation on the head and on the bottom edge for one on the feet.
+TEST_F(BattleAnimationPreview, TheBaseLineOriginIsAnEdgeOnlyForASingleTarget) {
+    EXPECT_EQ(Preview.BaseLineOrigin(W, H).Y, H / 2); // unbound
+    Preview.Bind(&Anim);
+    const struct {
+        int Scope, YBase, Y;
+    } cases[] = {{0, 0, 0}, {0, 1, H / 2}, {0, 2, H}, {1, 0, H / 2}, {1, 2, H / 2}, {0, 7, H / 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scope " << c.Scope << ", base " << c.YBase);
+        Anim.Scope = uint8_t(c.Scope);
+        Anim.YBase = uint8_t(c.YBase);
+        EXPECT_EQ(Preview.BaseLineOrigin(W, H).X, W / 2);
+        EXPECT_EQ(Preview.BaseLineOrigin(W, H).Y, c.Y);
+    }
+}
+
 TEST_F(BattleAnimationPreview, ALargeAnimationDrawsItsLargePicture) {
     Anim.LargePicture = 1;
     Preview.Bind(&Anim);
@@ -372,6 +422,35 @@ TEST_F(BattleAnimationPreview, TheSquarePreviewShowsTheScreenFlash) {
     const uint16_t corner = board.ScanLine(47)[0];
     EXPECT_NE(corner, 0);
     EXPECT_EQ(corner & 0x7FF, 0); // red only
+}
+
+// Over the board, the square keeps what the window drew around the frame, even in a
+// frame with a screen flash; the frame is the renderer's around the centre.
+TEST_F(BattleAnimationPreview, ASquareOverTheBoardKeepsWhatTheWindowDrew) {
+    constexpr int N = 64;
+    constexpr uint16_t kUnder = 0x1234;
+    TNoxAnimationTimingItem& flash = Anim.Timings.GetOrAdd(1);
+    flash.Frame = 1;
+    flash.FlashScope = 2;
+    flash.FlashR = 31;
+    flash.FlashV = 31;
+    Preview.Bind(&Anim);
+    TNoxAnimationGraphic graphic;
+    graphic.SetAnimation(&Anim, 0, false);
+    for (int frame : {0, 2}) {
+        SCOPED_TRACE(frame);
+        TCindralBoard board, expected;
+        for (TCindralBoard* b : {&board, &expected}) {
+            b->SetSize(N, N);
+            b->Fill(kUnder);
+        }
+        Preview.Restart(-frame);
+        Preview.PaintSquare(N, board, TBattleAnimationPreview::TUnder::Board);
+        graphic.DrawFrame(expected, N / 2, N / 2, frame, false);
+        EXPECT_EQ(board.ScanLine(0)[0], kUnder);
+        EXPECT_EQ(board.ScanLine(N - 1)[N - 1], kUnder);
+        EXPECT_TRUE(SameBoard(board, expected));
+    }
 }
 
 TEST_F(BattleAnimationPreview, DamagedSizesDrawNothing) {
