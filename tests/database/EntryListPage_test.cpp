@@ -16,6 +16,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace zevtest {
 namespace {
 
@@ -29,7 +33,9 @@ const zev::TEntryListDecl kList{[]() -> zev::TCatalog& { return zev::DBCommonEve
                                 "变更最大值"};
 
 // A page over the common events whose repair turns a start kind above 5 into 5 and
-// notes whether it ran under Updating.
+// notes whether it ran under Updating; an entry of start kind kUnreadable fails to load.
+constexpr uint8_t kUnreadable = 99;
+
 class TRepairingPage : public zev::TEntryListPage {
 public:
     explicit TRepairingPage(QWidget* owner)
@@ -53,6 +59,8 @@ public:
 protected:
     void BeforeLoad() override {
         RepairsUnderUpdating.push_back(Updating);
+        if (Current() && static_cast<R*>(Current())->Trigger == kUnreadable)
+            throw std::runtime_error("the entry cannot be read");
         if (Current() && static_cast<R*>(Current())->Trigger > 5) static_cast<R*>(Current())->Trigger = 5;
     }
 };
@@ -77,6 +85,19 @@ TEST_F(EntryListPageLoading, TheRepairRunsUnderUpdatingBeforeTheControlsShow) {
     EXPECT_EQ(kind->currentIndex(), 0); // the repaired value is what shows
     EXPECT_EQ(page.Changes, 0);         // a repair is no edit
     EXPECT_FALSE(page.Updating);
+}
+
+// An entry that fails to load while the page fills: one error box says why, the page
+// opens with its whole list, and the other entries still load.
+TEST_F(EntryListPageLoading, AFillThatFailsSaysSoOnceAndThePageGoesOn) {
+    Event(1).Trigger = kUnreadable;
+    TRepairingPage page(&Owner);
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"the entry cannot be read"});
+    EXPECT_EQ(page.DataList->count(), 3);
+    Event(2).Trigger = 7;
+    Select(page, 1);
+    EXPECT_EQ(Event(2).Trigger, 5);
+    EXPECT_EQ(Boxes.Texts().size(), 1u);
 }
 
 TEST_F(EntryListPageLoading, ACombosValueNoLineStandsForShowsNoneAndIsKeptUntilChosen) {
