@@ -166,16 +166,11 @@ TFormEDCBASubPage::TFormEDCBASubPage(QWidget* owner)
 
 TNoxAnimation2Item* TFormEDCBASubPage::Set() const { return FOwner ? FOwner->Set() : nullptr; }
 
-bool TFormEDCBASubPage::GuardedDraw(bool& drawing, const std::function<void()>& draw) {
-    if (!drawing) return false;
-    try {
+bool TFormEDCBASubPage::GuardedDraw(TPaintGuard& guard, const std::function<void()>& draw) {
+    return guard.Draw([this, &draw] {
         if (PaintProbe) PaintProbe();
         draw();
-        return true;
-    } catch (const std::exception&) {
-        drawing = false;
-        return false;
-    }
+    });
 }
 
 void TFormEDCBASubPage::DrawPoseCell(TCindralBoard& board, TCindralSheet& strip, const TNoxBattleMyCharacterItem* pose,
@@ -190,7 +185,6 @@ void TFormEDCBASubPage::DrawPoseCell(TCindralBoard& board, TCindralSheet& strip,
 
 TFormEDCBASlots::TFormEDCBASlots(QWidget* owner, const TShape& shape)
     : TFormEDCBASubPage(owner), FCell(shape.Cell), FRememberedTab(shape.RememberedTab) {
-    FDrawing.fill(true);
     constexpr int kGroupWidth = 144, kGroupHeight = 100 + 64 - 8, kInnerTabHeight = 22;
     std::deque<std::string> names;
     const auto name = [&names](std::string text) { return names.emplace_back(std::move(text)).c_str(); };
@@ -269,7 +263,7 @@ void TFormEDCBASlots::Repaint() {
 
 void TFormEDCBASlots::RepaintSlot(int slot) {
     const size_t at = size_t(slot);
-    if (GuardedDraw(FDrawing[at], [this, slot, at] { DrawSlot(slot, FBoards[at]); })) PaintBoxes[at]->update();
+    if (GuardedDraw(FGuards[at], [this, slot, at] { DrawSlot(slot, FBoards[at]); })) PaintBoxes[at]->update();
 }
 
 void TFormEDCBASlots::TabControl1Change() {

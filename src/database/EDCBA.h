@@ -6,6 +6,7 @@
 // live sub-page at each step. F4 and F5 do nothing here.
 #include "database/EntryListPage.h"
 
+#include "controls/PaintGuard.h"
 #include "controls/Placement.h"
 
 #include "ZEV_RT/CindralSheet.h"
@@ -89,9 +90,9 @@ public:
 
 protected:
     explicit TFormEDCBASubPage(QWidget* owner);
-    // Runs a preview's drawing; a failure turns that preview off (its flag cleared) until
-    // the sub-page is made again. Answers whether it drew.
-    bool GuardedDraw(bool& drawing, const std::function<void()>& draw);
+    // Runs a preview's drawing under its guard (PaintProbe first); a failure turns that
+    // preview off until the sub-page is made again. Answers whether it drew.
+    bool GuardedDraw(TPaintGuard& guard, const std::function<void()>& draw);
     // Draws a 48-pixel pose preview: the strip's colour 0 over the board and, for a
     // picture-row pose (kind 0) on an owning page, the strip's frame its counter shows
     // (the attack poses at the set's speed, the others every 200 ms).
@@ -121,7 +122,7 @@ public:
     // The slot's preview as drawn last.
     const TCindralBoard& Board(int slot) const { return FBoards[size_t(slot)]; }
     // Whether the slot's preview still draws (a failure turns it off).
-    bool Drawing(int slot) const { return FDrawing[size_t(slot)]; }
+    bool Drawing(int slot) const { return FGuards[size_t(slot)].On(); }
 
     // Fills the eight slots of the inner tab (under Updating) and loads their previews.
     void PageShown() override;
@@ -175,7 +176,7 @@ private:
     int FCell;
     int* FRememberedTab;
     std::array<TCindralBoard, kSlots> FBoards;
-    std::array<bool, kSlots> FDrawing{};
+    std::array<TPaintGuard, kSlots> FGuards;
 };
 
 } // namespace zev

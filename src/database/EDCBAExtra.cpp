@@ -115,8 +115,8 @@ void TFormEDCBAExtra::PageShown() {
 }
 
 void TFormEDCBAExtra::Repaint() {
-    if (GuardedDraw(PictureDrawing, [this] { DrawPicture(); })) PaintBox1->update();
-    if (GuardedDraw(AnimationDrawing, [this] { DrawAnimation(); })) PaintBox2->update();
+    if (GuardedDraw(PictureGuard, [this] { DrawPicture(); })) PaintBox1->update();
+    if (GuardedDraw(AnimationGuard, [this] { DrawAnimation(); })) PaintBox2->update();
 }
 
 void TFormEDCBAExtra::DrawPicture() { DrawPoseCell(PictureBoard, Strip, CurrentPose(), Pose()); }
@@ -156,7 +156,7 @@ void TFormEDCBAExtra::ComboBox1Change() {
 }
 
 void TFormEDCBAExtra::AnimationTimerTimer() {
-    if (Preview.Tick() && GuardedDraw(AnimationDrawing, [this] { DrawAnimation(); })) PaintBox2->update();
+    if (Preview.Tick() && GuardedDraw(AnimationGuard, [this] { DrawAnimation(); })) PaintBox2->update();
 }
 
 } // namespace zev

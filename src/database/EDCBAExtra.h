@@ -33,7 +33,7 @@ public:
     TBattleAnimationPreview Preview;
     // The two previews as drawn last, and whether each still draws.
     TCindralBoard PictureBoard, AnimationBoard;
-    bool PictureDrawing = true, AnimationDrawing = true;
+    TPaintGuard PictureGuard, AnimationGuard;
 
     // The pose shown (0-based).
     int Pose() const;

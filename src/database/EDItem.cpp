@@ -277,9 +277,9 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
     FByClass = DBSystem().EquipByClass != 0;
     FillUsability();
     AnimationTimer.setInterval(TAnimationClock::kFrameMs);
-    connect(&AnimationTimer, &QTimer::timeout, this, [this] { AnimationTimerTimer(); });
+    connect(&AnimationTimer, &QTimer::timeout, this, [this] { Dispatch([this] { AnimationTimerTimer(); }); });
     Timer1.setInterval(200);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
     Start();
     AnimationTimer.start();
     Timer1.start();
@@ -416,18 +416,15 @@ void TFormEDItem::LoadGraphics() {
 }
 
 void TFormEDItem::AnimationTimerTimer() {
-    if (Preview.Tick()) {
-        RenderAnimation(FAnimationBoard);
+    if (AnimationGuard.On() && Preview.Tick() && AnimationGuard.Draw([this] { RenderAnimation(FAnimationBoard); }))
         AnimationArea->update();
-    }
     if (const TNoxAnimationItem* attack = AttackAnimation()) {
         TAnimationClock& clock = AttackPreview.Clock;
         const int32_t before = clock.Frame;
         clock.Tick(attack->FrameCount());
         // A restart of the attack pose's animation starts its cells again too.
         if (clock.Frame == 0 && before > 0) FCounter = 0;
-        RenderAttackPreview(FAttackBoard);
-        ScrollFrame1->update();
+        if (AttackGuard.Draw([this] { RenderAttackPreview(FAttackBoard); })) ScrollFrame1->update();
     }
 }
 
@@ -437,8 +434,7 @@ void TFormEDItem::Timer1Timer() {
         item && item->PreviewActor >= 0 ? item->BattleAnimations.Items(item->PreviewActor) : nullptr;
     if (setting && setting->AnimationKind == 1) return;
     ++FCounter;
-    RenderAttackPreview(FAttackBoard);
-    ScrollFrame1->update();
+    if (AttackGuard.Draw([this] { RenderAttackPreview(FAttackBoard); })) ScrollFrame1->update();
 }
 
 void TFormEDItem::RenderAnimation(TCindralBoard& board) {

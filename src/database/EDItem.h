@@ -8,6 +8,8 @@
 
 #include "events/core/AnimationPreview.h"
 
+#include "controls/PaintGuard.h"
+
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_Animation.h"
 
@@ -52,6 +54,11 @@ public:
     // their clocks' Now; SetClock sets both).
     TBattleAnimationPreview Preview;
     TBattleAnimationPreview AttackPreview;
+    // The guards of the two previews' drawings: the battle animation preview turns
+    // itself off at a failure until the page is made again; the attack preview
+    // swallows a failure and draws again at its next step.
+    TPaintGuard AnimationGuard;
+    TPaintGuard AttackGuard{TPaintGuard::TOnFailure::KeepOn};
 
     TNoxItemItem* Item() const;
     void SetClock(const TAnimationClock::TNow& now);

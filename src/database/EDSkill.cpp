@@ -215,6 +215,11 @@ TFormEDSkill::TFormEDSkill(QWidget* owner) : TEntryListPage(owner, kList, Bindin
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
+    FPoseGuard.OnFailure = [this](const std::exception&) { PoseBoard.SetSize(kPoseCell, kPoseCell); };
+    FAnimationGuard.OnFailure = [this](const std::exception&) {
+        const QSize size = AnimationArea->viewport()->size();
+        AnimationBoard.SetSize(size.width(), size.height());
+    };
     Start();
     AnimationTimer->start();
     Timer1->start();
@@ -345,15 +350,7 @@ void TFormEDSkill::Timer1Timer() {
 }
 
 void TFormEDSkill::RedrawPose() {
-    if (!FPoseFailed) {
-        try {
-            RenderPosePreview(PoseBoard);
-        } catch (const std::exception&) {
-            // A failed paint turns the pose preview off until the page is made again.
-            FPoseFailed = true;
-            PoseBoard.SetSize(kPoseCell, kPoseCell);
-        }
-    }
+    FPoseGuard.Draw([this] { RenderPosePreview(PoseBoard); });
     ScrollFrame1->viewport()->update();
 }
 
@@ -375,14 +372,7 @@ void TFormEDSkill::RenderPosePreview(TCindralBoard& board) {
 
 void TFormEDSkill::AnimationAreaPaint() {
     const QSize size = AnimationArea->viewport()->size();
-    if (!FAnimationFailed) {
-        try {
-            Preview.Paint(size.width(), size.height(), AnimationBoard);
-        } catch (const std::exception&) {
-            FAnimationFailed = true;
-            AnimationBoard.SetSize(size.width(), size.height());
-        }
-    }
+    FAnimationGuard.Draw([this, size] { Preview.Paint(size.width(), size.height(), AnimationBoard); });
     if (QPainter* canvas = AnimationArea->Canvas(); canvas && AnimationBoard.Width() > 0)
         canvas->drawImage(0, 0, BoardImage(AnimationBoard));
 }

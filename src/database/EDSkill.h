@@ -5,6 +5,8 @@
 // battle animation and the battle pose the chosen actor takes, whose dialog "设定"
 // opens. The panels shown follow the kind, the captions the scope.
 #include "database/EntryListPage.h"
+
+#include "controls/PaintGuard.h"
 #include "events/core/AnimationPreview.h"
 
 #include "ZEV_RT/CindralSheet.h"
@@ -69,8 +71,8 @@ public:
     TBattleAnimationPreview PosePreview;
     int Counter = 0;
     TCindralBoard PoseBoard;
-    bool PoseFailed() const { return FPoseFailed; }
-    bool AnimationFailed() const { return FAnimationFailed; }
+    bool PoseFailed() const { return !FPoseGuard.On(); }
+    bool AnimationFailed() const { return !FAnimationGuard.On(); }
     bool DialogOpen() const { return FDialogOpen; }
     // Runs inside the pose dialog's modal run (tests look at the page meanwhile).
     std::function<void()> DialogProbe;
@@ -96,8 +98,8 @@ protected:
 private:
     const TNoxBattleMyCharacterItem* PreviewPose() const;
     void RedrawPose();
-    bool FPoseFailed = false;
-    bool FAnimationFailed = false;
+    // A failed paint turns its preview off until the page is made again.
+    TPaintGuard FPoseGuard, FAnimationGuard;
     bool FDialogOpen = false;
 };
 

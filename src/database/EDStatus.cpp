@@ -225,6 +225,10 @@ TFormEDStatus::TFormEDStatus(QWidget* owner) : TEntryListPage(owner, kList, Bind
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
+    FPreviewGuard.OnFailure = [this](const std::exception& e) {
+        Timer1->stop();
+        ShowErrorBox(e.what());
+    };
     Start();
     Timer1->start();
 }
@@ -291,10 +295,9 @@ TCindralSheet& TFormEDStatus::StripOf(int set) {
 }
 
 void TFormEDStatus::DrawPreview() {
-    if (FPreviewFailed) return;
     // One guard for the whole preview: the first failure turns it off for the page's
     // life with one error box, so the 200 ms timer cannot repeat it.
-    try {
+    const bool drawn = FPreviewGuard.Draw([this] {
         if (PaintProbe) PaintProbe();
         Board.Clear();
         const TNoxStatusItem* r = Status();
@@ -308,13 +311,8 @@ void TFormEDStatus::DrawPreview() {
             const int x = CellX(Counter, kCellsStep);
             Board.DrawSheet(0, 0, {x, 0, x + kConditionPreviewSize, kConditionPreviewSize}, StripOf(shown));
         }
-    } catch (const std::exception& e) {
-        FPreviewFailed = true;
-        Timer1->stop();
-        ShowErrorBox(e.what());
-        return;
-    }
-    ScrollFrame1->viewport()->update();
+    });
+    if (drawn) ScrollFrame1->viewport()->update();
 }
 
 void TFormEDStatus::ScrollFrame1Paint() {
@@ -322,7 +320,7 @@ void TFormEDStatus::ScrollFrame1Paint() {
 }
 
 void TFormEDStatus::Timer1Timer() {
-    if (FPreviewFailed) return;
+    if (!FPreviewGuard.On()) return;
     ++Counter;
     DrawPreview();
 }

@@ -6,6 +6,8 @@
 // and rates, and always shows pose 4.
 #include "database/EntryListPage.h"
 
+#include "controls/PaintGuard.h"
+
 #include "ZEV_RT/CindralSheet.h"
 
 #include <array>
@@ -114,7 +116,7 @@ public:
     // pose or the entry changes.
     const std::map<int, TCindralSheet>& Strips() const { return FStrips; }
     // Whether the preview stopped after a failure (until the page is made again).
-    bool PreviewFailed() const { return FPreviewFailed; }
+    bool PreviewFailed() const { return !FPreviewGuard.On(); }
     // A test seam: runs at the start of every preview paint.
     std::function<void()> PaintProbe;
 
@@ -134,7 +136,7 @@ private:
     TCindralSheet& StripOf(int set);
 
     std::map<int, TCindralSheet> FStrips;
-    bool FPreviewFailed = false;
+    TPaintGuard FPreviewGuard;
 };
 
 } // namespace zev

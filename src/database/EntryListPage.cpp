@@ -7,6 +7,8 @@
 #include "platform/Clipboard.h"
 #include "platform/qt/QtText.h"
 
+#include "ZEV_RT/HelperUtils.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -113,12 +115,15 @@ void TEntryListPage::Start() {
     FBinder.SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
     FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
 
-    // A failure while filling leaves the page with what it had filled.
+    // A failure while filling leaves the page with what it had filled and says why in
+    // one error box, as a failing preview does: the page opens, so the entries that load
+    // can still be edited, and the user knows the list may be incomplete.
     try {
         FillListFromCatalog(*DataList, Table(), FDecl.ListCaption);
         if (FDecl.Memory) RestoreListPosition(*DataList, FDecl.Memory->TopIndex, FDecl.Memory->ItemIndex);
         DataListClick();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ShowErrorBox(e.what());
     }
 }
 

@@ -140,9 +140,9 @@ TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
     }
 
     Timer1.setInterval(20);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
     AnimationTimer.setInterval(TAnimationClock::kFrameMs);
-    connect(&AnimationTimer, &QTimer::timeout, this, [this] { AnimationTimerTimer(); });
+    connect(&AnimationTimer, &QTimer::timeout, this, [this] { Dispatch([this] { AnimationTimerTimer(); }); });
     Timer1.start();
 }
 
@@ -339,17 +339,10 @@ void TFormSelCBA::UpdateView() {
 }
 
 void TFormSelCBA::RepaintAll() {
-    try {
-        RenderScene(FSceneBoard);
-    } catch (const std::exception&) {
-        // A scene that fails to draw stays as it was.
-    }
-    RenderWeaponPicture(FWeaponBoard);
-    RenderFlyingPicture(FFlyingBoard);
-    RenderAnimation(FAnimationBoard);
-    for (QWidget* area : {static_cast<QWidget*>(MainArea), static_cast<QWidget*>(ScrollFrame1),
-                          static_cast<QWidget*>(ScrollFrame2), static_cast<QWidget*>(AnimationArea)})
-        area->update();
+    if (SceneGuard.Draw([this] { RenderScene(FSceneBoard); })) MainArea->update();
+    if (WeaponGuard.Draw([this] { RenderWeaponPicture(FWeaponBoard); })) ScrollFrame1->update();
+    if (FlyingGuard.Draw([this] { RenderFlyingPicture(FFlyingBoard); })) ScrollFrame2->update();
+    if (AnimationGuard.Draw([this] { RenderAnimation(FAnimationBoard); })) AnimationArea->update();
 }
 
 void TFormSelCBA::Timer1Timer() {
@@ -363,13 +356,8 @@ void TFormSelCBA::AnimationTimerTimer() {
     const int count = animation ? animation->FrameCount() : 0;
     Preview.Clock.Tick(count);
     if (count <= 0) return;
-    RenderAnimation(FAnimationBoard);
-    AnimationArea->update();
-    try {
-        RenderScene(FSceneBoard);
-    } catch (const std::exception&) {
-    }
-    MainArea->update();
+    if (AnimationGuard.Draw([this] { RenderAnimation(FAnimationBoard); })) AnimationArea->update();
+    if (SceneGuard.Draw([this] { RenderScene(FSceneBoard); })) MainArea->update();
 }
 
 void TFormSelCBA::ComboBox5Change() {

@@ -10,6 +10,7 @@
 #include "database/core/WeaponPreview.h"
 
 #include "controls/FieldBinding.h"
+#include "controls/PaintGuard.h"
 #include "events/core/AnimationPreview.h"
 
 #include "ZEV_RT/CindralSheet.h"
@@ -74,6 +75,9 @@ public:
     TBattleAnimationPreview Preview;
     TBattleScene Scene;
     TWeaponPreviewState State;
+    // The guards of the four areas' drawings: a failure turns that area off until the
+    // dialog is opened again; the others go on.
+    TPaintGuard SceneGuard, WeaponGuard, FlyingGuard, AnimationGuard;
 
     // Lists the actors who may equip the item and selects its preview actor's line.
     void Setup(TNoxItemItem& item);

@@ -102,6 +102,8 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
         FTroop = FillTroopCombo(*ComboBox5, memory.CBATroopIndex);
     }
 
+    FSceneGuard.OnFailure = [this](const std::exception&) { SceneBoard.SetSize(kPoseSceneWidth, kPoseSceneHeight); };
+    FPictureGuard.OnFailure = [this](const std::exception&) { PoseBoard.SetSize(kPoseCell, kPoseCell); };
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { Timer1Timer(); }); });
@@ -226,27 +228,12 @@ void TFormSelCBASkill::Redraw() {
 }
 
 void TFormSelCBASkill::RedrawScene() {
-    if (!FSceneFailed) {
-        try {
-            RenderScene(SceneBoard);
-        } catch (const std::exception&) {
-            // A failed paint turns the scene off until the dialog is opened again.
-            FSceneFailed = true;
-            SceneBoard.SetSize(kPoseSceneWidth, kPoseSceneHeight);
-        }
-    }
+    FSceneGuard.Draw([this] { RenderScene(SceneBoard); });
     MainArea->update();
 }
 
 void TFormSelCBASkill::RedrawPicture() {
-    if (!FPictureFailed) {
-        try {
-            RenderPosePicture(PoseBoard);
-        } catch (const std::exception&) {
-            FPictureFailed = true;
-            PoseBoard.SetSize(kPoseCell, kPoseCell);
-        }
-    }
+    FPictureGuard.Draw([this] { RenderPosePicture(PoseBoard); });
     ScrollFrame1->viewport()->update();
 }
 

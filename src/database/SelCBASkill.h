@@ -7,6 +7,8 @@
 // its PreviewActor): OK and Cancel only close.
 #include "database/DataBaseBase.h"
 #include "database/core/BattleScene.h"
+
+#include "controls/PaintGuard.h"
 #include "events/core/AnimationPreview.h"
 
 #include "ZEV_RT/CindralSheet.h"
@@ -62,8 +64,8 @@ public:
     int Counter = 0;                 // the pose picture's cell counter
     TCindralBoard SceneBoard;        // the scene as drawn last
     TCindralBoard PoseBoard;         // the pose picture as drawn last
-    bool SceneFailed() const { return FSceneFailed; }
-    bool PictureFailed() const { return FPictureFailed; }
+    bool SceneFailed() const { return !FSceneGuard.On(); }
+    bool PictureFailed() const { return !FPictureGuard.On(); }
 
     // Hands the dialog the skill (before the modal run): the movements its scope
     // offers, the battle window, the troop and backdrop, the actor of PreviewActor.
@@ -100,8 +102,8 @@ private:
     TNoxSkillItem* FSkill = nullptr;
     int FActor = -1;
     int FTroop = 0;
-    bool FSceneFailed = false;
-    bool FPictureFailed = false;
+    // A failed paint turns its area off until the dialog is opened again.
+    TPaintGuard FSceneGuard, FPictureGuard;
 };
 
 } // namespace zev

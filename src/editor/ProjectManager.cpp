@@ -91,9 +91,15 @@ void TProjectManager::CloseProject() {
 }
 
 void TProjectManager::OpenLastProject() {
+    // At start-up a last project whose folder is gone (moved, deleted, another base
+    // path) opens nothing without a word: OpenProject does not raise for it, and the
+    // user simply starts without a project. A project that is there but fails to open
+    // (a damaged map tree) says why in one error box; the editor then starts without
+    // an open project, as after any failed open.
     try {
         OpenProject(GetOpenedProjectFolder());
-    } catch (...) {
+    } catch (const std::exception& e) {
+        ShowErrorBox(e.what());
     }
 }
 

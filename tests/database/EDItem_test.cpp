@@ -34,6 +34,7 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <map>
 
 namespace zevtest {
 namespace {
@@ -328,6 +329,57 @@ TEST_F(ItemPage, TheAttackPoseAnimationIsDrawnOverTheWeapon) {
                 EXPECT_EQ(board.ScanLine(y)[x], c.Around) << x << ", " << y;
             for (const auto& [x, y] : {std::pair{28, 28}, std::pair{32, 32}, std::pair{35, 35}})
                 EXPECT_EQ(board.ScanLine(y)[x], Rgb(kDot)) << x << ", " << y;
+        });
+    }
+}
+
+// A preview whose picture fails to decode while it draws: the battle animation preview
+// turns itself off and is not drawn again, the attack preview swallows the failure and
+// tries again at every step; the other preview goes on, no box is shown, and the page
+// still takes what the user types.
+TEST_F(ItemPage, APreviewWhosePictureFailsToDecodeLeavesThePageWorking) {
+    uint32_t now = 1000;
+    Item(1).BattleAnimation = 1;
+    const std::function<void()> failing = DamagedPictureDrawing();
+    const struct {
+        const char* Preview;
+        zev::TPaintGuard TFormEDItem::*Guard;
+        bool TurnsOff;
+    } cases[] = {
+        {"battle animation", &TFormEDItem::AnimationGuard, true},
+        {"attack", &TFormEDItem::AttackGuard, false},
+    };
+    constexpr int kSteps = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Preview);
+        Item(1).HitRate = 90;
+        OnPage([&](TFormDataBase&, TFormEDItem& page) {
+            page.SetClock([&now] { return now; });
+            Select(page, 0);
+            std::map<const char*, int> draws;
+            for (const auto& other : cases) {
+                const char* name = other.Preview;
+                (page.*other.Guard).Probe = [&draws, name, &failing, fails = other.Guard == c.Guard] {
+                    ++draws[name];
+                    if (fails) failing();
+                };
+            }
+            // Past the animation's lead-in of ten frames, so that both previews draw.
+            for (int step = 0; step < kSteps; ++step) {
+                now += 33;
+                page.AnimationTimerTimer();
+                page.Timer1Timer();
+            }
+            for (const auto& other : cases) {
+                SCOPED_TRACE(other.Preview);
+                const bool failed = other.Guard == c.Guard;
+                EXPECT_EQ((page.*other.Guard).On(), !(failed && c.TurnsOff));
+                if (failed && c.TurnsOff) EXPECT_EQ(draws[other.Preview], 1);
+                else EXPECT_GE(draws[other.Preview], kSteps / 2);
+            }
+            EXPECT_TRUE(Boxes.Texts().empty());
+            zevtest::UserType(*page.Component<zev::TDialEdit>("DialEdit7"), QStringLiteral("85"));
+            EXPECT_EQ(Item(1).HitRate, 85);
         });
     }
 }

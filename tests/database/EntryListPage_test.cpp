@@ -16,6 +16,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 namespace zevtest {
 namespace {
 
@@ -28,13 +32,20 @@ const zev::TEntryListDecl kList{[]() -> zev::TCatalog& { return zev::DBCommonEve
                                 {"复制", "粘贴", "删除", "剪切", "多重复制"},
                                 "变更最大值"};
 
+// The same list with a remembered position, as every page of the window has: the
+// page opens on an entry and loads it while it fills.
+zev::TListMemory gRemembered;
+const zev::TEntryListDecl kRememberedList{kList.Table, kList.Format, &gRemembered, kList.Menu, kList.MaxCaption};
+
 // A page over the common events whose repair turns a start kind above 5 into 5 and
-// notes whether it ran under Updating.
+// notes whether it ran under Updating; an entry of start kind kUnreadable fails to load.
+constexpr uint8_t kUnreadable = 99;
+
 class TRepairingPage : public zev::TEntryListPage {
 public:
-    explicit TRepairingPage(QWidget* owner)
+    explicit TRepairingPage(QWidget* owner, const zev::TEntryListDecl& list = kList)
         : TEntryListPage(
-              owner, kList,
+              owner, list,
               {zev::bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
                zev::bind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); })}) {
         using F = TRepairingPage;
@@ -53,6 +64,8 @@ public:
 protected:
     void BeforeLoad() override {
         RepairsUnderUpdating.push_back(Updating);
+        if (Current() && static_cast<R*>(Current())->Trigger == kUnreadable)
+            throw std::runtime_error("the entry cannot be read");
         if (Current() && static_cast<R*>(Current())->Trigger > 5) static_cast<R*>(Current())->Trigger = 5;
     }
 };
@@ -77,6 +90,20 @@ TEST_F(EntryListPageLoading, TheRepairRunsUnderUpdatingBeforeTheControlsShow) {
     EXPECT_EQ(kind->currentIndex(), 0); // the repaired value is what shows
     EXPECT_EQ(page.Changes, 0);         // a repair is no edit
     EXPECT_FALSE(page.Updating);
+}
+
+// An entry that fails to load while the page fills: one error box says why, the page
+// opens with its whole list, and the other entries still load.
+TEST_F(EntryListPageLoading, AFillThatFailsSaysSoOnceAndThePageGoesOn) {
+    Event(1).Trigger = kUnreadable;
+    gRemembered = {};
+    TRepairingPage page(&Owner, kRememberedList);
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"the entry cannot be read"});
+    EXPECT_EQ(page.DataList->count(), 3);
+    Event(2).Trigger = 7;
+    Select(page, 1);
+    EXPECT_EQ(Event(2).Trigger, 5);
+    EXPECT_EQ(Boxes.Texts().size(), 1u);
 }
 
 TEST_F(EntryListPageLoading, ACombosValueNoLineStandsForShowsNoneAndIsKeptUntilChosen) {

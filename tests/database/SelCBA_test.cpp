@@ -3,6 +3,7 @@
 // pixels where the actor, its weapon and a thrown weapon stand, the damaged values
 // that must not crash, and what it remembers between openings.
 #include "WeaponWorld.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "database/SelCBA.h"
 #include "database/core/BattlerPreviewRules.h"
@@ -27,6 +28,7 @@
 #include <QStyleOptionButton>
 
 #include <filesystem>
+#include <map>
 
 namespace zevtest {
 namespace {
@@ -292,6 +294,49 @@ TEST_F(SelCBADialog, ChangingTheBackdropWritesOnlyItsNameAndKeepsThePreviewTerra
     TFormSelCBA dialog(&Owner);
     dialog.Setup(Sword());
     ExpectTheBackdropButtonWritesOnlyTheName(Project.Path(), [&] { dialog.ButtonChangeBackdrop->click(); });
+}
+
+// One area's picture fails to decode while it draws: that area turns itself off and is
+// not drawn again, the other three go on at every tick, no box is shown, and the
+// dialog still takes the user's choices.
+TEST_F(SelCBADialog, AnAreaWhosePictureFailsToDecodeTurnsOffAndTheOthersGoOn) {
+    const std::function<void()> failing = DamagedPictureDrawing();
+    const struct {
+        const char* Area;
+        zev::TPaintGuard TFormSelCBA::*Guard;
+    } cases[] = {
+        {"scene", &TFormSelCBA::SceneGuard},
+        {"weapon picture", &TFormSelCBA::WeaponGuard},
+        {"flying picture", &TFormSelCBA::FlyingGuard},
+        {"animation preview", &TFormSelCBA::AnimationGuard},
+    };
+    constexpr int kTicks = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Area);
+        Setting(0).Movement = 0;
+        TFormSelCBA dialog(&Owner);
+        dialog.Setup(Sword());
+        dialog.show();
+        std::map<const char*, int> draws;
+        for (const auto& area : cases) {
+            const char* name = area.Area;
+            (dialog.*area.Guard).Probe = [&draws, name, &failing, fails = area.Guard == c.Guard] {
+                ++draws[name];
+                if (fails) failing();
+            };
+        }
+        for (int tick = 0; tick < kTicks; ++tick) dialog.Timer1Timer();
+        for (const auto& area : cases) {
+            SCOPED_TRACE(area.Area);
+            const bool failed = area.Guard == c.Guard;
+            EXPECT_EQ((dialog.*area.Guard).On(), !failed);
+            if (failed) EXPECT_EQ(draws[area.Area], 1);
+            else EXPECT_GE(draws[area.Area], kTicks);
+        }
+        EXPECT_TRUE(Boxes.Texts().empty());
+        ASSERT_TRUE(UserChooseLine(*dialog.ComboBox3, 2));
+        EXPECT_EQ(Setting(0).Movement, 2);
+    }
 }
 
 } // namespace

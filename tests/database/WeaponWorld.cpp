@@ -5,6 +5,8 @@
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/ND_Animation2.h"
 
+#include <string>
+
 namespace zevtest {
 
 TWeaponWorld::TWeaponWorld() {
@@ -23,6 +25,15 @@ uint16_t TWeaponWorld::Colour(int value) {
     zev::TCindralSheet sheet;
     zev::LoadWeaponStrip(sheet, zev::DBAnimation2().Items(0), 0);
     return sheet.ColorTable[size_t(value)];
+}
+
+std::function<void()> TWeaponWorld::DamagedPictureDrawing() const {
+    const std::string file = (Project / "BattleWeapon" / "Damaged.png").string();
+    WriteText(file, "\x89PNG\r\n\x1a\nthe rest of the file was lost");
+    return [file] {
+        zev::TCindralSheet sheet;
+        sheet.LoadFromFileAt(file, {0, 0}, true);
+    };
 }
 
 } // namespace zevtest

@@ -6,6 +6,7 @@
 #include "DataBaseFixture.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace zevtest {
 
@@ -15,6 +16,11 @@ protected:
 
     // The colour a sheet loaded from the pictures shows for a pixel value.
     static uint16_t Colour(int value);
+
+    // Writes a weapon picture whose bytes after the signature are no picture, and
+    // answers a drawing that loads it as a preview loads its picture: every call throws
+    // the decode error.
+    std::function<void()> DamagedPictureDrawing() const;
 };
 
 } // namespace zevtest

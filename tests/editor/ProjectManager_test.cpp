@@ -29,6 +29,7 @@ const char* const kBrokenTree = "地图树状目录资料损坏，无法读取�
 // fills the folder with the real content, the open reads the tree (a tree without
 // its root is damage), the close is counted.
 struct ProjectManagerTest : ::testing::Test, TProjectSurroundings {
+    TMessageBoxResponder Boxes;
     TProjectManager Manager{nullptr};
     TNoxMapTree Tree;
     int Opens = 0, Closes = 0;
@@ -182,6 +183,34 @@ TEST_F(ProjectManagerTest, ADamagedTreeLeavesNoProjectOpen) {
     SetOpenedProjectFolder("Broken");
     EXPECT_NO_THROW(Manager.OpenLastProject());
     EXPECT_FALSE(Manager.IsOpen());
+}
+
+// At start-up a last project whose folder is gone opens nothing without a word; one
+// that is there but fails to open says why in one error box. Neither opens.
+TEST_F(ProjectManagerTest, AtStartUpOnlyALastProjectThatFailsToOpenSaysSo) {
+    MakeFolder("Broken");
+    TNoxMapTree rootless;
+    SetProjectFolder(Base.Dir() + "Broken/");
+    rootless.AddMap(0, 1).Name = "orphan";
+    rootless.SaveToProject();
+    SetProjectFolder("");
+    const struct {
+        const char* Last;
+        std::vector<std::string> Boxes;
+    } cases[] = {
+        {"Gone", {}},
+        {"Broken", {kBrokenTree}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Last);
+        Boxes.ClearShown();
+        SetOpenedProjectFolder(c.Last);
+        TProjectManager next(nullptr);
+        next.OnOpen = Manager.OnOpen;
+        EXPECT_NO_THROW(next.OpenLastProject());
+        EXPECT_FALSE(next.IsOpen());
+        EXPECT_EQ(Boxes.Texts(), c.Boxes);
+    }
 }
 
 TEST_F(ProjectManagerTest, AnOpenThatFailsQuietlyReturnsToTheBasePath) {
