@@ -545,9 +545,11 @@ void TCatalog::ReadEntries(TMemoryStream& stream, std::vector<int32_t>* idsRead)
             if (it != byId.end()) item = it->second;
         }
         if (!item) {
-            // A new, cleared entry (as written, ids ascend and it goes at the end).
-            FItems.push_back(NewItem(id));
+            // A new, cleared entry (as written, ids ascend and it goes at the end),
+            // made for the read that follows.
+            FItems.push_back(FReadFactory());
             item = FItems.back().get();
+            item->SetId(id);
             item->FJustCreated = true;
             if (!ordered) byId.emplace(id, item);
         }

@@ -368,6 +368,14 @@ struct TFields {
     }
 };
 
+// Tag of the constructor a list uses for a record it reads into at once (TCatalogOf
+// takes it when the record class has one). Such a constructor may leave out what a
+// stored record replaces anyway (an event's first page, a page's end line), so that a
+// read does not build it only to throw it away; the record's LoadFromStream then makes
+// whatever the stream did not supply, also when the read fails, so that the record
+// ends as a record constructed and cleared the usual way and then read.
+struct TMadeForReading {};
+
 // Base of every stored record.
 class TCatalogBaseItem {
 public:
@@ -463,7 +471,10 @@ class TCatalog {
 public:
     using TFactory = std::unique_ptr<TCatalogItem> (*)();
 
-    explicit TCatalog(TFactory itemFactory) : FFactory(itemFactory) {}
+    // readFactory, when given, makes the items a list stream is read into (see
+    // TMadeForReading); itemFactory makes every other item.
+    explicit TCatalog(TFactory itemFactory, TFactory readFactory = nullptr)
+        : FFactory(itemFactory), FReadFactory(readFactory ? readFactory : itemFactory) {}
     virtual ~TCatalog() = default;
     TCatalog(const TCatalog&) = delete;
     TCatalog& operator=(const TCatalog&) = delete;
@@ -527,6 +538,7 @@ protected:
 
 private:
     TFactory FFactory;
+    TFactory FReadFactory;
     size_t LowerBound(int32_t id) const;
 };
 
@@ -536,7 +548,7 @@ private:
 template <class TItem>
 class TCatalogOf : public TCatalog {
 public:
-    TCatalogOf() : TCatalog(&Make) {}
+    TCatalogOf() : TCatalog(&Make, &MakeForReading) {}
 
     TItem* Items(long index) const { return static_cast<TItem*>(TCatalog::Items(index)); }
     TItem* Find(int32_t id) const { return static_cast<TItem*>(TCatalog::Find(id)); }
@@ -553,6 +565,11 @@ public:
     virtual const char* LookupMessage() const { return nullptr; }
 
     static std::unique_ptr<TCatalogItem> Make() { return std::make_unique<TItem>(); }
+    static std::unique_ptr<TCatalogItem> MakeForReading() {
+        if constexpr (std::is_constructible_v<TItem, TMadeForReading>)
+            return std::make_unique<TItem>(TMadeForReading{});
+        else return std::make_unique<TItem>();
+    }
 
 private:
     TItem* Checked(TItem* item) const;

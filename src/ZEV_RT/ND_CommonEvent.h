@@ -12,6 +12,7 @@ public:
     int32_t SwitchId = 1;
 
     TNoxCommonEventItem() { Clear(); }
+    explicit TNoxCommonEventItem(TMadeForReading tag) : TNoxBaseEventPageItem(tag) { Clear(); }
     TFieldTable Fields() const override;
     void Clear() override;
 };

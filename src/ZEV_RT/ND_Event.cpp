@@ -147,15 +147,40 @@ bool TScriptsKeptAsBytes::Active() { return ScriptsKeptAsBytes; }
 
 void TNoxBaseEventPageItem::Clear() {
     TCatalogItem::Clear();
-    ScriptBytes.assign(4, 0);
     ScriptSize = 4;
     Script.Clear();
+    // Made for reading: the read gives the bytes and the lines (MakePendingScript when
+    // it does not).
+    if (FScriptPending) return;
+    ScriptBytes.assign(4, 0);
     // The four zero bytes hold the end line: code 0, indent 0, no text, no parameters.
     if (!ScriptsKeptAsBytes) Script.Add(std::make_unique<TNoxEventScriptLine>());
 }
 
+void TNoxBaseEventPageItem::MakePendingScript() {
+    if (!FScriptPending) return;
+    FScriptPending = false;
+    ScriptBytes.assign(4, 0);
+}
+
+void TNoxBaseEventPageItem::DescribeField(int id, TCatalogVarData& v) {
+    TCatalogItem::DescribeField(id, v);
+    // The stream holds the script bytes: they replace those of Clear.
+    if (v.Data == &ScriptBytes) FScriptPending = false;
+}
+
 void TNoxBaseEventPageItem::LoadFromStream(TMemoryStream& stream) {
-    TCatalogItem::LoadFromStream(stream);
+    const bool madeForReading = FScriptPending;
+    try {
+        TCatalogItem::LoadFromStream(stream);
+    } catch (...) {
+        // A failed read leaves what a cleared record would hold: the bytes read (or the
+        // end line's bytes), the end line in Script.
+        MakePendingScript();
+        if (madeForReading && !ScriptsKeptAsBytes) Script.Add(std::make_unique<TNoxEventScriptLine>());
+        throw;
+    }
+    MakePendingScript();
     if (ScriptsKeptAsBytes) {
         ScriptSize = static_cast<int32_t>(ScriptBytes.size());
         Script.Clear();
@@ -247,9 +272,34 @@ void TNoxEventPageItem::Clear() {
 
 TFieldTable TNoxEventItem::Fields() const { return kEventFields; }
 
+TNoxEventItem::TNoxEventItem(TMadeForReading) : FFirstPagePending(true) { Clear(); }
+
 void TNoxEventItem::Clear() {
     TCatalogItem::Clear();
-    Pages.GetOrAdd(1);
+    if (!FFirstPagePending) Pages.GetOrAdd(1);
+}
+
+void TNoxEventItem::DescribeField(int id, TCatalogVarData& v) {
+    TCatalogItem::DescribeField(id, v);
+    // The stream holds the page list: it replaces the pages of Clear.
+    if (v.Data == static_cast<TCatalog*>(&Pages)) FFirstPagePending = false;
+}
+
+void TNoxEventItem::LoadFromStream(TMemoryStream& stream) {
+    // A record made for reading whose stream held no page list (or failed before it)
+    // gets the first page of Clear.
+    auto makePendingPage = [this] {
+        if (!FFirstPagePending) return;
+        FFirstPagePending = false;
+        Pages.GetOrAdd(1);
+    };
+    try {
+        TCatalogItem::LoadFromStream(stream);
+    } catch (...) {
+        makePendingPage();
+        throw;
+    }
+    makePendingPage();
 }
 
 } // namespace zev

@@ -110,7 +110,10 @@ public:
 
     // A script of the single end line.
     void Clear() override;
+    // Reads the record and parses its script bytes into Script. A record made for
+    // reading gets the end line's bytes here when the stream holds no script bytes.
     void LoadFromStream(TMemoryStream& stream) override;
+    void DescribeField(int id, TCatalogVarData& v) override;
     void SaveToStream(TMemoryStream& stream) const override;
 
     // Parses ScriptBytes into Script (EReadError for bytes that end inside a line).
@@ -126,6 +129,20 @@ public:
     static constexpr TFieldDef ScriptBytesRow(int id) {
         return TFields<T>::template Sized<&TNoxBaseEventPageItem::ScriptBytes>(id);
     }
+
+protected:
+    TNoxBaseEventPageItem() = default;
+    // Made for reading: Clear leaves the script bytes and lines empty, which the read
+    // fills (TMadeForReading).
+    explicit TNoxBaseEventPageItem(TMadeForReading) : FScriptPending(true) {}
+
+private:
+    // The script of Clear is still to be made: set from construction for reading until
+    // the script bytes are read or the read ends.
+    bool FScriptPending = false;
+    // Gives a record made for reading the script Clear gives, as far as the read did
+    // not supply it.
+    void MakePendingScript();
 };
 
 // The start conditions of an event page.
@@ -174,6 +191,7 @@ public:
     TNoxMoveRoute MoveRoute;
 
     TNoxEventPageItem() { Clear(); }
+    explicit TNoxEventPageItem(TMadeForReading tag) : TNoxBaseEventPageItem(tag) { Clear(); }
     TFieldTable Fields() const override;
     void Clear() override;
 };
@@ -192,8 +210,18 @@ public:
     TNoxEventPage Pages;
 
     TNoxEventItem() { Clear(); }
+    // Made for reading: without the first page, which the read's page list replaces
+    // (TMadeForReading).
+    explicit TNoxEventItem(TMadeForReading);
     TFieldTable Fields() const override;
     void Clear() override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    void DescribeField(int id, TCatalogVarData& v) override;
+
+private:
+    // The first page of Clear is still to be made: set from construction for reading
+    // until the page list is read or the read ends.
+    bool FFirstPagePending = false;
 };
 
 // The events of one map.

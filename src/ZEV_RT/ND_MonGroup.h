@@ -82,6 +82,7 @@ public:
     TNoxBattleEventTrigger Trigger;
 
     TNoxBattleEventPageItem() { Clear(); }
+    explicit TNoxBattleEventPageItem(TMadeForReading tag) : TNoxBaseEventPageItem(tag) { Clear(); }
     TFieldTable Fields() const override;
 };
 

@@ -1,9 +1,13 @@
 #include "RecordBytes.h"
 
+#include "ZEV_RT/ND_CommonEvent.h"
 #include "ZEV_RT/ND_Event.h"
+#include "ZEV_RT/ND_MonGroup.h"
 #include "platform/Application.h"
 #include "support/PlatformDoubles.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace zev;
@@ -378,4 +382,136 @@ TEST(EventItem, CaptionAndLookups) {
         EXPECT_STREQ(x.what(), "指定了无效的事件页。");
     }
     EXPECT_EQ(e.Pages.GetById(1), e.Pages.Items(0));
+}
+
+namespace {
+
+// What a record read leaves, seen from outside: the script as it lies in memory (bytes,
+// stored size, lines), the pages of an event, and the record's stream.
+struct TReadResult {
+    bool Failed = false;
+    std::string Script;
+    std::string Bytes;
+    int32_t Size = 0;
+    int Pages = -1;
+    std::string Stream;
+    bool operator==(const TReadResult&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TReadResult& r) {
+    return out << (r.Failed ? "failed" : "read") << ", script [" << r.Script << "], bytes [" << r.Bytes << "], size "
+               << r.Size << ", pages " << r.Pages << ", stream [" << r.Stream << "]";
+}
+
+TReadResult ResultOf(TNoxBaseEventPageItem& page, bool failed) {
+    TReadResult r;
+    r.Failed = failed;
+    r.Script = ScriptHex(page.Script);
+    r.Bytes = ToHex(page.ScriptBytes);
+    r.Size = page.ScriptSize;
+    r.Stream = ToHex(std::as_const(page).SaveToBytes());
+    return r;
+}
+
+TReadResult ResultOf(TNoxEventItem& event, bool failed) {
+    TReadResult r;
+    r.Failed = failed;
+    r.Pages = event.Pages.Count();
+    if (TNoxEventPageItem* first = event.Pages.Items(0)) r = ResultOf(*first, failed), r.Pages = event.Pages.Count();
+    r.Stream = ToHex(std::as_const(event).SaveToBytes());
+    return r;
+}
+
+// Reads the bytes into the record and answers what the read left, also when it fails.
+template <class TRecord>
+TReadResult ReadInto(TRecord& record, const TBytes& bytes) {
+    try {
+        record.LoadFromBytes(bytes);
+    } catch (const EReadError&) {
+        return ResultOf(record, true);
+    }
+    return ResultOf(record, false);
+}
+
+// A record made for reading (what a list makes for each entry it reads) must end every
+// read, whole or failed, as a record constructed the usual way and then read; so must
+// the entry of a list read of the same record.
+template <class TRecord, class TList>
+void ExpectReadsAsAClearedRecord(const std::vector<std::string>& streams) {
+    for (const std::string& hex : streams) {
+        SCOPED_TRACE(hex);
+        const TBytes bytes = FromHex(hex);
+        TRecord usual;
+        const TReadResult want = ReadInto(usual, bytes);
+        TRecord madeForReading{TMadeForReading{}};
+        EXPECT_EQ(ReadInto(madeForReading, bytes), want);
+
+        // The list stream of entry 3 holding the record.
+        TBytes list = FromHex("01 03");
+        list.insert(list.end(), bytes.begin(), bytes.end());
+        TList entries;
+        TMemoryStream in(list);
+        if (want.Failed) {
+            EXPECT_THROW(entries.LoadFromStream(in), EReadError);
+            continue;
+        }
+        entries.LoadFromStream(in);
+        ASSERT_EQ(entries.Count(), 1);
+        EXPECT_EQ(entries.Items(0)->Id, 3);
+        EXPECT_EQ(ResultOf(*entries.Items(0), false), want);
+    }
+}
+
+// Streams of a record with a script whose size and bytes chunks are SS and BB.
+std::vector<std::string> ScriptRecordStreams(const std::string& sizeId, const std::string& bytesId) {
+    const std::vector<std::string> shapes = {
+        "00",                                                 // no chunks: the script of Clear
+        "BB 00  00",                                          // script bytes that hold nothing
+        "SS 01 28  BB 04 00 00 00 00  00",                    // a stored size that disagrees with the bytes
+        "BB 11 " + std::string(kHiLine) + " 00 00 00 00  00", // two lines
+        "SS 01 07  BB 07 00 00 00 00 CE 7E 01  00",           // bytes that end inside a line
+        "SS 01 04  00",                                       // a size without bytes
+        "SS 05 04",                                           // a chunk longer than the bytes
+        "BB 04 00 00 00 00  BB 09 00",                        // fails after the bytes were read
+        "BB 04 00 00 00 00  BB 00  00",                       // the bytes read twice
+    };
+    std::vector<std::string> streams;
+    for (std::string s : shapes) {
+        for (size_t at; (at = s.find("SS")) != std::string::npos;) s.replace(at, 2, sizeId);
+        for (size_t at; (at = s.find("BB")) != std::string::npos;) s.replace(at, 2, bytesId);
+        streams.push_back(s);
+    }
+    return streams;
+}
+
+} // namespace
+
+TEST(MadeForReading, PagesOfEveryKindReadAsClearedPages) {
+    ExpectReadsAsAClearedRecord<TNoxEventPageItem, TNoxEventPage>(ScriptRecordStreams("33", "34"));
+    ExpectReadsAsAClearedRecord<TNoxCommonEventItem, TNoxCommonEvent>(ScriptRecordStreams("15", "16"));
+    ExpectReadsAsAClearedRecord<TNoxBattleEventPageItem, TNoxBattleEventPage>(ScriptRecordStreams("0B", "0C"));
+}
+
+TEST(MadeForReading, EventsReadAsClearedEvents) {
+    TNoxEventItem full;
+    full.Name = "E";
+    full.Pages.GetOrAdd(2).Assign(*PageWithHiLine());
+    const std::string fullHex = ToHex(full.SaveToBytes());
+    ExpectReadsAsAClearedRecord<TNoxEventItem, TNoxEvent>({
+        "00",                                         // no page list: the first page of Clear
+        "01 01 45  00",                               // a name only
+        "05 05 02 02 00 03 00 00",                    // pages 2 and 3 of no chunks
+        "05 01 00  00",                               // a page list of no pages
+        fullHex,                                      // a saved event
+        "01 05 41  00",                               // fails before the page list
+        "05 04 01 01 33 05",                          // fails inside the page list
+        "05 05 01 01 34 00 00  01 05 41",             // fails after the page list
+        "05 0B 01 01 34 07 00 00 00 00 CE 7E 01  00", // script bytes that end inside a line
+    });
+}
+
+TEST(MadeForReading, ScriptsKeptAsBytesGiveNoLines) {
+    TScriptsKeptAsBytes bytesOnly;
+    ExpectReadsAsAClearedRecord<TNoxEventPageItem, TNoxEventPage>(ScriptRecordStreams("33", "34"));
+    ExpectReadsAsAClearedRecord<TNoxEventItem, TNoxEvent>({"00", "05 05 02 02 00 03 00 00", "01 05 41  00"});
 }
