@@ -2,8 +2,8 @@
 // whether it is translucent, previewed walking and turning.
 #include "EvCmdAppearance.h"
 
+#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "controls/TablePicker.h"
 #include "events/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 

@@ -1,8 +1,8 @@
 // Change an actor's face: the face set and the face in it, previewed twice its size.
 #include "EvCmdAppearance.h"
 
+#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "controls/TablePicker.h"
 #include "events/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 

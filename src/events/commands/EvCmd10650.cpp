@@ -2,8 +2,8 @@
 // character set and character it is drawn with, previewed sailing round.
 #include "EvCmdAppearance.h"
 
+#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "controls/TablePicker.h"
 #include "events/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 

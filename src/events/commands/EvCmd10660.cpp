@@ -2,7 +2,7 @@
 // fade-in, volume, tempo and balance, chosen in the music picker.
 #include "EvCmdAppearance.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelMusic.h"
 #include "events/core/AppearanceRules.h"
 

@@ -2,7 +2,7 @@
 // volume, tempo and balance, chosen in the sound picker.
 #include "EvCmdAppearance.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelSound.h"
 
 #include "ZEV_RT/ND_System.h"

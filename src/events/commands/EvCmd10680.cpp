@@ -2,7 +2,7 @@
 // graphic, how the window background is drawn and the font. Nothing is remembered.
 #include "EvCmdDecl.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "events/pickers/SelSystem.h"
 
 namespace zev {

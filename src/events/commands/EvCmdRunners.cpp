@@ -1,6 +1,6 @@
 #include "EvCmdRunners.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelMusic.h"
 #include "editor/SelSound.h"
 
