@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
 
@@ -77,6 +78,7 @@ TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
     for (const auto& row : SubPages()) captions += QByteArray(row.Caption) + '\n';
     captions.chop(1);
     using F = TFormEDCBA;
+    QRadioButton* speeds[3] = {}; // the speed buttons, tagged with their values below
     // clang-format off
     BuildForm<F>(*this, {"角色动作", kPageWidth, kPageHeight}, {
         // kind               name                                caption         left top  w    h
@@ -85,9 +87,9 @@ TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
         {TKind::GroupBox,     "GroupBox1",                        "名称",         196,   4, 220,  48},
         {TKind::Edit,         "OverEdit1",                        "",               8,  20, 204,  20, 0, nullptr, "GroupBox1"},
         {TKind::GroupBox,     "GroupBox2",                        "角色动作速度", 424,   4, 220,  48},
-        {TKind::RadioButton,  "RadioButton1",                     "慢速",           8,  20,  64,  18, 0, nullptr, "GroupBox2"},
-        {TKind::RadioButton,  "RadioButton2",                     "正常",          78,  20,  64,  18, 0, nullptr, "GroupBox2"},
-        {TKind::RadioButton,  "RadioButton3",                     "快速",         148,  20,  64,  18, 0, nullptr, "GroupBox2"},
+        {TKind::RadioButton,  Stored("RadioButton1", speeds[0]),  "慢速",           8,  20,  64,  18, 0, nullptr, "GroupBox2"},
+        {TKind::RadioButton,  Stored("RadioButton2", speeds[1]),  "正常",          78,  20,  64,  18, 0, nullptr, "GroupBox2"},
+        {TKind::RadioButton,  Stored("RadioButton3", speeds[2]),  "快速",         148,  20,  64,  18, 0, nullptr, "GroupBox2"},
         {TKind::TabBar,       Stored("TabControl", &F::TabControl), captions.constData(), kFoundationLeft, kTabTop,
                               kSubPageWidth, kTabHeight, 0, &F::TabControlChange},
         {TKind::Panel,        Stored("Foundation", &F::Foundation), "", kFoundationLeft, kFoundationTop,
@@ -95,8 +97,8 @@ TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, Bindings()
     });
     // clang-format on
     TabControl->setExpanding(false);
-    const std::pair<const char*, int> speedTags[] = {{"RadioButton1", 20}, {"RadioButton2", 14}, {"RadioButton3", 8}};
-    for (const auto& [name, tag] : speedTags) findChild<QWidget*>(QString::fromLatin1(name))->setProperty("Tag", tag);
+    const int speedTags[] = {20, 14, 8};
+    for (int i = 0; i < 3; ++i) speeds[i]->setProperty("Tag", speedTags[i]);
 
     FHost = std::make_unique<TPageHost>(*this, *TabControl, *Foundation, SubPages());
     FHost->OnCreated = [this](TFormDataBaseBase& page) {

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace zev {
 
@@ -160,13 +161,13 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
          "通常\n武器\n盾牌\n铠甲\n头盔\n装饰\n药物\n书籍\n种子\n特殊\n开关",                      8,  19, 132,  22, 0, nullptr, "GroupBox3"},
         {TKind::GroupBox,     "GroupBox4",                                  "价值",              196,  56, 120,  48},
         {TKind::DialEdit,     "DialEdit1",                                  "0..999999",           8,  20, 104,  20, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     "GroupUses",                                  "使用次数",          320,  56, 120,  48},
+        {TKind::GroupBox,     Stored("GroupUses", &F::Panels, 0),           "使用次数",          320,  56, 120,  48},
         {TKind::ComboBox,     "ComboBox2", "无限\n1次(一般)\n2次\n3次\n4次\n5次",                 8,  19, 104,  22, 0, nullptr, "GroupUses"},
-        {TKind::GroupBox,     "GroupHand",                                  "装备模式",          444,  56, 172,  48},
+        {TKind::GroupBox,     Stored("GroupHand", &F::Panels, 1),           "装备模式",          444,  56, 172,  48},
         {TKind::RadioButton,  "RadioButton1",                               "单手",                8,  20,  70,  20, 0, nullptr, "GroupHand"},
         {TKind::RadioButton,  "RadioButton2",                               "双手",               86,  20,  70,  20, 0, nullptr, "GroupHand"},
         // Equipment: parameters, weapon values and options or armour options, the attached skill.
-        {TKind::GroupBox,     "GroupParameters",                            "使用特殊技能",      196, 108, 240,  72},
+        {TKind::GroupBox,     Stored("GroupParameters", &F::Panels, 6),     "使用特殊技能",      196, 108, 240,  72},
         {TKind::Label,        "Label1",                                     "攻击力",              8,  22,  44,  16, 0, nullptr, "GroupParameters"},
         {TKind::DialEdit,     "DialEdit2",                                  "-500..500",          54,  20,  60,  20, 0, nullptr, "GroupParameters"},
         {TKind::Label,        "Label2",                                     "防御力",            122,  22,  44,  16, 0, nullptr, "GroupParameters"},
@@ -175,7 +176,7 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
         {TKind::DialEdit,     "DialEdit4",                                  "-500..500",          54,  44,  60,  20, 0, nullptr, "GroupParameters"},
         {TKind::Label,        "Label4",                                     "敏捷力",            122,  46,  44,  16, 0, nullptr, "GroupParameters"},
         {TKind::DialEdit,     "DialEdit5",                                  "-500..500",         168,  44,  60,  20, 0, nullptr, "GroupParameters"},
-        {TKind::GroupBox,     "GroupWeaponValues",                          "",                  196, 184, 240,  90},
+        {TKind::GroupBox,     Stored("GroupWeaponValues", &F::Panels, 2),   "",                  196, 184, 240,  90},
         {TKind::Label,        "Label5",                                     "消耗MP值",            8,  18, 100,  16, 0, nullptr, "GroupWeaponValues"},
         {TKind::DialEdit,     "DialEdit6",                                  "0..999",            112,  16,  80,  20, 0, nullptr, "GroupWeaponValues"},
         {TKind::Label,        "Label6",                                     "基本命中率",          8,  42, 100,  16, 0, nullptr, "GroupWeaponValues"},
@@ -184,24 +185,24 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
         {TKind::Label,        "Label8",                                     "必杀机率增加",        8,  66, 100,  16, 0, nullptr, "GroupWeaponValues"},
         {TKind::DialEdit,     "DialEdit8",                                  "0..100",            112,  64,  60,  20, 0, nullptr, "GroupWeaponValues"},
         {TKind::Label,        "Label9",                                     "%",                 176,  66,  14,  16, 0, nullptr, "GroupWeaponValues"},
-        {TKind::GroupBox,     "GroupWeaponOptions",                         "",                  196, 284, 240,  92},
+        {TKind::GroupBox,     Stored("GroupWeaponOptions", &F::Panels, 3),  "",                  196, 284, 240,  92},
         {TKind::CheckBox,     "CheckBox1",                                  "先发攻击",            8,  12, 110,  18, 0, nullptr, "GroupWeaponOptions"},
         {TKind::CheckBox,     "CheckBox2",                                  "一次两回攻击",      120,  12, 116,  18, 0, nullptr, "GroupWeaponOptions"},
         {TKind::CheckBox,     "CheckBox3",                                  "一次攻击敌方全体",    8,  32, 226,  18, 0, nullptr, "GroupWeaponOptions"},
         {TKind::CheckBox,     "CheckBox4",                                  "一击必杀",            8,  52, 110,  18, 0, nullptr, "GroupWeaponOptions"},
         {TKind::CheckBox,     "CheckBox5",                                  "装备后不能卸下",    120,  52, 116,  18, 0, nullptr, "GroupWeaponOptions"},
-        {TKind::GroupBox,     "GroupArmourOptions",                         "",                  196, 184, 240, 112},
+        {TKind::GroupBox,     Stored("GroupArmourOptions", &F::Panels, 10), "",                  196, 184, 240, 112},
         {TKind::CheckBox,     "CheckBox6",                                  "防止一击必杀",        8,  14, 226,  18, 0, nullptr, "GroupArmourOptions"},
         {TKind::CheckBox,     "CheckBox7",                                  "物理攻击闪避提升",    8,  34, 226,  18, 0, nullptr, "GroupArmourOptions"},
         {TKind::CheckBox,     "CheckBox8",                                  "MP消耗减半",          8,  54, 226,  18, 0, nullptr, "GroupArmourOptions"},
         {TKind::CheckBox,     "CheckBox9",                                  "地形伤害无效",        8,  74, 226,  18, 0, nullptr, "GroupArmourOptions"},
         {TKind::CheckBox,     "CheckBox10",                                 "装备后不能卸下",      8,  92, 226,  18, 0, nullptr, "GroupArmourOptions"},
-        {TKind::GroupBox,     "GroupInvokesSkill",                          "",                  196, 380, 240,  48},
+        {TKind::GroupBox,     Stored("GroupInvokesSkill", &F::Panels, 7),   "",                  196, 380, 240,  48},
         {TKind::CheckBox,     Stored("CheckBox11", &F::CheckBox11),         "附加特殊技能",        8,  10, 226,  16, 0, nullptr, "GroupInvokesSkill"},
         {TKind::ComboBox,     Stored("ComboBox4", &F::ComboBox4),           "",                    8,  24, 224,  20, 0, nullptr, "GroupInvokesSkill"},
         {TKind::GroupBox,     Stored("GroupAttributes", &F::GroupAttributes), "",                440, 108, 176, 120},
         {TKind::MarkListBox,  "MarkListBox1",                               "",                    8,  18, 160,  94, 0, nullptr, "GroupAttributes"},
-        {TKind::GroupBox,     "GroupStates",                                "变更状态",          440, 232, 176, 224},
+        {TKind::GroupBox,     Stored("GroupStates", &F::Panels, 9),         "变更状态",          440, 232, 176, 224},
         {TKind::RadioButton,  Stored("RadioButton3", &F::RadioButton3),     "",                    8,  18,  76,  18, 0, nullptr, "GroupStates"},
         {TKind::RadioButton,  Stored("RadioButton4", &F::RadioButton4),     "",                   88,  18,  76,  18, 0, nullptr, "GroupStates"},
         {TKind::MarkListBox,  "MarkListBox2",                               "",                    8,  40, 160, 124, 0, nullptr, "GroupStates"},
@@ -213,17 +214,17 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
         {TKind::RadioButton,  Stored("RadioButton5", &F::RadioButton5),     "角色",                8,  18,  70,  18, 0, &F::RadioButton5Click, "GroupUsability"},
         {TKind::RadioButton,  Stored("RadioButton6", &F::RadioButton6),     "职业",               86,  18,  70,  18, 0, &F::RadioButton6Click, "GroupUsability"},
         {TKind::MarkListBox,  Stored("MarkListBox3", &F::MarkListBox3),     "",                    8,  40, 156, 152, 0, nullptr, "GroupUsability"},
-        {TKind::GroupBox,     "GroupBattleAnimation",                       "战斗动画",          620, 260, 172, 112},
+        {TKind::GroupBox,     Stored("GroupBattleAnimation", &F::Panels, 4), "战斗动画",          620, 260, 172, 112},
         {TKind::ComboBox,     "ComboBox3",                                  "",                    8,  18, 156,  22, 0, nullptr, "GroupBattleAnimation"},
         {TKind::PaintBox,     Stored("AnimationArea", &F::AnimationArea),   "",                    8,  44, 156,  60, 0, nullptr, "GroupBattleAnimation"},
-        {TKind::GroupBox,     "GroupAttackAnimation",                       "攻击时动画",        620, 376, 172,  84},
+        {TKind::GroupBox,     Stored("GroupAttackAnimation", &F::Panels, 5), "攻击时动画",        620, 376, 172,  84},
         {TKind::PaintBox,     Stored("ScrollFrame1", &F::ScrollFrame1),     "",                    8,  16,  64,  64, 0, nullptr, "GroupAttackAnimation"},
         {TKind::Button,       Stored("Button2", &F::Button2),               "设定",               84,  52,  80,  24, 0, &F::Button2Click, "GroupAttackAnimation"},
         // Medicine.
-        {TKind::GroupBox,     "GroupMedicineRange",                         "效果范围",          196, 108, 240,  48},
+        {TKind::GroupBox,     Stored("GroupMedicineRange", &F::Panels, 12), "效果范围",          196, 108, 240,  48},
         {TKind::RadioButton,  "RadioButton7",                               "角色单人",            8,  20, 100,  20, 0, nullptr, "GroupMedicineRange"},
         {TKind::RadioButton,  "RadioButton8",                               "我方全体",          116,  20, 100,  20, 0, nullptr, "GroupMedicineRange"},
-        {TKind::GroupBox,     "GroupMedicine",                              "",                  196, 160, 420, 296},
+        {TKind::GroupBox,     Stored("GroupMedicine", &F::Panels, 13),      "",                  196, 160, 420, 296},
         {TKind::GroupBox,     "GroupBox20",                                 "HP值恢复量",          8,  12, 200,  48, 0, nullptr, "GroupMedicine"},
         {TKind::Label,        "Label11",                                    "最大",                8,  22,  28,  16, 0, nullptr, "GroupBox20"},
         {TKind::DialEdit,     "DialEdit10",                                 "0..100",             36,  20,  56,  20, 0, nullptr, "GroupBox20"},
@@ -241,9 +242,9 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
         {TKind::GroupBox,     "GroupBox22",                                 "回复状态种类",      216,  12, 196, 276, 0, nullptr, "GroupMedicine"},
         {TKind::MarkListBox,  "MarkListBox4",                               "",                    8,  18, 180, 250, 0, nullptr, "GroupBox22"},
         // Books, seeds, special items, switch items.
-        {TKind::GroupBox,     "GroupBookSkill",                             "得特殊技能",        196, 108, 240,  48},
+        {TKind::GroupBox,     Stored("GroupBookSkill", &F::Panels, 14),     "得特殊技能",        196, 108, 240,  48},
         {TKind::ComboBox,     "ComboBox5",                                  "",                    8,  19, 224,  22, 0, nullptr, "GroupBookSkill"},
-        {TKind::GroupBox,     "GroupSeed",                                  "能力值变化量",      196, 108, 240, 100},
+        {TKind::GroupBox,     Stored("GroupSeed", &F::Panels, 15),          "能力值变化量",      196, 108, 240, 100},
         {TKind::Label,        "Label17",                                    "最大HP值",            8,  22,  56,  16, 0, nullptr, "GroupSeed"},
         {TKind::DialEdit,     "DialEdit14",                                 "-50..50",            64,  20,  50,  20, 0, nullptr, "GroupSeed"},
         {TKind::Label,        "Label18",                                    "最大MP值",          122,  22,  56,  16, 0, nullptr, "GroupSeed"},
@@ -256,18 +257,26 @@ TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings
         {TKind::DialEdit,     "DialEdit18",                                 "-50..50",            64,  68,  50,  20, 0, nullptr, "GroupSeed"},
         {TKind::Label,        "Label22",                                    "敏捷力",            122,  70,  56,  16, 0, nullptr, "GroupSeed"},
         {TKind::DialEdit,     "DialEdit19",                                 "-50..50",           180,  68,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::GroupBox,     "GroupSpecialSkill",                          "发动特殊技能",      196, 108, 240,  48},
+        {TKind::GroupBox,     Stored("GroupSpecialSkill", &F::Panels, 16),  "发动特殊技能",      196, 108, 240,  48},
         {TKind::ComboBox,     "ComboBox6",                                  "",                    8,  19, 224,  22, 0, nullptr, "GroupSpecialSkill"},
-        {TKind::GroupBox,     "GroupMessage",                               "使用时视窗信息",    196, 160, 240,  64},
+        {TKind::GroupBox,     Stored("GroupMessage", &F::Panels, 17),       "使用时视窗信息",    196, 160, 240,  64},
         {TKind::RadioButton,  "RadioButton9",                               "和一般道具一样",      8,  18, 224,  18, 0, nullptr, "GroupMessage"},
         {TKind::RadioButton,  "RadioButton10",                              "使用特殊技能设定为准", 8,  38, 224,  18, 0, nullptr, "GroupMessage"},
-        {TKind::GroupBox,     "GroupSwitch",                                "开启的开关",        196, 108, 240,  48},
+        {TKind::GroupBox,     Stored("GroupSwitch", &F::Panels, 18),        "开启的开关",        196, 108, 240,  48},
         {TKind::DashBox,      "DashBox4",                                   "",                    8,  20, 224,  20, 0, nullptr, "GroupSwitch"},
-        {TKind::GroupBox,     "GroupPlaces",                                "可以使用的场所",    196, 160, 240,  48},
+        {TKind::GroupBox,     Stored("GroupPlaces", &F::Panels, 19),        "可以使用的场所",    196, 160, 240,  48},
         {TKind::CheckBox,     "CheckBox14",                                 "原野中",              8,  20, 100,  18, 0, nullptr, "GroupPlaces"},
         {TKind::CheckBox,     "CheckBox15",                                 "战斗中",            116,  20, 100,  18, 0, nullptr, "GroupPlaces"},
     });
     // clang-format on
+    // The two panels with fields of their own take their places in the table's order;
+    // a panel renamed or missing fails here, when the page is made.
+    Panels[8] = GroupAttributes;
+    Panels[11] = GroupUsability;
+    const auto panels = ItemKindPanels();
+    for (size_t i = 0; i < Panels.size(); ++i)
+        if (panels.size() != Panels.size() || !Panels[i] || Panels[i]->objectName() != Utf8(panels[i].Component))
+            throw std::logic_error("the item page's panels differ from the kinds' table");
     for (TOpaquePaintBox* box : {AnimationArea, ScrollFrame1}) box->SetOpaque(true);
     connect(AnimationArea, &TOpaquePaintBox::OnPaint, this, [this] { Blit(*AnimationArea, FAnimationBoard); });
     connect(ScrollFrame1, &TOpaquePaintBox::OnPaint, this, [this] { Blit(*ScrollFrame1, FAttackBoard); });
@@ -325,9 +334,8 @@ void TFormEDItem::UpdateView() {
     {
         TUpdating updating(*this);
         const int kind = item->ItemType;
-        for (const TKindPanel& panel : ItemKindPanels())
-            if (auto* group = findChild<QWidget*>(QString::fromLatin1(panel.Component)))
-                group->setVisible(PanelShown(panel, kind));
+        const auto panels = ItemKindPanels();
+        for (size_t i = 0; i < Panels.size(); ++i) Panels[i]->setVisible(PanelShown(panels[i], kind));
         const TItemKindCaptions captions = ItemKindCaptions(kind, item->StateEffect);
         if (!captions.KeepsInvokesSkill) item->InvokesSkill = 0;
         GroupUsability->SetCaption(Utf8(captions.UsabilityGroup));

@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -42,6 +44,10 @@ public:
     QRadioButton* RadioButton5 = nullptr; // usability by actor
     QRadioButton* RadioButton6 = nullptr; // usability by class
     TMarkListBox* MarkListBox3 = nullptr; // usability
+    // The panels of the kinds, in the order of ItemKindPanels; the attribute and
+    // usability groups are among them.
+    static constexpr int kPanels = 20;
+    std::array<QWidget*, kPanels> Panels{};
     TFakeGroupBox* GroupUsability = nullptr;
     TFakeGroupBox* GroupAttributes = nullptr;
     TFakeGroupBox* GroupRate = nullptr;

@@ -4,7 +4,6 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/Action.h"
 #include "controls/Placement.h"
-#include "controls/TablePicker.h"
 #include "editor/AboutBox.h"
 #include "editor/ChipSelector.h"
 #include "editor/FindResult.h"

@@ -55,13 +55,15 @@ void KeepExpanded(QTreeWidgetItem* node, std::vector<std::pair<QTreeWidgetItem*,
 }
 
 // One entry of a context menu: caption, picture of the shared image list, shortcut
-// and command; a row without a caption is a separator.
+// and command, and the field of the form the action is stored into when the form
+// needs it; a row without a caption is a separator.
 struct TMenuRow {
     const char* Name;
     const char* Caption;
     int Image;
     const char* Shortcut;
     void (TFormMapTree::*Command)();
+    QAction* TFormMapTree::*Stored = nullptr;
 };
 
 } // namespace
@@ -129,11 +131,11 @@ void TTreeWidgetPort::Select(TNode node) {
 
 // ------------------------------------------------------------------ the form
 
-TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSmartTreeView(this), ImageList1) {
+TFormMapTree::TFormMapTree(QWidget* owner)
+    : TFormNoxBase(owner), FPort(*(TreeView1 = new TSmartTreeView(this)), ImageList1) {
     // A child of the window that embeds it.
     setWindowFlags(Qt::Widget);
     setObjectName(QStringLiteral("FormMapTree"));
-    TreeView1 = findChild<TSmartTreeView*>();
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->SetRightClickSelect(true);
@@ -165,6 +167,7 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
             if (row.Command)
                 connect(action, &QAction::triggered, this,
                         [this, command = row.Command] { Dispatch([&] { (this->*command)(); }); });
+            if (row.Stored) this->*row.Stored = action;
         }
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             for (QAction* action : menu->actions()) TakeSharedPicture(*action);
@@ -176,17 +179,17 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
     PopupMenu1 = makeMenu("PopupMenu1", {
         {"RootNewMap", "建立新地图(&N)", 41, nullptr, &F::NewMapClick},
         {"RootSeparator", nullptr, 0, nullptr, nullptr},
-        {"RootPaste", "粘贴(&P)", 44, "Ctrl+V", &F::PasteClick},
+        {"RootPaste", "粘贴(&P)", 44, "Ctrl+V", &F::PasteClick, &F::FPasteRoot},
     });
     PopupMenu2 = makeMenu("PopupMenu2", {
         {"MapProperties", "地图属性(&R)", 40, nullptr, &F::MapPropertiesClick},
         {"MapSeparator1", nullptr, 0, nullptr, nullptr},
         {"MapNewMap", "建立新地图(&N)", 41, nullptr, &F::NewMapClick},
         {"MapNewArea", "新立新区域(&A)", 42, nullptr, &F::NewAreaClick},
-        {"MapRegenerate", "再绘画地图(&D)", 65, nullptr, &F::RegenerateClick},
+        {"MapRegenerate", "再绘画地图(&D)", 65, nullptr, &F::RegenerateClick, &F::FRegenerate},
         {"MapSeparator2", nullptr, 0, nullptr, nullptr},
         {"MapCopy", "复制(&C)", 43, "Ctrl+C", &F::CopyClick},
-        {"MapPaste", "粘贴(&P)", 44, "Ctrl+V", &F::PasteClick},
+        {"MapPaste", "粘贴(&P)", 44, "Ctrl+V", &F::PasteClick, &F::FPasteMap},
         {"MapDelete", "删除(&D)", 45, "Del", &F::DeleteClick},
         {"MapSeparator3", nullptr, 0, nullptr, nullptr},
         {"MapShift", "位移地图(&S)", 46, "Ctrl+H", &F::ShiftClick},
@@ -197,9 +200,6 @@ TFormMapTree::TFormMapTree(QWidget* owner) : TFormNoxBase(owner), FPort(*new TSm
         {"AreaDelete", "删除(&D)", 49, "Del", &F::DeleteClick},
     });
     // clang-format on
-    FPasteRoot = PopupMenu1->findChild<QAction*>(QStringLiteral("RootPaste"));
-    FPasteMap = PopupMenu2->findChild<QAction*>(QStringLiteral("MapPaste"));
-    FRegenerate = PopupMenu2->findChild<QAction*>(QStringLiteral("MapRegenerate"));
 
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] {
         if (!Updating) Dispatch([this] { TreeView1Change(); });

@@ -8,7 +8,7 @@
 #include "controls/ButtonList.h"
 #include "controls/FormBuilder.h"
 #include "controls/ListMenu.h"
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelSound.h"
 #include "platform/Clipboard.h"
 #include "platform/Exceptions.h"

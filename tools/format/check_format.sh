@@ -13,16 +13,28 @@ if ! command -v clang-format >/dev/null 2>&1; then
   exit 2
 fi
 
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.c')
-else
-  mapfile -t files < <(find src tests tools bench fuzz cmake -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) | sort)
-fi
+# The same list scripts/format --all lays out.
+mapfile -t files < <(bash scripts/format --list-all)
+[ ${#files[@]} -gt 0 ] || { echo "format: no files to check" >&2; exit 2; }
 
-# One clang-format per file, several at a time; a file that differs prints its name.
-bad=$(printf '%s\0' "${files[@]}" |
-  xargs -0 -P "$(nproc)" -n 16 sh -c 'for f; do clang-format --dry-run --Werror --style=file "$f" >/dev/null 2>&1 || echo "$f"; done' sh |
-  sort)
+# Starting clang-format costs about as much as laying out a dozen files, so each run
+# takes a batch: one batch per core and a few more, so that the cores finish together.
+jobs=$(nproc)
+batch=$(( (${#files[@]} + 4 * jobs - 1) / (4 * jobs) ))
+[ "$batch" -gt 100 ] && batch=100
+
+# A batch that passes prints nothing; a batch that fails is checked again file by
+# file, and each file that differs prints its name.
+check_batch='
+  clang-format --dry-run --Werror --style=file "$@" >/dev/null 2>&1 && exit 0
+  for f; do clang-format --dry-run --Werror --style=file "$f" >/dev/null 2>&1 || echo "$f"; done
+  exit 0'
+bad=$(printf '%s\0' "${files[@]}" | xargs -0 -P "$jobs" -n "$batch" sh -c "$check_batch" sh | sort)
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "format: the check itself failed (status $status)" >&2
+  exit 2
+fi
 if [ -n "$bad" ]; then
   echo "format: these files are not laid out as clang-format lays them out (scripts/format --all):"
   echo "$bad"

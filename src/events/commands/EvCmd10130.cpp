@@ -3,6 +3,7 @@
 #include "EvCmdAppearance.h"
 
 #include "ZEV_RT/RuntimeData.h"
+#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "events/AppearancePreview.h"
 

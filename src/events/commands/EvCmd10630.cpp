@@ -3,8 +3,8 @@
 #include "EvCmdAppearance.h"
 #include "EvCmdPickerFields.h"
 
+#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "controls/TablePicker.h"
 #include "events/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 

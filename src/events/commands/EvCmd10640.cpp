@@ -1,6 +1,7 @@
 // Change an actor's face: the face set and the face in it, previewed twice its size.
 #include "EvCmdAppearance.h"
 
+#include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "events/AppearancePreview.h"
 

@@ -3,7 +3,7 @@
 #include "EvCmdAppearance.h"
 #include "EvCmdPickerFields.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelMusic.h"
 #include "events/core/AppearanceRules.h"
 

@@ -3,7 +3,7 @@
 #include "EvCmdAppearance.h"
 #include "EvCmdPickerFields.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelSound.h"
 
 #include "ZEV_RT/ND_System.h"

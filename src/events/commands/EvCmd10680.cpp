@@ -3,7 +3,7 @@
 #include "EvCmdDecl.h"
 #include "EvCmdPickerFields.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "events/pickers/SelSystem.h"
 
 namespace zev {

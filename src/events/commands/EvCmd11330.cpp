@@ -4,7 +4,7 @@
 #include "events/EDMoveRoute.h"
 #include "events/core/MoveRouteRules.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "EvCmdDecl.h"
 
 #include "controls/DialEdits.h"
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "events/pickers/SelMovie.h"
 
 namespace zev {

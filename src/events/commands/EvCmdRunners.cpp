@@ -1,7 +1,7 @@
 #include "EvCmdRunners.h"
 #include "EvCmdPickerFields.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/SelMusic.h"
 #include "editor/SelSound.h"
 

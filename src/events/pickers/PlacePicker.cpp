@@ -1,6 +1,6 @@
 #include "events/pickers/PlacePicker.h"
 
-#include "controls/TablePicker.h"
+#include "controls/Placement.h"
 #include "editor/MapSetPlace.h"
 #include "events/core/PlaceRules.h"
 
