@@ -5,6 +5,9 @@
 // strip of the picture's 25 patterns, the frame list, the timing rows and playback.
 // Every edit ends in DataChanged, which marks the animation changed first, so that
 // the next save writes it from its fields instead of its kept bytes.
+// The class is defined in four files: EDAnimation.cpp (construction, loading, the
+// settings, the whole-animation dialogs and the timing rows), EDAnimationEditView.cpp,
+// EDAnimationMenus.cpp and EDAnimationPlayback.cpp.
 #include "database/EntryListPage.h"
 #include "database/core/AnimationEditRules.h"
 
