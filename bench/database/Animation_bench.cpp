@@ -9,7 +9,7 @@
 // after one cell moved.
 #include "DataBaseBench.h"
 
-#include "database/EDAnimation.h"
+#include "database/animation/EDAnimation.h"
 
 #include "controls/SmartListBox.h"
 

@@ -8,13 +8,13 @@
 // condition with its preview ticked over the 5,000 battler sets.
 #include "DataBaseBench.h"
 
-#include "database/EDChipSet.h"
-#include "database/EDGround.h"
-#include "database/EDMonGroup.h"
-#include "database/EDMonster.h"
-#include "database/EDPlayer.h"
-#include "database/EDStatus.h"
+#include "database/actors/EDPlayer.h"
+#include "database/conditions/EDStatus.h"
 #include "database/core/GrowthRules.h"
+#include "database/enemies/EDMonGroup.h"
+#include "database/enemies/EDMonster.h"
+#include "database/terrain/EDChipSet.h"
+#include "database/terrain/EDGround.h"
 
 #include "controls/OpaquePaint.h"
 #include "controls/SmartListBox.h"

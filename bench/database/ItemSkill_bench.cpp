@@ -9,11 +9,11 @@
 // dialog before the troop of eight.
 #include "DataBaseBench.h"
 
-#include "database/EDItem.h"
-#include "database/EDSkill.h"
-#include "database/SelCBA.h"
-#include "database/SelCBASkill.h"
 #include "database/core/ItemSkillRules.h"
+#include "database/items-skills/EDItem.h"
+#include "database/items-skills/EDSkill.h"
+#include "database/items-skills/SelCBA.h"
+#include "database/items-skills/SelCBASkill.h"
 
 #include "controls/SmartListBox.h"
 

@@ -2,7 +2,7 @@
 // and the cycling battler preview.
 #include "database/BattlerParts.h"
 
-#include "DataBaseFixture.h"
+#include "database/DataBaseFixture.h"
 
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "DataBaseFixture.h"
+#include "database/DataBaseFixture.h"
 
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"

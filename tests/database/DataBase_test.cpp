@@ -1,6 +1,6 @@
 // The database window: tabs, one live page, remembered tab, shortcuts, help, and
 // how OK, Apply and every close save and reload the database.
-#include "DataBaseFixture.h"
+#include "database/DataBaseFixture.h"
 
 #include "database/PageHost.h"
 

@@ -2,7 +2,7 @@
 // page option of its combo rows (showing never writes).
 #include "database/EntryListPage.h"
 
-#include "DataBaseFixture.h"
+#include "database/DataBaseFixture.h"
 
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"

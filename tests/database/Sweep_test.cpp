@@ -4,11 +4,11 @@
 // back, or another tab and back for a page without entries) and the control must
 // still show what the user gave it; then OK, and the window opened again must show
 // what it showed before. A table per page lists only its exceptions.
-#include "SkillWorld.h"
+#include "database/items-skills/SkillWorld.h"
 
-#include "database/EDChipSet.h"
 #include "database/EntryListPage.h"
 #include "database/core/ItemSkillRules.h"
+#include "database/terrain/EDChipSet.h"
 
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"

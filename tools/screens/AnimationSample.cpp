@@ -4,7 +4,7 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDAnimation.h"
+#include "database/animation/EDAnimation.h"
 
 #include "controls/ScrollFrame.h"
 #include "platform/Cp936.h"

@@ -7,13 +7,13 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDAnimation.h"
-#include "database/EDAnimation2.h"
-#include "database/EDAnimation3.h"
-#include "database/EDAnimation4.h"
-#include "database/EDAnimation5.h"
-#include "database/EDAnimation6.h"
-#include "database/EDAnimation7.h"
+#include "database/animation/EDAnimation.h"
+#include "database/animation/EDAnimation2.h"
+#include "database/animation/EDAnimation3.h"
+#include "database/animation/EDAnimation4.h"
+#include "database/animation/EDAnimation5.h"
+#include "database/animation/EDAnimation6.h"
+#include "database/animation/EDAnimation7.h"
 
 namespace zevscreens {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDItem.h"
-#include "database/SelCBA.h"
 #include "database/core/ItemSkillRules.h"
+#include "database/items-skills/EDItem.h"
+#include "database/items-skills/SelCBA.h"
 
 #include "controls/SmartListBox.h"
 #include "platform/Cp936.h"

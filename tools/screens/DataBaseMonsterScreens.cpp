@@ -6,7 +6,7 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDMonsterAct.h"
+#include "database/enemies/EDMonsterAct.h"
 
 #include "platform/Cp936.h"
 

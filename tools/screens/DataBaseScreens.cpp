@@ -5,14 +5,14 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDBattle.h"
-#include "database/EDChipSet.h"
-#include "database/EDChipSet2.h"
-#include "database/EDGround.h"
-#include "database/EDPlayer2.h"
-#include "database/EDPlayerExp.h"
-#include "database/EDPlayerLearning.h"
-#include "database/SelBattleCMD.h"
+#include "database/actors/EDPlayer2.h"
+#include "database/actors/EDPlayerExp.h"
+#include "database/actors/EDPlayerLearning.h"
+#include "database/actors/SelBattleCMD.h"
+#include "database/system/EDBattle.h"
+#include "database/terrain/EDChipSet.h"
+#include "database/terrain/EDChipSet2.h"
+#include "database/terrain/EDGround.h"
 
 #include "controls/DialEdits.h"
 

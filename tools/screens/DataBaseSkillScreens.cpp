@@ -6,8 +6,8 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDSkill.h"
-#include "database/SelCBASkill.h"
+#include "database/items-skills/EDSkill.h"
+#include "database/items-skills/SelCBASkill.h"
 
 #include "art/ArtLibrary.h"
 #include "controls/SmartListBox.h"

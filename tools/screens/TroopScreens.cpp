@@ -6,9 +6,9 @@
 
 #include "database/DataBase.h"
 #include "database/DataBaseMemory.h"
-#include "database/EDMonGroup.h"
-#include "database/EDMonGroupBattleTest.h"
-#include "database/EDMonGroupTrigger.h"
+#include "database/enemies/EDMonGroup.h"
+#include "database/enemies/EDMonGroupBattleTest.h"
+#include "database/enemies/EDMonGroupTrigger.h"
 
 #include "platform/Cp936.h"
 

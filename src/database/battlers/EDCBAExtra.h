@@ -1,0 +1,54 @@
+#pragma once
+// "扩张图" of the battler animation page: one pose at a time, chosen in the list of the
+// set's 32 poses, with its kind ("一般", the picture row; "战斗扩张", a battle animation)
+// and its animation. The picture preview draws the pose's frames while the kind is the
+// picture row; the animation preview plays the animation on its 33 ms clock from frame
+// 0, with a pause of 5 to 20 frame times between runs.
+#include "database/battlers/EDCBA.h"
+
+#include "events/core/AnimationPreview.h"
+
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+
+namespace zev {
+
+class TFormEDCBAExtra : public TFormEDCBASubPage {
+    Q_OBJECT
+public:
+    static constexpr int kPreviewWidth = 320, kPreviewHeight = 240;
+
+    explicit TFormEDCBAExtra(QWidget* owner = nullptr);
+
+    QListWidget* ListBox1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    TOpaquePaintBox* PaintBox1 = nullptr;
+    TOpaquePaintBox* PaintBox2 = nullptr;
+    QTimer* AnimationTimer = nullptr; // 33 ms, running while the pose's animation exists
+
+    TCindralSheet Strip;
+    TBattleAnimationPreview Preview;
+    // The two previews as drawn last, and whether each still draws.
+    TCindralBoard PictureBoard, AnimationBoard;
+    TPaintGuard PictureGuard, AnimationGuard;
+
+    // The pose shown (0-based).
+    int Pose() const;
+
+    void PageShown() override;
+    void Repaint() override;
+    void ListBox1Click();
+    void RadioButtonClick(int kind);
+    void ComboBox1Change();
+    void AnimationTimerTimer();
+
+private:
+    TNoxBattleMyCharacterItem* CurrentPose() const;
+    void DrawPicture();
+    void DrawAnimation();
+};
+
+} // namespace zev
