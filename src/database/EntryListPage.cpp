@@ -3,7 +3,6 @@
 #include "controls/DataBaseLists.h"
 #include "controls/ListMenu.h"
 #include "controls/SmartListBox.h"
-#include "events/commands/EvCmdDecl.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtText.h"
 
@@ -146,7 +145,7 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
                                                                      b.SetText(*record, value);
                                                              }})
                                   : FBinder.Bind(control, binding, IntAccess(b));
-    if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows(TEventContext{})));
+    if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows()));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
         if (b.RedrawsLine) RedrawLine();

@@ -12,7 +12,6 @@
 
 #include "controls/DataBaseLists.h"
 #include "controls/FieldBinding.h"
-#include "events/core/EventRows.h"
 
 #include "ZEV_RT/Catalog.h"
 
@@ -82,7 +81,7 @@ struct TFieldBinding {
     // Runs after the control's value was written, before DataChanged.
     std::function<void(TEntryListPage&)> After{};
     // IdCombo: the rows the combo lists, filled when the page is made.
-    TEvIdRowsFn Rows = nullptr;
+    TIdRowsFn Rows = nullptr;
     // Flags: the record's flag array.
     std::function<TByteArray&(TCatalogItem&)> Array{};
     // The member bound (one key per member of a record class; null: none named). The
@@ -184,7 +183,7 @@ TFieldBinding TableCombo(const char* component, TCatalog& (*table)()) {
 // tables); a value above every row's id shows the fallback's row, another value no
 // row carries shows no selection; either is kept until the user chooses.
 template <auto M>
-TFieldBinding IdCombo(const char* component, TEvIdRowsFn rows, int32_t fallback) {
+TFieldBinding IdCombo(const char* component, TIdRowsFn rows, int32_t fallback) {
     TFieldBinding b = IntBinding<M>(component, {TBindKind::IdCombo, fallback});
     b.Rows = rows;
     return b;

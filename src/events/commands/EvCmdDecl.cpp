@@ -10,8 +10,6 @@
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
-#include <QStringList>
 
 namespace zev {
 
@@ -49,21 +47,6 @@ const TIdBox kVariableIdBox{&VariableCaption, &PickId<TFormSelVariable>};
 const TTimerRule kTimerRule{[](int32_t seconds) { return SplitTimer(seconds).Minutes; },
                             [](int32_t seconds) { return SplitTimer(seconds).Seconds; }, &TimerWithMinutes,
                             &TimerWithSeconds};
-
-std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows) {
-    std::vector<int32_t> ids;
-    QStringList captions;
-    ids.reserve(rows.size());
-    captions.reserve(qsizetype(rows.size()));
-    for (const TEvIdRow& row : rows) {
-        ids.push_back(row.Id);
-        captions << FromCp936(row.Caption);
-    }
-    const QSignalBlocker quiet(combo);
-    combo.clear();
-    combo.addItems(captions);
-    return ids;
-}
 
 void CheckEvCmdDecl(const TEvCmdDecl& decl) {
     const auto valueCount = int(decl.Values.size());

@@ -177,12 +177,6 @@ struct TEvBinding {
     TEvIdRowsFn Rows = nullptr;   // IdCombo: its rows in the dialog's context
 };
 
-// Fills a combo of ids with rows (captions converted, no change signalled) and
-// answers their ids in row order: the declared combos of ids are filled so when the
-// dialog shows, and a hook that shows a combo of ids itself fills it so and shows
-// it through ShowIdCombo (controls/FieldBinding.h).
-std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows);
-
 // One control: the builder's row (kind, component name, caption, geometry, parent)
 // and its binding to a working value, its enable rule and flags. Disabled by its
 // rule, a control is emptied as EnableControls does (combo boxes lose their
