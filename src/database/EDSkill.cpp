@@ -63,12 +63,10 @@ TFieldBinding Slider(const char* component) {
 }
 
 // The sound's file name in its dash box; the box's click runs the picker.
-TFieldBinding SoundBox(const char* component) {
-    TFieldBinding b{component, {TBindKind::TextBox}};
-    b.GetText = [](const TCatalogItem& r) { return static_cast<const R&>(r).Sound.Name; };
-    b.SetText = [](TCatalogItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; };
-    return b;
-}
+constexpr TMemberKey kSoundName{
+    .GetText = [](const TCatalogItem& r) { return static_cast<const R&>(r).Sound.Name; },
+    .SetText = [](TCatalogItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; }};
+TFieldBinding SoundBox(const char* component) { return bind::KeyBinding(component, &kSoundName, {TBindKind::TextBox}); }
 
 std::vector<TFieldBinding> Bindings() {
     TFieldBinding kind = bind::IntBinding<&R::SkillType>("ComboBox1", {TBindKind::WordCombo});
