@@ -78,9 +78,9 @@ std::vector<TFieldBinding> Bindings() {
         bind::Text<&R::Description>("OverEdit2", 50),
         kind,
         bind::Radio<&R::MpCostKind>("RadioButton1", 0),
-        bind::Dial<&R::MpCost>("DialEdit1"),
+        bind::PlainWhile(bind::Dial<&R::MpCost>("DialEdit1"), When(Member<&R::MpCostKind>(), 0)),
         bind::Radio<&R::MpCostKind>("RadioButton2", 1),
-        bind::Dial<&R::MpCostPercent>("DialEdit2"),
+        bind::PlainWhile(bind::Dial<&R::MpCostPercent>("DialEdit2"), When(Member<&R::MpCostKind>(), 1)),
         bind::Combo<&R::Scope>("ComboBox2", {0, 1, 2, 3, 4}),
         animation,
         bind::Dial<&R::BaseEffect>("DialEdit3"),
@@ -255,8 +255,6 @@ void TFormEDSkill::UpdateView() {
     const TNoxSkillItem* skill = Skill();
     if (!skill) return;
     TUpdating updating(*this);
-    DialEdit1->setEnabled(skill->MpCostKind == 0);
-    DialEdit2->setEnabled(skill->MpCostKind == 1);
     const auto panels = SkillKindPanels();
     for (size_t i = 0; i < Panels.size(); ++i) {
         const bool shown = PanelShown(panels[i], skill->SkillType);

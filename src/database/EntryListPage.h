@@ -178,6 +178,14 @@ TFieldBinding Flags(const char* component, TCatalog& (*table)() = nullptr) {
     return IntBinding<M>(component, {.Kind = TBindKind::Flags, .Table = table});
 }
 
+// The binding enabled while the rule over the record's members holds; disabled, it
+// still shows its value.
+inline TFieldBinding PlainWhile(TFieldBinding b, TWhen rule) {
+    b.Binding.Flags |= bfPlainEnable;
+    b.Enabled = rule;
+    return b;
+}
+
 } // namespace bind
 
 class TEntryListPage : public TFormDataBaseBase {
