@@ -1,6 +1,7 @@
 #include "ZEV_RT/DataBaseUtils.h"
 
 #include "ZEV_RT/DataBaseObj.h"
+#include "platform/Cp936.h"
 
 #include <cstdio>
 
@@ -46,5 +47,24 @@ std::string BattleCommandName(int32_t id) { return NameOf(DBBattle().Commands, i
 std::string TerrainName(int32_t id) { return NameOf(DBGround(), id); }
 std::string ChipSetName(int32_t id) { return NameOf(DBChipSet(), id); }
 std::string CommonEventName(int32_t id) { return NameOf(DBCommonEvent(), id); }
+
+namespace {
+
+// A first row of id 0, then every entry of the table with its name, the id being
+// its position + 1.
+template <class TTable>
+TIdRows FirstThenEntries(const TTable& table, const char* firstUtf8) {
+    TIdRows rows;
+    rows.reserve(static_cast<size_t>(table.Count()) + 1);
+    rows.push_back({0, Utf8ToCp936(firstUtf8)});
+    for (int i = 0; i < table.Count(); ++i) rows.push_back({i + 1, table[i].Name});
+    return rows;
+}
+
+} // namespace
+
+TIdRows ClassOrNoneRows() { return FirstThenEntries(DBJob(), "(无)"); }
+TIdRows ItemOrNoneRows() { return FirstThenEntries(DBItem(), "(无)"); }
+TIdRows CommandOrAllRows() { return FirstThenEntries(DBBattle().Commands, "(全部)"); }
 
 } // namespace zev

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zev {
 
@@ -30,5 +31,25 @@ std::string BattleCommandName(int32_t id); // the battle commands of the battle 
 std::string TerrainName(int32_t id);
 std::string ChipSetName(int32_t id);
 std::string CommonEventName(int32_t id);
+
+// A line of a list of ids: the id it stands for and its caption. A combo box of ids
+// shows such rows (controls/FieldBinding.h), filled from the tables below or, in the
+// event commands, from the edited event's context.
+struct TIdRow {
+    int32_t Id = 0;
+    std::string Caption;
+    bool operator==(const TIdRow&) const = default;
+};
+using TIdRows = std::vector<TIdRow>;
+// A rows function over the database's tables alone.
+using TIdRowsFn = TIdRows (*)();
+
+// "(无)" (id 0), then every class of the class table with its name, the id being its
+// position + 1 (the id a damaged table holds does not matter).
+TIdRows ClassOrNoneRows();
+// "(无)" (id 0), then every item of the item table, as ClassOrNoneRows is for classes.
+TIdRows ItemOrNoneRows();
+// "(全部)" (id 0), then every command of the battle settings, as above.
+TIdRows CommandOrAllRows();
 
 } // namespace zev

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -84,6 +85,21 @@ void ShowIdComboUnwritten(QComboBox& combo, std::span<const int32_t> ids, int32_
 }
 
 } // namespace
+
+std::vector<int32_t> FillIdCombo(QComboBox& combo, const TIdRows& rows) {
+    std::vector<int32_t> ids;
+    QStringList captions;
+    ids.reserve(rows.size());
+    captions.reserve(qsizetype(rows.size()));
+    for (const TIdRow& row : rows) {
+        ids.push_back(row.Id);
+        captions << FromCp936(row.Caption);
+    }
+    const QSignalBlocker quiet(combo);
+    combo.clear();
+    combo.addItems(captions);
+    return ids;
+}
 
 int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled) {
     if (!enabled) {

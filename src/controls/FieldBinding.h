@@ -9,6 +9,8 @@
 // enable rules. Forms add what the kinds cannot say in the callback after a read.
 #include "controls/FormBuilder.h"
 
+#include "ZEV_RT/DataBaseUtils.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -98,6 +100,11 @@ struct TTimerRule {
 // back when the control is enabled again. Answers the value after the fallback.
 // Every combo of ids is shown by this routine, bound or filled by a form's own hook.
 int32_t ShowIdCombo(QComboBox& combo, std::span<const int32_t> ids, int32_t value, int32_t fallback, bool enabled);
+// Fills a combo of ids with rows (captions converted, no change signalled) and
+// answers their ids in row order, for SetIdRows: the bound combos of ids are filled
+// so, and a hook that shows a combo of ids itself fills it so and shows it through
+// ShowIdCombo.
+std::vector<int32_t> FillIdCombo(QComboBox& combo, const TIdRows& rows);
 
 // Binding flags.
 enum : unsigned {

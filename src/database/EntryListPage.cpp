@@ -3,7 +3,6 @@
 #include "controls/DataBaseLists.h"
 #include "controls/ListMenu.h"
 #include "controls/SmartListBox.h"
-#include "events/commands/EvCmdDecl.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtText.h"
 
@@ -137,37 +136,61 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
     case TBindKind::IdCombo: binding.Flags |= bfShowOnly; break;
     default: break;
     }
-    const int field = b.Array     ? FBinder.Bind(control, binding, TFlagsAccess{[this, &b]() -> TByteArray* {
-                                                 TCatalogItem* record = Current();
-                                                 return record ? &b.Array(*record) : nullptr;
-                                             }})
-                      : b.GetText ? FBinder.Bind(control, binding,
-                                                 TTextAccess{[this, &b] {
-                                                                 const TCatalogItem* record = Current();
-                                                                 return record ? b.GetText(*record) : std::string();
-                                                             },
-                                                             [this, &b](const std::string& value) {
-                                                                 if (TCatalogItem* record = Current())
-                                                                     b.SetText(*record, value);
-                                                             }})
-                                  : FBinder.Bind(control, binding, IntAccess(b));
-    if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows(TEventContext{})));
+    const TMemberKey* key = b.Member;
+    const bool text = binding.Kind == TBindKind::Text || binding.Kind == TBindKind::TextBox;
+    const bool flags = binding.Kind == TBindKind::Flags;
+    // The member's key must reach the member as the kind shows it.
+    if (!key || (text && !key->GetText) || (flags && !key->Array) || (!text && !flags && !key->GetInt))
+        throw EDeclarationError(std::string("An entry-list page, row ") + b.Component +
+                                ": the binding's member does not fit its kind");
+    int field;
+    if (flags) {
+        field = FBinder.Bind(control, binding, TFlagsAccess{[this, key]() -> TByteArray* {
+                                 TCatalogItem* record = Current();
+                                 return record ? key->Array(*record) : nullptr;
+                             }});
+    } else if (text) {
+        field = FBinder.Bind(control, binding,
+                             TTextAccess{[this, key] {
+                                             const TCatalogItem* record = Current();
+                                             return record ? key->GetText(*record) : std::string();
+                                         },
+                                         [this, key](const std::string& value) {
+                                             if (TCatalogItem* record = Current()) key->SetText(*record, value);
+                                         }});
+    } else {
+        field = FBinder.Bind(control, binding, IntAccess(b));
+    }
+    if (!b.Enabled.Always()) {
+        CheckRule({.Owner = "An entry-list page", .Members = true}, b.Component, b.Enabled);
+        FHasRules = true;
+        FBinder.SetRule(field, [this, &b] {
+            const TCatalogItem* record = Current();
+            return !record || b.Enabled.HoldsBy([record](const TKey& key) {
+                return key.Record->GetInt ? key.Record->GetInt(*record) : 0;
+            });
+        });
+    }
+    if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows()));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
         if (b.RedrawsLine) RedrawLine();
         if (b.After) b.After(*this);
+        // The rules follow the record: every field is enabled and shown again.
+        if (FHasRules) FBinder.ShowAll();
         DataChanged();
     });
     return field;
 }
 
 TIntAccess TEntryListPage::IntAccess(const TFieldBinding& b) {
-    TIntAccess access{[this, &b] {
+    const TMemberKey* key = b.Member;
+    TIntAccess access{[this, key] {
                           const TCatalogItem* record = Current();
-                          return record ? int32_t(b.GetInt(*record)) : 0;
+                          return record ? key->GetInt(*record) : 0;
                       },
-                      [this, &b](int32_t value) {
-                          if (TCatalogItem* record = Current()) b.SetInt(*record, value);
+                      [this, key](int32_t value) {
+                          if (TCatalogItem* record = Current()) key->SetInt(*record, value);
                       }};
     if (b.Filter)
         access.Filter = [this, &b](int32_t value) {

@@ -12,7 +12,7 @@
 
 #include "controls/DataBaseLists.h"
 #include "controls/FieldBinding.h"
-#include "events/core/EventRows.h"
+#include "controls/FormRow.h"
 
 #include "ZEV_RT/Catalog.h"
 
@@ -21,7 +21,6 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 class QAction;
@@ -64,73 +63,54 @@ struct TEntryListDecl {
     std::vector<TEntryMenuItem> MenuItems = {}; // after the five of the pattern
 };
 
-// One control bound to one member of the record: a binding of the binding core
-// and the member's accessors. Every combo row of a page takes the binding core's
-// page option (bfShowOnly): showing a record never writes it.
+// One control bound to one member of the record: a binding of the binding core and
+// the member's key (controls/FormRow.h), through which the page reads and writes the
+// current record. Every combo row of a page takes the binding core's page option
+// (bfShowOnly): showing a record never writes it.
 struct TFieldBinding {
     const char* Component;
     TBinding Binding;
     std::vector<int32_t> Entries{}; // Combo: the value of each entry
-    bool RedrawsLine = false;       // the record's name: the list line follows it
-    std::function<int(const TCatalogItem&)> GetInt{};
-    std::function<void(TCatalogItem&, int)> SetInt{};
-    std::function<std::string(const TCatalogItem&)> GetText{};
-    std::function<void(TCatalogItem&, const std::string&)> SetText{};
+    // The member shown (Member<&R::M>(), or a key of the page's own over a part of the
+    // record). The page mirrors every two bindings on one key: a change of one shows
+    // in the other.
+    const TMemberKey* Member = nullptr;
+    bool RedrawsLine = false; // the record's name: the list line follows it
     // The value to store for the control's value, given the record (a limit that
     // depends on other members); the control is set back when they differ.
     std::function<int32_t(const TCatalogItem&, int32_t)> Filter{};
     // Runs after the control's value was written, before DataChanged.
     std::function<void(TEntryListPage&)> After{};
-    // IdCombo: the rows the combo lists, filled when the page is made.
-    TEvIdRowsFn Rows = nullptr;
-    // Flags: the record's flag array.
-    std::function<TByteArray&(TCatalogItem&)> Array{};
-    // The member bound (one key per member of a record class; null: none named). The
-    // page mirrors every two bindings on one member: a change of one shows in the other.
-    const void* Member = nullptr;
+    // IdCombo: the rows the combo lists (over the database's tables), filled when the
+    // page is made.
+    TIdRowsFn Rows = nullptr;
+    // The enable rule over the current record's members (always when empty).
+    TWhen Enabled = {};
 };
 
 namespace bind {
 
-template <class>
-struct TMemberOf;
-template <class C, class T>
-struct TMemberOf<T C::*> {
-    using Class = C;
-    using Type = T;
-};
-
-// One key per member: the address of a variable made for it.
-template <auto M>
-inline constexpr char kMemberKey = 0;
-
+// A binding of a member's key.
+inline TFieldBinding KeyBinding(const char* component, const TMemberKey* key, TBinding binding) {
+    TFieldBinding b{component, binding};
+    b.Member = key;
+    return b;
+}
 template <auto M>
 TFieldBinding IntBinding(const char* component, TBinding binding) {
-    using C = typename TMemberOf<decltype(M)>::Class;
-    using T = typename TMemberOf<decltype(M)>::Type;
-    TFieldBinding b{component, binding};
-    b.Member = &kMemberKey<M>;
-    b.GetInt = [](const TCatalogItem& r) { return static_cast<int>(static_cast<const C&>(r).*M); };
-    b.SetInt = [](TCatalogItem& r, int v) { static_cast<C&>(r).*M = static_cast<T>(v); };
-    return b;
+    return KeyBinding(component, Member<M>(), binding);
 }
 
 // The record's name in a byte-limited edit; its list line follows it.
 inline TFieldBinding Name(const char* component, int limit) {
-    TFieldBinding b{component, {TBindKind::Text, limit}};
+    TFieldBinding b = KeyBinding(component, Member<&TCatalogItem::Name>(), {TBindKind::Text, limit});
     b.RedrawsLine = true;
-    b.GetText = [](const TCatalogItem& r) { return r.Name; };
-    b.SetText = [](TCatalogItem& r, const std::string& v) { r.Name = v; };
     return b;
 }
 
 template <auto M>
 TFieldBinding Text(const char* component, int limit) {
-    using C = typename TMemberOf<decltype(M)>::Class;
-    TFieldBinding b{component, {TBindKind::Text, limit}};
-    b.GetText = [](const TCatalogItem& r) { return static_cast<const C&>(r).*M; };
-    b.SetText = [](TCatalogItem& r, const std::string& v) { static_cast<C&>(r).*M = v; };
-    return b;
+    return KeyBinding(component, Member<M>(), {TBindKind::Text, limit});
 }
 
 // A dial edit; its limits come from the form's row. It shows the member + offset and
@@ -184,7 +164,7 @@ TFieldBinding TableCombo(const char* component, TCatalog& (*table)()) {
 // tables); a value above every row's id shows the fallback's row, another value no
 // row carries shows no selection; either is kept until the user chooses.
 template <auto M>
-TFieldBinding IdCombo(const char* component, TEvIdRowsFn rows, int32_t fallback) {
+TFieldBinding IdCombo(const char* component, TIdRowsFn rows, int32_t fallback) {
     TFieldBinding b = IntBinding<M>(component, {TBindKind::IdCombo, fallback});
     b.Rows = rows;
     return b;
@@ -195,11 +175,14 @@ TFieldBinding IdCombo(const char* component, TEvIdRowsFn rows, int32_t fallback)
 // The lines are the names of table when given, else the page fills them.
 template <auto M>
 TFieldBinding Flags(const char* component, TCatalog& (*table)() = nullptr) {
-    using C = typename TMemberOf<decltype(M)>::Class;
-    static_assert(std::is_same_v<typename TMemberOf<decltype(M)>::Type, TByteArray>, "a byte array member");
-    TFieldBinding b{component, {.Kind = TBindKind::Flags, .Table = table}};
-    b.Member = &kMemberKey<M>;
-    b.Array = [](TCatalogItem& r) -> TByteArray& { return static_cast<C&>(r).*M; };
+    return IntBinding<M>(component, {.Kind = TBindKind::Flags, .Table = table});
+}
+
+// The binding enabled while the rule over the record's members holds; disabled, it
+// still shows its value.
+inline TFieldBinding PlainWhile(TFieldBinding b, TWhen rule) {
+    b.Binding.Flags |= bfPlainEnable;
+    b.Enabled = rule;
     return b;
 }
 
@@ -273,6 +256,7 @@ private:
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;
     TFieldBinder FBinder{*this};
+    bool FHasRules = false; // a binding has an enable rule: a write shows every field again
     int FCurrent = -1;
 };
 

@@ -1,9 +1,9 @@
 #include "events/EDEvent.h"
 
-#include "events/EDMoveRoute.h"
 #include "events/EvCmdList.h"
 #include "events/PaletteRun.h"
 #include "events/ScriptEdit.h"
+#include "events/commands/EDMoveRoute.h"
 #include "events/commands/EvCmdDecl.h"
 #include "events/core/EventPageOps.h"
 #include "events/core/PageSettingRules.h"

@@ -215,4 +215,51 @@ TEST_F(EntryListPageFlags, AMarkClickWritesTheArrayAndItsMirrorFollows) {
 }
 
 } // namespace
+
+namespace {
+
+// A page whose switch combo is enabled only while its record uses the switch: a rule
+// over a member of the record.
+zev::TFieldBinding SwitchWhileUsed() {
+    zev::TFieldBinding b =
+        zev::bind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); });
+    b.Enabled = zev::When(zev::Member<&R::SwitchUsed>(), 1);
+    return b;
+}
+
+class TRulePage : public zev::TEntryListPage {
+public:
+    TRulePage(QWidget* owner, zev::TFieldBinding second)
+        : TEntryListPage(owner, kList, {zev::bind::Check<&R::SwitchUsed>("CheckBox1"), std::move(second)}) {
+        using F = TRulePage;
+        zev::BuildForm<F>(*this, {"page", 400, 300},
+                          {
+                              {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
+                              {zev::TKind::CheckBox, "CheckBox1", "switch", 196, 8, 150, 20},
+                              {zev::TKind::ComboBox, "ComboBox2", "", 196, 40, 150, 20},
+                          });
+        Start();
+    }
+};
+
+} // namespace
+
+TEST_F(EntryListPageLoading, ARuleOverAMemberEnablesItsControlWithTheRecord) {
+    Event(1).SwitchUsed = 0;
+    TRulePage page(&Owner, SwitchWhileUsed());
+    Select(page, 0);
+    auto* used = page.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    auto* combo = page.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    EXPECT_FALSE(combo->isEnabled());
+    used->click();
+    EXPECT_EQ(Event(1).SwitchUsed, 1);
+    EXPECT_TRUE(combo->isEnabled());
+}
+
+TEST_F(EntryListPageLoading, AKeyThatCannotShowItsKindIsRefusedWhenThePageIsMade) {
+    // A text member bound as a combo of ids.
+    zev::TFieldBinding wrong = zev::bind::KeyBinding("ComboBox2", zev::Member<&R::Name>(), {zev::TBindKind::IdCombo});
+    EXPECT_THROW(TRulePage(&Owner, wrong), zev::EDeclarationError);
+}
+
 } // namespace zevtest

@@ -2,7 +2,7 @@
 // its route, trigger, layer, animation and speed, and the animated preview.
 #include "EventEditorFixture.h"
 
-#include "events/EDMoveRoute.h"
+#include "events/commands/EDMoveRoute.h"
 #include "events/core/PageSettingRules.h"
 #include "events/pickers/SelChar.h"
 #include "events/pickers/SelSwitch.h"

@@ -1,7 +1,7 @@
 // The move route editor, in page mode and as the set-move-route command (11330).
 #include "core/EventFixture.h"
 
-#include "events/EDMoveRoute.h"
+#include "events/commands/EDMoveRoute.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "events/commands/LastUsed.h"
 #include "events/core/MoveRouteRules.h"

@@ -2,7 +2,7 @@
 // of each operand kind, and in page mode for a page's custom route.
 #include "ScreenRegistry.h"
 
-#include "events/EDMoveRoute.h"
+#include "events/commands/EDMoveRoute.h"
 
 #include "platform/qt/QtText.h"
 

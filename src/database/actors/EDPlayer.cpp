@@ -14,11 +14,11 @@
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
 #include "events/AppearancePreview.h"
-#include "events/core/DataBaseRows.h"
 #include "events/pickers/SelChar.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/DataBaseUtils.h"
 #include "ZEV_RT/ND_Animation.h"
 #include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Attrib.h"

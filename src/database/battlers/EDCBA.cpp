@@ -47,12 +47,14 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBAnimation2(); },
 
 // A speed button stands for its value; every stored value but 8 and 14 shows "慢速". A
 // click writes the speed and reselects the set, so the timer and previews restart.
+constexpr TMemberKey kShownSpeed{.GetInt =
+                                     [](const TCatalogItem& r) {
+                                         const int speed = static_cast<const R&>(r).Speed;
+                                         return speed == 8 || speed == 14 ? speed : 20;
+                                     },
+                                 .SetInt = Member<&R::Speed>()->SetInt};
 TFieldBinding SpeedRadio(const char* component, int tag) {
-    TFieldBinding b = bind::Radio<&R::Speed>(component, tag);
-    b.GetInt = [](const TCatalogItem& r) {
-        const int speed = static_cast<const R&>(r).Speed;
-        return speed == 8 || speed == 14 ? speed : 20;
-    };
+    TFieldBinding b = bind::KeyBinding(component, &kShownSpeed, {TBindKind::Radio, tag});
     b.After = [](TEntryListPage& page) { page.Reselect(); };
     return b;
 }

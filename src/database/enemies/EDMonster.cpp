@@ -4,7 +4,6 @@
 #include "database/core/BattleScene.h"
 #include "database/core/MonsterRules.h"
 #include "database/enemies/EDMonsterAct.h"
-#include "events/core/DataBaseRows.h"
 #include "events/pickers/SelMonster.h"
 
 #include "controls/BoardImage.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
+#include "ZEV_RT/DataBaseUtils.h"
 #include "ZEV_RT/ND_Attrib.h"
 #include "ZEV_RT/ND_Item.h"
 #include "ZEV_RT/ND_Monster.h"

@@ -64,14 +64,11 @@ TFormEDItem& Page(TEntryListPage& page) { return static_cast<TFormEDItem&>(page)
 TFieldBinding SkillCombo(const char* component) { return bind::TableCombo<&R::SkillId>(component, &Skills); }
 
 // The usability list: the class flags in class mode, else the actor flags.
-TFieldBinding Usability() {
-    TFieldBinding b{"MarkListBox3", {TBindKind::Flags}};
-    b.Array = [](TCatalogItem& r) -> TByteArray& {
-        auto& item = static_cast<R&>(r);
-        return DBSystem().EquipByClass != 0 ? item.ClassFlags : item.ActorFlags;
-    };
-    return b;
-}
+constexpr TMemberKey kUsabilityFlags{.Array = [](TCatalogItem& r) -> TByteArray* {
+    auto& item = static_cast<R&>(r);
+    return DBSystem().EquipByClass != 0 ? &item.ClassFlags : &item.ActorFlags;
+}};
+TFieldBinding Usability() { return bind::KeyBinding("MarkListBox3", &kUsabilityFlags, {TBindKind::Flags}); }
 
 std::vector<TFieldBinding> Bindings() {
     TFieldBinding kind = bind::Combo<&R::ItemType>("ComboBox1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

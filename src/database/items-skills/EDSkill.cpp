@@ -63,12 +63,10 @@ TFieldBinding Slider(const char* component) {
 }
 
 // The sound's file name in its dash box; the box's click runs the picker.
-TFieldBinding SoundBox(const char* component) {
-    TFieldBinding b{component, {TBindKind::TextBox}};
-    b.GetText = [](const TCatalogItem& r) { return static_cast<const R&>(r).Sound.Name; };
-    b.SetText = [](TCatalogItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; };
-    return b;
-}
+constexpr TMemberKey kSoundName{
+    .GetText = [](const TCatalogItem& r) { return static_cast<const R&>(r).Sound.Name; },
+    .SetText = [](TCatalogItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; }};
+TFieldBinding SoundBox(const char* component) { return bind::KeyBinding(component, &kSoundName, {TBindKind::TextBox}); }
 
 std::vector<TFieldBinding> Bindings() {
     TFieldBinding kind = bind::IntBinding<&R::SkillType>("ComboBox1", {TBindKind::WordCombo});
@@ -80,9 +78,9 @@ std::vector<TFieldBinding> Bindings() {
         bind::Text<&R::Description>("OverEdit2", 50),
         kind,
         bind::Radio<&R::MpCostKind>("RadioButton1", 0),
-        bind::Dial<&R::MpCost>("DialEdit1"),
+        bind::PlainWhile(bind::Dial<&R::MpCost>("DialEdit1"), When(Member<&R::MpCostKind>(), 0)),
         bind::Radio<&R::MpCostKind>("RadioButton2", 1),
-        bind::Dial<&R::MpCostPercent>("DialEdit2"),
+        bind::PlainWhile(bind::Dial<&R::MpCostPercent>("DialEdit2"), When(Member<&R::MpCostKind>(), 1)),
         bind::Combo<&R::Scope>("ComboBox2", {0, 1, 2, 3, 4}),
         animation,
         bind::Dial<&R::BaseEffect>("DialEdit3"),
@@ -262,8 +260,6 @@ void TFormEDSkill::UpdateView() {
     const TNoxSkillItem* skill = Skill();
     if (!skill) return;
     TUpdating updating(*this);
-    DialEdit1->setEnabled(skill->MpCostKind == 0);
-    DialEdit2->setEnabled(skill->MpCostKind == 1);
     const auto panels = SkillKindPanels();
     for (size_t i = 0; i < Panels.size(); ++i) {
         const bool shown = PanelShown(panels[i], skill->SkillType);

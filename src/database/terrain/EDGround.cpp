@@ -42,12 +42,13 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBGround(); },
 
 std::array<int32_t, 4> Rates(const R& r) { return {r.SpecialRate1, r.SpecialRate2, r.SpecialRate4, r.SpecialRate8}; }
 
-int32_t& RateOf(R& r, int32_t kind) {
+// The key of a special kind's rate.
+const TMemberKey* RateKey(int32_t kind) {
     switch (kind) {
-    case 1: return r.SpecialRate1;
-    case 2: return r.SpecialRate2;
-    case 4: return r.SpecialRate4;
-    default: return r.SpecialRate8;
+    case 1: return Member<&R::SpecialRate1>();
+    case 2: return Member<&R::SpecialRate2>();
+    case 4: return Member<&R::SpecialRate4>();
+    default: return Member<&R::SpecialRate8>();
     }
 }
 
@@ -58,17 +59,15 @@ TFieldBinding SpecialBox(const char* component, int32_t kind) {
     b.After = [kind](TEntryListPage& page) {
         auto* r = static_cast<R*>(page.Current());
         if (!r || (r->SpecialBattles & kind) == 0) return;
-        int32_t& rate = RateOf(*r, kind);
-        rate = ClampSpecialRate(r->SpecialBattles, Rates(*r), kind, rate);
+        const TMemberKey& rate = *RateKey(kind);
+        rate.SetInt(*r, ClampSpecialRate(r->SpecialBattles, Rates(*r), kind, rate.GetInt(*r)));
     };
     return b;
 }
 
 // A special kind's rate: stored within what the other set kinds leave.
 TFieldBinding SpecialRate(const char* component, int32_t kind) {
-    TFieldBinding b{component, {TBindKind::Dial}};
-    b.GetInt = [kind](const TCatalogItem& r) { return RateOf(const_cast<R&>(static_cast<const R&>(r)), kind); };
-    b.SetInt = [kind](TCatalogItem& r, int v) { RateOf(static_cast<R&>(r), kind) = v; };
+    TFieldBinding b = bind::KeyBinding(component, RateKey(kind), {TBindKind::Dial});
     b.Filter = [kind](const TCatalogItem& item, int32_t v) {
         const auto& r = static_cast<const R&>(item);
         return ClampSpecialRate(r.SpecialBattles, Rates(r), kind, v);

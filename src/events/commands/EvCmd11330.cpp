@@ -1,7 +1,7 @@
 // The set-move-route command: the route editor edits the command's target,
 // frequency, options and route, which the command keeps in one line.
 #include "EvCmdBase.h"
-#include "events/EDMoveRoute.h"
+#include "events/commands/EDMoveRoute.h"
 #include "events/core/MoveRouteRules.h"
 
 #include "controls/Placement.h"

@@ -10,8 +10,6 @@
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
-#include <QStringList>
 
 namespace zev {
 
@@ -22,9 +20,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kButtonStep = 81;
 constexpr int kMargin = 8;
-
-// The builder's own flags of a declared row.
-constexpr unsigned kBuilderFlags = 0xFFFFFF;
 
 // A switch or variable picker on an id, placed as the binding says (by default
 // centred on its owner).
@@ -38,10 +33,6 @@ TPickResult PickId(QWidget& owner, int32_t& id, const TPickerPlace& place) {
     return {ok, picker.DbChanged};
 }
 
-[[noreturn]] void Refuse(const TEvCmdDecl& decl, const char* row, const char* what) {
-    throw EDeclarationError("Command " + std::to_string(decl.Code) + ", row " + (row ? row : "?") + ": " + what);
-}
-
 } // namespace
 
 const TIdBox kSwitchIdBox{&SwitchCaption, &PickId<TFormSelSwitch>};
@@ -50,67 +41,23 @@ const TTimerRule kTimerRule{[](int32_t seconds) { return SplitTimer(seconds).Min
                             [](int32_t seconds) { return SplitTimer(seconds).Seconds; }, &TimerWithMinutes,
                             &TimerWithSeconds};
 
-std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows) {
-    std::vector<int32_t> ids;
-    QStringList captions;
-    ids.reserve(rows.size());
-    captions.reserve(qsizetype(rows.size()));
-    for (const TEvIdRow& row : rows) {
-        ids.push_back(row.Id);
-        captions << FromCp936(row.Caption);
-    }
-    const QSignalBlocker quiet(combo);
-    combo.clear();
-    combo.addItems(captions);
-    return ids;
-}
-
 void CheckEvCmdDecl(const TEvCmdDecl& decl) {
-    const auto valueCount = int(decl.Values.size());
-    const auto names = [&](int value) { return value >= 0 && value < valueCount; };
-    const auto rules = [&](const TEvWhen& when) {
-        return (when.First.Value < 0 || names(when.First.Value)) && (when.Second.Value < 0 || names(when.Second.Value));
-    };
-    for (const TEvControl& c : decl.Controls) {
-        if (!c.Name) Refuse(decl, nullptr, "a control without a name");
-        const TEvBinding& b = c.Is;
-        const TBindKind kind = b.Bind.Kind;
-        if (kind != TBindKind::None && ControlKindOf(kind) != c.Kind)
-            Refuse(decl, c.Name, "the binding does not fit the control's kind");
-        if (kind == TBindKind::IdBox && !b.Bind.Box) Refuse(decl, c.Name, "an id box without its kind");
-        if (kind == TBindKind::TableCombo && !b.Table) Refuse(decl, c.Name, "a table combo box without its table");
-        if (kind == TBindKind::IdCombo && !b.Rows) Refuse(decl, c.Name, "a combo of ids without its rows");
-        if ((kind == TBindKind::Minutes || kind == TBindKind::Seconds) && !b.Bind.Timer)
-            Refuse(decl, c.Name, "a timer edit without its rule");
-        if (kind == TBindKind::TextBox && !b.Handler) Refuse(decl, c.Name, "a text box without its picker");
-        if (kind == TBindKind::Text || kind == TBindKind::TextBox) {
-            if (!decl.Text.Name) Refuse(decl, c.Name, "a text control in a command without a text");
-        } else if (kind != TBindKind::None && !names(b.Value)) {
-            Refuse(decl, c.Name, "the binding names no working value");
-        }
-        if ((b.Flags & efClampShown) && kind != TBindKind::Dial)
-            Refuse(decl, c.Name, "a clamp on show off a dial edit");
-        if (!rules(b.Enabled)) Refuse(decl, c.Name, "the rule names no working value");
-    }
-    if (!rules(decl.Text.When)) Refuse(decl, decl.Text.Name, "the text's rule names no working value");
+    const TRowScope scope{.Owner = "Command " + std::to_string(decl.Code),
+                          .ValueCount = int(decl.Values.size()),
+                          .Text = decl.Text.Name != nullptr};
+    CheckFormRows(scope, decl.Controls);
+    CheckRule(scope, decl.Text.Name, decl.Text.When);
+    const auto names = [&](int value) { return value >= 0 && value < scope.ValueCount; };
     for (const auto* table : {&decl.Reading, &decl.Writing})
-        for (const TEvParam& param : *table)
-            if (!names(param.Value) || !rules(param.When))
-                Refuse(decl, nullptr, "a parameter row names no working value");
+        for (const TEvParam& param : *table) {
+            if (!names(param.Value)) RefuseRow(scope, nullptr, "a parameter row names no working value");
+            CheckRule(scope, nullptr, param.When);
+        }
     for (const TEvParam& param : decl.Writing)
-        if (param.Present >= 0) Refuse(decl, nullptr, "a writing row that asks for a parameter's presence");
+        if (param.Present >= 0) RefuseRow(scope, nullptr, "a writing row that asks for a parameter's presence");
     for (const TEvParam& param : decl.Reading)
         if (param.Present >= 0 && !(param.Form & evbind::IfPresent))
-            Refuse(decl, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
-}
-
-bool TEvClause::Holds(std::span<const int32_t> values) const {
-    if (Value < 0) return true;
-    if (size_t(Value) >= values.size()) throw EAssertionFailed(__FILE__, __LINE__);
-    bool listed = false;
-    for (int i = 0; i < Count; ++i)
-        if (values[size_t(Value)] == In[i]) listed = true;
-    return listed != Negated;
+            RefuseRow(scope, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
 }
 
 TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
@@ -147,10 +94,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
         const TEvBinding& is = controls[i].Is;
         const TBinding binding{.Kind = is.Bind.Kind,
                                .Tag = is.Tag,
-                               .Flags = ((is.Flags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
-                                        ((is.Flags & efHidden) ? unsigned(bfHidden) : 0u) |
-                                        ((is.Flags & efClampShown) ? unsigned(bfClampShown) : 0u) |
-                                        ((is.Flags & efAlwaysFallBack) ? unsigned(bfAlwaysFallBack) : 0u),
+                               .Flags = BindingFlags(is.Flags),
                                .Table = is.Table,
                                .Box = is.Bind.Box,
                                .Timer = is.Bind.Timer};
@@ -159,7 +103,7 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
             field = FBinder.Bind(control, binding,
                                  TTextAccess{[this] { return Text; }, [this](const std::string& v) { Text = v; }});
         } else {
-            const auto index = size_t(is.Value);
+            const auto index = size_t(is.Value.Index);
             field = FBinder.Bind(control, binding,
                                  TIntAccess{[this, index] { return Values.at(index); },
                                             [this, index](int32_t v) { Values.at(index) = v; }});

@@ -17,6 +17,7 @@
 #include "EvCmdBase.h"
 #include "controls/FieldBinding.h"
 #include "controls/FormBuilder.h"
+#include "controls/FormRow.h"
 #include "events/core/EvBlockCodec.h"
 #include "events/core/EventRows.h"
 
@@ -34,49 +35,10 @@ class TFormEvCmdDecl;
 class TLastUsedText;
 class TLastUsedValue;
 
-// A rule over the working values: a clause "working value Value is one of
-// In[0..Count)" (negated: "is none of them"), and optionally a second clause that must
-// hold as well; each clause carries its own negation. A clause of Value -1 always
-// holds, so the empty rule is "always". Enable rules, reading rows and writing rows
-// take the same forms:
-//   When(Kind, 0)                      Kind is 0
-//   WhenNot(Kind, 0, 7)                Kind is neither 0 nor 7
-//   When(Operation, 0).And(Kind, 1)    both
-//   When(Operation, 0).AndNot(Kind, 1) Operation is 0 and Kind is not 1
-struct TEvClause {
-    int8_t Value = -1;
-    bool Negated = false;
-    uint8_t Count = 0;
-    int32_t In[4] = {};
-    bool Holds(std::span<const int32_t> values) const;
-};
-template <class... T>
-constexpr TEvClause EvClause(bool negated, int value, T... in) {
-    static_assert(sizeof...(in) >= 1 && sizeof...(in) <= 4);
-    return TEvClause{int8_t(value), negated, uint8_t(sizeof...(in)), {int32_t(in)...}};
-}
-struct TEvWhen {
-    TEvClause First = {};
-    TEvClause Second = {};
-    template <class... T>
-    constexpr TEvWhen And(int value, T... in) const {
-        return {First, EvClause(false, value, in...)};
-    }
-    template <class... T>
-    constexpr TEvWhen AndNot(int value, T... in) const {
-        return {First, EvClause(true, value, in...)};
-    }
-    bool Holds(std::span<const int32_t> values) const { return First.Holds(values) && Second.Holds(values); }
-    constexpr bool Always() const { return First.Value < 0 && Second.Value < 0; }
-};
-template <class... T>
-constexpr TEvWhen When(int value, T... in) {
-    return {EvClause(false, value, in...)};
-}
-template <class... T>
-constexpr TEvWhen WhenNot(int value, T... in) {
-    return {EvClause(true, value, in...)};
-}
+// The rules over the working values (When, WhenNot, And, AndNot) are the rows' rules
+// (controls/FormRow.h), keyed by the values' indexes.
+using TEvClause = TClause;
+using TEvWhen = TWhen;
 
 // A working value: its start value and where it is remembered (by default in the
 // dialog's own record; Shared names a value shared with other dialogs). The values
@@ -99,13 +61,7 @@ struct TEvText {
     TEvWhen When = {};
 };
 
-// How a control shows and sets its working value: a kind of the binding core
-// (controls/FieldBinding.h) and, for an id box, the box's own kind.
-struct TEvBind {
-    TBindKind Kind = TBindKind::None;
-    const TIdBox* Box = nullptr;
-    const TTimerRule* Timer = nullptr;
-};
+using TEvBind = TBind;
 
 // The id boxes of command dialogs: a dash box showing SwitchCaption, whose click runs
 // the switch picker; the same with VariableCaption and the variable picker.
@@ -142,61 +98,21 @@ inline constexpr TEvBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
 inline constexpr TEvBind Slider{TBindKind::Slider};
 } // namespace evbind
 
-// Flags of a declared control.
-enum : unsigned {
-    efRefresh = 0x1000000,         // UpdateControls runs after the control's change
-    efPlainEnable = 0x2000000,     // disabled by its rule but still showing its value
-    efHidden = 0x10000000,         // hidden, not disabled, while its rule fails (a group and
-                                   // its controls go out of view together)
-    efClampShown = 0x20000000,     // a dial edit: showing the value stores it clamped to the edit's limits
-    efAlwaysFallBack = 0x40000000, // a combo of ids: its fallback applies disabled too
-};
-
-struct TEvRect {
-    int Left, Top, Width, Height;
-};
-
-using TEvTable = TCatalog& (*)();
-// The table function of a database table, as a TEvTable: TableOf<&DBItem>.
-template <auto Table>
-TCatalog& TableOf() {
-    return Table();
-}
+using TEvRect = TRowBox;
+using TEvTable = TTableFn;
 using TEvHandler = void (*)(TFormEvCmdDecl& dialog);
 
 // What a declared control does beyond its builder row, named in the row with
 // designated initializers: {.Bind = Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}.
-struct TEvBinding {
-    TEvBind Bind = {};
-    int8_t Value = -1; // the working value (TextEdit: the working text)
-    int32_t Tag = 0;
-    TEvWhen Enabled = {};
-    unsigned Flags = 0;           // the builder's (cfDefault ... cfWhileUpdating) and the above
-    TEvTable Table = nullptr;     // TableCombo; Dial: its maximum is the table's count (at least 1)
-    TEvHandler Handler = nullptr; // runs after the binding's own change
-    TEvIdRowsFn Rows = nullptr;   // IdCombo: its rows in the dialog's context
-};
+// The handler runs after the binding's own change; an IdCombo's rows come from the
+// dialog's context.
+using TEvBinding = TRowBinding<TFormEvCmdDecl, TEvIdRowsFn>;
 
-// Fills a combo of ids with rows (captions converted, no change signalled) and
-// answers their ids in row order: the declared combos of ids are filled so when the
-// dialog shows, and a hook that shows a combo of ids itself fills it so and shows
-// it through ShowIdCombo (controls/FieldBinding.h).
-std::vector<int32_t> FillIdCombo(QComboBox& combo, const TEvIdRows& rows);
-
-// One control: the builder's row (kind, component name, caption, geometry, parent)
-// and its binding to a working value, its enable rule and flags. Disabled by its
-// rule, a control is emptied as EnableControls does (combo boxes lose their
+// One control: a row of controls/FormRow.h keyed by the working values. Disabled by
+// its rule, a control is emptied as EnableControls does (combo boxes lose their
 // selection, dial edits, edits and dash boxes their text) unless efPlainEnable; the
-// value stays. A declaration is checked when its dialog is built: each binding's
-// kind takes the row's control kind, and every value index names a working value.
-struct TEvControl {
-    TKind Kind;
-    const char* Name;
-    const char* Caption;
-    TEvRect Box;
-    const char* Parent = nullptr; // a group or frame listed above; the form when null
-    TEvBinding Is = {};
-};
+// value stays. A declaration is checked when its dialog is built (CheckEvCmdDecl).
+using TEvControl = TFormRow<TFormEvCmdDecl, TEvIdRowsFn>;
 
 // The forms of a parameter row, ORed: LowByte reads the parameter's low 8 bits;
 // Bool writes 1 for a non-zero value and 0 otherwise (a flag kept in a byte);
@@ -206,15 +122,6 @@ struct TEvControl {
 namespace evbind {
 enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02, IfPresent = 0x04 };
 } // namespace evbind
-
-// The index of the row named `name` in a control table, found while compiling: a
-// name that no row has does not compile. A dialog class reaches a control of its
-// table through it (StoreControl), so a renamed row fails the build.
-consteval int RowNamed(std::span<const TEvControl> controls, std::string_view name) {
-    for (size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].Name && std::string_view(controls[i].Name) == name) return int(i);
-    throw "no control row of that name";
-}
 
 // A row of the reading or writing table: parameter Index <-> working value Value,
 // when the condition holds (checked on the values as they are at that row), in the
@@ -260,11 +167,6 @@ struct TEvCmdDecl {
 // Checks a declaration: raises EDeclarationError naming the code and the row when a
 // binding does not fit its row's control kind or names no working value.
 void CheckEvCmdDecl(const TEvCmdDecl& decl);
-
-class EDeclarationError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class TFormEvCmdDecl : public TFormEvCmdBase {
     Q_OBJECT

@@ -6,28 +6,9 @@
 
 namespace zev {
 
-namespace {
-
-// A first row of id 0, then every entry of the table with its name, the id being
-// its position + 1 (the id a damaged table holds does not matter).
-template <class TTable>
-TEvIdRows FirstThenEntries(const TTable& table, const std::string& first) {
-    TEvIdRows rows;
-    rows.reserve(static_cast<size_t>(table.Count()) + 1);
-    rows.push_back({0, first});
-    for (int i = 0; i < table.Count(); ++i) rows.push_back({i + 1, table[i].Name});
-    return rows;
-}
-
-} // namespace
-
-TEvIdRows ClassOrNoneRows(const TEventContext& /*context*/) { return FirstThenEntries(DBJob(), CP("(无)")); }
-
-TEvIdRows ItemOrNoneRows(const TEventContext& /*context*/) { return FirstThenEntries(DBItem(), CP("(无)")); }
-
-TEvIdRows CommandOrAllRows(const TEventContext& /*context*/) {
-    return FirstThenEntries(DBBattle().Commands, CP("(全部)"));
-}
+TIdRows ClassOrNoneRows(const TEventContext& /*context*/) { return ClassOrNoneRows(); }
+TIdRows ItemOrNoneRows(const TEventContext& /*context*/) { return ItemOrNoneRows(); }
+TIdRows CommandOrAllRows(const TEventContext& /*context*/) { return CommandOrAllRows(); }
 
 TCatalog& BattleCommandTable() { return DBBattle().Commands; }
 

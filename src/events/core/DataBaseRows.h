@@ -12,15 +12,12 @@ class TCatalog;
 
 namespace zev {
 
-// "(无)" (id 0), then every class of the class table with its name, the id being its
-// position + 1. A value no row carries shows "(无)" (fallback 0).
-TEvIdRows ClassOrNoneRows(const TEventContext& context);
-// "(无)" (id 0), then every item of the item table with its name, the id being its
-// position + 1, as ClassOrNoneRows is for classes.
-TEvIdRows ItemOrNoneRows(const TEventContext& context);
-// "(全部)" (id 0), then every command of the battle settings with its name, the id
-// being its position + 1. A value no row carries shows "(全部)" (fallback 0).
-TEvIdRows CommandOrAllRows(const TEventContext& context);
+// The rows over the database's tables (ZEV_RT/DataBaseUtils.h) as rows functions of
+// the command dialogs: the context plays no part. A value no row carries shows the
+// first row (fallback 0).
+TIdRows ClassOrNoneRows(const TEventContext& context);
+TIdRows ItemOrNoneRows(const TEventContext& context);
+TIdRows CommandOrAllRows(const TEventContext& context);
 
 // The battle settings' commands (DBBattle().Commands), as the table of a combo of
 // table entries.

@@ -18,20 +18,20 @@ constexpr int32_t kSecondTimerStored = 9;
 constexpr int32_t kSecondTimerRow = 2;
 
 // The five characters (captions as given), then the events of the context's map.
-TEvIdRows CharactersThenEvents(const TEventContext& context, const std::string& airship) {
-    TEvIdRows rows;
+TIdRows CharactersThenEvents(const TEventContext& context, const std::string& airship) {
+    TIdRows rows;
     int32_t id = kFirstCharacter;
     for (const std::string* caption : {&CP("主角"), &CP("小型船"), &CP("大型船"), &airship, &CP("这个事件")})
         rows.push_back({id++, *caption});
-    TEvIdRows events = MapEventRows(context.Map, context.EventId, context.Event);
+    TIdRows events = MapEventRows(context.Map, context.EventId, context.Event);
     rows.insert(rows.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
     return rows;
 }
 
 } // namespace
 
-TEvIdRows MapEventRows(const TNoxMap* map, int32_t eventId, const TNoxEventItem* event) {
-    TEvIdRows rows;
+TIdRows MapEventRows(const TNoxMap* map, int32_t eventId, const TNoxEventItem* event) {
+    TIdRows rows;
     if (!map) return rows;
     rows.reserve(size_t(map->Events.Count()));
     for (int i = 0; i < map->Events.Count(); ++i) {
@@ -57,12 +57,12 @@ std::vector<std::string> TroopMemberRows(const TNoxMonGroupItem* troop) {
     return rows;
 }
 
-TEvIdRows CharacterRows(const TEventContext& context) { return CharactersThenEvents(context, CP("飞型船")); }
+TIdRows CharacterRows(const TEventContext& context) { return CharactersThenEvents(context, CP("飞型船")); }
 
-TEvIdRows EventTargetRows(const TEventContext& context) { return CharactersThenEvents(context, CP("飞行船")); }
+TIdRows EventTargetRows(const TEventContext& context) { return CharactersThenEvents(context, CP("飞行船")); }
 
-TEvIdRows MemberRows(const TEventContext& context) {
-    TEvIdRows rows;
+TIdRows MemberRows(const TEventContext& context) {
+    TIdRows rows;
     int32_t index = 0;
     for (std::string& caption : TroopMemberRows(context.Troop)) rows.push_back({index++, std::move(caption)});
     return rows;

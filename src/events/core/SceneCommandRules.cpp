@@ -84,9 +84,9 @@ std::vector<std::string> InnMessageRows() {
     return rows;
 }
 
-TEvIdRows AnimationTargetRows(const TEventContext& context) {
-    TEvIdRows rows{{-1, CP("敌方全体")}};
-    TEvIdRows members = MemberRows(context);
+TIdRows AnimationTargetRows(const TEventContext& context) {
+    TIdRows rows{{-1, CP("敌方全体")}};
+    TIdRows members = MemberRows(context);
     const auto n = int32_t(members.size());
     rows.insert(rows.end(), std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
     rows.push_back({n, CP("全主角群体")});
@@ -118,9 +118,9 @@ int32_t ReadAnimationTarget(const TNoxEventScriptLine& line, int32_t memberCount
     return line.GetParam(4);
 }
 
-TEvIdRows CallEventRows(const TEventContext& context) {
-    TEvIdRows rows{{kThisEvent, CP("这个事件")}};
-    TEvIdRows events = MapEventRows(context.Map, context.EventId, context.Event);
+TIdRows CallEventRows(const TEventContext& context) {
+    TIdRows rows{{kThisEvent, CP("这个事件")}};
+    TIdRows events = MapEventRows(context.Map, context.EventId, context.Event);
     rows.insert(rows.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
     return rows;
 }

@@ -36,7 +36,7 @@ std::vector<std::string> InnMessageRows();
 // The targets of a battle animation in the context's troop of n members: -1
 // "敌方全体", 0..n-1 the members, n "全主角群体", then n + 1 + j for the actor at
 // table position j (names only).
-TEvIdRows AnimationTargetRows(const TEventContext& context);
+TIdRows AnimationTargetRows(const TEventContext& context);
 
 struct TAnimationTargetParams {
     int32_t P1 = 0, P3 = 0, P4 = 0;
@@ -56,7 +56,7 @@ int32_t ReadAnimationTarget(const TNoxEventScriptLine& line, int32_t memberCount
 
 // The events a call-event command calls directly: 10005 "这个事件", then the map's
 // events (the edited one under its working name).
-TEvIdRows CallEventRows(const TEventContext& context);
+TIdRows CallEventRows(const TEventContext& context);
 // The highest page of a call-event command's event (at least 1): the working copy's
 // page count for 10005 or the edited event (1 without a working copy), else the
 // map's event's.

@@ -17,35 +17,35 @@ TEST(DataBaseRows, ClassOrNoneWithEmptyAndFilledTables) {
     TScopedGlobalDataBase db;
     const TEventContext context{};
     DBJob().Clear();
-    EXPECT_EQ(ClassOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}}));
+    EXPECT_EQ(ClassOrNoneRows(context), (TIdRows{{0, Cp("(无)")}}));
     DBJob().Reset(3);
     DBJob()[0].Name = Cp("战士");
     DBJob()[2].Name = Cp("法师");
     DBJob()[1].Id = 9; // the id a damaged table holds does not matter: the position does
-    EXPECT_EQ(ClassOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}, {1, Cp("战士")}, {2, ""}, {3, Cp("法师")}}));
+    EXPECT_EQ(ClassOrNoneRows(context), (TIdRows{{0, Cp("(无)")}, {1, Cp("战士")}, {2, ""}, {3, Cp("法师")}}));
 }
 
 TEST(DataBaseRows, ItemOrNoneWithEmptyAndFilledTables) {
     TScopedGlobalDataBase db;
     const TEventContext context{};
     DBItem().Clear();
-    EXPECT_EQ(ItemOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}}));
+    EXPECT_EQ(ItemOrNoneRows(context), (TIdRows{{0, Cp("(无)")}}));
     DBItem().Reset(2);
     DBItem()[0].Name = Cp("药草");
     DBItem()[1].Id = 7; // the position gives the id
-    EXPECT_EQ(ItemOrNoneRows(context), (TEvIdRows{{0, Cp("(无)")}, {1, Cp("药草")}, {2, ""}}));
+    EXPECT_EQ(ItemOrNoneRows(context), (TIdRows{{0, Cp("(无)")}, {1, Cp("药草")}, {2, ""}}));
 }
 
 TEST(DataBaseRows, CommandOrAllWithEmptyAndFilledTables) {
     TScopedGlobalDataBase db;
     const TEventContext context{};
     DBBattle().ResetCommands(0);
-    EXPECT_EQ(CommandOrAllRows(context), (TEvIdRows{{0, Cp("(全部)")}}));
+    EXPECT_EQ(CommandOrAllRows(context), (TIdRows{{0, Cp("(全部)")}}));
     EXPECT_EQ(BattleCommandTable().Count(), 0);
     DBBattle().ResetCommands(2);
     DBBattle().Commands[0].Name = Cp("攻击");
     DBBattle().Commands[1].Name = Cp("防御");
-    EXPECT_EQ(CommandOrAllRows(context), (TEvIdRows{{0, Cp("(全部)")}, {1, Cp("攻击")}, {2, Cp("防御")}}));
+    EXPECT_EQ(CommandOrAllRows(context), (TIdRows{{0, Cp("(全部)")}, {1, Cp("攻击")}, {2, Cp("防御")}}));
     EXPECT_EQ(&BattleCommandTable(), static_cast<TCatalog*>(&DBBattle().Commands));
 }
 

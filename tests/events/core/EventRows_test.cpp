@@ -14,9 +14,9 @@ using namespace zevtest;
 namespace {
 
 // The rows with their captions in UTF-8.
-std::vector<std::pair<int32_t, std::string>> Shown(const TEvIdRows& rows) {
+std::vector<std::pair<int32_t, std::string>> Shown(const TIdRows& rows) {
     std::vector<std::pair<int32_t, std::string>> shown;
-    for (const TEvIdRow& r : rows) shown.emplace_back(r.Id, Utf8(r.Caption));
+    for (const TIdRow& r : rows) shown.emplace_back(r.Id, Utf8(r.Caption));
     return shown;
 }
 using TShown = std::vector<std::pair<int32_t, std::string>>;

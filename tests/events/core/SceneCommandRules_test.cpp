@@ -85,15 +85,15 @@ TEST_F(SceneCommandRules, MessageSetsJoinTheirTerms) {
 TEST_F(SceneCommandRules, AnimationTargetsAreTheRowsOfTheTroopAndTheParty) {
     TNoxMonGroupItem three;
     Fill(three, 3);
-    const TEvIdRows rows = AnimationTargetRows({.Troop = &three});
+    const TIdRows rows = AnimationTargetRows({.Troop = &three});
     std::vector<int32_t> ids;
-    for (const TEvIdRow& row : rows) ids.push_back(row.Id);
+    for (const TIdRow& row : rows) ids.push_back(row.Id);
     EXPECT_EQ(ids, (std::vector<int32_t>{-1, 0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(Utf8(rows[0].Caption), "敌方全体");
     EXPECT_EQ(Utf8(rows[1].Caption), "1:史莱姆");
     EXPECT_EQ(Utf8(rows[4].Caption), "全主角群体");
     EXPECT_EQ(Utf8(rows[6].Caption), "小红");
-    const TEvIdRows none = AnimationTargetRows({});
+    const TIdRows none = AnimationTargetRows({});
     ASSERT_EQ(none.size(), 4u);
     EXPECT_EQ(none[1].Id, 0);
     EXPECT_EQ(Utf8(none[1].Caption), "全主角群体");
@@ -189,7 +189,7 @@ TEST_F(SceneCommandRules, CallEventRowsAndTheirPages) {
     const TEventContext common = World.MapContext();
     const TEventContext edited = World.EditedEventContext();
     std::vector<std::string> captions;
-    for (const TEvIdRow& row : CallEventRows(edited)) captions.push_back(std::to_string(row.Id) + Utf8(row.Caption));
+    for (const TIdRow& row : CallEventRows(edited)) captions.push_back(std::to_string(row.Id) + Utf8(row.Caption));
     EXPECT_EQ(captions, (std::vector<std::string>{"10005这个事件", "3新名字", "5宝箱"}));
     const struct {
         const TEventContext* Context;

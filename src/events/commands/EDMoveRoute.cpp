@@ -1,4 +1,4 @@
-#include "events/EDMoveRoute.h"
+#include "events/commands/EDMoveRoute.h"
 
 #include "events/core/EventRows.h"
 #include "events/core/MoveRouteRules.h"
@@ -149,7 +149,7 @@ void TFormEDMoveRoute::FormShow() {
         TUpdating updating(*this);
         while (ComboBox1->count() > kFixedTargetCount) ComboBox1->removeItem(ComboBox1->count() - 1);
         for (int32_t t = kTargetHero; t <= kTargetThisEvent; ++t) Targets.push_back(t);
-        for (const TEvIdRow& row : MapEventRows(Context.Map, Context.EventId, Context.Event)) {
+        for (const TIdRow& row : MapEventRows(Context.Map, Context.EventId, Context.Event)) {
             Targets.push_back(row.Id);
             ComboBox1->addItem(FromCp936(row.Caption));
         }
