@@ -5,6 +5,7 @@
 #include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/RuntimeData.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 #include "platform/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -264,4 +265,13 @@ BENCHMARK(BM_TreeAddMaps)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The editor's own heap setting first (src/app/ZevLumoMain.cpp), so that the loads are
+// timed as the editor runs them.
+int main(int argc, char** argv) {
+    KeepFreedHeap();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,8 +5,11 @@
 #include "app/MainWindow.h"
 #include "app/Ports.h"
 #include "editor/Startup.h"
+#include "platform/Memory.h"
 
 int main(int argc, char** argv) {
+    // Before anything is allocated: maps loaded and dropped reuse the heap they freed.
+    zev::KeepFreedHeap();
     zev::app::InstallPorts();
     return zev::RunEditorStartup(argc, argv, zev::EditorStartupParts(zev::app::MakeMainWindow));
 }
