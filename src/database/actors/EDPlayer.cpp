@@ -13,7 +13,7 @@
 #include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
-#include "events/AppearancePreview.h"
+#include "events/commands/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 #include "platform/qt/QtText.h"
 

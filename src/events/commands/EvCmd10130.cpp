@@ -5,7 +5,7 @@
 #include "ZEV_RT/RuntimeData.h"
 #include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "events/AppearancePreview.h"
+#include "events/commands/AppearancePreview.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 
 #include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "events/AppearancePreview.h"
+#include "events/commands/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 
 #include "ZEV_RT/ND_Player.h"

@@ -3,7 +3,7 @@
 
 #include "controls/Placement.h"
 #include "controls/ScrollFrame.h"
-#include "events/AppearancePreview.h"
+#include "events/commands/AppearancePreview.h"
 
 #include "ZEV_RT/ND_Player.h"
 

@@ -16,7 +16,7 @@
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/SmartListBox.h"
-#include "events/AppearancePreview.h"
+#include "events/commands/AppearancePreview.h"
 #include "events/pickers/SelChar.h"
 
 #include "ZEV_RT/CindralBitmap.h"

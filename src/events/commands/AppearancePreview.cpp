@@ -1,4 +1,4 @@
-#include "events/AppearancePreview.h"
+#include "events/commands/AppearancePreview.h"
 
 #include "controls/BoardImage.h"
 #include "controls/NoxBase.h"
