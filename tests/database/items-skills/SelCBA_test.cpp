@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include <filesystem>
 #include <map>
@@ -139,6 +140,30 @@ TEST_F(SelCBADialog, AfterImageButtonsDoNotTouch) {
     EXPECT_EQ(shown->parentWidget(), hidden->parentWidget());
     EXPECT_GE(hidden->x() - textEnd(shown), 4);
     EXPECT_EQ(shown->y(), hidden->y());
+}
+
+// A real click on each after-image caption chooses its button, once, and the choice
+// stays when the dialog shows its values again.
+TEST_F(SelCBADialog, ClickingTheAfterImageCaptionsChoosesEachOnce) {
+    TFormSelCBA dialog(&Owner);
+    dialog.Setup(Sword());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Choose(dialog.ComboBox3, 1); // moving, so the after-image radios are enabled
+    ASSERT_TRUE(dialog.RadioButton3->isEnabled());
+    const struct {
+        QRadioButton* Radio;
+        int Stored;
+    } cases[] = {{dialog.RadioButton3, 1}, {dialog.RadioButton4, 0}, {dialog.RadioButton3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Radio->text().toStdString());
+        // The caption's last character: the place where the two buttons came closest.
+        const int end = c.Radio->width() - 4;
+        UserClick(*c.Radio, QPoint(end, c.Radio->height() / 2));
+        EXPECT_EQ(Setting(0).AfterImage, c.Stored);
+        dialog.Setup(Sword()); // shows the values again
+        EXPECT_TRUE(c.Radio->isChecked());
+    }
 }
 
 TEST_F(SelCBADialog, MovementKindAndThrowingEnableTheirControls) {
