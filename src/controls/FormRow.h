@@ -158,6 +158,42 @@ struct TBind {
     const TTimerRule* Timer = nullptr;
 };
 
+// The binding kinds as rows name them ({.Bind = bind::Radio}, or Radio under
+// `using namespace bind`). An id box's kind and a timer's rule come from the layer
+// that owns the picker (bind::SwitchBox and the like).
+namespace bind {
+inline constexpr TBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
+inline constexpr TBind Dial{TBindKind::Dial};             // limits in the caption; Tag: the offset shown;
+                                                          // .Table: its count the maximum
+inline constexpr TBind Check{TBindKind::Check};           // 0 / 1; Tag: the bits of a flag set
+inline constexpr TBind TableCombo{TBindKind::TableCombo}; // Table's names; value = row + 1
+inline constexpr TBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row + Tag, or
+                                                          // the entry's value of Entries
+inline constexpr TBind TextEdit{TBindKind::Text};         // a text; Tag = its byte limit (0: none)
+// A dash box showing a text; its click runs the row's Handler (a picker that sets
+// the text), then the controls are filled again.
+inline constexpr TBind TextBox{TBindKind::TextBox};
+// The rows of the row's Rows function; value = the chosen row's id. A dialog: a
+// value no row carries becomes Tag (the fallback) at every showing; a page: a value
+// above every row's id shows the fallback's row, and the value is kept.
+inline constexpr TBind IdCombo{TBindKind::IdCombo};
+// A slider; Tag = the scale (0 or 1: one to one, 10: a tone row's ten per cent a
+// step). Shown at value div scale within its limits, the value unchanged; moved, the
+// value := position x scale. A slider and a dial edit on one value are a pair: a
+// change of either shows the new value in the other, whose own change then does
+// nothing.
+inline constexpr TBind Slider{TBindKind::Slider};
+// A check-mode mark list over a flag array member: line i shows flag i + 1. The
+// lines are the names of .Table when given, else the form fills them.
+inline constexpr TBind Flags{TBindKind::Flags};
+// A colour picker of a colour index; an index outside its colours shows none and is
+// kept.
+inline constexpr TBind ColorPicker{TBindKind::ColorPicker};
+// An id box of the box given: a dash box showing its caption, whose click runs its
+// picker.
+constexpr TBind IdBox(const TIdBox* box) { return {TBindKind::IdBox, box}; }
+} // namespace bind
+
 // Flags of a row, beside the builder's (cfDefault ... cfAlignClient, below 0x1000000).
 enum : unsigned {
     efRefresh = 0x1000000,         // the store shows every control again after the control's change
@@ -166,6 +202,7 @@ enum : unsigned {
                                    // its controls go out of view together)
     efClampShown = 0x20000000,     // a dial edit: showing the value stores it clamped to the edit's limits
     efAlwaysFallBack = 0x40000000, // a combo of ids: its fallback applies disabled too
+    efListLine = 0x4000000,        // a page's record name: the entry's list line follows a change
 };
 // The builder's own flags of a row.
 inline constexpr unsigned kBuilderFlags = 0xFFFFFF;
@@ -273,6 +310,20 @@ void CheckRule(const TRowScope& scope, const char* row, const TWhen& when);
 template <class TStore, class TRowsFn>
 void CheckFormRows(const TRowScope& scope, std::span<const TFormRow<TStore, TRowsFn>> rows) {
     for (const auto& row : rows) CheckRow(scope, FactsOf(row.Kind, row.Name, row.Is));
+}
+
+// A row's handler that runs a member function of the store's class (the class taken
+// from the member): {.Handler = &Call<&TFormEDItem::RadioButton5Click>}. Values after
+// the member are its arguments: &Call<&TFormEvCmd11750::PickTile, 0>.
+template <class Member>
+struct TMemberClass;
+template <class C, class R, class... A>
+struct TMemberClass<R (C::*)(A...)> {
+    using Class = C;
+};
+template <auto Member, auto... Args, class TStore>
+void Call(TStore& store) {
+    (static_cast<typename TMemberClass<decltype(Member)>::Class&>(store).*Member)(Args...);
 }
 
 } // namespace zev

@@ -88,7 +88,7 @@ struct TFieldBinding {
     TWhen Enabled = {};
 };
 
-namespace bind {
+namespace pagebind {
 
 // A binding of a member's key.
 inline TFieldBinding KeyBinding(const char* component, const TMemberKey* key, TBinding binding) {
@@ -186,7 +186,7 @@ inline TFieldBinding PlainWhile(TFieldBinding b, TWhen rule) {
     return b;
 }
 
-} // namespace bind
+} // namespace pagebind
 
 class TEntryListPage : public TFormDataBaseBase {
     Q_OBJECT

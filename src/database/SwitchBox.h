@@ -18,7 +18,7 @@ inline TBinding SwitchBoxBinding(TPickerPlace place = {}) {
     return {.Kind = TBindKind::IdBox, .Box = &kRecordSwitchBox, .Place = place};
 }
 
-namespace bind {
+namespace pagebind {
 
 // A page's switch box over an id member.
 template <auto M>
@@ -26,6 +26,6 @@ TFieldBinding SwitchBox(const char* component, TPickerPlace place = {}) {
     return IntBinding<M>(component, SwitchBoxBinding(place));
 }
 
-} // namespace bind
+} // namespace pagebind
 
 } // namespace zev

@@ -46,8 +46,8 @@ public:
     explicit TRepairingPage(QWidget* owner, const zev::TEntryListDecl& list = kList)
         : TEntryListPage(
               owner, list,
-              {zev::bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
-               zev::bind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); })}) {
+              {zev::pagebind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
+               zev::pagebind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); })}) {
         using F = TRepairingPage;
         zev::BuildForm<F>(*this, {"page", 400, 300},
                           {
@@ -139,10 +139,10 @@ public:
     explicit TMirrorPage(QWidget* owner)
         : TEntryListPage(
               owner, kItems,
-              {zev::bind::Flags<&I::StateFlags>("MarkListBox1", []() -> zev::TCatalog& { return zev::DBStatus(); }),
-               zev::bind::Flags<&I::StateFlags>("MarkListBox2", []() -> zev::TCatalog& { return zev::DBStatus(); }),
-               zev::bind::Check<&I::Cursed>("CheckBox1"), zev::bind::Check<&I::Cursed>("CheckBox2"),
-               zev::bind::Flags<&I::AttribFlags>("MarkListBox3")}) {
+              {zev::pagebind::Flags<&I::StateFlags>("MarkListBox1", []() -> zev::TCatalog& { return zev::DBStatus(); }),
+               zev::pagebind::Flags<&I::StateFlags>("MarkListBox2", []() -> zev::TCatalog& { return zev::DBStatus(); }),
+               zev::pagebind::Check<&I::Cursed>("CheckBox1"), zev::pagebind::Check<&I::Cursed>("CheckBox2"),
+               zev::pagebind::Flags<&I::AttribFlags>("MarkListBox3")}) {
         using F = TMirrorPage;
         zev::BuildForm<F>(
             *this, {"page", 500, 300},
@@ -222,7 +222,7 @@ namespace {
 // over a member of the record.
 zev::TFieldBinding SwitchWhileUsed() {
     zev::TFieldBinding b =
-        zev::bind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); });
+        zev::pagebind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); });
     b.Enabled = zev::When(zev::Member<&R::SwitchUsed>(), 1);
     return b;
 }
@@ -230,7 +230,7 @@ zev::TFieldBinding SwitchWhileUsed() {
 class TRulePage : public zev::TEntryListPage {
 public:
     TRulePage(QWidget* owner, zev::TFieldBinding second)
-        : TEntryListPage(owner, kList, {zev::bind::Check<&R::SwitchUsed>("CheckBox1"), std::move(second)}) {
+        : TEntryListPage(owner, kList, {zev::pagebind::Check<&R::SwitchUsed>("CheckBox1"), std::move(second)}) {
         using F = TRulePage;
         zev::BuildForm<F>(*this, {"page", 400, 300},
                           {
@@ -258,7 +258,7 @@ TEST_F(EntryListPageLoading, ARuleOverAMemberEnablesItsControlWithTheRecord) {
 
 TEST_F(EntryListPageLoading, AKeyThatCannotShowItsKindIsRefusedWhenThePageIsMade) {
     // A text member bound as a combo of ids.
-    zev::TFieldBinding wrong = zev::bind::KeyBinding("ComboBox2", zev::Member<&R::Name>(), {zev::TBindKind::IdCombo});
+    zev::TFieldBinding wrong = zev::pagebind::KeyBinding("ComboBox2", zev::Member<&R::Name>(), {zev::TBindKind::IdCombo});
     EXPECT_THROW(TRulePage(&Owner, wrong), zev::EDeclarationError);
 }
 

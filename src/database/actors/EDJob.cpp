@@ -43,13 +43,13 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBJob(); },
 
 std::vector<TFieldBinding> Bindings() {
     TFieldBinding battler =
-        bind::TableCombo<&R::BattlerAnimation>("ComboBox7", []() -> TCatalog& { return DBAnimation2(); });
+        pagebind::TableCombo<&R::BattlerAnimation>("ComboBox7", []() -> TCatalog& { return DBAnimation2(); });
     battler.After = [](TEntryListPage& page) { static_cast<TFormEDJob&>(page).ReloadPoses(); };
-    return {bind::Name("OverEdit1", 12),
-            bind::Check<&R::TwoWeapons>("CheckBox3"),
-            bind::Check<&R::FixedEquipment>("CheckBox4"),
-            bind::Check<&R::AiControl>("CheckBox5"),
-            bind::Check<&R::StrongDefense>("CheckBox6"),
+    return {pagebind::Name("OverEdit1", 12),
+            pagebind::Check<&R::TwoWeapons>("CheckBox3"),
+            pagebind::Check<&R::FixedEquipment>("CheckBox4"),
+            pagebind::Check<&R::AiControl>("CheckBox5"),
+            pagebind::Check<&R::StrongDefense>("CheckBox6"),
             battler};
 }
 

@@ -59,21 +59,21 @@ TFieldBinding Then(TFieldBinding b) {
 
 std::vector<TFieldBinding> Bindings() {
     return {
-        bind::Name("OverEdit1", 12),
-        bind::Text<&R::Title>("OverEdit2", 12),
-        Then<&F::Timer1Repaint>(bind::Check<&R::Translucent>("CheckBox1")),
-        Then<&F::InitialLevelChanged>(bind::Dial<&R::InitialLevel>("DialEdit1")),
-        Then<&F::MaxLevelChanged>(bind::Dial<&R::MaxLevel>("DialEdit2")),
-        bind::Check<&R::CanCritical>("CheckBox2"),
-        bind::Dial<&R::CriticalRate>("DialEdit3"),
-        Then<&F::TwoWeaponsChanged>(bind::Check<&R::TwoWeapons>("CheckBox3")),
-        bind::Check<&R::FixedEquipment>("CheckBox4"),
-        bind::Check<&R::AiControl>("CheckBox5"),
-        bind::Check<&R::StrongDefense>("CheckBox6"),
-        bind::TableCombo<&R::UnarmedAnimation>("ComboBox6", []() -> TCatalog& { return DBAnimation(); }),
-        Then<&F::ClassChanged>(bind::IdCombo<&R::ClassId>("ComboBox7", &ClassOrNoneRows, 0)),
+        pagebind::Name("OverEdit1", 12),
+        pagebind::Text<&R::Title>("OverEdit2", 12),
+        Then<&F::Timer1Repaint>(pagebind::Check<&R::Translucent>("CheckBox1")),
+        Then<&F::InitialLevelChanged>(pagebind::Dial<&R::InitialLevel>("DialEdit1")),
+        Then<&F::MaxLevelChanged>(pagebind::Dial<&R::MaxLevel>("DialEdit2")),
+        pagebind::Check<&R::CanCritical>("CheckBox2"),
+        pagebind::Dial<&R::CriticalRate>("DialEdit3"),
+        Then<&F::TwoWeaponsChanged>(pagebind::Check<&R::TwoWeapons>("CheckBox3")),
+        pagebind::Check<&R::FixedEquipment>("CheckBox4"),
+        pagebind::Check<&R::AiControl>("CheckBox5"),
+        pagebind::Check<&R::StrongDefense>("CheckBox6"),
+        pagebind::TableCombo<&R::UnarmedAnimation>("ComboBox6", []() -> TCatalog& { return DBAnimation(); }),
+        Then<&F::ClassChanged>(pagebind::IdCombo<&R::ClassId>("ComboBox7", &ClassOrNoneRows, 0)),
         Then<&F::BattlerChanged>(
-            bind::TableCombo<&R::BattlerAnimation>("ComboBox9", []() -> TCatalog& { return DBAnimation2(); })),
+            pagebind::TableCombo<&R::BattlerAnimation>("ComboBox9", []() -> TCatalog& { return DBAnimation2(); })),
     };
 }
 

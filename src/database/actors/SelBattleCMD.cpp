@@ -27,7 +27,7 @@ const TEntryListDecl kList{
     nullptr, 589, nullptr, {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"}, "变更最大值"};
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 10), bind::Combo<&R::Kind>("ComboBox", {0, 1, 2, 3, 4, 5, 6})};
+    return {pagebind::Name("OverEdit1", 10), pagebind::Combo<&R::Kind>("ComboBox", {0, 1, 2, 3, 4, 5, 6})};
 }
 
 std::unique_ptr<TNoxBattleCMD> CopyOfCommands() {

@@ -43,7 +43,7 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBAnimation(); },
                            {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
                            "更改最大值"};
 
-std::vector<TFieldBinding> Bindings() { return {bind::Name("OverEdit1", 20)}; }
+std::vector<TFieldBinding> Bindings() { return {pagebind::Name("OverEdit1", 20)}; }
 
 // Sizes a frame so that its client area (inside the border and the bars as the
 // style draws them) is width x height.

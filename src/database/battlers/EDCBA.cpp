@@ -54,13 +54,13 @@ constexpr TMemberKey kShownSpeed{.GetInt =
                                      },
                                  .SetInt = Member<&R::Speed>()->SetInt};
 TFieldBinding SpeedRadio(const char* component, int tag) {
-    TFieldBinding b = bind::KeyBinding(component, &kShownSpeed, {TBindKind::Radio, tag});
+    TFieldBinding b = pagebind::KeyBinding(component, &kShownSpeed, {TBindKind::Radio, tag});
     b.After = [](TEntryListPage& page) { page.Reselect(); };
     return b;
 }
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 16), SpeedRadio("RadioButton1", 20), SpeedRadio("RadioButton2", 14),
+    return {pagebind::Name("OverEdit1", 16), SpeedRadio("RadioButton1", 20), SpeedRadio("RadioButton2", 14),
             SpeedRadio("RadioButton3", 8)};
 }
 

@@ -23,14 +23,14 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBAttrib(); },
                            "变更最大值"};
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 8),
-            bind::Radio<&R::AttribKind>("RadioButton1", 0),
-            bind::Radio<&R::AttribKind>("RadioButton2", 1),
-            bind::Dial<&R::RateA>("DialEdit1"),
-            bind::Dial<&R::RateB>("DialEdit2"),
-            bind::Dial<&R::RateC>("DialEdit3"),
-            bind::Dial<&R::RateD>("DialEdit4"),
-            bind::Dial<&R::RateE>("DialEdit5")};
+    return {pagebind::Name("OverEdit1", 8),
+            pagebind::Radio<&R::AttribKind>("RadioButton1", 0),
+            pagebind::Radio<&R::AttribKind>("RadioButton2", 1),
+            pagebind::Dial<&R::RateA>("DialEdit1"),
+            pagebind::Dial<&R::RateB>("DialEdit2"),
+            pagebind::Dial<&R::RateC>("DialEdit3"),
+            pagebind::Dial<&R::RateD>("DialEdit4"),
+            pagebind::Dial<&R::RateE>("DialEdit5")};
 }
 
 } // namespace

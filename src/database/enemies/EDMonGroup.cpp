@@ -69,8 +69,8 @@ const TEntryListDecl kList{
 };
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 20), bind::Radio<&R::Arrangement>("RadioButton9", 0),
-            bind::Radio<&R::Arrangement>("RadioButton10", 1)};
+    return {pagebind::Name("OverEdit1", 20), pagebind::Radio<&R::Arrangement>("RadioButton9", 0),
+            pagebind::Radio<&R::Arrangement>("RadioButton10", 1)};
 }
 
 // A scene coordinate the board's clipping can take.

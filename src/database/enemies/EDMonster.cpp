@@ -47,24 +47,24 @@ constexpr int kTranslucentOpacity = 160;
 
 // The drop item's combo lists "(无)" (id 0), then the items.
 std::vector<TFieldBinding> Bindings() {
-    TFieldBinding translucent = bind::Check<&R::Translucent>("CheckBox3");
+    TFieldBinding translucent = pagebind::Check<&R::Translucent>("CheckBox3");
     translucent.After = [](TEntryListPage& page) { static_cast<TFormEDMonster&>(page).MonsterArea->update(); };
-    return {bind::Name("OverEdit1", 20),
-            bind::Dial<&R::MaxHp>("DialEdit1"),
-            bind::Dial<&R::MaxMp>("DialEdit2"),
-            bind::Dial<&R::Attack>("DialEdit3"),
-            bind::Dial<&R::Defense>("DialEdit4"),
-            bind::Dial<&R::Spirit>("DialEdit5"),
-            bind::Dial<&R::Agility>("DialEdit6"),
-            bind::Dial<&R::Exp>("DialEdit7"),
-            bind::Dial<&R::Gold>("DialEdit8"),
-            bind::IdCombo<&R::DropItem>("ComboBox1", &ItemOrNoneRows, 0),
-            bind::Dial<&R::DropChance>("DialEdit9"),
-            bind::Check<&R::CanCritical>("CheckBox1"),
-            bind::Dial<&R::CriticalRate>("DialEdit10"),
-            bind::Check<&R::MissOften>("CheckBox2"),
+    return {pagebind::Name("OverEdit1", 20),
+            pagebind::Dial<&R::MaxHp>("DialEdit1"),
+            pagebind::Dial<&R::MaxMp>("DialEdit2"),
+            pagebind::Dial<&R::Attack>("DialEdit3"),
+            pagebind::Dial<&R::Defense>("DialEdit4"),
+            pagebind::Dial<&R::Spirit>("DialEdit5"),
+            pagebind::Dial<&R::Agility>("DialEdit6"),
+            pagebind::Dial<&R::Exp>("DialEdit7"),
+            pagebind::Dial<&R::Gold>("DialEdit8"),
+            pagebind::IdCombo<&R::DropItem>("ComboBox1", &ItemOrNoneRows, 0),
+            pagebind::Dial<&R::DropChance>("DialEdit9"),
+            pagebind::Check<&R::CanCritical>("CheckBox1"),
+            pagebind::Dial<&R::CriticalRate>("DialEdit10"),
+            pagebind::Check<&R::MissOften>("CheckBox2"),
             translucent,
-            bind::Check<&R::Flying>("CheckBox4")};
+            pagebind::Check<&R::Flying>("CheckBox4")};
 }
 
 } // namespace

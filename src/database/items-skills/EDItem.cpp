@@ -61,76 +61,76 @@ TCatalog& Conditions() { return DBStatus(); }
 TFormEDItem& Page(TEntryListPage& page) { return static_cast<TFormEDItem&>(page); }
 
 // The skill combos of equipment, books and special items: one member, kept in step.
-TFieldBinding SkillCombo(const char* component) { return bind::TableCombo<&R::SkillId>(component, &Skills); }
+TFieldBinding SkillCombo(const char* component) { return pagebind::TableCombo<&R::SkillId>(component, &Skills); }
 
 // The usability list: the class flags in class mode, else the actor flags.
 constexpr TMemberKey kUsabilityFlags{.Array = [](TCatalogItem& r) -> TByteArray* {
     auto& item = static_cast<R&>(r);
     return DBSystem().EquipByClass != 0 ? &item.ClassFlags : &item.ActorFlags;
 }};
-TFieldBinding Usability() { return bind::KeyBinding("MarkListBox3", &kUsabilityFlags, {TBindKind::Flags}); }
+TFieldBinding Usability() { return pagebind::KeyBinding("MarkListBox3", &kUsabilityFlags, {TBindKind::Flags}); }
 
 std::vector<TFieldBinding> Bindings() {
-    TFieldBinding kind = bind::Combo<&R::ItemType>("ComboBox1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    TFieldBinding kind = pagebind::Combo<&R::ItemType>("ComboBox1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     kind.After = [](TEntryListPage& page) { page.Reselect(); }; // another kind: the entry reloads
-    TFieldBinding animation = bind::TableCombo<&R::BattleAnimation>("ComboBox3", &Animations);
+    TFieldBinding animation = pagebind::TableCombo<&R::BattleAnimation>("ComboBox3", &Animations);
     animation.After = [](TEntryListPage& page) { Page(page).Preview.Restart(kChangeLeadIn); };
     return {
-        bind::Name("OverEdit1", 20),
-        bind::Text<&R::Description>("OverEdit2", 50),
+        pagebind::Name("OverEdit1", 20),
+        pagebind::Text<&R::Description>("OverEdit2", 50),
         kind,
-        bind::Dial<&R::Price>("DialEdit1"),
-        bind::Combo<&R::Uses>("ComboBox2", {0, 1, 2, 3, 4, 5}),
-        bind::Dial<&R::AttackChange>("DialEdit2"),
-        bind::Dial<&R::DefenseChange>("DialEdit3"),
-        bind::Dial<&R::SpiritChange>("DialEdit4"),
-        bind::Dial<&R::AgilityChange>("DialEdit5"),
-        bind::Radio<&R::TwoHanded>("RadioButton1", 0),
-        bind::Radio<&R::TwoHanded>("RadioButton2", 1),
-        bind::Dial<&R::MpCost>("DialEdit6"),
-        bind::Dial<&R::HitRate>("DialEdit7"),
-        bind::Dial<&R::CriticalBonus>("DialEdit8"),
-        bind::Check<&R::Preemptive>("CheckBox1"),
-        bind::Check<&R::AttackTwice>("CheckBox2"),
-        bind::Check<&R::AttackAll>("CheckBox3"),
-        bind::Check<&R::OneHitKill>("CheckBox4"),
-        bind::Check<&R::Cursed>("CheckBox5"),
-        bind::Check<&R::PreventOneHitKill>("CheckBox6"),
-        bind::Check<&R::RaiseEvasion>("CheckBox7"),
-        bind::Check<&R::HalfMpCost>("CheckBox8"),
-        bind::Check<&R::NoTerrainDamage>("CheckBox9"),
-        bind::Check<&R::Cursed>("CheckBox10"),
+        pagebind::Dial<&R::Price>("DialEdit1"),
+        pagebind::Combo<&R::Uses>("ComboBox2", {0, 1, 2, 3, 4, 5}),
+        pagebind::Dial<&R::AttackChange>("DialEdit2"),
+        pagebind::Dial<&R::DefenseChange>("DialEdit3"),
+        pagebind::Dial<&R::SpiritChange>("DialEdit4"),
+        pagebind::Dial<&R::AgilityChange>("DialEdit5"),
+        pagebind::Radio<&R::TwoHanded>("RadioButton1", 0),
+        pagebind::Radio<&R::TwoHanded>("RadioButton2", 1),
+        pagebind::Dial<&R::MpCost>("DialEdit6"),
+        pagebind::Dial<&R::HitRate>("DialEdit7"),
+        pagebind::Dial<&R::CriticalBonus>("DialEdit8"),
+        pagebind::Check<&R::Preemptive>("CheckBox1"),
+        pagebind::Check<&R::AttackTwice>("CheckBox2"),
+        pagebind::Check<&R::AttackAll>("CheckBox3"),
+        pagebind::Check<&R::OneHitKill>("CheckBox4"),
+        pagebind::Check<&R::Cursed>("CheckBox5"),
+        pagebind::Check<&R::PreventOneHitKill>("CheckBox6"),
+        pagebind::Check<&R::RaiseEvasion>("CheckBox7"),
+        pagebind::Check<&R::HalfMpCost>("CheckBox8"),
+        pagebind::Check<&R::NoTerrainDamage>("CheckBox9"),
+        pagebind::Check<&R::Cursed>("CheckBox10"),
         animation,
-        bind::Check<&R::InvokesSkill>("CheckBox11"),
+        pagebind::Check<&R::InvokesSkill>("CheckBox11"),
         SkillCombo("ComboBox4"),
-        bind::Flags<&R::AttribFlags>("MarkListBox1", &Attributes),
-        bind::Flags<&R::StateFlags>("MarkListBox2", &Conditions),
-        bind::Radio<&R::StateEffect>("RadioButton3", 0),
-        bind::Radio<&R::StateEffect>("RadioButton4", 1),
-        bind::Dial<&R::StateChance>("DialEdit9"),
+        pagebind::Flags<&R::AttribFlags>("MarkListBox1", &Attributes),
+        pagebind::Flags<&R::StateFlags>("MarkListBox2", &Conditions),
+        pagebind::Radio<&R::StateEffect>("RadioButton3", 0),
+        pagebind::Radio<&R::StateEffect>("RadioButton4", 1),
+        pagebind::Dial<&R::StateChance>("DialEdit9"),
         Usability(),
-        bind::Radio<&R::MedicineRange>("RadioButton7", 0),
-        bind::Radio<&R::MedicineRange>("RadioButton8", 1),
-        bind::Dial<&R::HpRecoveryRate>("DialEdit10"),
-        bind::Dial<&R::HpRecovery>("DialEdit11"),
-        bind::Dial<&R::MpRecoveryRate>("DialEdit12"),
-        bind::Dial<&R::MpRecovery>("DialEdit13"),
-        bind::Check<&R::FieldOnly>("CheckBox12"),
-        bind::Check<&R::DeadOnly>("CheckBox13"),
-        bind::Flags<&R::StateFlags>("MarkListBox4", &Conditions),
+        pagebind::Radio<&R::MedicineRange>("RadioButton7", 0),
+        pagebind::Radio<&R::MedicineRange>("RadioButton8", 1),
+        pagebind::Dial<&R::HpRecoveryRate>("DialEdit10"),
+        pagebind::Dial<&R::HpRecovery>("DialEdit11"),
+        pagebind::Dial<&R::MpRecoveryRate>("DialEdit12"),
+        pagebind::Dial<&R::MpRecovery>("DialEdit13"),
+        pagebind::Check<&R::FieldOnly>("CheckBox12"),
+        pagebind::Check<&R::DeadOnly>("CheckBox13"),
+        pagebind::Flags<&R::StateFlags>("MarkListBox4", &Conditions),
         SkillCombo("ComboBox5"),
         SkillCombo("ComboBox6"),
-        bind::Dial<&R::MaxHpGain>("DialEdit14"),
-        bind::Dial<&R::MaxMpGain>("DialEdit15"),
-        bind::Dial<&R::AttackGain>("DialEdit16"),
-        bind::Dial<&R::DefenseGain>("DialEdit17"),
-        bind::Dial<&R::SpiritGain>("DialEdit18"),
-        bind::Dial<&R::AgilityGain>("DialEdit19"),
-        bind::Radio<&R::UseSkillMessage>("RadioButton9", 0),
-        bind::Radio<&R::UseSkillMessage>("RadioButton10", 1),
-        bind::SwitchBox<&R::SwitchId>("DashBox4", {.Near = true, .Left = 412, .Top = 48}),
-        bind::Check<&R::UsableOnField>("CheckBox14"),
-        bind::Check<&R::UsableInBattle>("CheckBox15"),
+        pagebind::Dial<&R::MaxHpGain>("DialEdit14"),
+        pagebind::Dial<&R::MaxMpGain>("DialEdit15"),
+        pagebind::Dial<&R::AttackGain>("DialEdit16"),
+        pagebind::Dial<&R::DefenseGain>("DialEdit17"),
+        pagebind::Dial<&R::SpiritGain>("DialEdit18"),
+        pagebind::Dial<&R::AgilityGain>("DialEdit19"),
+        pagebind::Radio<&R::UseSkillMessage>("RadioButton9", 0),
+        pagebind::Radio<&R::UseSkillMessage>("RadioButton10", 1),
+        pagebind::SwitchBox<&R::SwitchId>("DashBox4", {.Near = true, .Left = 412, .Top = 48}),
+        pagebind::Check<&R::UsableOnField>("CheckBox14"),
+        pagebind::Check<&R::UsableInBattle>("CheckBox15"),
     };
 }
 

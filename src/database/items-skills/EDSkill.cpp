@@ -57,7 +57,7 @@ constexpr int kLeadIn = 10, kChangeLeadIn = 2;
 // A slider of 0..10 whose number is shown beside it.
 template <auto M>
 TFieldBinding Slider(const char* component) {
-    TFieldBinding b = bind::IntBinding<M>(component, {TBindKind::Slider, 1});
+    TFieldBinding b = pagebind::IntBinding<M>(component, {TBindKind::Slider, 1});
     b.After = [](TEntryListPage& page) { static_cast<TFormEDSkill&>(page).ShowSliderTexts(); };
     return b;
 }
@@ -66,45 +66,45 @@ TFieldBinding Slider(const char* component) {
 constexpr TMemberKey kSoundName{
     .GetText = [](const TCatalogItem& r) { return static_cast<const R&>(r).Sound.Name; },
     .SetText = [](TCatalogItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; }};
-TFieldBinding SoundBox(const char* component) { return bind::KeyBinding(component, &kSoundName, {TBindKind::TextBox}); }
+TFieldBinding SoundBox(const char* component) { return pagebind::KeyBinding(component, &kSoundName, {TBindKind::TextBox}); }
 
 std::vector<TFieldBinding> Bindings() {
-    TFieldBinding kind = bind::IntBinding<&R::SkillType>("ComboBox1", {TBindKind::WordCombo});
+    TFieldBinding kind = pagebind::IntBinding<&R::SkillType>("ComboBox1", {TBindKind::WordCombo});
     TFieldBinding animation =
-        bind::TableCombo<&R::BattleAnimation>("ComboBox3", []() -> TCatalog& { return DBAnimation(); });
+        pagebind::TableCombo<&R::BattleAnimation>("ComboBox3", []() -> TCatalog& { return DBAnimation(); });
     animation.After = [](TEntryListPage& page) { static_cast<TFormEDSkill&>(page).AnimationChanged(); };
     return {
-        bind::Name("OverEdit1", 20),
-        bind::Text<&R::Description>("OverEdit2", 50),
+        pagebind::Name("OverEdit1", 20),
+        pagebind::Text<&R::Description>("OverEdit2", 50),
         kind,
-        bind::Radio<&R::MpCostKind>("RadioButton1", 0),
-        bind::PlainWhile(bind::Dial<&R::MpCost>("DialEdit1"), When(Member<&R::MpCostKind>(), 0)),
-        bind::Radio<&R::MpCostKind>("RadioButton2", 1),
-        bind::PlainWhile(bind::Dial<&R::MpCostPercent>("DialEdit2"), When(Member<&R::MpCostKind>(), 1)),
-        bind::Combo<&R::Scope>("ComboBox2", {0, 1, 2, 3, 4}),
+        pagebind::Radio<&R::MpCostKind>("RadioButton1", 0),
+        pagebind::PlainWhile(pagebind::Dial<&R::MpCost>("DialEdit1"), When(Member<&R::MpCostKind>(), 0)),
+        pagebind::Radio<&R::MpCostKind>("RadioButton2", 1),
+        pagebind::PlainWhile(pagebind::Dial<&R::MpCostPercent>("DialEdit2"), When(Member<&R::MpCostKind>(), 1)),
+        pagebind::Combo<&R::Scope>("ComboBox2", {0, 1, 2, 3, 4}),
         animation,
-        bind::Dial<&R::BaseEffect>("DialEdit3"),
-        bind::Dial<&R::SuccessRate>("DialEdit4"),
+        pagebind::Dial<&R::BaseEffect>("DialEdit3"),
+        pagebind::Dial<&R::SuccessRate>("DialEdit4"),
         Slider<&R::AttackInfluence>("Slider1"),
         Slider<&R::SpiritInfluence>("Slider2"),
         Slider<&R::Variance>("Slider3"),
-        bind::Check<&R::AffectHp>("CheckBox1"),
-        bind::Check<&R::AffectMp>("CheckBox2"),
-        bind::Check<&R::AffectAttack>("CheckBox3"),
-        bind::Check<&R::AffectDefense>("CheckBox4"),
-        bind::Check<&R::AffectSpirit>("CheckBox5"),
-        bind::Check<&R::AffectAgility>("CheckBox6"),
-        bind::Check<&R::Absorb>("CheckBox7"),
-        bind::Check<&R::IgnoreDefense>("CheckBox8"),
-        bind::Radio<&R::StateEffect>("RadioButton3", 0),
-        bind::Radio<&R::StateEffect>("RadioButton4", 1),
-        bind::Flags<&R::StateFlags>("MarkListBox1"),
-        bind::Flags<&R::AttribFlags>("MarkListBox2"),
-        bind::Check<&R::AffectAttribDefense>("CheckBox9"),
+        pagebind::Check<&R::AffectHp>("CheckBox1"),
+        pagebind::Check<&R::AffectMp>("CheckBox2"),
+        pagebind::Check<&R::AffectAttack>("CheckBox3"),
+        pagebind::Check<&R::AffectDefense>("CheckBox4"),
+        pagebind::Check<&R::AffectSpirit>("CheckBox5"),
+        pagebind::Check<&R::AffectAgility>("CheckBox6"),
+        pagebind::Check<&R::Absorb>("CheckBox7"),
+        pagebind::Check<&R::IgnoreDefense>("CheckBox8"),
+        pagebind::Radio<&R::StateEffect>("RadioButton3", 0),
+        pagebind::Radio<&R::StateEffect>("RadioButton4", 1),
+        pagebind::Flags<&R::StateFlags>("MarkListBox1"),
+        pagebind::Flags<&R::AttribFlags>("MarkListBox2"),
+        pagebind::Check<&R::AffectAttribDefense>("CheckBox9"),
         SoundBox("DashBox1"),
-        bind::SwitchBox<&R::SwitchId>("DashBox2", {.Near = true, .Left = 412, .Top = 48}),
-        bind::Check<&R::UsableOnField>("CheckBox10"),
-        bind::Check<&R::UsableInBattle>("CheckBox11"),
+        pagebind::SwitchBox<&R::SwitchId>("DashBox2", {.Near = true, .Left = 412, .Top = 48}),
+        pagebind::Check<&R::UsableOnField>("CheckBox10"),
+        pagebind::Check<&R::UsableInBattle>("CheckBox11"),
     };
 }
 

@@ -31,9 +31,9 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBCommonEvent(); },
                            "变更最大值"};
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 20), bind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
-            bind::Check<&R::SwitchUsed>("CheckBox1"),
-            bind::SwitchBox<&R::SwitchId>("DashBox1", {.Near = true, .Left = 412, .Top = 48})};
+    return {pagebind::Name("OverEdit1", 20), pagebind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
+            pagebind::Check<&R::SwitchUsed>("CheckBox1"),
+            pagebind::SwitchBox<&R::SwitchId>("DashBox1", {.Near = true, .Left = 412, .Top = 48})};
 }
 
 constexpr int kTriggerCalled = 5;

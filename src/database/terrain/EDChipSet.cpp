@@ -54,13 +54,13 @@ int Rows(int tab) { return (kCounts[size_t(tab)] + kPaletteColumns - 1) / kPalet
 // A sea radio: a new order or speed starts the preview again.
 template <auto M>
 TFieldBinding SeaRadio(const char* component, int tag) {
-    TFieldBinding b = bind::Radio<M>(component, tag);
+    TFieldBinding b = pagebind::Radio<M>(component, tag);
     b.After = [](TEntryListPage& page) { static_cast<TFormEDChipSet&>(page).ResetSea(); };
     return b;
 }
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 20), SeaRadio<&R::SeaAnimation>("RadioButtonA1", 0),
+    return {pagebind::Name("OverEdit1", 20), SeaRadio<&R::SeaAnimation>("RadioButtonA1", 0),
             SeaRadio<&R::SeaAnimation>("RadioButtonA2", 1), SeaRadio<&R::SeaSpeed>("RadioButtonB1", 0),
             SeaRadio<&R::SeaSpeed>("RadioButtonB2", 1)};
 }

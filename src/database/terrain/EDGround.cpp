@@ -55,7 +55,7 @@ const TMemberKey* RateKey(int32_t kind) {
 // A special kind's box: its bit; ticked, the kind's rate is brought within what the
 // other set kinds leave.
 TFieldBinding SpecialBox(const char* component, int32_t kind) {
-    TFieldBinding b = bind::Bit<&R::SpecialBattles>(component, kind);
+    TFieldBinding b = pagebind::Bit<&R::SpecialBattles>(component, kind);
     b.After = [kind](TEntryListPage& page) {
         auto* r = static_cast<R*>(page.Current());
         if (!r || (r->SpecialBattles & kind) == 0) return;
@@ -67,7 +67,7 @@ TFieldBinding SpecialBox(const char* component, int32_t kind) {
 
 // A special kind's rate: stored within what the other set kinds leave.
 TFieldBinding SpecialRate(const char* component, int32_t kind) {
-    TFieldBinding b = bind::KeyBinding(component, RateKey(kind), {TBindKind::Dial});
+    TFieldBinding b = pagebind::KeyBinding(component, RateKey(kind), {TBindKind::Dial});
     b.Filter = [kind](const TCatalogItem& item, int32_t v) {
         const auto& r = static_cast<const R&>(item);
         return ClampSpecialRate(r.SpecialBattles, Rates(r), kind, v);
@@ -76,29 +76,29 @@ TFieldBinding SpecialRate(const char* component, int32_t kind) {
 }
 
 std::vector<TFieldBinding> Bindings() {
-    return {bind::Name("OverEdit1", 16),
-            bind::Dial<&R::Damage>("DialEdit1"),
-            bind::Dial<&R::EncounterRate>("DialEdit2"),
-            bind::Check<&R::BoatPass>("CheckBox1"),
-            bind::Check<&R::ShipPass>("CheckBox2"),
-            bind::Check<&R::AirshipPass>("CheckBox3"),
-            bind::Check<&R::AirshipLand>("CheckBox4"),
-            bind::Radio<&R::CharDisplay>("RadioButton1", 0),
-            bind::Radio<&R::CharDisplay>("RadioButton2", 1),
-            bind::Radio<&R::CharDisplay>("RadioButton3", 2),
-            bind::Radio<&R::CharDisplay>("RadioButton4", 3),
-            bind::Check<&R::StepSoundOnDamage>("CheckBox18"),
-            bind::Radio<&R::BackdropKind>("RadioButton5", 0),
-            bind::Radio<&R::BackdropKind>("RadioButton6", 1),
-            bind::Check<&R::BackScrollH>("CheckBox9"),
-            bind::Check<&R::BackScrollV>("CheckBox11"),
-            bind::Dial<&R::BackSpeedH>("DialEdit3"),
-            bind::Dial<&R::BackSpeedV>("DialEdit6"),
-            bind::Check<&R::FrontLayerOn>("CheckBox13"),
-            bind::Check<&R::FrontScrollH>("CheckBox5"),
-            bind::Check<&R::FrontScrollV>("CheckBox7"),
-            bind::Dial<&R::FrontSpeedH>("DialEdit4"),
-            bind::Dial<&R::FrontSpeedV>("DialEdit5"),
+    return {pagebind::Name("OverEdit1", 16),
+            pagebind::Dial<&R::Damage>("DialEdit1"),
+            pagebind::Dial<&R::EncounterRate>("DialEdit2"),
+            pagebind::Check<&R::BoatPass>("CheckBox1"),
+            pagebind::Check<&R::ShipPass>("CheckBox2"),
+            pagebind::Check<&R::AirshipPass>("CheckBox3"),
+            pagebind::Check<&R::AirshipLand>("CheckBox4"),
+            pagebind::Radio<&R::CharDisplay>("RadioButton1", 0),
+            pagebind::Radio<&R::CharDisplay>("RadioButton2", 1),
+            pagebind::Radio<&R::CharDisplay>("RadioButton3", 2),
+            pagebind::Radio<&R::CharDisplay>("RadioButton4", 3),
+            pagebind::Check<&R::StepSoundOnDamage>("CheckBox18"),
+            pagebind::Radio<&R::BackdropKind>("RadioButton5", 0),
+            pagebind::Radio<&R::BackdropKind>("RadioButton6", 1),
+            pagebind::Check<&R::BackScrollH>("CheckBox9"),
+            pagebind::Check<&R::BackScrollV>("CheckBox11"),
+            pagebind::Dial<&R::BackSpeedH>("DialEdit3"),
+            pagebind::Dial<&R::BackSpeedV>("DialEdit6"),
+            pagebind::Check<&R::FrontLayerOn>("CheckBox13"),
+            pagebind::Check<&R::FrontScrollH>("CheckBox5"),
+            pagebind::Check<&R::FrontScrollV>("CheckBox7"),
+            pagebind::Dial<&R::FrontSpeedH>("DialEdit4"),
+            pagebind::Dial<&R::FrontSpeedV>("DialEdit5"),
             SpecialBox("CheckBox15", sbFirstStrike1),
             SpecialBox("CheckBox16", sbFirstStrike2),
             SpecialBox("CheckBox17", sbPincer1),
@@ -107,8 +107,8 @@ std::vector<TFieldBinding> Bindings() {
             SpecialRate("DialEdit8", 2),
             SpecialRate("DialEdit9", 4),
             SpecialRate("DialEdit10", 8),
-            bind::Radio<&R::LayoutMode>("RadioButton7", 1),
-            bind::Radio<&R::LayoutMode>("RadioButton8", 2)};
+            pagebind::Radio<&R::LayoutMode>("RadioButton7", 1),
+            pagebind::Radio<&R::LayoutMode>("RadioButton8", 2)};
 }
 
 constexpr int kPreviewWidth = 320, kPreviewHeight = 240;

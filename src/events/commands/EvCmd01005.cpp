@@ -8,7 +8,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 // 1005: call a common event.
 namespace call {

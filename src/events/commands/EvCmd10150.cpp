@@ -9,7 +9,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Digits, Variable, ValueCount };
 

@@ -6,7 +6,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Operation, Kind, Seconds, Variable, ShowOnScreen, InBattle, Timer, ValueCount };
 
@@ -48,7 +48,7 @@ constexpr TEvControl kControls[] = {
      {.Bind = Minutes, .Value = Seconds, .Enabled = kNumber}},
     {TKind::Label, "Label1", "分", {146, 21, 20, 14}, "GroupBoxB", {.Enabled = kNumber}},
     {TKind::DialEdit, "DialEdit2", "0..59", {170, 18, 60, 20}, "GroupBoxB",
-     {.Bind = evbind::Seconds, .Value = Seconds, .Enabled = kNumber}},
+     {.Bind = bind::Seconds, .Value = Seconds, .Enabled = kNumber}},
     {TKind::Label, "Label2", "秒", {236, 21, 20, 14}, "GroupBoxB", {.Enabled = kNumber}},
     {TKind::RadioButton, "RadioButtonB2", "变量", {16, 44, 60, 18}, "GroupBoxB",
      {.Bind = Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}},

@@ -8,7 +8,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Operation, ItemKind, Item, ItemVariable, AmountKind, Amount, AmountVariable, ValueCount };
 

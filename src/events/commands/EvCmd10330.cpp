@@ -7,7 +7,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Operation, Kind, Actor, ActorVariable, ValueCount };
 

@@ -5,7 +5,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Mode, Actor, ActorVariable, Operation, Condition, ValueCount };
 

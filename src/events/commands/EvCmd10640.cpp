@@ -13,7 +13,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Actor, FaceIndex, ValueCount };
 

@@ -16,7 +16,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Vehicle, CharIndex, ValueCount };
 

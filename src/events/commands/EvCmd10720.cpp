@@ -19,7 +19,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { ShopMode, MessageSet, Branches, ValueCount };
 

@@ -12,7 +12,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { MessageSet, Price, Branches, ValueCount };
 

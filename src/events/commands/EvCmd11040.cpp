@@ -14,7 +14,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Red, Green, Blue, Strength, Time, Wait, Mode, ValueCount };
 

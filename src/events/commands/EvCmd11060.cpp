@@ -9,7 +9,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Operation, Direction, Distance, Speed, Wait, ValueCount };
 

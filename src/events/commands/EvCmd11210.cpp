@@ -10,7 +10,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 using namespace battleanimation;
 
 enum { WholeScreen = CommonCount, ValueCount };

@@ -6,7 +6,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { State, ValueCount };
 

@@ -12,7 +12,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Target, Red, Green, Blue, Strength, Duration, Wait, ValueCount };
 

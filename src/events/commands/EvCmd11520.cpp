@@ -18,7 +18,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Time, ValueCount };
 

@@ -10,7 +10,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Mode, X, Y, XVariable, YVariable, Width, Height, ValueCount };
 

@@ -20,7 +20,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Layer, From, To, ValueCount };
 

@@ -15,7 +15,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 using namespace branch;
 
 enum {

@@ -7,7 +7,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Number, ValueCount };
 

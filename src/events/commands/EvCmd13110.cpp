@@ -10,7 +10,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 // The operand group in a dialog 313 wide: the variable box made narrower so that its
 // label stays inside the group.

@@ -11,7 +11,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 using namespace branch;
 
 enum { Actor = CommonCount, MemberActing, MemberTargeted, CommandActor, Command, Else, ValueCount };

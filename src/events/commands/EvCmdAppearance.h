@@ -65,7 +65,7 @@ inline constexpr TEvHandler ChooseAppearanceTarget = &Call<&TFormEvCmdAppearance
 constexpr std::array<TEvControl, 2> ActorTargetRows(int actor) {
     return {{{TKind::GroupBox, "GroupBox1", "主角", {8, 8, 265, 46}},
              {TKind::ComboBox, "ComboBox1", "", {8, 18, 249, 20}, "GroupBox1",
-              {.Bind = evbind::TableCombo, .Value = int8_t(actor), .Table = &TableOf<&DBPlayer>,
+              {.Bind = bind::TableCombo, .Value = int8_t(actor), .Table = &TableOf<&DBPlayer>,
                .Handler = ChooseAppearanceTarget}}}};
 }
 // clang-format on
@@ -92,7 +92,7 @@ inline constexpr TEvParam kParams[] = {{0, Actor}};
 constexpr std::array<TEvControl, 4> ActorTextControls(const TActorText& p) {
     return Concat(ActorTargetRows(actortext::Actor), std::to_array<TEvControl>({
         {TKind::GroupBox, "GroupBox2", p.Group, {8, 60, 265, 46}},
-        {TKind::Edit, "OverEdit1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = evbind::TextEdit, .Tag = 12}},
+        {TKind::Edit, "OverEdit1", "", {8, 18, 249, 20}, "GroupBox2", {.Bind = bind::TextEdit, .Tag = 12}},
     }));
 }
 // clang-format on
@@ -140,7 +140,7 @@ struct TSystemAudio {
 
 // clang-format off
 constexpr std::array<TEvControl, 4> SystemAudioControls(const TSystemAudio& p) {
-    using namespace evbind;
+    using namespace bind;
     return {{
         {TKind::GroupBox, "GroupBox1", "种类", {8, 8, 265, 46}},
         {TKind::ComboBox, "ComboBox1", p.Kinds, {8, 18, 249, 20}, "GroupBox1",

@@ -63,7 +63,7 @@ struct TBattleAnimation {
 
 // clang-format off
 constexpr auto BattleAnimationRows(const TBattleAnimation& p) {
-    using namespace evbind;
+    using namespace bind;
     using namespace battleanimation;
     return Concat(TabFrame(p.ClientWidth, p.ClientHeight), std::to_array<TEvControl>({
         {TKind::GroupBox, "GroupBox1", "战斗动画", {8, 6, 281, 150}, "TabControl1"},

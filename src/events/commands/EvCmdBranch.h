@@ -19,7 +19,7 @@ struct TBranchValues {
 // the operand buttons do not take the check from the kind buttons) and ComboBoxAB1.
 // Each kind's controls are on only while it is chosen.
 constexpr std::array<TEvControl, 13> SwitchVariableRows(const char* parent, TBranchValues v, const char* comparisons) {
-    using namespace evbind;
+    using namespace bind;
     const TEvWhen onSwitch = When(v.Kind, 0), onVariable = When(v.Kind, 1);
     // clang-format off
     return {{
@@ -69,7 +69,7 @@ constexpr std::array<TEvParam, 2> BranchHeadReading(int8_t kind, int8_t elseFlag
     return {{{0, kind}, {5, elseFlag}}};
 }
 constexpr std::array<TEvParam, 2> BranchHeadWriting(int8_t kind, int8_t elseFlag) {
-    return {{{0, kind}, {5, elseFlag, {}, evbind::Bool}}};
+    return {{{0, kind}, {5, elseFlag, {}, bind::Bool}}};
 }
 
 // The working values both branches begin with, in this order; each adds the values of
@@ -104,7 +104,7 @@ constexpr auto BranchWriting(int8_t elseFlag, const std::array<TEvParam, N>& kin
 // The else option, on the form below the kinds: CheckBox1 at Top.
 constexpr TEvControl ElseRow(int8_t elseFlag, int top) {
     return {TKind::CheckBox,   "CheckBox1", "建立不符合条件的分岐",
-            {8, top, 250, 18}, nullptr,     {.Bind = evbind::Check, .Value = elseFlag}};
+            {8, top, 250, 18}, nullptr,     {.Bind = bind::Check, .Value = elseFlag}};
 }
 
 } // namespace zev

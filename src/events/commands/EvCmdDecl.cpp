@@ -56,7 +56,7 @@ void CheckEvCmdDecl(const TEvCmdDecl& decl) {
     for (const TEvParam& param : decl.Writing)
         if (param.Present >= 0) RefuseRow(scope, nullptr, "a writing row that asks for a parameter's presence");
     for (const TEvParam& param : decl.Reading)
-        if (param.Present >= 0 && !(param.Form & evbind::IfPresent))
+        if (param.Present >= 0 && !(param.Form & bind::IfPresent))
             RefuseRow(scope, nullptr, "a reading row names a parameter to be present but is no IfPresent row");
 }
 
@@ -172,9 +172,9 @@ void TFormEvCmdDecl::Load() {
         for (const TEvParam& row : FDecl.Reading)
             if (row.When.Holds(Values)) {
                 const int asked = row.Present >= 0 ? row.Present : row.Index;
-                if ((row.Form & evbind::IfPresent) && asked >= line.ParamCount()) continue;
+                if ((row.Form & bind::IfPresent) && asked >= line.ParamCount()) continue;
                 const int32_t param = line.GetParam(row.Index);
-                Values.at(size_t(row.Value)) = (row.Form & evbind::LowByte) ? (param & 0xFF) : param;
+                Values.at(size_t(row.Value)) = (row.Form & bind::LowByte) ? (param & 0xFF) : param;
             }
         if (text.Name && text.When.Holds(Values)) Text = line.Text;
         FBodies.Read(*Script);
@@ -202,7 +202,7 @@ void TFormEvCmdDecl::WriteScript() {
         for (const TEvParam& param : FDecl.Writing) {
             if (param.Index != index || !param.When.Holds(Values)) continue;
             const int32_t value = Values.at(size_t(param.Value));
-            line->SetParam(index, (param.Form & evbind::Bool) ? int32_t(value != 0) : value);
+            line->SetParam(index, (param.Form & bind::Bool) ? int32_t(value != 0) : value);
             break;
         }
     }

@@ -71,32 +71,15 @@ extern const TIdBox kVariableIdBox;
 // TimerWithSeconds).
 extern const TTimerRule kTimerRule;
 
-// The binding kinds as the rows name them (using namespace evbind).
-namespace evbind {
-inline constexpr TEvBind Radio{TBindKind::Radio};           // Tag: the value the button stands for
-inline constexpr TEvBind Dial{TBindKind::Dial};             // limits in the caption; .Table: its count the maximum
-inline constexpr TEvBind Check{TBindKind::Check};           // 0 / 1
-inline constexpr TEvBind TableCombo{TBindKind::TableCombo}; // Table's names; an id above the rows becomes 1
-inline constexpr TEvBind WordCombo{TBindKind::WordCombo};   // the caption's words; value = row + Tag
+// The id boxes and the timer edits of command dialogs, beside the binding kinds of
+// controls/FormRow.h (using namespace bind).
+namespace bind {
 inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
 inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
-inline constexpr TEvBind TextEdit{TBindKind::Text}; // the working text; Tag = its byte limit (0: none)
-// A dash box showing the working text; its click runs the row's Handler (a picker that
-// sets Text), then the controls are filled again.
-inline constexpr TEvBind TextBox{TBindKind::TextBox};
-// The rows of the row's Rows function in the dialog's context; value = the chosen
-// row's id, a value no row carries becomes Tag (the fallback) at every showing.
-inline constexpr TEvBind IdCombo{TBindKind::IdCombo};
 // A dial edit of the minutes, or of the seconds, of a value held in seconds.
 inline constexpr TEvBind Minutes{TBindKind::Minutes, nullptr, &kTimerRule};
 inline constexpr TEvBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
-// A slider; Tag = the scale (0 or 1: one to one, 10: a tone row's ten per cent a
-// step). Shown at value div scale within its limits, the value unchanged; moved, the
-// value := position x scale. A slider and a dial edit bound to one working value are
-// a pair: a change of either shows the new value in the other, whose own change then
-// does nothing.
-inline constexpr TEvBind Slider{TBindKind::Slider};
-} // namespace evbind
+} // namespace bind
 
 using TEvRect = TRowBox;
 using TEvTable = TTableFn;
@@ -119,9 +102,9 @@ using TEvControl = TFormRow<TFormEvCmdDecl, TEvIdRowsFn>;
 // IfPresent reads the parameter only when the line has it (Index < its parameter
 // count): a shorter line leaves the value as it was (the remembered value), where
 // reading would give 0.
-namespace evbind {
+namespace bind {
 enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02, IfPresent = 0x04 };
-} // namespace evbind
+} // namespace bind
 
 // A row of the reading or writing table: parameter Index <-> working value Value,
 // when the condition holds (checked on the values as they are at that row), in the
@@ -223,19 +206,5 @@ private:
     TEvBlockBodies FBodies;
     bool FShown = false;
 };
-
-// A row's handler that runs a member function of the dialog's class, the class taken
-// from the member: {.Handler = &Call<&TFormEvCmd10130::OpenPicker>}. Values after the
-// member are its arguments: &Call<&TFormEvCmd11750::PickTile, 0>.
-template <class Member>
-struct TMemberClass;
-template <class C, class R, class... A>
-struct TMemberClass<R (C::*)(A...)> {
-    using Class = C;
-};
-template <auto Member, auto... Args>
-void Call(TFormEvCmdDecl& dialog) {
-    (static_cast<typename TMemberClass<decltype(Member)>::Class&>(dialog).*Member)(Args...);
-}
 
 } // namespace zev

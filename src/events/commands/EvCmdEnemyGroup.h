@@ -18,7 +18,7 @@ inline constexpr TEvValue kEnemyValue{.Start = 0, .Shared = &LastEnemyIndex};
 // The member list alone, ComboBox1 at Box in Parent, on while Enabled holds. A member
 // the troop lacks becomes the first whether the list is on or not.
 constexpr TEvControl EnemyCombo(int8_t value, TEvRect box, const char* parent, TEvWhen enabled = {}) {
-    using namespace evbind;
+    using namespace bind;
     return {TKind::ComboBox,
             "ComboBox1",
             "",

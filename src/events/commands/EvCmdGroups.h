@@ -51,7 +51,7 @@ struct TOperation {
 };
 
 constexpr TEvGroup<3, 1> OperationGroup(const TOperation& g) {
-    using namespace evbind;
+    using namespace bind;
     const int half = g.Box.Width / 2;
     return {{{
                 {TKind::GroupBox, "GroupBoxB", g.Caption, g.Box, "TabControl1"},
@@ -86,7 +86,7 @@ struct TActorTarget {
 };
 
 constexpr TEvGroup<7, 3> ActorTargetGroup(const TActorTarget& g) {
-    using namespace evbind;
+    using namespace bind;
     return {{{
                 {TKind::GroupBox, "GroupBoxA", g.Caption, g.Box, "TabControl1"},
                 {TKind::RadioButton,
@@ -145,7 +145,7 @@ struct TOperand {
 };
 
 constexpr TEvGroup<6, 3> OperandGroup(const TOperand& g) {
-    using namespace evbind;
+    using namespace bind;
     const TEvWhen outer{g.Outer.First};
     const TEvWhen fixed = outer.And(g.Kind, 0);
     const TEvWhen variable = outer.And(g.Kind, 1);

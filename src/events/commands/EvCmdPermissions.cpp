@@ -11,7 +11,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Choice, ValueCount };
 

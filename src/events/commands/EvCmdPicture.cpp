@@ -18,7 +18,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 // The values of 11110 and 11120 in one order: the seven properties from Red on are
 // handed to the properties dialog as they stand.

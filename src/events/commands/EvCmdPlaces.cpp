@@ -12,7 +12,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 // The labelled variable boxes of a place held in variables, in the group Parent, each
 // enabled by When: row i is the label and the box of Values[i].

@@ -16,7 +16,7 @@ namespace zev {
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 // The working values of the target: one id, a range, or the variable holding the id.
 struct TTargetValues {

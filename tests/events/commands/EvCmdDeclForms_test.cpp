@@ -20,7 +20,7 @@ using namespace zevtest;
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 TEST(EvWhen, ClausesNegationsAndTheirConjunction) {
     struct TCase {

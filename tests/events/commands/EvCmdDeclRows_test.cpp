@@ -12,7 +12,7 @@ using namespace zev;
 
 namespace {
 
-using namespace evbind;
+using namespace bind;
 
 enum { Flag, Variable, ValueCount };
 

@@ -489,7 +489,7 @@ TEST_F(SwitchVariableDialogs, TheTimersMinutesAndSecondsShowOneValue) {
 // A declared combo of ids: its rows asked from the context when the dialog shows, a
 // value no row carries falling back to the row's Tag, the chosen row's id written.
 namespace member {
-using namespace evbind;
+using namespace bind;
 enum { Member, ValueCount };
 constexpr TEvValue kValues[] = {{.Start = 0}};
 constexpr TEvControl kControls[] = {
@@ -537,7 +537,7 @@ TEST_F(SwitchVariableDialogs, ADeclaredComboOfIdsTakesItsRowsFromTheContext) {
 }
 
 TEST_F(SwitchVariableDialogs, TheDeclarationCheckRefusesCombosOfIdsAndTimerEditsThatCannotWork) {
-    using namespace evbind;
+    using namespace bind;
     constexpr TEvValue values[] = {{.Start = 0}};
     const struct {
         const char* What;
