@@ -319,7 +319,9 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
     case TBindKind::IdCombo: {
         auto* combo = static_cast<QComboBox*>(f.Control);
         if (b.Flags & bfShowOnly) {
-            ShowIdComboUnwritten(*combo, f.Entries, value, b.Tag, enabled);
+            // Showing never writes, so a combo disabled but still showing its value
+            // (bfPlainEnable) shows it as an enabled one does.
+            ShowIdComboUnwritten(*combo, f.Entries, value, b.Tag, enabled || (b.Flags & bfPlainEnable));
             break;
         }
         const bool fallBack = enabled || (b.Flags & bfAlwaysFallBack) != 0;
@@ -338,7 +340,7 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         auto* combo = static_cast<QComboBox*>(f.Control);
         const bool present = value >= 1 && value <= combo->count();
         if (b.Flags & bfShowOnly) {
-            ShowIndex(*combo, enabled && present ? value - 1 : -1);
+            ShowIndex(*combo, (enabled || (b.Flags & bfPlainEnable)) && present ? value - 1 : -1);
         } else if (b.Flags & bfKeepMissingId) {
             ShowIndex(*combo, present ? value - 1 : 0);
         } else if (enabled && value > combo->count()) {

@@ -50,6 +50,13 @@ void CheckRow(const TRowScope& scope, const TRowFacts& row) {
     } else if (kind != TBindKind::None && !Has(scope, row.Value)) {
         RefuseRow(scope, row.Name, "the binding names no value of its store");
     }
+    // A record's member must reach the value as the kind shows it.
+    if (const TMemberKey* member = row.Value.Record; member && kind != TBindKind::None) {
+        const bool fits = TextKind(kind)                ? member->GetText != nullptr
+                          : kind == TBindKind::Flags ? member->Array != nullptr
+                                                      : member->GetInt != nullptr;
+        if (!fits) RefuseRow(scope, row.Name, "the binding's member does not fit its kind");
+    }
     if ((row.Flags & efClampShown) && kind != TBindKind::Dial)
         RefuseRow(scope, row.Name, "a clamp on show off a dial edit");
     CheckRule(scope, row.Name, *row.Enabled);

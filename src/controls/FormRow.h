@@ -95,18 +95,20 @@ struct TKey {
 //   When(Operation, 0).And(Kind, 1)    both
 //   When(Operation, 0).AndNot(Kind, 1) Operation is 0 and Kind is not 1
 //   When(Member<&R::Kind>(), 1, 2)     a page: the record's Kind is 1 or 2
+//   WhenBit(Flags, 4).AndNoBit(Flags, 8) Flags has bit 2 set and bit 3 clear
 struct TClause {
     TKey Key = {};
     bool Negated = false;
     uint8_t Count = 0;
     int32_t In[4] = {};
+    bool Bits = false; // "the value has a bit of In[0]" in place of "is one of In"
     // Read answers the value of a key.
     template <class TRead>
     bool HoldsBy(const TRead& read) const {
         if (!Key.Named()) return true;
         const int32_t value = read(Key);
-        bool listed = false;
-        for (int i = 0; i < Count; ++i)
+        bool listed = Bits && (value & In[0]) != 0;
+        for (int i = 0; !Bits && i < Count; ++i)
             if (value == In[i]) listed = true;
         return listed != Negated;
     }
@@ -115,6 +117,9 @@ template <class... T>
 constexpr TClause Clause(bool negated, TKey key, T... in) {
     static_assert(sizeof...(in) >= 1 && sizeof...(in) <= 4);
     return TClause{key, negated, uint8_t(sizeof...(in)), {int32_t(in)...}};
+}
+constexpr TClause BitClause(bool negated, TKey key, int32_t mask) {
+    return TClause{key, negated, 1, {mask}, true};
 }
 struct TWhen {
     TClause First = {};
@@ -127,6 +132,8 @@ struct TWhen {
     constexpr TWhen AndNot(TKey key, T... in) const {
         return {First, Clause(true, key, in...)};
     }
+    constexpr TWhen AndBit(TKey key, int32_t mask) const { return {First, BitClause(false, key, mask)}; }
+    constexpr TWhen AndNoBit(TKey key, int32_t mask) const { return {First, BitClause(true, key, mask)}; }
     // Read answers the value of a key.
     template <class TRead>
     bool HoldsBy(const TRead& read) const {
@@ -149,6 +156,9 @@ template <class... T>
 constexpr TWhen WhenNot(TKey key, T... in) {
     return {Clause(true, key, in...)};
 }
+// The value has a bit of the mask (WhenBit), or none of them (WhenNoBit).
+constexpr TWhen WhenBit(TKey key, int32_t mask) { return {BitClause(false, key, mask)}; }
+constexpr TWhen WhenNoBit(TKey key, int32_t mask) { return {BitClause(true, key, mask)}; }
 
 // How a control shows and sets its value: a kind of the binding core and, for an id
 // box, the box's own kind, for the two edits of a timer, the timer's rule.

@@ -44,6 +44,26 @@ const TMenuKey kMenuKeys[] = {
 TEntryListPage::TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::vector<TFieldBinding> bindings)
     : TFormDataBaseBase(owner), FDecl(decl), FBindings(std::move(bindings)) {}
 
+TEntryListPage::TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::span<const TPageFormRow> rows)
+    : TFormDataBaseBase(owner), FDecl(decl), FRows(rows) {
+    CheckFormRows({.Owner = std::string(decl.Head.Caption ? decl.Head.Caption : "") + " page", .Members = true}, rows);
+    FControls.resize(rows.size());
+    std::vector<TRowSpec> specs;
+    specs.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TPageFormRow& r = rows[i];
+        // A bound control's change reaches the binder; an unbound one with a handler
+        // calls it on its kind's event.
+        std::function<void()> handler;
+        if (r.Is.Bind.Kind == TBindKind::None && r.Is.Handler) handler = [this, h = r.Is.Handler] { h(*this); };
+        specs.push_back({r.Kind, r.Name, r.Caption, QRect(r.Box.Left, r.Box.Top, r.Box.Width, r.Box.Height),
+                         r.Is.Flags & kBuilderFlags, std::move(handler), r.Parent, Into(FControls[i])});
+    }
+    BuildFormRows(*this, decl.Head, specs);
+    if (decl.ListRow < 0) throw EDeclarationError("An entry-list page without its list row");
+    StoreControl(decl.ListRow, DataList);
+}
+
 TEntryListPage::~TEntryListPage() {
     if (DataList && FDecl.Memory) *FDecl.Memory = {ListTopIndex(*DataList), DataList->currentRow()};
 }
@@ -101,16 +121,23 @@ void TEntryListPage::Start() {
         DataListPopupMenu->popup(DataList->viewport()->mapToGlobal(at));
     });
 
-    if (auto* max = findChild<QPushButton*>(QStringLiteral("ButtonMax"))) {
+    QPushButton* max = nullptr;
+    if (!FRows.empty()) {
+        if (FDecl.MaxRow >= 0) StoreControl(FDecl.MaxRow, max);
+    } else {
+        max = findChild<QPushButton*>(QStringLiteral("ButtonMax"));
+    }
+    if (max) {
         max->setText(Utf8(FDecl.MaxCaption));
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
     }
+    FFields = Fields();
     std::vector<int> fields;
-    for (const auto& binding : FBindings) fields.push_back(BindControl(binding));
+    for (const auto& field : FFields) fields.push_back(BindField(field));
     // Bindings on one member are mirrors of each other.
-    for (size_t i = 0; i < FBindings.size(); ++i)
-        for (size_t j = i + 1; j < FBindings.size(); ++j)
-            if (FBindings[i].Member && FBindings[i].Member == FBindings[j].Member) FBinder.Mirror(fields[i], fields[j]);
+    for (size_t i = 0; i < FFields.size(); ++i)
+        for (size_t j = i + 1; j < FFields.size(); ++j)
+            if (FFields[i].Member && FFields[i].Member == FFields[j].Member) FBinder.Mirror(fields[i], fields[j]);
     FBinder.SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
     FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
 
@@ -126,10 +153,46 @@ void TEntryListPage::Start() {
     }
 }
 
-int TEntryListPage::BindControl(const TFieldBinding& b) {
-    QWidget* control = Component<QWidget>(b.Component);
+std::vector<TEntryListPage::TPageField> TEntryListPage::Fields() const {
+    std::vector<TPageField> fields;
+    for (size_t i = 0; i < FRows.size(); ++i) {
+        const TPageFormRow& r = FRows[i];
+        // Unbound rows take part only through their rules.
+        if (r.Is.Bind.Kind == TBindKind::None && r.Is.Enabled.Always()) continue;
+        TBinding binding{.Kind = r.Is.Bind.Kind,
+                         .Tag = r.Is.Tag,
+                         .Flags = BindingFlags(r.Is.Flags),
+                         .Table = r.Is.Table,
+                         .Box = r.Is.Bind.Box,
+                         .Entries = r.Is.Entries,
+                         .Timer = r.Is.Bind.Timer,
+                         .Place = r.Is.Place};
+        std::function<int32_t(const TCatalogItem&, int32_t)> filter;
+        if (r.Is.Filter) filter = r.Is.Filter;
+        std::function<void(TEntryListPage&)> after;
+        if (r.Is.Handler) after = r.Is.Handler;
+        fields.push_back({FControls[i], r.Name, binding, r.Is.Value.Record, (r.Is.Flags & efListLine) != 0,
+                          std::move(filter), std::move(after), r.Is.Rows, r.Is.Enabled});
+    }
+    for (const TFieldBinding& b : FBindings) {
+        TBinding binding = b.Binding;
+        binding.Entries = b.Entries;
+        fields.push_back({Component<QWidget>(b.Component), b.Component, binding, b.Member, b.RedrawsLine, b.Filter,
+                          b.After, b.Rows, b.Enabled});
+        // The member's key must reach the member as the kind shows it.
+        const TMemberKey* key = b.Member;
+        const bool text = binding.Kind == TBindKind::Text || binding.Kind == TBindKind::TextBox;
+        const bool flags = binding.Kind == TBindKind::Flags;
+        if (!key || (text && !key->GetText) || (flags && !key->Array) || (!text && !flags && !key->GetInt))
+            throw EDeclarationError(std::string("An entry-list page, row ") + b.Component +
+                                    ": the binding's member does not fit its kind");
+    }
+    return fields;
+}
+
+int TEntryListPage::BindField(const TPageField& b) {
+    QWidget* control = b.Control;
     TBinding binding = b.Binding;
-    binding.Entries = b.Entries;
     switch (binding.Kind) {
     case TBindKind::TableCombo:
     case TBindKind::WordCombo:
@@ -137,19 +200,15 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
     default: break;
     }
     const TMemberKey* key = b.Member;
-    const bool text = binding.Kind == TBindKind::Text || binding.Kind == TBindKind::TextBox;
-    const bool flags = binding.Kind == TBindKind::Flags;
-    // The member's key must reach the member as the kind shows it.
-    if (!key || (text && !key->GetText) || (flags && !key->Array) || (!text && !flags && !key->GetInt))
-        throw EDeclarationError(std::string("An entry-list page, row ") + b.Component +
-                                ": the binding's member does not fit its kind");
     int field;
-    if (flags) {
+    if (binding.Kind == TBindKind::None) {
+        field = FBinder.Bind(control, binding, TIntAccess{});
+    } else if (binding.Kind == TBindKind::Flags) {
         field = FBinder.Bind(control, binding, TFlagsAccess{[this, key]() -> TByteArray* {
                                  TCatalogItem* record = Current();
                                  return record ? key->Array(*record) : nullptr;
                              }});
-    } else if (text) {
+    } else if (binding.Kind == TBindKind::Text || binding.Kind == TBindKind::TextBox) {
         field = FBinder.Bind(control, binding,
                              TTextAccess{[this, key] {
                                              const TCatalogItem* record = Current();
@@ -162,7 +221,7 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
         field = FBinder.Bind(control, binding, IntAccess(b));
     }
     if (!b.Enabled.Always()) {
-        CheckRule({.Owner = "An entry-list page", .Members = true}, b.Component, b.Enabled);
+        CheckRule({.Owner = "An entry-list page", .Members = true}, b.Name, b.Enabled);
         FHasRules = true;
         FBinder.SetRule(field, [this, &b] {
             const TCatalogItem* record = Current();
@@ -171,10 +230,11 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
             });
         });
     }
+    if (binding.Kind == TBindKind::None) return field;
     if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows()));
     FBinder.Connect(field, [this, &b](const TFieldRead& read) {
         if (!read.Written || !Current()) return;
-        if (b.RedrawsLine) RedrawLine();
+        if (b.ListLine) RedrawLine();
         if (b.After) b.After(*this);
         // The rules follow the record: every field is enabled and shown again.
         if (FHasRules) FBinder.ShowAll();
@@ -183,7 +243,7 @@ int TEntryListPage::BindControl(const TFieldBinding& b) {
     return field;
 }
 
-TIntAccess TEntryListPage::IntAccess(const TFieldBinding& b) {
+TIntAccess TEntryListPage::IntAccess(const TPageField& b) {
     const TMemberKey* key = b.Member;
     TIntAccess access{[this, key] {
                           const TCatalogItem* record = Current();

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,19 @@ struct TEntryListDecl {
     // line written (fill, refill, redraw) follows it.
     TListCaption ListCaption = {};
     std::vector<TEntryMenuItem> MenuItems = {}; // after the five of the pattern
+    // The page's caption and size, and the rows of its entry list and its table-size
+    // button (RowNamed over the page's rows; -1: no table-size button).
+    TFormHead Head = {};
+    int ListRow = -1;
+    int MaxRow = -1;
 };
+
+// A row of a page (controls/FormRow.h): keyed by the current record's members, its
+// handler given the page. Every combo row takes the binding core's page option
+// (bfShowOnly): showing a record never writes it. Two rows on one member are mirrors:
+// a change of one shows in the other. A row's rule is over the record's members; a
+// page with rules enables and shows every row again after each write.
+using TPageFormRow = TFormRow<TEntryListPage, TIdRowsFn>;
 
 // One control bound to one member of the record: a binding of the binding core and
 // the member's key (controls/FormRow.h), through which the page reads and writes the
@@ -192,6 +205,18 @@ class TEntryListPage : public TFormDataBaseBase {
     Q_OBJECT
 public:
     TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::vector<TFieldBinding> bindings);
+    // A page declared as rows: builds its form from them (the list and the table-size
+    // button are rows the declaration names).
+    TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::span<const TPageFormRow> rows);
+
+    // The control of a row of the page's declaration.
+    QWidget* Control(int row) const { return FControls.at(size_t(row)); }
+    // Stores the control of a row (RowNamed) into a field of the page's class; a field
+    // of another class than the row's control raises EInvalidCast naming it.
+    template <class W>
+    void StoreControl(int row, W*& field) const {
+        StoreComponent(field, Control(row));
+    }
     ~TEntryListPage() override;
 
     TSmartListBox* DataList = nullptr;
@@ -249,12 +274,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int BindControl(const TFieldBinding& binding);
+    // One bound control, from a row or a field binding.
+    struct TPageField {
+        QWidget* Control;
+        const char* Name;
+        TBinding Binding;
+        const TMemberKey* Member;
+        bool ListLine;
+        std::function<int32_t(const TCatalogItem&, int32_t)> Filter;
+        std::function<void(TEntryListPage&)> After;
+        TIdRowsFn Rows;
+        TWhen Enabled;
+    };
+    std::vector<TPageField> Fields() const;
+    int BindField(const TPageField& field);
     std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
-    TIntAccess IntAccess(const TFieldBinding& binding);
+    TIntAccess IntAccess(const TPageField& field);
 
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;
+    std::span<const TPageFormRow> FRows;
+    std::vector<QWidget*> FControls; // the rows' controls, in order
+    std::vector<TPageField> FFields;
     TFieldBinder FBinder{*this};
     bool FHasRules = false; // a binding has an enable rule: a write shows every field again
     int FCurrent = -1;

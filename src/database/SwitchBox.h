@@ -8,6 +8,7 @@
 #include "database/EntryListPage.h"
 
 #include "controls/FieldBinding.h"
+#include "controls/FormRow.h"
 
 namespace zev {
 
@@ -17,6 +18,11 @@ extern const TIdBox kRecordSwitchBox;
 inline TBinding SwitchBoxBinding(TPickerPlace place = {}) {
     return {.Kind = TBindKind::IdBox, .Box = &kRecordSwitchBox, .Place = place};
 }
+
+namespace bind {
+// The switch box of a page's row.
+inline constexpr TBind RecordSwitchBox{TBindKind::IdBox, &kRecordSwitchBox};
+} // namespace bind
 
 namespace pagebind {
 

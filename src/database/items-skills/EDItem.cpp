@@ -47,92 +47,152 @@ using R = TNoxItemItem;
 constexpr int kLeadIn = 10; // frames of black after a selection
 constexpr int kChangeLeadIn = 2;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBItem(); },
-                           576,
-                           &DataBaseMemory().Item,
-                           {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
-
 TCatalog& Animations() { return DBAnimation(); }
 TCatalog& Skills() { return DBSkill(); }
 TCatalog& Attributes() { return DBAttrib(); }
 TCatalog& Conditions() { return DBStatus(); }
 
 TFormEDItem& Page(TEntryListPage& page) { return static_cast<TFormEDItem&>(page); }
-
-// The skill combos of equipment, books and special items: one member, kept in step.
-TFieldBinding SkillCombo(const char* component) { return pagebind::TableCombo<&R::SkillId>(component, &Skills); }
+void AnimationChanged(TEntryListPage& page) { Page(page).Preview.Restart(kChangeLeadIn); }
 
 // The usability list: the class flags in class mode, else the actor flags.
 constexpr TMemberKey kUsabilityFlags{.Array = [](TCatalogItem& r) -> TByteArray* {
     auto& item = static_cast<R&>(r);
     return DBSystem().EquipByClass != 0 ? &item.ClassFlags : &item.ActorFlags;
 }};
-TFieldBinding Usability() { return pagebind::KeyBinding("MarkListBox3", &kUsabilityFlags, {TBindKind::Flags}); }
+// Whether the item's kind and condition mode take a condition rate.
+constexpr TMemberKey kRateEnabled{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    const auto& item = static_cast<const R&>(r);
+    return ItemKindCaptions(item.ItemType, item.StateEffect).RateEnabled ? 1 : 0;
+}};
 
-std::vector<TFieldBinding> Bindings() {
-    TFieldBinding kind = pagebind::Combo<&R::ItemType>("ComboBox1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    kind.After = [](TEntryListPage& page) { page.Reselect(); }; // another kind: the entry reloads
-    TFieldBinding animation = pagebind::TableCombo<&R::BattleAnimation>("ComboBox3", &Animations);
-    animation.After = [](TEntryListPage& page) { Page(page).Preview.Restart(kChangeLeadIn); };
-    return {
-        pagebind::Name("OverEdit1", 20),
-        pagebind::Text<&R::Description>("OverEdit2", 50),
-        kind,
-        pagebind::Dial<&R::Price>("DialEdit1"),
-        pagebind::Combo<&R::Uses>("ComboBox2", {0, 1, 2, 3, 4, 5}),
-        pagebind::Dial<&R::AttackChange>("DialEdit2"),
-        pagebind::Dial<&R::DefenseChange>("DialEdit3"),
-        pagebind::Dial<&R::SpiritChange>("DialEdit4"),
-        pagebind::Dial<&R::AgilityChange>("DialEdit5"),
-        pagebind::Radio<&R::TwoHanded>("RadioButton1", 0),
-        pagebind::Radio<&R::TwoHanded>("RadioButton2", 1),
-        pagebind::Dial<&R::MpCost>("DialEdit6"),
-        pagebind::Dial<&R::HitRate>("DialEdit7"),
-        pagebind::Dial<&R::CriticalBonus>("DialEdit8"),
-        pagebind::Check<&R::Preemptive>("CheckBox1"),
-        pagebind::Check<&R::AttackTwice>("CheckBox2"),
-        pagebind::Check<&R::AttackAll>("CheckBox3"),
-        pagebind::Check<&R::OneHitKill>("CheckBox4"),
-        pagebind::Check<&R::Cursed>("CheckBox5"),
-        pagebind::Check<&R::PreventOneHitKill>("CheckBox6"),
-        pagebind::Check<&R::RaiseEvasion>("CheckBox7"),
-        pagebind::Check<&R::HalfMpCost>("CheckBox8"),
-        pagebind::Check<&R::NoTerrainDamage>("CheckBox9"),
-        pagebind::Check<&R::Cursed>("CheckBox10"),
-        animation,
-        pagebind::Check<&R::InvokesSkill>("CheckBox11"),
-        SkillCombo("ComboBox4"),
-        pagebind::Flags<&R::AttribFlags>("MarkListBox1", &Attributes),
-        pagebind::Flags<&R::StateFlags>("MarkListBox2", &Conditions),
-        pagebind::Radio<&R::StateEffect>("RadioButton3", 0),
-        pagebind::Radio<&R::StateEffect>("RadioButton4", 1),
-        pagebind::Dial<&R::StateChance>("DialEdit9"),
-        Usability(),
-        pagebind::Radio<&R::MedicineRange>("RadioButton7", 0),
-        pagebind::Radio<&R::MedicineRange>("RadioButton8", 1),
-        pagebind::Dial<&R::HpRecoveryRate>("DialEdit10"),
-        pagebind::Dial<&R::HpRecovery>("DialEdit11"),
-        pagebind::Dial<&R::MpRecoveryRate>("DialEdit12"),
-        pagebind::Dial<&R::MpRecovery>("DialEdit13"),
-        pagebind::Check<&R::FieldOnly>("CheckBox12"),
-        pagebind::Check<&R::DeadOnly>("CheckBox13"),
-        pagebind::Flags<&R::StateFlags>("MarkListBox4", &Conditions),
-        SkillCombo("ComboBox5"),
-        SkillCombo("ComboBox6"),
-        pagebind::Dial<&R::MaxHpGain>("DialEdit14"),
-        pagebind::Dial<&R::MaxMpGain>("DialEdit15"),
-        pagebind::Dial<&R::AttackGain>("DialEdit16"),
-        pagebind::Dial<&R::DefenseGain>("DialEdit17"),
-        pagebind::Dial<&R::SpiritGain>("DialEdit18"),
-        pagebind::Dial<&R::AgilityGain>("DialEdit19"),
-        pagebind::Radio<&R::UseSkillMessage>("RadioButton9", 0),
-        pagebind::Radio<&R::UseSkillMessage>("RadioButton10", 1),
-        pagebind::SwitchBox<&R::SwitchId>("DashBox4", {.Near = true, .Left = 412, .Top = 48}),
-        pagebind::Check<&R::UsableOnField>("CheckBox14"),
-        pagebind::Check<&R::UsableInBattle>("CheckBox15"),
-    };
-}
+// The panels of the kinds share the three skill combos' member; the attached skill's
+// combo follows its check box.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",             "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",            "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",            "名称",               {196,   4, 160,  48}},
+    {TKind::Edit,         "OverEdit1",            "",                   {  8,  20, 144,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",            "道具说明",           {360,   4, 280,  48}},
+    {TKind::Edit,         "OverEdit2",            "",                   {  8,  20, 264,  20}, "GroupBox2", {.Bind = bind::TextEdit, .Value = Member<&R::Description>(), .Tag = 50}},
+    {TKind::GroupBox,     "GroupBox3",            "种类",               {644,   4, 148,  48}},
+    {TKind::ComboBox,     "ComboBox1",            "通常\n武器\n盾牌\n铠甲\n头盔\n装饰\n药物\n书籍\n种子\n特殊\n开关",{  8,  19, 132,  22}, "GroupBox3", {.Bind = bind::WordCombo, .Value = Member<&R::ItemType>(), .Handler = &Call<&TEntryListPage::Reselect>}},
+    {TKind::GroupBox,     "GroupBox4",            "价值",               {196,  56, 120,  48}},
+    {TKind::DialEdit,     "DialEdit1",            "0..999999",          {  8,  20, 104,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::Price>()}},
+    {TKind::GroupBox,     "GroupUses",            "使用次数",           {320,  56, 120,  48}},
+    {TKind::ComboBox,     "ComboBox2",            "无限\n1次(一般)\n2次\n3次\n4次\n5次",{  8,  19, 104,  22}, "GroupUses", {.Bind = bind::WordCombo, .Value = Member<&R::Uses>()}},
+    {TKind::GroupBox,     "GroupHand",            "装备模式",           {444,  56, 172,  48}},
+    {TKind::RadioButton,  "RadioButton1",         "单手",               {  8,  20,  70,  20}, "GroupHand", {.Bind = bind::Radio, .Value = Member<&R::TwoHanded>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton2",         "双手",               { 86,  20,  70,  20}, "GroupHand", {.Bind = bind::Radio, .Value = Member<&R::TwoHanded>(), .Tag = 1}},
+    {TKind::GroupBox,     "GroupParameters",      "使用特殊技能",       {196, 108, 240,  72}},
+    {TKind::Label,        "Label1",               "攻击力",             {  8,  22,  44,  16}, "GroupParameters"},
+    {TKind::DialEdit,     "DialEdit2",            "-500..500",          { 54,  20,  60,  20}, "GroupParameters", {.Bind = bind::Dial, .Value = Member<&R::AttackChange>()}},
+    {TKind::Label,        "Label2",               "防御力",             {122,  22,  44,  16}, "GroupParameters"},
+    {TKind::DialEdit,     "DialEdit3",            "-500..500",          {168,  20,  60,  20}, "GroupParameters", {.Bind = bind::Dial, .Value = Member<&R::DefenseChange>()}},
+    {TKind::Label,        "Label3",               "精神力",             {  8,  46,  44,  16}, "GroupParameters"},
+    {TKind::DialEdit,     "DialEdit4",            "-500..500",          { 54,  44,  60,  20}, "GroupParameters", {.Bind = bind::Dial, .Value = Member<&R::SpiritChange>()}},
+    {TKind::Label,        "Label4",               "敏捷力",             {122,  46,  44,  16}, "GroupParameters"},
+    {TKind::DialEdit,     "DialEdit5",            "-500..500",          {168,  44,  60,  20}, "GroupParameters", {.Bind = bind::Dial, .Value = Member<&R::AgilityChange>()}},
+    {TKind::GroupBox,     "GroupWeaponValues",    "",                   {196, 184, 240,  90}},
+    {TKind::Label,        "Label5",               "消耗MP值",           {  8,  18, 100,  16}, "GroupWeaponValues"},
+    {TKind::DialEdit,     "DialEdit6",            "0..999",             {112,  16,  80,  20}, "GroupWeaponValues", {.Bind = bind::Dial, .Value = Member<&R::MpCost>()}},
+    {TKind::Label,        "Label6",               "基本命中率",         {  8,  42, 100,  16}, "GroupWeaponValues"},
+    {TKind::DialEdit,     "DialEdit7",            "0..100",             {112,  40,  60,  20}, "GroupWeaponValues", {.Bind = bind::Dial, .Value = Member<&R::HitRate>()}},
+    {TKind::Label,        "Label7",               "%",                  {176,  42,  14,  16}, "GroupWeaponValues"},
+    {TKind::Label,        "Label8",               "必杀机率增加",       {  8,  66, 100,  16}, "GroupWeaponValues"},
+    {TKind::DialEdit,     "DialEdit8",            "0..100",             {112,  64,  60,  20}, "GroupWeaponValues", {.Bind = bind::Dial, .Value = Member<&R::CriticalBonus>()}},
+    {TKind::Label,        "Label9",               "%",                  {176,  66,  14,  16}, "GroupWeaponValues"},
+    {TKind::GroupBox,     "GroupWeaponOptions",   "",                   {196, 284, 240,  92}},
+    {TKind::CheckBox,     "CheckBox1",            "先发攻击",           {  8,  12, 110,  18}, "GroupWeaponOptions", {.Bind = bind::Check, .Value = Member<&R::Preemptive>()}},
+    {TKind::CheckBox,     "CheckBox2",            "一次两回攻击",       {120,  12, 116,  18}, "GroupWeaponOptions", {.Bind = bind::Check, .Value = Member<&R::AttackTwice>()}},
+    {TKind::CheckBox,     "CheckBox3",            "一次攻击敌方全体",   {  8,  32, 226,  18}, "GroupWeaponOptions", {.Bind = bind::Check, .Value = Member<&R::AttackAll>()}},
+    {TKind::CheckBox,     "CheckBox4",            "一击必杀",           {  8,  52, 110,  18}, "GroupWeaponOptions", {.Bind = bind::Check, .Value = Member<&R::OneHitKill>()}},
+    {TKind::CheckBox,     "CheckBox5",            "装备后不能卸下",     {120,  52, 116,  18}, "GroupWeaponOptions", {.Bind = bind::Check, .Value = Member<&R::Cursed>()}},
+    {TKind::GroupBox,     "GroupArmourOptions",   "",                   {196, 184, 240, 112}},
+    {TKind::CheckBox,     "CheckBox6",            "防止一击必杀",       {  8,  14, 226,  18}, "GroupArmourOptions", {.Bind = bind::Check, .Value = Member<&R::PreventOneHitKill>()}},
+    {TKind::CheckBox,     "CheckBox7",            "物理攻击闪避提升",   {  8,  34, 226,  18}, "GroupArmourOptions", {.Bind = bind::Check, .Value = Member<&R::RaiseEvasion>()}},
+    {TKind::CheckBox,     "CheckBox8",            "MP消耗减半",         {  8,  54, 226,  18}, "GroupArmourOptions", {.Bind = bind::Check, .Value = Member<&R::HalfMpCost>()}},
+    {TKind::CheckBox,     "CheckBox9",            "地形伤害无效",       {  8,  74, 226,  18}, "GroupArmourOptions", {.Bind = bind::Check, .Value = Member<&R::NoTerrainDamage>()}},
+    {TKind::CheckBox,     "CheckBox10",           "装备后不能卸下",     {  8,  92, 226,  18}, "GroupArmourOptions", {.Bind = bind::Check, .Value = Member<&R::Cursed>()}},
+    {TKind::GroupBox,     "GroupInvokesSkill",    "",                   {196, 380, 240,  48}},
+    {TKind::CheckBox,     "CheckBox11",           "附加特殊技能",       {  8,  10, 226,  16}, "GroupInvokesSkill", {.Bind = bind::Check, .Value = Member<&R::InvokesSkill>()}},
+    {TKind::ComboBox,     "ComboBox4",            "",                   {  8,  24, 224,  20}, "GroupInvokesSkill", {.Bind = bind::TableCombo, .Value = Member<&R::SkillId>(), .Enabled = WhenNot(Member<&R::InvokesSkill>(), 0), .Flags = efPlainEnable, .Table = &Skills}},
+    {TKind::GroupBox,     "GroupAttributes",      "",                   {440, 108, 176, 120}},
+    {TKind::MarkListBox,  "MarkListBox1",         "",                   {  8,  18, 160,  94}, "GroupAttributes", {.Bind = bind::Flags, .Value = Member<&R::AttribFlags>(), .Table = &Attributes}},
+    {TKind::GroupBox,     "GroupStates",          "变更状态",           {440, 232, 176, 224}},
+    {TKind::RadioButton,  "RadioButton3",         "",                   {  8,  18,  76,  18}, "GroupStates", {.Bind = bind::Radio, .Value = Member<&R::StateEffect>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton4",         "",                   { 88,  18,  76,  18}, "GroupStates", {.Bind = bind::Radio, .Value = Member<&R::StateEffect>(), .Tag = 1}},
+    {TKind::MarkListBox,  "MarkListBox2",         "",                   {  8,  40, 160, 124}, "GroupStates", {.Bind = bind::Flags, .Value = Member<&R::StateFlags>(), .Table = &Conditions}},
+    {TKind::GroupBox,     "GroupRate",            "",                   {  8, 168, 160,  48}, "GroupStates", {.Enabled = When(&kRateEnabled, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit9",            "0..100",             {  8,  20, 100,  20}, "GroupRate", {.Bind = bind::Dial, .Value = Member<&R::StateChance>()}},
+    {TKind::Label,        "Label10",              "%",                  {112,  22,  14,  16}, "GroupRate"},
+    {TKind::GroupBox,     "GroupUsability",       "",                   {620,  56, 172, 200}},
+    {TKind::RadioButton,  "RadioButton5",         "角色",               {  8,  18,  70,  18}, "GroupUsability", {.Handler = &Call<&TFormEDItem::RadioButton5Click>}},
+    {TKind::RadioButton,  "RadioButton6",         "职业",               { 86,  18,  70,  18}, "GroupUsability", {.Handler = &Call<&TFormEDItem::RadioButton6Click>}},
+    {TKind::MarkListBox,  "MarkListBox3",         "",                   {  8,  40, 156, 152}, "GroupUsability", {.Bind = bind::Flags, .Value = &kUsabilityFlags}},
+    {TKind::GroupBox,     "GroupBattleAnimation", "战斗动画",           {620, 260, 172, 112}},
+    {TKind::ComboBox,     "ComboBox3",            "",                   {  8,  18, 156,  22}, "GroupBattleAnimation", {.Bind = bind::TableCombo, .Value = Member<&R::BattleAnimation>(), .Table = &Animations, .Handler = &AnimationChanged}},
+    {TKind::PaintBox,     "AnimationArea",        "",                   {  8,  44, 156,  60}, "GroupBattleAnimation"},
+    {TKind::GroupBox,     "GroupAttackAnimation", "攻击时动画",         {620, 376, 172,  84}},
+    {TKind::PaintBox,     "ScrollFrame1",         "",                   {  8,  16,  64,  64}, "GroupAttackAnimation"},
+    {TKind::Button,       "Button2",              "设定",               { 84,  52,  80,  24}, "GroupAttackAnimation", {.Handler = &Call<&TFormEDItem::Button2Click>}},
+    {TKind::GroupBox,     "GroupMedicineRange",   "效果范围",           {196, 108, 240,  48}},
+    {TKind::RadioButton,  "RadioButton7",         "角色单人",           {  8,  20, 100,  20}, "GroupMedicineRange", {.Bind = bind::Radio, .Value = Member<&R::MedicineRange>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton8",         "我方全体",           {116,  20, 100,  20}, "GroupMedicineRange", {.Bind = bind::Radio, .Value = Member<&R::MedicineRange>(), .Tag = 1}},
+    {TKind::GroupBox,     "GroupMedicine",        "",                   {196, 160, 420, 296}},
+    {TKind::GroupBox,     "GroupBox20",           "HP值恢复量",         {  8,  12, 200,  48}, "GroupMedicine"},
+    {TKind::Label,        "Label11",              "最大",               {  8,  22,  28,  16}, "GroupBox20"},
+    {TKind::DialEdit,     "DialEdit10",           "0..100",             { 36,  20,  56,  20}, "GroupBox20", {.Bind = bind::Dial, .Value = Member<&R::HpRecoveryRate>()}},
+    {TKind::Label,        "Label12",              "% +",                { 96,  22,  24,  16}, "GroupBox20"},
+    {TKind::DialEdit,     "DialEdit11",           "0..9999",            {122,  20,  56,  20}, "GroupBox20", {.Bind = bind::Dial, .Value = Member<&R::HpRecovery>()}},
+    {TKind::Label,        "Label13",              "P",                  {182,  22,  12,  16}, "GroupBox20"},
+    {TKind::GroupBox,     "GroupBox21",           "MP值恢复量",         {  8,  64, 200,  48}, "GroupMedicine"},
+    {TKind::Label,        "Label14",              "最大",               {  8,  22,  28,  16}, "GroupBox21"},
+    {TKind::DialEdit,     "DialEdit12",           "0..100",             { 36,  20,  56,  20}, "GroupBox21", {.Bind = bind::Dial, .Value = Member<&R::MpRecoveryRate>()}},
+    {TKind::Label,        "Label15",              "% +",                { 96,  22,  24,  16}, "GroupBox21"},
+    {TKind::DialEdit,     "DialEdit13",           "0..999",             {122,  20,  56,  20}, "GroupBox21", {.Bind = bind::Dial, .Value = Member<&R::MpRecovery>()}},
+    {TKind::Label,        "Label16",              "P",                  {182,  22,  12,  16}, "GroupBox21"},
+    {TKind::CheckBox,     "CheckBox12",           "只能在原野使用(选单画面)",{  8, 120, 200,  18}, "GroupMedicine", {.Bind = bind::Check, .Value = Member<&R::FieldOnly>()}},
+    {TKind::CheckBox,     "CheckBox13",           "只对无法战斗人物有效",{  8, 142, 200,  18}, "GroupMedicine", {.Bind = bind::Check, .Value = Member<&R::DeadOnly>()}},
+    {TKind::GroupBox,     "GroupBox22",           "回复状态种类",       {216,  12, 196, 276}, "GroupMedicine"},
+    {TKind::MarkListBox,  "MarkListBox4",         "",                   {  8,  18, 180, 250}, "GroupBox22", {.Bind = bind::Flags, .Value = Member<&R::StateFlags>(), .Table = &Conditions}},
+    {TKind::GroupBox,     "GroupBookSkill",       "得特殊技能",         {196, 108, 240,  48}},
+    {TKind::ComboBox,     "ComboBox5",            "",                   {  8,  19, 224,  22}, "GroupBookSkill", {.Bind = bind::TableCombo, .Value = Member<&R::SkillId>(), .Table = &Skills}},
+    {TKind::GroupBox,     "GroupSeed",            "能力值变化量",       {196, 108, 240, 100}},
+    {TKind::Label,        "Label17",              "最大HP值",           {  8,  22,  56,  16}, "GroupSeed"},
+    {TKind::DialEdit,     "DialEdit14",           "-50..50",            { 64,  20,  50,  20}, "GroupSeed", {.Bind = bind::Dial, .Value = Member<&R::MaxHpGain>()}},
+    {TKind::Label,        "Label18",              "最大MP值",           {122,  22,  56,  16}, "GroupSeed"},
+    {TKind::DialEdit,     "DialEdit15",           "-50..50",            {180,  20,  50,  20}, "GroupSeed", {.Bind = bind::Dial, .Value = Member<&R::MaxMpGain>()}},
+    {TKind::Label,        "Label19",              "攻击力",             {  8,  46,  56,  16}, "GroupSeed"},
+    {TKind::DialEdit,     "DialEdit16",           "-50..50",            { 64,  44,  50,  20}, "GroupSeed", {.Bind = bind::Dial, .Value = Member<&R::AttackGain>()}},
+    {TKind::Label,        "Label20",              "防御力",             {122,  46,  56,  16}, "GroupSeed"},
+    {TKind::DialEdit,     "DialEdit17",           "-50..50",            {180,  44,  50,  20}, "GroupSeed", {.Bind = bind::Dial, .Value = Member<&R::DefenseGain>()}},
+    {TKind::Label,        "Label21",              "精神力",             {  8,  70,  56,  16}, "GroupSeed"},
+    {TKind::DialEdit,     "DialEdit18",           "-50..50",            { 64,  68,  50,  20}, "GroupSeed", {.Bind = bind::Dial, .Value = Member<&R::SpiritGain>()}},
+    {TKind::Label,        "Label22",              "敏捷力",             {122,  70,  56,  16}, "GroupSeed"},
+    {TKind::DialEdit,     "DialEdit19",           "-50..50",            {180,  68,  50,  20}, "GroupSeed", {.Bind = bind::Dial, .Value = Member<&R::AgilityGain>()}},
+    {TKind::GroupBox,     "GroupSpecialSkill",    "发动特殊技能",       {196, 108, 240,  48}},
+    {TKind::ComboBox,     "ComboBox6",            "",                   {  8,  19, 224,  22}, "GroupSpecialSkill", {.Bind = bind::TableCombo, .Value = Member<&R::SkillId>(), .Table = &Skills}},
+    {TKind::GroupBox,     "GroupMessage",         "使用时视窗信息",     {196, 160, 240,  64}},
+    {TKind::RadioButton,  "RadioButton9",         "和一般道具一样",     {  8,  18, 224,  18}, "GroupMessage", {.Bind = bind::Radio, .Value = Member<&R::UseSkillMessage>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton10",        "使用特殊技能设定为准",{  8,  38, 224,  18}, "GroupMessage", {.Bind = bind::Radio, .Value = Member<&R::UseSkillMessage>(), .Tag = 1}},
+    {TKind::GroupBox,     "GroupSwitch",          "开启的开关",         {196, 108, 240,  48}},
+    {TKind::DashBox,      "DashBox4",             "",                   {  8,  20, 224,  20}, "GroupSwitch", {.Bind = bind::RecordSwitchBox, .Value = Member<&R::SwitchId>(), .Place = {.Near = true, .Left = 412, .Top = 48}}},
+    {TKind::GroupBox,     "GroupPlaces",          "可以使用的场所",     {196, 160, 240,  48}},
+    {TKind::CheckBox,     "CheckBox14",           "原野中",             {  8,  20, 100,  18}, "GroupPlaces", {.Bind = bind::Check, .Value = Member<&R::UsableOnField>()}},
+    {TKind::CheckBox,     "CheckBox15",           "战斗中",             {116,  20, 100,  18}, "GroupPlaces", {.Bind = bind::Check, .Value = Member<&R::UsableInBattle>()}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBItem(); },
+                           .Format = 576,
+                           .Memory = &DataBaseMemory().Item,
+                           .Menu = {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"物品", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 void Blit(TOpaquePaintBox& box, TCindralBoard& board) {
     QPainter* canvas = box.Canvas();
@@ -142,130 +202,38 @@ void Blit(TOpaquePaintBox& box, TCindralBoard& board) {
 
 } // namespace
 
-TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDItem;
-    // clang-format off
-    BuildForm<F>(*this, {"物品", kPageWidth, kPageHeight}, {
-        // kind               name                                          caption              left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),             "",                    8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                                  "",                    8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                                  "名称",              196,   4, 160,  48},
-        {TKind::Edit,         "OverEdit1",                                  "",                    8,  20, 144,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                                  "道具说明",          360,   4, 280,  48},
-        {TKind::Edit,         "OverEdit2",                                  "",                    8,  20, 264,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                                  "种类",              644,   4, 148,  48},
-        {TKind::ComboBox,     "ComboBox1",
-         "通常\n武器\n盾牌\n铠甲\n头盔\n装饰\n药物\n书籍\n种子\n特殊\n开关",                      8,  19, 132,  22, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                  "价值",              196,  56, 120,  48},
-        {TKind::DialEdit,     "DialEdit1",                                  "0..999999",           8,  20, 104,  20, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     Stored("GroupUses", &F::Panels, 0),           "使用次数",          320,  56, 120,  48},
-        {TKind::ComboBox,     "ComboBox2", "无限\n1次(一般)\n2次\n3次\n4次\n5次",                 8,  19, 104,  22, 0, nullptr, "GroupUses"},
-        {TKind::GroupBox,     Stored("GroupHand", &F::Panels, 1),           "装备模式",          444,  56, 172,  48},
-        {TKind::RadioButton,  "RadioButton1",                               "单手",                8,  20,  70,  20, 0, nullptr, "GroupHand"},
-        {TKind::RadioButton,  "RadioButton2",                               "双手",               86,  20,  70,  20, 0, nullptr, "GroupHand"},
-        // Equipment: parameters, weapon values and options or armour options, the attached skill.
-        {TKind::GroupBox,     Stored("GroupParameters", &F::Panels, 6),     "使用特殊技能",      196, 108, 240,  72},
-        {TKind::Label,        "Label1",                                     "攻击力",              8,  22,  44,  16, 0, nullptr, "GroupParameters"},
-        {TKind::DialEdit,     "DialEdit2",                                  "-500..500",          54,  20,  60,  20, 0, nullptr, "GroupParameters"},
-        {TKind::Label,        "Label2",                                     "防御力",            122,  22,  44,  16, 0, nullptr, "GroupParameters"},
-        {TKind::DialEdit,     "DialEdit3",                                  "-500..500",         168,  20,  60,  20, 0, nullptr, "GroupParameters"},
-        {TKind::Label,        "Label3",                                     "精神力",              8,  46,  44,  16, 0, nullptr, "GroupParameters"},
-        {TKind::DialEdit,     "DialEdit4",                                  "-500..500",          54,  44,  60,  20, 0, nullptr, "GroupParameters"},
-        {TKind::Label,        "Label4",                                     "敏捷力",            122,  46,  44,  16, 0, nullptr, "GroupParameters"},
-        {TKind::DialEdit,     "DialEdit5",                                  "-500..500",         168,  44,  60,  20, 0, nullptr, "GroupParameters"},
-        {TKind::GroupBox,     Stored("GroupWeaponValues", &F::Panels, 2),   "",                  196, 184, 240,  90},
-        {TKind::Label,        "Label5",                                     "消耗MP值",            8,  18, 100,  16, 0, nullptr, "GroupWeaponValues"},
-        {TKind::DialEdit,     "DialEdit6",                                  "0..999",            112,  16,  80,  20, 0, nullptr, "GroupWeaponValues"},
-        {TKind::Label,        "Label6",                                     "基本命中率",          8,  42, 100,  16, 0, nullptr, "GroupWeaponValues"},
-        {TKind::DialEdit,     "DialEdit7",                                  "0..100",            112,  40,  60,  20, 0, nullptr, "GroupWeaponValues"},
-        {TKind::Label,        "Label7",                                     "%",                 176,  42,  14,  16, 0, nullptr, "GroupWeaponValues"},
-        {TKind::Label,        "Label8",                                     "必杀机率增加",        8,  66, 100,  16, 0, nullptr, "GroupWeaponValues"},
-        {TKind::DialEdit,     "DialEdit8",                                  "0..100",            112,  64,  60,  20, 0, nullptr, "GroupWeaponValues"},
-        {TKind::Label,        "Label9",                                     "%",                 176,  66,  14,  16, 0, nullptr, "GroupWeaponValues"},
-        {TKind::GroupBox,     Stored("GroupWeaponOptions", &F::Panels, 3),  "",                  196, 284, 240,  92},
-        {TKind::CheckBox,     "CheckBox1",                                  "先发攻击",            8,  12, 110,  18, 0, nullptr, "GroupWeaponOptions"},
-        {TKind::CheckBox,     "CheckBox2",                                  "一次两回攻击",      120,  12, 116,  18, 0, nullptr, "GroupWeaponOptions"},
-        {TKind::CheckBox,     "CheckBox3",                                  "一次攻击敌方全体",    8,  32, 226,  18, 0, nullptr, "GroupWeaponOptions"},
-        {TKind::CheckBox,     "CheckBox4",                                  "一击必杀",            8,  52, 110,  18, 0, nullptr, "GroupWeaponOptions"},
-        {TKind::CheckBox,     "CheckBox5",                                  "装备后不能卸下",    120,  52, 116,  18, 0, nullptr, "GroupWeaponOptions"},
-        {TKind::GroupBox,     Stored("GroupArmourOptions", &F::Panels, 10), "",                  196, 184, 240, 112},
-        {TKind::CheckBox,     "CheckBox6",                                  "防止一击必杀",        8,  14, 226,  18, 0, nullptr, "GroupArmourOptions"},
-        {TKind::CheckBox,     "CheckBox7",                                  "物理攻击闪避提升",    8,  34, 226,  18, 0, nullptr, "GroupArmourOptions"},
-        {TKind::CheckBox,     "CheckBox8",                                  "MP消耗减半",          8,  54, 226,  18, 0, nullptr, "GroupArmourOptions"},
-        {TKind::CheckBox,     "CheckBox9",                                  "地形伤害无效",        8,  74, 226,  18, 0, nullptr, "GroupArmourOptions"},
-        {TKind::CheckBox,     "CheckBox10",                                 "装备后不能卸下",      8,  92, 226,  18, 0, nullptr, "GroupArmourOptions"},
-        {TKind::GroupBox,     Stored("GroupInvokesSkill", &F::Panels, 7),   "",                  196, 380, 240,  48},
-        {TKind::CheckBox,     Stored("CheckBox11", &F::CheckBox11),         "附加特殊技能",        8,  10, 226,  16, 0, nullptr, "GroupInvokesSkill"},
-        {TKind::ComboBox,     Stored("ComboBox4", &F::ComboBox4),           "",                    8,  24, 224,  20, 0, nullptr, "GroupInvokesSkill"},
-        {TKind::GroupBox,     Stored("GroupAttributes", &F::GroupAttributes), "",                440, 108, 176, 120},
-        {TKind::MarkListBox,  "MarkListBox1",                               "",                    8,  18, 160,  94, 0, nullptr, "GroupAttributes"},
-        {TKind::GroupBox,     Stored("GroupStates", &F::Panels, 9),         "变更状态",          440, 232, 176, 224},
-        {TKind::RadioButton,  Stored("RadioButton3", &F::RadioButton3),     "",                    8,  18,  76,  18, 0, nullptr, "GroupStates"},
-        {TKind::RadioButton,  Stored("RadioButton4", &F::RadioButton4),     "",                   88,  18,  76,  18, 0, nullptr, "GroupStates"},
-        {TKind::MarkListBox,  "MarkListBox2",                               "",                    8,  40, 160, 124, 0, nullptr, "GroupStates"},
-        {TKind::GroupBox,     Stored("GroupRate", &F::GroupRate),           "",                    8, 168, 160,  48, 0, nullptr, "GroupStates"},
-        {TKind::DialEdit,     "DialEdit9",                                  "0..100",              8,  20, 100,  20, 0, nullptr, "GroupRate"},
-        {TKind::Label,        "Label10",                                    "%",                 112,  22,  14,  16, 0, nullptr, "GroupRate"},
-        // The usability list and the weapon's previews.
-        {TKind::GroupBox,     Stored("GroupUsability", &F::GroupUsability), "",                  620,  56, 172, 200},
-        {TKind::RadioButton,  Stored("RadioButton5", &F::RadioButton5),     "角色",                8,  18,  70,  18, 0, &F::RadioButton5Click, "GroupUsability"},
-        {TKind::RadioButton,  Stored("RadioButton6", &F::RadioButton6),     "职业",               86,  18,  70,  18, 0, &F::RadioButton6Click, "GroupUsability"},
-        {TKind::MarkListBox,  Stored("MarkListBox3", &F::MarkListBox3),     "",                    8,  40, 156, 152, 0, nullptr, "GroupUsability"},
-        {TKind::GroupBox,     Stored("GroupBattleAnimation", &F::Panels, 4), "战斗动画",          620, 260, 172, 112},
-        {TKind::ComboBox,     "ComboBox3",                                  "",                    8,  18, 156,  22, 0, nullptr, "GroupBattleAnimation"},
-        {TKind::PaintBox,     Stored("AnimationArea", &F::AnimationArea),   "",                    8,  44, 156,  60, 0, nullptr, "GroupBattleAnimation"},
-        {TKind::GroupBox,     Stored("GroupAttackAnimation", &F::Panels, 5), "攻击时动画",        620, 376, 172,  84},
-        {TKind::PaintBox,     Stored("ScrollFrame1", &F::ScrollFrame1),     "",                    8,  16,  64,  64, 0, nullptr, "GroupAttackAnimation"},
-        {TKind::Button,       Stored("Button2", &F::Button2),               "设定",               84,  52,  80,  24, 0, &F::Button2Click, "GroupAttackAnimation"},
-        // Medicine.
-        {TKind::GroupBox,     Stored("GroupMedicineRange", &F::Panels, 12), "效果范围",          196, 108, 240,  48},
-        {TKind::RadioButton,  "RadioButton7",                               "角色单人",            8,  20, 100,  20, 0, nullptr, "GroupMedicineRange"},
-        {TKind::RadioButton,  "RadioButton8",                               "我方全体",          116,  20, 100,  20, 0, nullptr, "GroupMedicineRange"},
-        {TKind::GroupBox,     Stored("GroupMedicine", &F::Panels, 13),      "",                  196, 160, 420, 296},
-        {TKind::GroupBox,     "GroupBox20",                                 "HP值恢复量",          8,  12, 200,  48, 0, nullptr, "GroupMedicine"},
-        {TKind::Label,        "Label11",                                    "最大",                8,  22,  28,  16, 0, nullptr, "GroupBox20"},
-        {TKind::DialEdit,     "DialEdit10",                                 "0..100",             36,  20,  56,  20, 0, nullptr, "GroupBox20"},
-        {TKind::Label,        "Label12",                                    "% +",                96,  22,  24,  16, 0, nullptr, "GroupBox20"},
-        {TKind::DialEdit,     "DialEdit11",                                 "0..9999",           122,  20,  56,  20, 0, nullptr, "GroupBox20"},
-        {TKind::Label,        "Label13",                                    "P",                 182,  22,  12,  16, 0, nullptr, "GroupBox20"},
-        {TKind::GroupBox,     "GroupBox21",                                 "MP值恢复量",          8,  64, 200,  48, 0, nullptr, "GroupMedicine"},
-        {TKind::Label,        "Label14",                                    "最大",                8,  22,  28,  16, 0, nullptr, "GroupBox21"},
-        {TKind::DialEdit,     "DialEdit12",                                 "0..100",             36,  20,  56,  20, 0, nullptr, "GroupBox21"},
-        {TKind::Label,        "Label15",                                    "% +",                96,  22,  24,  16, 0, nullptr, "GroupBox21"},
-        {TKind::DialEdit,     "DialEdit13",                                 "0..999",            122,  20,  56,  20, 0, nullptr, "GroupBox21"},
-        {TKind::Label,        "Label16",                                    "P",                 182,  22,  12,  16, 0, nullptr, "GroupBox21"},
-        {TKind::CheckBox,     "CheckBox12",                                 "只能在原野使用(选单画面)", 8, 120, 200, 18, 0, nullptr, "GroupMedicine"},
-        {TKind::CheckBox,     "CheckBox13",                                 "只对无法战斗人物有效", 8, 142, 200,  18, 0, nullptr, "GroupMedicine"},
-        {TKind::GroupBox,     "GroupBox22",                                 "回复状态种类",      216,  12, 196, 276, 0, nullptr, "GroupMedicine"},
-        {TKind::MarkListBox,  "MarkListBox4",                               "",                    8,  18, 180, 250, 0, nullptr, "GroupBox22"},
-        // Books, seeds, special items, switch items.
-        {TKind::GroupBox,     Stored("GroupBookSkill", &F::Panels, 14),     "得特殊技能",        196, 108, 240,  48},
-        {TKind::ComboBox,     "ComboBox5",                                  "",                    8,  19, 224,  22, 0, nullptr, "GroupBookSkill"},
-        {TKind::GroupBox,     Stored("GroupSeed", &F::Panels, 15),          "能力值变化量",      196, 108, 240, 100},
-        {TKind::Label,        "Label17",                                    "最大HP值",            8,  22,  56,  16, 0, nullptr, "GroupSeed"},
-        {TKind::DialEdit,     "DialEdit14",                                 "-50..50",            64,  20,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::Label,        "Label18",                                    "最大MP值",          122,  22,  56,  16, 0, nullptr, "GroupSeed"},
-        {TKind::DialEdit,     "DialEdit15",                                 "-50..50",           180,  20,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::Label,        "Label19",                                    "攻击力",              8,  46,  56,  16, 0, nullptr, "GroupSeed"},
-        {TKind::DialEdit,     "DialEdit16",                                 "-50..50",            64,  44,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::Label,        "Label20",                                    "防御力",            122,  46,  56,  16, 0, nullptr, "GroupSeed"},
-        {TKind::DialEdit,     "DialEdit17",                                 "-50..50",           180,  44,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::Label,        "Label21",                                    "精神力",              8,  70,  56,  16, 0, nullptr, "GroupSeed"},
-        {TKind::DialEdit,     "DialEdit18",                                 "-50..50",            64,  68,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::Label,        "Label22",                                    "敏捷力",            122,  70,  56,  16, 0, nullptr, "GroupSeed"},
-        {TKind::DialEdit,     "DialEdit19",                                 "-50..50",           180,  68,  50,  20, 0, nullptr, "GroupSeed"},
-        {TKind::GroupBox,     Stored("GroupSpecialSkill", &F::Panels, 16),  "发动特殊技能",      196, 108, 240,  48},
-        {TKind::ComboBox,     "ComboBox6",                                  "",                    8,  19, 224,  22, 0, nullptr, "GroupSpecialSkill"},
-        {TKind::GroupBox,     Stored("GroupMessage", &F::Panels, 17),       "使用时视窗信息",    196, 160, 240,  64},
-        {TKind::RadioButton,  "RadioButton9",                               "和一般道具一样",      8,  18, 224,  18, 0, nullptr, "GroupMessage"},
-        {TKind::RadioButton,  "RadioButton10",                              "使用特殊技能设定为准", 8,  38, 224,  18, 0, nullptr, "GroupMessage"},
-        {TKind::GroupBox,     Stored("GroupSwitch", &F::Panels, 18),        "开启的开关",        196, 108, 240,  48},
-        {TKind::DashBox,      "DashBox4",                                   "",                    8,  20, 224,  20, 0, nullptr, "GroupSwitch"},
-        {TKind::GroupBox,     Stored("GroupPlaces", &F::Panels, 19),        "可以使用的场所",    196, 160, 240,  48},
-        {TKind::CheckBox,     "CheckBox14",                                 "原野中",              8,  20, 100,  18, 0, nullptr, "GroupPlaces"},
-        {TKind::CheckBox,     "CheckBox15",                                 "战斗中",            116,  20, 100,  18, 0, nullptr, "GroupPlaces"},
-    });
-    // clang-format on
+TFormEDItem::TFormEDItem(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "GroupUses"), Panels[0]);
+    StoreControl(RowNamed(kRows, "GroupHand"), Panels[1]);
+    StoreControl(RowNamed(kRows, "GroupParameters"), Panels[6]);
+    StoreControl(RowNamed(kRows, "GroupWeaponValues"), Panels[2]);
+    StoreControl(RowNamed(kRows, "GroupWeaponOptions"), Panels[3]);
+    StoreControl(RowNamed(kRows, "GroupArmourOptions"), Panels[10]);
+    StoreControl(RowNamed(kRows, "GroupInvokesSkill"), Panels[7]);
+    StoreControl(RowNamed(kRows, "CheckBox11"), CheckBox11);
+    StoreControl(RowNamed(kRows, "ComboBox4"), ComboBox4);
+    StoreControl(RowNamed(kRows, "GroupAttributes"), GroupAttributes);
+    StoreControl(RowNamed(kRows, "GroupStates"), Panels[9]);
+    StoreControl(RowNamed(kRows, "RadioButton3"), RadioButton3);
+    StoreControl(RowNamed(kRows, "RadioButton4"), RadioButton4);
+    StoreControl(RowNamed(kRows, "GroupRate"), GroupRate);
+    StoreControl(RowNamed(kRows, "GroupUsability"), GroupUsability);
+    StoreControl(RowNamed(kRows, "RadioButton5"), RadioButton5);
+    StoreControl(RowNamed(kRows, "RadioButton6"), RadioButton6);
+    StoreControl(RowNamed(kRows, "MarkListBox3"), MarkListBox3);
+    StoreControl(RowNamed(kRows, "GroupBattleAnimation"), Panels[4]);
+    StoreControl(RowNamed(kRows, "AnimationArea"), AnimationArea);
+    StoreControl(RowNamed(kRows, "GroupAttackAnimation"), Panels[5]);
+    StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    StoreControl(RowNamed(kRows, "Button2"), Button2);
+    StoreControl(RowNamed(kRows, "GroupMedicineRange"), Panels[12]);
+    StoreControl(RowNamed(kRows, "GroupMedicine"), Panels[13]);
+    StoreControl(RowNamed(kRows, "GroupBookSkill"), Panels[14]);
+    StoreControl(RowNamed(kRows, "GroupSeed"), Panels[15]);
+    StoreControl(RowNamed(kRows, "GroupSpecialSkill"), Panels[16]);
+    StoreControl(RowNamed(kRows, "GroupMessage"), Panels[17]);
+    StoreControl(RowNamed(kRows, "GroupSwitch"), Panels[18]);
+    StoreControl(RowNamed(kRows, "GroupPlaces"), Panels[19]);
     // The two panels with fields of their own take their places in the table's order;
     // a panel renamed or missing fails here, when the page is made.
     Panels[8] = GroupAttributes;
@@ -315,6 +283,8 @@ void TFormEDItem::BeforeLoad() {
     if (!item) return;
     if (item->IsWeapon()) TopUpCBAData(item->BattleAnimations, DBPlayer().Count());
     RepairItemOnSelect(*item, DBAnimation().Count(), DBSkill().Count(), DBPlayer().Count());
+    // A kind without the attached skill clears it.
+    if (!ItemKindCaptions(item->ItemType, item->StateEffect).KeepsInvokesSkill) item->InvokesSkill = 0;
     if (TNoxPlayerItem* actor = item->PreviewActor >= 0 ? DBPlayer().Items(item->PreviewActor) : nullptr)
         RepairBattlerSet(actor->BattlerAnimation, int(DBAnimation2().Count()));
 }
@@ -334,13 +304,11 @@ void TFormEDItem::UpdateView() {
         const auto panels = ItemKindPanels();
         for (size_t i = 0; i < Panels.size(); ++i) Panels[i]->setVisible(PanelShown(panels[i], kind));
         const TItemKindCaptions captions = ItemKindCaptions(kind, item->StateEffect);
-        if (!captions.KeepsInvokesSkill) item->InvokesSkill = 0;
         GroupUsability->SetCaption(Utf8(captions.UsabilityGroup));
         GroupAttributes->SetCaption(Utf8(captions.AttributeGroup));
         RadioButton3->setText(Utf8(captions.StateRadio0));
         RadioButton4->setText(Utf8(captions.StateRadio1));
         GroupRate->SetCaption(Utf8(captions.RateGroup));
-        GroupRate->setEnabled(captions.RateEnabled);
         const bool byClass = DBSystem().EquipByClass != 0;
         if (byClass != FByClass) {
             FByClass = byClass;
@@ -348,8 +316,6 @@ void TFormEDItem::UpdateView() {
             ShowBound({MarkListBox3}); // the other mode's flags
         }
         (byClass ? RadioButton6 : RadioButton5)->setChecked(true);
-        ShowBound({CheckBox11}); // a kind without it clears it
-        ComboBox4->setEnabled(item->InvokesSkill != 0);
     }
     TNoxAnimationItem* animation = item->IsWeapon() ? DBAnimation().GetById(item->BattleAnimation) : nullptr;
     if (animation != Preview.Animation()) Preview.Bind(animation);
