@@ -31,11 +31,11 @@ using TByteArray = TCountedArray<uint8_t>;
 // A member of a record class as a key: how the store reads and writes it. There is
 // one object per member, so its address tells rows on one member apart from others.
 struct TMemberKey {
-    int32_t (*GetInt)(const TCatalogItem&) = nullptr;             // an integral member
-    void (*SetInt)(TCatalogItem&, int32_t) = nullptr;             //
-    std::string (*GetText)(const TCatalogItem&) = nullptr;        // a text member
-    void (*SetText)(TCatalogItem&, const std::string&) = nullptr; //
-    TByteArray* (*Array)(TCatalogItem&) = nullptr;                // a flag array member
+    int32_t (*GetInt)(const TCatalogBaseItem&) = nullptr;             // an integral member
+    void (*SetInt)(TCatalogBaseItem&, int32_t) = nullptr;             //
+    std::string (*GetText)(const TCatalogBaseItem&) = nullptr;        // a text member
+    void (*SetText)(TCatalogBaseItem&, const std::string&) = nullptr; //
+    TByteArray* (*Array)(TCatalogBaseItem&) = nullptr;                // a flag array member
 };
 
 namespace rowdetail {
@@ -52,14 +52,14 @@ consteval TMemberKey MakeMemberKey() {
     using T = typename TMemberOf<decltype(M)>::Type;
     TMemberKey key;
     if constexpr (std::is_same_v<T, std::string>) {
-        key.GetText = [](const TCatalogItem& r) -> std::string { return static_cast<const C&>(r).*M; };
-        key.SetText = [](TCatalogItem& r, const std::string& v) { static_cast<C&>(r).*M = v; };
+        key.GetText = [](const TCatalogBaseItem& r) -> std::string { return static_cast<const C&>(r).*M; };
+        key.SetText = [](TCatalogBaseItem& r, const std::string& v) { static_cast<C&>(r).*M = v; };
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-        key.GetInt = [](const TCatalogItem& r) { return static_cast<int32_t>(static_cast<const C&>(r).*M); };
-        key.SetInt = [](TCatalogItem& r, int32_t v) { static_cast<C&>(r).*M = static_cast<T>(v); };
+        key.GetInt = [](const TCatalogBaseItem& r) { return static_cast<int32_t>(static_cast<const C&>(r).*M); };
+        key.SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<C&>(r).*M = static_cast<T>(v); };
     } else {
         static_assert(std::is_same_v<T, TByteArray>, "a member of a number, a text or a flag array");
-        key.Array = [](TCatalogItem& r) -> TByteArray* { return &(static_cast<C&>(r).*M); };
+        key.Array = [](TCatalogBaseItem& r) -> TByteArray* { return &(static_cast<C&>(r).*M); };
     }
     return key;
 }
@@ -243,7 +243,7 @@ struct TRowBinding {
     TPickerPlace Place = {};               // IdBox: where its picker opens
     // The value to store for the control's value, given the record (a limit that
     // depends on other members); a page's rows only.
-    int32_t (*Filter)(const TCatalogItem&, int32_t) = nullptr;
+    int32_t (*Filter)(const TCatalogBaseItem&, int32_t) = nullptr;
 };
 
 struct TRowBox {

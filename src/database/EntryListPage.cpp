@@ -46,20 +46,13 @@ TEntryListPage::TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::
 
 TEntryListPage::TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::span<const TPageFormRow> rows)
     : TFormDataBaseBase(owner), FDecl(decl), FRows(rows) {
-    CheckFormRows({.Owner = std::string(decl.Head.Caption ? decl.Head.Caption : "") + " page", .Members = true}, rows);
-    FControls.resize(rows.size());
-    std::vector<TRowSpec> specs;
-    specs.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const TPageFormRow& r = rows[i];
-        // A bound control's change reaches the binder; an unbound one with a handler
-        // calls it on its kind's event.
-        std::function<void()> handler;
-        if (r.Is.Bind.Kind == TBindKind::None && r.Is.Handler) handler = [this, h = r.Is.Handler] { h(*this); };
-        specs.push_back({r.Kind, r.Name, r.Caption, QRect(r.Box.Left, r.Box.Top, r.Box.Width, r.Box.Height),
-                         r.Is.Flags & kBuilderFlags, std::move(handler), r.Parent, Into(FControls[i])});
-    }
-    BuildFormRows(*this, decl.Head, specs);
+    FStore.SetRecord([this] { return Current(); });
+    FStore.SetEvents({.Written =
+                          [this](int row) {
+                              if (FRows[size_t(row)].Is.Flags & efListLine) RedrawLine();
+                          },
+                      .Changed = [this] { DataChanged(); }});
+    FStore.Build<TEntryListPage, TIdRowsFn>(*this, decl.Head, rows);
     if (decl.ListRow < 0) throw EDeclarationError("An entry-list page without its list row");
     StoreControl(decl.ListRow, DataList);
 }
@@ -131,15 +124,18 @@ void TEntryListPage::Start() {
         max->setText(Utf8(FDecl.MaxCaption));
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
     }
-    FFields = Fields();
-    std::vector<int> fields;
-    for (const auto& field : FFields) fields.push_back(BindField(field));
-    // Bindings on one member are mirrors of each other.
-    for (size_t i = 0; i < FFields.size(); ++i)
-        for (size_t j = i + 1; j < FFields.size(); ++j)
-            if (FFields[i].Member && FFields[i].Member == FFields[j].Member) FBinder.Mirror(fields[i], fields[j]);
-    FBinder.SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
-    FBinder.FillTables(); // a page is made anew each time its tab shows, so the names are current
+    if (FRows.empty()) {
+        FFields = Fields();
+        std::vector<int> fields;
+        for (const auto& field : FFields) fields.push_back(BindField(field));
+        // Bindings on one member are mirrors of each other.
+        for (size_t i = 0; i < FFields.size(); ++i)
+            for (size_t j = i + 1; j < FFields.size(); ++j)
+                if (FFields[i].Member && FFields[i].Member == FFields[j].Member)
+                    FBinder.Mirror(fields[i], fields[j]);
+    }
+    Binder().SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
+    Binder().FillTables(); // a page is made anew each time its tab shows, so the names are current
 
     // A failure while filling leaves the page with what it had filled and says why in
     // one error box, as a failing preview does: the page opens, so the entries that load
@@ -155,25 +151,6 @@ void TEntryListPage::Start() {
 
 std::vector<TEntryListPage::TPageField> TEntryListPage::Fields() const {
     std::vector<TPageField> fields;
-    for (size_t i = 0; i < FRows.size(); ++i) {
-        const TPageFormRow& r = FRows[i];
-        // Unbound rows take part only through their rules.
-        if (r.Is.Bind.Kind == TBindKind::None && r.Is.Enabled.Always()) continue;
-        TBinding binding{.Kind = r.Is.Bind.Kind,
-                         .Tag = r.Is.Tag,
-                         .Flags = BindingFlags(r.Is.Flags),
-                         .Table = r.Is.Table,
-                         .Box = r.Is.Bind.Box,
-                         .Entries = r.Is.Entries,
-                         .Timer = r.Is.Bind.Timer,
-                         .Place = r.Is.Place};
-        std::function<int32_t(const TCatalogItem&, int32_t)> filter;
-        if (r.Is.Filter) filter = r.Is.Filter;
-        std::function<void(TEntryListPage&)> after;
-        if (r.Is.Handler) after = r.Is.Handler;
-        fields.push_back({FControls[i], r.Name, binding, r.Is.Value.Record, (r.Is.Flags & efListLine) != 0,
-                          std::move(filter), std::move(after), r.Is.Rows, r.Is.Enabled});
-    }
     for (const TFieldBinding& b : FBindings) {
         TBinding binding = b.Binding;
         binding.Entries = b.Entries;
@@ -261,13 +238,14 @@ TIntAccess TEntryListPage::IntAccess(const TPageField& b) {
 }
 
 void TEntryListPage::ShowFields() {
-    if (Current()) FBinder.ShowAll();
+    if (Current()) Binder().ShowAll();
 }
 
 void TEntryListPage::ShowBound(std::initializer_list<const QWidget*> controls) {
     if (!Current()) return;
-    for (int field = 0; field < FBinder.Count(); ++field)
-        if (std::find(controls.begin(), controls.end(), FBinder.Control(field)) != controls.end()) FBinder.Show(field);
+    TFieldBinder& binder = Binder();
+    for (int field = 0; field < binder.Count(); ++field)
+        if (std::find(controls.begin(), controls.end(), binder.Control(field)) != controls.end()) binder.Show(field);
 }
 
 void TEntryListPage::LoadControls() {
@@ -275,7 +253,7 @@ void TEntryListPage::LoadControls() {
     {
         TUpdating updating(*this);
         BeforeLoad();
-        FBinder.ShowAll();
+        Binder().ShowAll();
     }
     AfterLoad();
 }

@@ -13,6 +13,7 @@
 #include "controls/DataBaseLists.h"
 #include "controls/FieldBinding.h"
 #include "controls/FormRow.h"
+#include "controls/RowStore.h"
 
 #include "ZEV_RT/Catalog.h"
 
@@ -210,12 +211,12 @@ public:
     TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::span<const TPageFormRow> rows);
 
     // The control of a row of the page's declaration.
-    QWidget* Control(int row) const { return FControls.at(size_t(row)); }
+    QWidget* Control(int row) const { return FStore.Control(row); }
     // Stores the control of a row (RowNamed) into a field of the page's class; a field
     // of another class than the row's control raises EInvalidCast naming it.
     template <class W>
     void StoreControl(int row, W*& field) const {
-        StoreComponent(field, Control(row));
+        FStore.StoreControl(row, field);
     }
     ~TEntryListPage() override;
 
@@ -294,8 +295,9 @@ private:
     TEntryListDecl FDecl;
     std::vector<TFieldBinding> FBindings;
     std::span<const TPageFormRow> FRows;
-    std::vector<QWidget*> FControls; // the rows' controls, in order
+    TRowStore FStore{*this, "an entry-list page"};
     std::vector<TPageField> FFields;
+    TFieldBinder& Binder() { return FRows.empty() ? FBinder : FStore.Binder(); }
     TFieldBinder FBinder{*this};
     bool FHasRules = false; // a binding has an enable rule: a write shows every field again
     int FCurrent = -1;

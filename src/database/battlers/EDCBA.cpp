@@ -48,7 +48,7 @@ const TEntryListDecl kList{[]() -> TCatalog& { return DBAnimation2(); },
 // A speed button stands for its value; every stored value but 8 and 14 shows "慢速". A
 // click writes the speed and reselects the set, so the timer and previews restart.
 constexpr TMemberKey kShownSpeed{.GetInt =
-                                     [](const TCatalogItem& r) {
+                                     [](const TCatalogBaseItem& r) {
                                          const int speed = static_cast<const R&>(r).Speed;
                                          return speed == 8 || speed == 14 ? speed : 20;
                                      },

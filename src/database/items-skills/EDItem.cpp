@@ -56,12 +56,12 @@ TFormEDItem& Page(TEntryListPage& page) { return static_cast<TFormEDItem&>(page)
 void AnimationChanged(TEntryListPage& page) { Page(page).Preview.Restart(kChangeLeadIn); }
 
 // The usability list: the class flags in class mode, else the actor flags.
-constexpr TMemberKey kUsabilityFlags{.Array = [](TCatalogItem& r) -> TByteArray* {
+constexpr TMemberKey kUsabilityFlags{.Array = [](TCatalogBaseItem& r) -> TByteArray* {
     auto& item = static_cast<R&>(r);
     return DBSystem().EquipByClass != 0 ? &item.ClassFlags : &item.ActorFlags;
 }};
 // Whether the item's kind and condition mode take a condition rate.
-constexpr TMemberKey kRateEnabled{.GetInt = [](const TCatalogItem& r) -> int32_t {
+constexpr TMemberKey kRateEnabled{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     const auto& item = static_cast<const R&>(r);
     return ItemKindCaptions(item.ItemType, item.StateEffect).RateEnabled ? 1 : 0;
 }};

@@ -64,8 +64,8 @@ TFieldBinding Slider(const char* component) {
 
 // The sound's file name in its dash box; the box's click runs the picker.
 constexpr TMemberKey kSoundName{
-    .GetText = [](const TCatalogItem& r) { return static_cast<const R&>(r).Sound.Name; },
-    .SetText = [](TCatalogItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; }};
+    .GetText = [](const TCatalogBaseItem& r) { return static_cast<const R&>(r).Sound.Name; },
+    .SetText = [](TCatalogBaseItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; }};
 TFieldBinding SoundBox(const char* component) { return pagebind::KeyBinding(component, &kSoundName, {TBindKind::TextBox}); }
 
 std::vector<TFieldBinding> Bindings() {
