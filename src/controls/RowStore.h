@@ -23,6 +23,11 @@
 
 namespace zev {
 
+// A row of a window whose handlers take the window's class; its combos of ids list
+// rows of the database's tables.
+template <class TStore>
+using TRow = TFormRow<TStore, TIdRowsFn>;
+
 // What a value index reaches: an integer, a text or a flag array.
 struct TValueAccess {
     TIntAccess Int = {};
