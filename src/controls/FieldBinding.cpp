@@ -249,17 +249,28 @@ void TFieldBinder::SetIdRows(int field, std::vector<int32_t> ids) {
     f.Entries = std::move(ids);
 }
 
+bool TFieldBinder::ApplyRule(const TField& f) {
+    const unsigned flags = f.Binding.Flags;
+    const bool enabled = Enabled(f);
+    if (!f.Rule) return enabled;
+    if (flags & bfHidden) f.Control->setHidden(!enabled);
+    else if (flags & bfKeptEnable) EnableControls(enabled, {f.Control}, TDisabledValue::Kept);
+    else if (flags & bfPlainEnable) f.Control->setEnabled(enabled);
+    else EnableControls(enabled, {f.Control});
+    return enabled;
+}
+
+void TFieldBinder::EnableAll() {
+    TUpdating updating(FForm);
+    for (const TField& f : FFields) ApplyRule(f);
+}
+
 void TFieldBinder::ShowAll() {
     TUpdating updating(FForm);
     for (const TField& f : FFields) {
         const bool hidden = (f.Binding.Flags & bfHidden) != 0;
-        const bool plain = (f.Binding.Flags & bfPlainEnable) != 0 || hidden;
-        const bool enabled = Enabled(f);
-        if (f.Rule) {
-            if (hidden) f.Control->setHidden(!enabled);
-            else if (plain) f.Control->setEnabled(enabled);
-            else EnableControls(enabled, {f.Control});
-        }
+        const bool plain = (f.Binding.Flags & (bfPlainEnable | bfKeptEnable)) != 0 || hidden;
+        const bool enabled = ApplyRule(f);
         const TBindKind kind = f.Binding.Kind;
         if (enabled || plain || kind == TBindKind::Radio || kind == TBindKind::IdCombo) ShowField(f, enabled || hidden);
     }
@@ -320,8 +331,9 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         auto* combo = static_cast<QComboBox*>(f.Control);
         if (b.Flags & bfShowOnly) {
             // Showing never writes, so a combo disabled but still showing its value
-            // (bfPlainEnable) shows it as an enabled one does.
-            ShowIdComboUnwritten(*combo, f.Entries, value, b.Tag, enabled || (b.Flags & bfPlainEnable));
+            // (bfPlainEnable, bfKeptEnable) shows it as an enabled one does.
+            ShowIdComboUnwritten(*combo, f.Entries, value, b.Tag,
+                                 enabled || (b.Flags & (bfPlainEnable | bfKeptEnable)));
             break;
         }
         const bool fallBack = enabled || (b.Flags & bfAlwaysFallBack) != 0;
@@ -340,7 +352,7 @@ void TFieldBinder::ShowField(const TField& f, bool enabled) {
         auto* combo = static_cast<QComboBox*>(f.Control);
         const bool present = value >= 1 && value <= combo->count();
         if (b.Flags & bfShowOnly) {
-            ShowIndex(*combo, (enabled || (b.Flags & bfPlainEnable)) && present ? value - 1 : -1);
+            ShowIndex(*combo, (enabled || (b.Flags & (bfPlainEnable | bfKeptEnable))) && present ? value - 1 : -1);
         } else if (b.Flags & bfKeepMissingId) {
             ShowIndex(*combo, present ? value - 1 : 0);
         } else if (enabled && value > combo->count()) {

@@ -128,6 +128,9 @@ enum : unsigned {
     // IdCombo: a value no row carries becomes the fallback disabled too (by default a
     // disabled combo of ids is only emptied and its value kept until it is enabled).
     bfAlwaysFallBack = 0x40,
+    // Disabled by its rule, the control still shows its value and takes the disabled
+    // background as EnableControls(…, TDisabledValue::Kept) gives it.
+    bfKeptEnable = 0x80,
 };
 
 // A binding as data.
@@ -208,6 +211,9 @@ public:
     // emptied and not shown, unless bfPlainEnable (a combo of ids still applies its
     // fallback to the value).
     void ShowAll();
+    // Enables each field by its rule without showing a value (a form with nothing
+    // to show, such as a page without entries).
+    void EnableAll();
     // Shows one field's value (under Updating).
     void Show(int field);
     // The control's state into the value; an id box runs its picker and then shows
@@ -229,6 +235,8 @@ private:
     void ShowPartners(const TField& field);
     int Add(QWidget* control, const TBinding& binding);
     bool Enabled(const TField& field) const { return !field.Rule || field.Rule(); }
+    // Enables a field by its rule; answers whether it is enabled.
+    bool ApplyRule(const TField& field);
     void ShowField(const TField& field, bool enabled);
     TFieldRead ReadControl(const TField& field, int index);
 

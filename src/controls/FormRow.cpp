@@ -4,6 +4,7 @@ namespace zev {
 
 unsigned BindingFlags(unsigned rowFlags) {
     return ((rowFlags & efPlainEnable) ? unsigned(bfPlainEnable) : 0u) |
+           ((rowFlags & efKeptEnable) ? unsigned(bfKeptEnable) : 0u) |
            ((rowFlags & efHidden) ? unsigned(bfHidden) : 0u) |
            ((rowFlags & efClampShown) ? unsigned(bfClampShown) : 0u) |
            ((rowFlags & efAlwaysFallBack) ? unsigned(bfAlwaysFallBack) : 0u);

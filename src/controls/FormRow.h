@@ -213,6 +213,8 @@ enum : unsigned {
     efClampShown = 0x20000000,     // a dial edit: showing the value stores it clamped to the edit's limits
     efAlwaysFallBack = 0x40000000, // a combo of ids: its fallback applies disabled too
     efListLine = 0x4000000,        // a page's record name: the entry's list line follows a change
+    efKeptEnable = 0x8000000,      // disabled by its rule but still showing its value, on the
+                                   // disabled background
 };
 // The builder's own flags of a row.
 inline constexpr unsigned kBuilderFlags = 0xFFFFFF;

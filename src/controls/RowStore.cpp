@@ -111,8 +111,8 @@ int TRowStore::BindRow(const TRowField& row) {
     if (!row.Enabled.Always()) {
         FHasRules = true;
         FBinder.SetRule(field, [this, &row] {
-            // Without a record to read, a rule over its members holds.
-            if (FRecord && !Record()) return true;
+            // Without a record to read, every ruled row is disabled: it has nothing to edit.
+            if (FRecord && !Record()) return false;
             return row.Enabled.HoldsBy([this](const TKey& k) { return Read(k); });
         });
     }
@@ -124,7 +124,15 @@ int TRowStore::BindRow(const TRowField& row) {
 }
 
 void TRowStore::RowWritten(const TRowField& row, const TFieldRead& read) {
-    if (!read.Written || (FRecord && !Record())) return;
+    if (FRecord && !Record()) return;
+    if (row.Bind.Kind == TBindKind::TextBox) {
+        // A text box's click writes nothing by itself: its handler runs the picker that
+        // sets the text (and reports the change), then every row shows its value again.
+        if (row.Handler) row.Handler();
+        FBinder.ShowAll(); // the box, the rows on its value and the rules
+        return;
+    }
+    if (!read.Written) return;
     if (FEvents.Written) FEvents.Written(row.Row);
     if (row.Handler) row.Handler();
     // The rules follow the values: every row is enabled and shown again.

@@ -8,6 +8,8 @@
 //   a change of a bound control: the value := the control's; then Written(row), the
 //     row's handler, every row enabled and shown again when the window has rules,
 //     Changed();
+//   a text box's click: the row's handler (the picker that sets the text and reports
+//     the change), then the box shows the text again;
 //   an unbound row's handler runs on its kind's event (a click, a paint).
 // A row reaches its control through its index (RowNamed), never through a name looked
 // up at run time.
@@ -47,7 +49,7 @@ public:
     TRowStore(TFormNoxBase& form, std::string owner) : FForm(form), FOwner(std::move(owner)), FBinder(form) {}
 
     // The record the rows' member keys reach (answering null: no record, the bound
-    // controls show nothing and every rule holds).
+    // controls show nothing and every row with a rule is disabled).
     void SetRecord(std::function<TCatalogBaseItem*()> record) { FRecord = std::move(record); }
     // What the rows' value indexes reach, in the order of the window's values.
     void SetValues(std::vector<TValueAccess> values) { FValues = std::move(values); }
@@ -97,6 +99,8 @@ public:
 
     // Enables every row by its rule and shows every value (under Updating).
     void ShowAll() { FBinder.ShowAll(); }
+    // Enables every row by its rule without showing values (no record to show).
+    void EnableAll() { FBinder.EnableAll(); }
     // Shows the values of these rows again (under Updating).
     void ShowRows(std::initializer_list<int> rows);
     // Fills the combo boxes of tables with the tables' names again.

@@ -144,6 +144,7 @@ void TEntryListPage::Start() {
         FillListFromCatalog(*DataList, Table(), FDecl.ListCaption);
         if (FDecl.Memory) RestoreListPosition(*DataList, FDecl.Memory->TopIndex, FDecl.Memory->ItemIndex);
         DataListClick();
+        if (!Current()) Binder().EnableAll(); // an empty table: the rows with rules are disabled
     } catch (const std::exception& e) {
         ShowErrorBox(e.what());
     }
@@ -239,6 +240,7 @@ TIntAccess TEntryListPage::IntAccess(const TPageField& b) {
 
 void TEntryListPage::ShowFields() {
     if (Current()) Binder().ShowAll();
+    else Binder().EnableAll(); // nothing to show: the rows with rules are disabled
 }
 
 void TEntryListPage::ShowBound(std::initializer_list<const QWidget*> controls) {
@@ -249,7 +251,10 @@ void TEntryListPage::ShowBound(std::initializer_list<const QWidget*> controls) {
 }
 
 void TEntryListPage::LoadControls() {
-    if (!Current()) return;
+    if (!Current()) {
+        Binder().EnableAll();
+        return;
+    }
     {
         TUpdating updating(*this);
         BeforeLoad();

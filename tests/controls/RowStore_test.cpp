@@ -4,6 +4,7 @@
 
 #include "ControlTestUtil.h"
 
+#include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/NoxBase.h"
 
@@ -27,6 +28,7 @@ enum TValue { vKind, vCount, vName, kValues };
 
 void CountWritten(TRowSample& form);
 void ButtonClick(TRowSample& form);
+void PickName(TRowSample& form);
 
 // clang-format off
 constexpr TRow<TRowSample> kSampleRows[] = {
@@ -37,6 +39,7 @@ constexpr TRow<TRowSample> kSampleRows[] = {
     {TKind::DialEdit,    "DialEdit2",    "0..999", {96, 20, 80, 20}, "GroupBox1", {.Bind = bind::Dial, .Value = vCount}},
     {TKind::Edit,        "OverEdit1",    "",     {8,  84, 180, 20}, nullptr, {.Bind = bind::TextEdit, .Value = vName, .Tag = 8}},
     {TKind::Button,      "Button1",      "按",   {8, 110, 80, 24}, nullptr, {.Handler = &ButtonClick}},
+    {TKind::DashBox,     "DashBox1",     "",     {96, 110, 96, 20}, nullptr, {.Bind = bind::TextBox, .Value = vName, .Handler = &PickName}},
 };
 // clang-format on
 
@@ -53,6 +56,8 @@ public:
         FStore.StoreControl(RowNamed(kSampleRows, "DialEdit2"), Dial2);
         FStore.StoreControl(RowNamed(kSampleRows, "RadioButton2"), Radio2);
         FStore.StoreControl(RowNamed(kSampleRows, "Button1"), Button);
+        FStore.StoreControl(RowNamed(kSampleRows, "DashBox1"), Dash);
+        FStore.StoreControl(RowNamed(kSampleRows, "OverEdit1"), Edit);
         FStore.ShowAll();
     }
     int32_t Kind = 0;
@@ -63,11 +68,14 @@ public:
     TDialEdit* Dial2 = nullptr;
     QRadioButton* Radio2 = nullptr;
     QPushButton* Button = nullptr;
+    TDashBox* Dash = nullptr;
+    TOverEdit* Edit = nullptr;
     TRowStore FStore{*this, "TRowSample"};
 };
 
 void CountWritten(TRowSample& form) { form.Log.push_back("handler"); }
 void ButtonClick(TRowSample& form) { form.Log.push_back("click"); }
+void PickName(TRowSample& form) { form.Name = "picked"; }
 
 TEST(RowStore, TypedValuesFollowTheRulesAndMirrorsAndStayWhenShownAgain) {
     TRowSample form;
@@ -89,6 +97,15 @@ TEST(RowStore, TypedValuesFollowTheRulesAndMirrorsAndStayWhenShownAgain) {
     EXPECT_EQ(form.Log[2], "changed");
     form.FStore.ShowAll();
     EXPECT_EQ(form.Dial1->GetValue(), 123);
+}
+
+TEST(RowStore, ATextBoxsClickRunsItsPickerAndShowsTheTextAgain) {
+    TRowSample form;
+    ASSERT_TRUE(zevtest::ShowActive(form));
+    QTest::mouseClick(form.Dash->Button(), Qt::LeftButton);
+    EXPECT_EQ(form.Name, "picked");
+    EXPECT_EQ(form.Dash->Text(), QStringLiteral("picked"));
+    EXPECT_EQ(form.Edit->text(), QStringLiteral("picked")); // the edit on the same value
 }
 
 TEST(RowStore, AnUnboundRowsHandlerRunsOnItsClickOnly) {
@@ -142,14 +159,14 @@ TEST(RowStore, RowsOverARecordWriteItsMembersAndFollowItsRules) {
     EXPECT_EQ(record.RateA, 77); // disabled, the value stays
 }
 
-TEST(RowStore, WithoutARecordNothingIsWrittenAndEveryRuleHolds) {
+TEST(RowStore, WithoutARecordTheRuledRowsAreDisabledAndTypingWritesNothing) {
     TRecordSample form(nullptr);
     ASSERT_TRUE(zevtest::ShowActive(form));
-    EXPECT_TRUE(form.Dial1->isEnabled());
-    form.Dial1->setFocus();
-    form.Dial1->selectAll();
-    QTest::keyClicks(form.Dial1, QStringLiteral("9")); // nothing to write to: no crash, nothing shown elsewhere
-    EXPECT_NE(form.Dial2->GetValue(), 9);
+    EXPECT_FALSE(form.Dial1->isEnabled());
+    form.Dial2->setFocus();
+    form.Dial2->selectAll();
+    QTest::keyClicks(form.Dial2, QStringLiteral("9")); // nothing to write to: no crash, no mirror shown
+    EXPECT_NE(form.Dial1->GetValue(), 9);
 }
 
 // A value index whose access is of another kind than its row's binding.
