@@ -18,7 +18,6 @@
 #include "controls/SmartListBox.h"
 #include "controls/WheelMaster.h"
 #include "events/pickers/SelBattle.h"
-#include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -37,14 +36,6 @@ namespace {
 
 using R = TNoxAnimationItem;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBAnimation(); },
-                           582,
-                           &DataBaseMemory().Animation,
-                           {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
-                           "更改最大值"};
-
-std::vector<TFieldBinding> Bindings() { return {pagebind::Name("OverEdit1", 20)}; }
-
 // Sizes a frame so that its client area (inside the border and the bars as the
 // style draws them) is width x height.
 void FitClientArea(TScrollFrame& frame, int width, int height) {
@@ -57,46 +48,82 @@ int ComboLine(int value, int lines) { return value >= 0 && value < lines ? value
 
 QString FrameLine(int frame) { return QString::fromStdString(FrameLineText(frame)); }
 
+// The base line means something for a single target only.
+constexpr TMemberKey kSingleTarget{
+    .GetInt = [](const TCatalogItem& r) -> int32_t { return IsWholeScreen(static_cast<const R&>(r).Scope) ? 0 : 1; }};
+// Without frames (a damaged animation) only the frame count can be changed.
+constexpr TMemberKey kHasFrames{
+    .GetInt = [](const TCatalogItem& r) -> int32_t { return static_cast<const R&>(r).FrameCount() > 0 ? 1 : 0; }};
+
+// The edit view's client area is 320 x 160 and the strip's 96 high, inside a sunken
+// border and bars of 16 (the frames are sized to them when the page shows).
+constexpr int kViewW = kAnimViewWidth + 4 + 16, kViewH = kAnimViewHeight + 4 + 16;
+constexpr int kStripH = kAnimPatternSize + 4 + 16;
+
+// The settings are the page's own controls (a change of scope or base line moves the
+// cells, the example target and the grid are the system's); only the name is bound.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",      "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",     "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",     "名称",               {196,   4, 150,  48}},
+    {TKind::Edit,         "OverEdit1",     "",                   {  8,  20, 134,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",     "图片",               {350,   4, 170,  48}},
+    {TKind::DashBox,      "DashBox1",      "",                   {  8,  20, 154,  20}, "GroupBox2", {.Handler = &Call<&TFormEDAnimation::DashBox1Click>}},
+    {TKind::GroupBox,     "GroupBox3",     "显示范围",           {524,   4, 100,  48}},
+    {TKind::ComboBox,     "ComboBox2",     "单体\n全体",         {  8,  20,  84,  20}, "GroupBox3", {.Handler = &Call<&TFormEDAnimation::ComboBox2Change>}},
+    {TKind::GroupBox,     "GroupBox4",     "Y座标基准线",        {628,   4, 164,  48}},
+    {TKind::ComboBox,     "ComboBox3",     "头顶\n中心\n脚底",   {  8,  20, 148,  20}, "GroupBox4", {.Enabled = When(&kSingleTarget, 1), .Handler = &Call<&TFormEDAnimation::ComboBox3Change>}},
+    {TKind::ScrollFrame,  "AnimationArea", "",                   {196,  56, kViewW, kViewH}, nullptr, {.Handler = &Call<&TFormEDAnimation::AnimationAreaPaint>}},
+    {TKind::GroupBox,     "GroupBox5",     "操作目标(编辑器用)", {540,  56, 252,  48}},
+    {TKind::ComboBox,     "ComboBox1",     "",                   {  8,  20, 236,  20}, "GroupBox5", {.Handler = &Call<&TFormEDAnimation::ComboBox1Change>}},
+    {TKind::CheckBox,     "CheckBox1",     "使用格线",           {548, 110, 120,  20}, nullptr, {.Handler = &Call<&TFormEDAnimation::CheckBox1Click>}},
+    {TKind::Button,       "Button1",       "操作页数",           {540, 136,  82,  26}, nullptr, {.Enabled = When(&kHasFrames, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDAnimation::Button1Click>}},
+    {TKind::Button,       "Button2",       "补充页数",           {625, 136,  82,  26}, nullptr, {.Enabled = When(&kHasFrames, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDAnimation::Button2Click>}},
+    {TKind::Button,       "Button3",       "画片总括设定",       {710, 136,  82,  26}, nullptr, {.Enabled = When(&kHasFrames, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDAnimation::Button3Click>}},
+    {TKind::Button,       "Button5",       "播放 ",              {540, 206, 252,  30}, nullptr, {.Handler = &Call<&TFormEDAnimation::Button5Click>}},
+    {TKind::ScrollFrame,  "PatternArea",   "",                   {196, 240, 596, kStripH}, nullptr, {.Handler = &Call<&TFormEDAnimation::PatternAreaPaint>}},
+    {TKind::GroupBox,     "GroupBox6",     "页数",               {196, 358, 200, 104}},
+    {TKind::ListBox,      "ListBox1",      "",                   {  8,  14,  84,  87}, "GroupBox6", {.Handler = &Call<&TFormEDAnimation::ListBox1Click>}},
+    {TKind::Button,       "Button6",       "上一页(&B)",         { 96,  14,  96,  21}, "GroupBox6", {.Handler = &Call<&TFormEDAnimation::Button6Click>}},
+    {TKind::Button,       "Button7",       "下一页(&N)",         { 96,  37,  96,  21}, "GroupBox6", {.Handler = &Call<&TFormEDAnimation::Button7Click>}},
+    {TKind::Button,       "Button4",       "复制前一张",         { 96,  60,  96,  21}, "GroupBox6", {.Handler = &Call<&TFormEDAnimation::Button4Click>}},
+    {TKind::Label,        "Label1",        "总页数",             { 96,  86,  40,  14}, "GroupBox6"},
+    {TKind::DashBox,      "DashBox2",      "",                   {136,  83,  56,  18}, "GroupBox6", {.Handler = &Call<&TFormEDAnimation::DashBox2Click>}},
+    {TKind::RowList,      "ListView1",     "页数:60\n音效:80\n闪烁:128\n摇晃:80",{400, 364, 392,  96}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBAnimation(); },
+                           .Format = 582,
+                           .Memory = &DataBaseMemory().Animation,
+                           .Menu = {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "更改最大值",
+                           .Head = {"战斗动画", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
+
 } // namespace
 
-TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDAnimation;
-    // The edit view's client area is 320 x 160 and the strip's 96 high, inside a
-    // sunken border and bars of 16 (the frames are sized to them below).
-    constexpr int viewW = kAnimViewWidth + 4 + 16, viewH = kAnimViewHeight + 4 + 16;
-    constexpr int stripH = 96 + 4 + 16;
-    // clang-format off
-    BuildForm<F>(*this, {"战斗动画", kPageWidth, kPageHeight}, {
-        // kind               name                                       caption          left top  w    h   flags handler
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),         "",                8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                               "",                8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                               "名称",          196,   4, 150,  48},
-        {TKind::Edit,         Stored("OverEdit1", &F::OverEdit1),       "",                8,  20, 134,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                               "图片",          350,   4, 170,  48},
-        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1),         "",                8,  20, 154,  20, 0, &F::DashBox1Click, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                               "显示范围",      524,   4, 100,  48},
-        {TKind::ComboBox,     Stored("ComboBox2", &F::ComboBox2),       "单体\n全体",      8,  20,  84,  20, 0, &F::ComboBox2Change, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                               "Y座标基准线",   628,   4, 164,  48},
-        {TKind::ComboBox,     Stored("ComboBox3", &F::ComboBox3),       "头顶\n中心\n脚底", 8, 20, 148,  20, 0, &F::ComboBox3Change, "GroupBox4"},
-        {TKind::ScrollFrame,  Stored("AnimationArea", &F::AnimationArea), "",            196,  56, viewW, viewH, 0, &F::AnimationAreaPaint},
-        {TKind::GroupBox,     "GroupBox5",                               "操作目标(编辑器用)", 540, 56, 252, 48},
-        {TKind::ComboBox,     Stored("ComboBox1", &F::ComboBox1),       "",                8,  20, 236,  20, 0, &F::ComboBox1Change, "GroupBox5"},
-        {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1),       "使用格线",      548, 110, 120,  20, 0, &F::CheckBox1Click},
-        {TKind::Button,       Stored("Button1", &F::Button1),           "操作页数",      540, 136,  82,  26, 0, &F::Button1Click},
-        {TKind::Button,       Stored("Button2", &F::Button2),           "补充页数",      625, 136,  82,  26, 0, &F::Button2Click},
-        {TKind::Button,       Stored("Button3", &F::Button3),           "画片总括设定",  710, 136,  82,  26, 0, &F::Button3Click},
-        {TKind::Button,       Stored("Button5", &F::Button5),           "播放 ",         540, 206, 252,  30, 0, &F::Button5Click},
-        {TKind::ScrollFrame,  Stored("PatternArea", &F::PatternArea),   "",              196, 240, 596, stripH, 0, &F::PatternAreaPaint},
-        {TKind::GroupBox,     "GroupBox6",                               "页数",          196, 358, 200, 104},
-        {TKind::ListBox,      Stored("ListBox1", &F::ListBox1),         "",                8,  14,  84,  87, 0, &F::ListBox1Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button6", &F::Button6),           "上一页(&B)",     96,  14,  96,  21, 0, &F::Button6Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button7", &F::Button7),           "下一页(&N)",     96,  37,  96,  21, 0, &F::Button7Click, "GroupBox6"},
-        {TKind::Button,       Stored("Button4", &F::Button4),           "复制前一张",     96,  60,  96,  21, 0, &F::Button4Click, "GroupBox6"},
-        {TKind::Label,        "Label1",                                  "总页数",         96,  86,  40,  14, 0, nullptr, "GroupBox6"},
-        {TKind::DashBox,      Stored("DashBox2", &F::DashBox2),         "",              136,  83,  56,  18, 0, &F::DashBox2Click, "GroupBox6"},
-        {TKind::RowList,      Stored("ListView1", &F::ListView1),       "页数:60\n音效:80\n闪烁:128\n摇晃:80", 400, 364, 392, 96},
-    });
-    // clang-format on
+TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "OverEdit1"), OverEdit1);
+    StoreControl(RowNamed(kRows, "DashBox1"), DashBox1);
+    StoreControl(RowNamed(kRows, "ComboBox2"), ComboBox2);
+    StoreControl(RowNamed(kRows, "ComboBox3"), ComboBox3);
+    StoreControl(RowNamed(kRows, "AnimationArea"), AnimationArea);
+    StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    StoreControl(RowNamed(kRows, "Button1"), Button1);
+    StoreControl(RowNamed(kRows, "Button2"), Button2);
+    StoreControl(RowNamed(kRows, "Button3"), Button3);
+    StoreControl(RowNamed(kRows, "Button5"), Button5);
+    StoreControl(RowNamed(kRows, "PatternArea"), PatternArea);
+    StoreControl(RowNamed(kRows, "ListBox1"), ListBox1);
+    StoreControl(RowNamed(kRows, "Button6"), Button6);
+    StoreControl(RowNamed(kRows, "Button7"), Button7);
+    StoreControl(RowNamed(kRows, "Button4"), Button4);
+    StoreControl(RowNamed(kRows, "DashBox2"), DashBox2);
+    StoreControl(RowNamed(kRows, "ListView1"), ListView1);
     AnimationArea->SetBarSizeFixed(true);
     PatternArea->SetBarSizeFixed(true);
     AnimationArea->SetOpaque(true);
@@ -172,6 +199,8 @@ TNoxAnimationItem* TFormEDAnimation::Animation() const { return static_cast<TNox
 
 void TFormEDAnimation::DataChanged() {
     if (TNoxAnimationItem* animation = Animation()) animation->Changed = true;
+    // The page's own edits (scope, frames) change what the rules read.
+    ShowFields();
     TEntryListPage::DataChanged();
 }
 
@@ -243,20 +272,13 @@ void TFormEDAnimation::UpdateView() {
     TUpdating updating(*this);
     DashBox1->SetText(a ? FromCp936(a->AnimFile) : QString());
     DashBox2->SetText(a ? QString::number(a->FrameCount()) : QString());
-    // The base line means something for a single target only.
-    const bool single = a && !IsWholeScreen(a->Scope);
-    ComboBox3->setEnabled(single);
-    QPalette palette = ComboBox3->palette();
-    palette.setColor(QPalette::Base, SysColor(single ? TSysColor::Window : TSysColor::BtnFace));
-    ComboBox3->setPalette(palette);
-    ComboBox3->setCurrentIndex(single ? ComboLine(a->YBase, 3) : -1);
+    // The base line follows its rule: for a whole-screen scope it is disabled and shows
+    // none.
+    if (a && !IsWholeScreen(a->Scope)) ComboBox3->setCurrentIndex(ComboLine(a->YBase, 3));
     FillFrameList();
     UpdateOrigin();
+    // Copying the previous frame needs a frame before the shown one.
     Button4->setEnabled(FFrame > 0);
-    // Without frames (a damaged animation) only the frame count can be changed.
-    const bool frames = a && a->FrameCount() > 0;
-    for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2), static_cast<QWidget*>(Button3)})
-        w->setEnabled(frames);
     AnimationArea->viewport()->update();
     PatternArea->viewport()->update();
 }

@@ -115,7 +115,9 @@ public:
     // The renderer, bound to the current animation.
     TNoxAnimationGraphic Graphic;
 
-    // Marks the current animation changed, then the notification of the page protocol.
+    // Marks the current animation changed and shows the rows again (their rules follow
+    // the scope and the frames the page's own handlers change), then the notification
+    // of the page protocol.
     void DataChanged() override;
     void UpdateView() override;
     // Sizes the view and the strip to their client areas, as the style draws them.

@@ -21,13 +21,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
 
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <stdexcept>
 
 namespace zev {
 
@@ -39,12 +39,6 @@ constexpr int kTabTop = 56, kTabHeight = 22;
 constexpr int kFoundationLeft = kPageWidth - 8 - kSubPageWidth;
 constexpr int kFoundationTop = kTabTop + kTabHeight;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBAnimation2(); },
-                           588,
-                           &DataBaseMemory().Cba,
-                           {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
-
 // A speed button stands for its value; every stored value but 8 and 14 shows "慢速". A
 // click writes the speed and reselects the set, so the timer and previews restart.
 constexpr TMemberKey kShownSpeed{.GetInt =
@@ -53,16 +47,31 @@ constexpr TMemberKey kShownSpeed{.GetInt =
                                          return speed == 8 || speed == 14 ? speed : 20;
                                      },
                                  .SetInt = Member<&R::Speed>()->SetInt};
-TFieldBinding SpeedRadio(const char* component, int tag) {
-    TFieldBinding b = pagebind::KeyBinding(component, &kShownSpeed, {TBindKind::Radio, tag});
-    b.After = [](TEntryListPage& page) { page.Reselect(); };
-    return b;
-}
 
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 16), SpeedRadio("RadioButton1", 20), SpeedRadio("RadioButton2", 14),
-            SpeedRadio("RadioButton3", 8)};
-}
+// The tab bar's captions are the sub-pages' (SubPages), one a line in their order.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",     "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",    "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",    "名称",               {196,   4, 220,  48}},
+    {TKind::Edit,         "OverEdit1",    "",                   {  8,  20, 204,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 16, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",    "角色动作速度",       {424,   4, 220,  48}},
+    {TKind::RadioButton,  "RadioButton1", "慢速",               {  8,  20,  64,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = &kShownSpeed, .Tag = 20, .Handler = &Call<&TEntryListPage::Reselect>}},
+    {TKind::RadioButton,  "RadioButton2", "正常",               { 78,  20,  64,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = &kShownSpeed, .Tag = 14, .Handler = &Call<&TEntryListPage::Reselect>}},
+    {TKind::RadioButton,  "RadioButton3", "快速",               {148,  20,  64,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = &kShownSpeed, .Tag = 8, .Handler = &Call<&TEntryListPage::Reselect>}},
+    {TKind::TabBar,       "TabControl",   "武器\n基本\n扩张图", {kFoundationLeft, kTabTop, kSubPageWidth, kTabHeight}, nullptr, {.Handler = &Call<&TFormEDCBA::TabControlChange>}},
+    {TKind::Panel,        "Foundation",   "",                   {kFoundationLeft, kFoundationTop, kSubPageWidth, kSubPageHeight}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBAnimation2(); },
+                           .Format = 588,
+                           .Memory = &DataBaseMemory().Cba,
+                           .Menu = {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"角色动作", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 const std::vector<TPageRow>& SubPages() {
     static const std::vector<TPageRow> rows = {
@@ -75,32 +84,21 @@ const std::vector<TPageRow>& SubPages() {
 
 } // namespace
 
-TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
+TFormEDCBA::TFormEDCBA(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "TabControl"), TabControl);
+    StoreControl(RowNamed(kRows, "Foundation"), Foundation);
+    // The tab bar's captions and the sub-pages are one list: a sub-page added, moved
+    // or renamed without its tab fails here, when the page is made.
     QByteArray captions;
     for (const auto& row : SubPages()) captions += QByteArray(row.Caption) + '\n';
     captions.chop(1);
-    using F = TFormEDCBA;
-    QRadioButton* speeds[3] = {}; // the speed buttons, tagged with their values below
-    // clang-format off
-    BuildForm<F>(*this, {"角色动作", kPageWidth, kPageHeight}, {
-        // kind               name                                caption         left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),   "",               8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                        "",               8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                        "名称",         196,   4, 220,  48},
-        {TKind::Edit,         "OverEdit1",                        "",               8,  20, 204,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                        "角色动作速度", 424,   4, 220,  48},
-        {TKind::RadioButton,  Stored("RadioButton1", speeds[0]),  "慢速",           8,  20,  64,  18, 0, nullptr, "GroupBox2"},
-        {TKind::RadioButton,  Stored("RadioButton2", speeds[1]),  "正常",          78,  20,  64,  18, 0, nullptr, "GroupBox2"},
-        {TKind::RadioButton,  Stored("RadioButton3", speeds[2]),  "快速",         148,  20,  64,  18, 0, nullptr, "GroupBox2"},
-        {TKind::TabBar,       Stored("TabControl", &F::TabControl), captions.constData(), kFoundationLeft, kTabTop,
-                              kSubPageWidth, kTabHeight, 0, &F::TabControlChange},
-        {TKind::Panel,        Stored("Foundation", &F::Foundation), "", kFoundationLeft, kFoundationTop,
-                              kSubPageWidth, kSubPageHeight},
-    });
-    // clang-format on
+    if (captions != QByteArray(kRows[RowNamed(kRows, "TabControl")].Caption))
+        throw std::logic_error("the battler animation page's tabs differ from its sub-pages");
     TabControl->setExpanding(false);
-    const int speedTags[] = {20, 14, 8};
-    for (int i = 0; i < 3; ++i) speeds[i]->setProperty("Tag", speedTags[i]);
+    // The speed buttons carry the values they stand for.
+    for (const int row :
+         {RowNamed(kRows, "RadioButton1"), RowNamed(kRows, "RadioButton2"), RowNamed(kRows, "RadioButton3")})
+        Control(row)->setProperty("Tag", kRows[row].Is.Tag);
 
     FHost = std::make_unique<TPageHost>(*this, *TabControl, *Foundation, SubPages());
     FHost->OnCreated = [this](TFormDataBaseBase& page) {

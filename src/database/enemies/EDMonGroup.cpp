@@ -56,22 +56,69 @@ std::string TroopCaption(const TCatalogItem& item) {
     return id + troop.Name + (troop.RandomAppear == 1 ? "(R)" : "");
 }
 
-const TEntryListDecl kList{
-    []() -> TCatalog& { return DBMonGroup(); },
-    578,
-    &DataBaseMemory().MonGroup,
-    {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪下(&T)", "多重复制(&C)"},
-    "变更最大值",
-    TroopCaption,
-    {{"Menu_Random", "随机出现(&R)", QKeySequence(Qt::CTRL | Qt::Key_R),
-      [](TEntryListPage& page) { static_cast<TFormEDMonGroup&>(page).Menu_RandomClick(); },
-      [](const TCatalogItem& item) { return static_cast<const R&>(item).RandomAppear == 1; }}},
-};
+// What the member and page buttons' rules read: room for another member, members to
+// clear or dress, room for another battle event page, a page to spare.
+constexpr TMemberKey kMemberRoom{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    return static_cast<const R&>(r).Members.Count() < TFormEDMonGroup::kMaxMembers ? 1 : 0;
+}};
+constexpr TMemberKey kHasMembers{
+    .GetInt = [](const TCatalogItem& r) -> int32_t { return static_cast<const R&>(r).Members.Count() > 0 ? 1 : 0; }};
+constexpr TMemberKey kPageRoom{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    return PageButtonState(static_cast<const R&>(r).Pages.Count(), false).New ? 1 : 0;
+}};
+constexpr TMemberKey kPageDeletable{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    return PageButtonState(static_cast<const R&>(r).Pages.Count(), false).Delete ? 1 : 0;
+}};
 
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 20), pagebind::Radio<&R::Arrangement>("RadioButton9", 0),
-            pagebind::Radio<&R::Arrangement>("RadioButton10", 1)};
-}
+// The scene and its buttons, the enemies to add, the terrains and the battle events.
+// The scene's mouse goes to DummyPaintBox1's handlers while a member is held.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",             "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",            "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",            "名称",               {196,   4, 176,  48}},
+    {TKind::Edit,         "OverEdit1",            "",                   {  8,  20, 160,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::Button,       "ButtonAutoName",       "自动建立群体名称",   {378,  22, 142,  26}, nullptr, {.Handler = &Call<&TFormEDMonGroup::ButtonAutoNameClick>}},
+    {TKind::PaintBox,     "MainArea",             "",                   {196,  56, 324, 244}, nullptr, {.Handler = &Call<&TFormEDMonGroup::MainAreaPaint>}},
+    {TKind::PaintBox,     "DummyPaintBox1",       "",                   {196,  56,   0,   0}},
+    {TKind::Button,       "ButtonChangeBackdrop", "更换背景",           {526,  56,  64,  26}, nullptr, {.Handler = &Call<&TFormEDMonGroup::ButtonChangeBackdropClick>}},
+    {TKind::Button,       "ButtonAdd",            "<增加",              {526, 120,  64,  26}, nullptr, {.Enabled = When(&kMemberRoom, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDMonGroup::ButtonAddClick>}},
+    {TKind::Button,       "ButtonDelete",         "删除>",              {526, 150,  64,  26}, nullptr, {.Handler = &Call<&TFormEDMonGroup::ButtonDeleteClick>}},
+    {TKind::Button,       "ButtonDeleteAll",      "清空",               {526, 180,  64,  26}, nullptr, {.Enabled = When(&kHasMembers, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDMonGroup::ButtonDeleteAllClick>}},
+    {TKind::Button,       "ButtonDress",          "整列",               {526, 210,  64,  26}, nullptr, {.Enabled = When(&kHasMembers, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDMonGroup::ButtonDressClick>}},
+    {TKind::Button,       "ButtonBattleTest",     "战斗测试",           {526, 274,  64,  26}, nullptr, {.Handler = &Call<&TFormEDMonGroup::ButtonBattleTestClick>}},
+    {TKind::GroupBox,     "GroupBox2",            "队伍配置",           {596,   4, 196,  48}},
+    {TKind::RadioButton,  "RadioButton9",         "手动",               {  8,  22,  84,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = Member<&R::Arrangement>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton10",        "自动",               {100,  22,  84,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = Member<&R::Arrangement>(), .Tag = 1}},
+    {TKind::ListBox,      "MonsterList",          "",                   {596,  56, 196, 120}},
+    {TKind::GroupBox,     "GroupBox3",            "出现可能地形",       {596, 180, 196, 120}},
+    {TKind::MarkListBox,  "MarkListBox1",         "",                   {  8,  18, 180,  94}, "GroupBox3"},
+    {TKind::GroupBox,     "GroupBox4",            "战斗事件",           {196, 304, 596, 156}},
+    {TKind::TabBar,       "TabControl1",          "",                   {  8,  16, 372,  24}, "GroupBox4", {.Handler = &Call<&TFormEDMonGroup::TabControl1Change>}},
+    {TKind::Button,       "ButtonPageNew",        "建立",               {384,  16,  48,  24}, "GroupBox4", {.Enabled = When(&kPageRoom, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDMonGroup::ButtonPageNewClick>}},
+    {TKind::Button,       "ButtonPageCopy",       "复制",               {434,  16,  48,  24}, "GroupBox4", {.Handler = &Call<&TFormEDMonGroup::ButtonPageCopyClick>}},
+    {TKind::Button,       "ButtonPagePaste",      "粘贴",               {484,  16,  48,  24}, "GroupBox4", {.Handler = &Call<&TFormEDMonGroup::ButtonPagePasteClick>}},
+    {TKind::Button,       "ButtonPageDelete",     "删除",               {534,  16,  48,  24}, "GroupBox4", {.Enabled = When(&kPageDeletable, 1), .Flags = efPlainEnable, .Handler = &Call<&TFormEDMonGroup::ButtonPageDeleteClick>}},
+    {TKind::Label,        "Label1",               "开始条件",           {  8,  47,  60,  16}, "GroupBox4"},
+    {TKind::DashBox,      "DashBox1",             "",                   { 70,  44, 512,  20}, "GroupBox4", {.Handler = &Call<&TFormEDMonGroup::DashBox1Click>}},
+    {TKind::ScriptList,   "ListBox1",             "",                   {  8,  68, 580,  82}, "GroupBox4", {.Handler = &Call<&TFormEDMonGroup::ListBox1DblClick>}},
+};
+// clang-format on
+
+const TEntryListDecl kList{
+    .Table = []() -> TCatalog& { return DBMonGroup(); },
+    .Format = 578,
+    .Memory = &DataBaseMemory().MonGroup,
+    .Menu = {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪下(&T)", "多重复制(&C)"},
+    .MaxCaption = "变更最大值",
+    .ListCaption = TroopCaption,
+    .MenuItems = {{"Menu_Random", "随机出现(&R)", QKeySequence(Qt::CTRL | Qt::Key_R),
+                   [](TEntryListPage& page) { static_cast<TFormEDMonGroup&>(page).Menu_RandomClick(); },
+                   [](const TCatalogItem& item) { return static_cast<const R&>(item).RandomAppear == 1; }}},
+    .Head = {"敌方群体", kPageWidth, kPageHeight},
+    .ListRow = RowNamed(kRows, "DataList"),
+    .MaxRow = RowNamed(kRows, "ButtonMax"),
+};
 
 // A scene coordinate the board's clipping can take.
 int Drawable(int64_t v) { return int(std::clamp<int64_t>(v, -100000, 100000)); }
@@ -128,41 +175,28 @@ void DimFrameRect(TCindralBoard& board, const TMemberRect& r) {
 
 } // namespace
 
-TFormEDMonGroup::TFormEDMonGroup(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDMonGroup;
-    // clang-format off
-    BuildForm<F>(*this, {"敌方群体", kPageWidth, kPageHeight}, {
-        // kind               name                                         caption           left top  w    h   flags handler
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),           "",                8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                                 "",                8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                                 "名称",          196,   4, 176,  48},
-        {TKind::Edit,         Stored("OverEdit1", &F::OverEdit1),         "",                8,  20, 160,  20, 0, nullptr, "GroupBox1"},
-        {TKind::Button,       Stored("ButtonAutoName", &F::ButtonAutoName), "自动建立群体名称", 378, 22, 142, 26, 0, &F::ButtonAutoNameClick},
-        {TKind::PaintBox,     Stored("MainArea", &F::MainArea),           "",              196,  56, 324, 244, 0, &F::MainAreaPaint},
-        {TKind::PaintBox,     Stored("DummyPaintBox1", &F::DummyPaintBox1), "",            196,  56,   0,   0},
-        {TKind::Button,       Stored("ButtonChangeBackdrop", &F::ButtonChangeBackdrop), "更换背景", 526, 56, 64, 26, 0, &F::ButtonChangeBackdropClick},
-        {TKind::Button,       Stored("ButtonAdd", &F::ButtonAdd),         "<增加",         526, 120,  64,  26, 0, &F::ButtonAddClick},
-        {TKind::Button,       Stored("ButtonDelete", &F::ButtonDelete),   "删除>",         526, 150,  64,  26, 0, &F::ButtonDeleteClick},
-        {TKind::Button,       Stored("ButtonDeleteAll", &F::ButtonDeleteAll), "清空",      526, 180,  64,  26, 0, &F::ButtonDeleteAllClick},
-        {TKind::Button,       Stored("ButtonDress", &F::ButtonDress),     "整列",          526, 210,  64,  26, 0, &F::ButtonDressClick},
-        {TKind::Button,       Stored("ButtonBattleTest", &F::ButtonBattleTest), "战斗测试", 526, 274, 64,  26, 0, &F::ButtonBattleTestClick},
-        {TKind::GroupBox,     "GroupBox2",                                 "队伍配置",      596,   4, 196,  48},
-        {TKind::RadioButton,  Stored("RadioButton9", &F::RadioButton9),   "手动",            8,  22,  84,  18, 0, nullptr, "GroupBox2"},
-        {TKind::RadioButton,  Stored("RadioButton10", &F::RadioButton10), "自动",          100,  22,  84,  18, 0, nullptr, "GroupBox2"},
-        {TKind::ListBox,      Stored("MonsterList", &F::MonsterList),     "",              596,  56, 196, 120},
-        {TKind::GroupBox,     "GroupBox3",                                 "出现可能地形",  596, 180, 196, 120},
-        {TKind::MarkListBox,  Stored("MarkListBox1", &F::MarkListBox1),   "",                8,  18, 180,  94, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                 "战斗事件",      196, 304, 596, 156},
-        {TKind::TabBar,       Stored("TabControl1", &F::TabControl1),     "",                8,  16, 372,  24, 0, &F::TabControl1Change, "GroupBox4"},
-        {TKind::Button,       Stored("ButtonPageNew", &F::ButtonPageNew), "建立",          384,  16,  48,  24, 0, &F::ButtonPageNewClick, "GroupBox4"},
-        {TKind::Button,       Stored("ButtonPageCopy", &F::ButtonPageCopy), "复制",        434,  16,  48,  24, 0, &F::ButtonPageCopyClick, "GroupBox4"},
-        {TKind::Button,       Stored("ButtonPagePaste", &F::ButtonPagePaste), "粘贴",      484,  16,  48,  24, 0, &F::ButtonPagePasteClick, "GroupBox4"},
-        {TKind::Button,       Stored("ButtonPageDelete", &F::ButtonPageDelete), "删除",    534,  16,  48,  24, 0, &F::ButtonPageDeleteClick, "GroupBox4"},
-        {TKind::Label,        "Label1",                                    "开始条件",        8,  47,  60,  16, 0, nullptr, "GroupBox4"},
-        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1),           "",               70,  44, 512,  20, 0, &F::DashBox1Click, "GroupBox4"},
-        {TKind::ScriptList,   Stored("ListBox1", &F::ListBox1),           "",                8,  68, 580,  82, 0, &F::ListBox1DblClick, "GroupBox4"},
-    });
-    // clang-format on
+TFormEDMonGroup::TFormEDMonGroup(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "OverEdit1"), OverEdit1);
+    StoreControl(RowNamed(kRows, "ButtonAutoName"), ButtonAutoName);
+    StoreControl(RowNamed(kRows, "MainArea"), MainArea);
+    StoreControl(RowNamed(kRows, "DummyPaintBox1"), DummyPaintBox1);
+    StoreControl(RowNamed(kRows, "ButtonChangeBackdrop"), ButtonChangeBackdrop);
+    StoreControl(RowNamed(kRows, "ButtonAdd"), ButtonAdd);
+    StoreControl(RowNamed(kRows, "ButtonDelete"), ButtonDelete);
+    StoreControl(RowNamed(kRows, "ButtonDeleteAll"), ButtonDeleteAll);
+    StoreControl(RowNamed(kRows, "ButtonDress"), ButtonDress);
+    StoreControl(RowNamed(kRows, "ButtonBattleTest"), ButtonBattleTest);
+    StoreControl(RowNamed(kRows, "RadioButton9"), RadioButton9);
+    StoreControl(RowNamed(kRows, "RadioButton10"), RadioButton10);
+    StoreControl(RowNamed(kRows, "MonsterList"), MonsterList);
+    StoreControl(RowNamed(kRows, "MarkListBox1"), MarkListBox1);
+    StoreControl(RowNamed(kRows, "TabControl1"), TabControl1);
+    StoreControl(RowNamed(kRows, "ButtonPageNew"), ButtonPageNew);
+    StoreControl(RowNamed(kRows, "ButtonPageCopy"), ButtonPageCopy);
+    StoreControl(RowNamed(kRows, "ButtonPagePaste"), ButtonPagePaste);
+    StoreControl(RowNamed(kRows, "ButtonPageDelete"), ButtonPageDelete);
+    StoreControl(RowNamed(kRows, "DashBox1"), DashBox1);
+    StoreControl(RowNamed(kRows, "ListBox1"), ListBox1);
     TabControl1->setExpanding(false);
     MainArea->setFocusPolicy(Qt::ClickFocus);
     MainArea->installEventFilter(this);
@@ -253,10 +287,10 @@ void TFormEDMonGroup::ShowPages() {
     const TNoxMonGroupItem* troop = Troop();
     const TPageButtons buttons =
         PageButtonState(troop ? troop->Pages.Count() : 0, Clipboard().Has(kBattlePageClipboardFormat));
-    ButtonPageNew->setEnabled(troop && buttons.New);
+    // New and Delete follow their rules; copying needs the shown tab's page and pasting
+    // the clipboard's page as well.
     ButtonPageCopy->setEnabled(CurrentPage() != nullptr);
     ButtonPagePaste->setEnabled(troop && buttons.Paste);
-    ButtonPageDelete->setEnabled(troop && buttons.Delete);
     TNoxBattleEventPageItem* page = CurrentPage();
     const QString summary = page && troop ? FromCp936(TriggerSummary(page->Trigger, *troop, DBMonster())) : QString();
     if (DashBox1->Text() != summary) DashBox1->SetText(summary);
@@ -329,11 +363,16 @@ void TFormEDMonGroup::UpdateView() {
     const TNoxMonGroupItem* troop = Troop();
     const int count = troop ? troop->Members.Count() : 0;
     Repaint();
-    ButtonAdd->setEnabled(troop && count < kMaxMembers);
+    // Adding, clearing and dressing follow their rules; deleting needs the scene's
+    // selected member.
     ButtonDelete->setEnabled(SelectedMember >= 0 && SelectedMember < count);
-    ButtonDeleteAll->setEnabled(count > 0);
-    ButtonDress->setEnabled(count > 0);
     ShowPages();
+}
+
+void TFormEDMonGroup::DataChanged() {
+    // The page's own edits (members, pages) change what the rules read.
+    ShowFields();
+    TEntryListPage::DataChanged();
 }
 
 void TFormEDMonGroup::Menu_RandomClick() {

@@ -78,6 +78,9 @@ public:
     // The scene's picture as painted last (320 x 240).
     const TCindralBoard& Board() const { return FBoard; }
 
+    // Shows the rows again (their rules follow the members and pages the page's own
+    // handlers change), then the notification of the page protocol.
+    void DataChanged() override;
     void UpdateView() override;
     void Menu_RandomClick();
     void ButtonAddClick();

@@ -8,13 +8,13 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
-#include "controls/EditorPaint.h"
 #include "controls/EntryRowList.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
 #include "controls/OpaquePaint.h"
 #include "controls/Placement.h"
 #include "controls/SmartListBox.h"
+#include "platform/qt/ClassicLook.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QStringList>
 
 namespace zev {
@@ -36,89 +37,94 @@ namespace {
 
 using R = TNoxMonsterItem;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBMonster(); },
-                           577,
-                           &DataBaseMemory().Monster,
-                           {"复制", "粘贴", "清除", "剪切", "多重复制(&C)"},
-                           "变更最大值"};
-
 constexpr int kMaxActions = 500;
 constexpr int kTranslucentOpacity = 160;
 
-// The drop item's combo lists "(无)" (id 0), then the items.
-std::vector<TFieldBinding> Bindings() {
-    TFieldBinding translucent = pagebind::Check<&R::Translucent>("CheckBox3");
-    translucent.After = [](TEntryListPage& page) { static_cast<TFormEDMonster&>(page).MonsterArea->update(); };
-    return {pagebind::Name("OverEdit1", 20),
-            pagebind::Dial<&R::MaxHp>("DialEdit1"),
-            pagebind::Dial<&R::MaxMp>("DialEdit2"),
-            pagebind::Dial<&R::Attack>("DialEdit3"),
-            pagebind::Dial<&R::Defense>("DialEdit4"),
-            pagebind::Dial<&R::Spirit>("DialEdit5"),
-            pagebind::Dial<&R::Agility>("DialEdit6"),
-            pagebind::Dial<&R::Exp>("DialEdit7"),
-            pagebind::Dial<&R::Gold>("DialEdit8"),
-            pagebind::IdCombo<&R::DropItem>("ComboBox1", &ItemOrNoneRows, 0),
-            pagebind::Dial<&R::DropChance>("DialEdit9"),
-            pagebind::Check<&R::CanCritical>("CheckBox1"),
-            pagebind::Dial<&R::CriticalRate>("DialEdit10"),
-            pagebind::Check<&R::MissOften>("CheckBox2"),
-            translucent,
-            pagebind::Check<&R::Flying>("CheckBox4")};
+// Whether the enemy drops an item: its chance means nothing without one.
+constexpr TMemberKey kDrops{
+    .GetInt = [](const TCatalogItem& r) -> int32_t { return static_cast<const R&>(r).DropItem > 0 ? 1 : 0; }};
+
+void TranslucentChanged(TEntryListPage& page) { static_cast<TFormEDMonster&>(page).MonsterArea->update(); }
+
+// The drop item's combo lists "(无)" (id 0), then the items. The drop chance follows
+// the drop item and the critical rate its check box; both still show their values
+// while disabled.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",     "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",    "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",    "名称",               {196,   4, 160,  48}},
+    {TKind::Edit,         "OverEdit1",    "",                   {  8,  20, 144,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",    "敌方角色图片",       {196,  56, 160, 176}},
+    {TKind::PaintBox,     "MonsterArea",  "",                   {  8,  18, 144, 120}, "GroupBox2", {.Handler = &Call<&TFormEDMonster::MonsterAreaPaint>}},
+    {TKind::Button,       "BitBtn1",      "设定",               {  8, 144, 144,  24}, "GroupBox2", {.Handler = &Call<&TFormEDMonster::BitBtn1Click>}},
+    {TKind::GroupBox,     "GroupBox3",    "选项",               {196, 236, 160,  84}},
+    {TKind::CheckBox,     "CheckBox2",    "一般攻击经常失误",   {  8,  18, 148,  18}, "GroupBox3", {.Bind = bind::Check, .Value = Member<&R::MissOften>()}},
+    {TKind::CheckBox,     "CheckBox3",    "半透明",             {  8,  38, 148,  18}, "GroupBox3", {.Bind = bind::Check, .Value = Member<&R::Translucent>(), .Handler = &TranslucentChanged}},
+    {TKind::CheckBox,     "CheckBox4",    "空中飞",             {  8,  58, 148,  18}, "GroupBox3", {.Bind = bind::Check, .Value = Member<&R::Flying>()}},
+    {TKind::GroupBox,     "GroupBox4",    "必杀机率",           {196, 324, 160,  48}},
+    {TKind::CheckBox,     "CheckBox1",    "",                   {  8,  21,  18,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&R::CanCritical>()}},
+    {TKind::DialEdit,     "DialEdit10",   "1..100",             { 28,  20,  60,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::CriticalRate>(), .Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
+    {TKind::Label,        "Label11",      "回中1回",            { 92,  23,  60,  14}, "GroupBox4", {.Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox5",    "最大HP值",           {364,   4, 104,  44}},
+    {TKind::DialEdit,     "DialEdit1",    "1..99999",           {  8,  18,  88,  20}, "GroupBox5", {.Bind = bind::Dial, .Value = Member<&R::MaxHp>()}},
+    {TKind::GroupBox,     "GroupBox6",    "最大MP值",           {472,   4, 104,  44}},
+    {TKind::DialEdit,     "DialEdit2",    "0..9999",            {  8,  18,  88,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::MaxMp>()}},
+    {TKind::GroupBox,     "GroupBox7",    "攻击力",             {580,   4, 104,  44}},
+    {TKind::DialEdit,     "DialEdit3",    "1..999",             {  8,  18,  88,  20}, "GroupBox7", {.Bind = bind::Dial, .Value = Member<&R::Attack>()}},
+    {TKind::GroupBox,     "GroupBox8",    "防御力",             {688,   4, 104,  44}},
+    {TKind::DialEdit,     "DialEdit4",    "1..999",             {  8,  18,  88,  20}, "GroupBox8", {.Bind = bind::Dial, .Value = Member<&R::Defense>()}},
+    {TKind::GroupBox,     "GroupBox9",    "精神力",             {364,  52, 104,  44}},
+    {TKind::DialEdit,     "DialEdit5",    "1..999",             {  8,  18,  88,  20}, "GroupBox9", {.Bind = bind::Dial, .Value = Member<&R::Spirit>()}},
+    {TKind::GroupBox,     "GroupBox10",   "敏捷力",             {472,  52, 104,  44}},
+    {TKind::DialEdit,     "DialEdit6",    "1..999",             {  8,  18,  88,  20}, "GroupBox10", {.Bind = bind::Dial, .Value = Member<&R::Agility>()}},
+    {TKind::GroupBox,     "GroupBox11",   "经验值",             {580,  52, 104,  44}},
+    {TKind::DialEdit,     "DialEdit7",    "0..9999999",         {  8,  18,  88,  20}, "GroupBox11", {.Bind = bind::Dial, .Value = Member<&R::Exp>()}},
+    {TKind::GroupBox,     "GroupBox12",   "金钱",               {688,  52, 104,  44}},
+    {TKind::DialEdit,     "DialEdit8",    "0..999999",          {  8,  18,  88,  20}, "GroupBox12", {.Bind = bind::Dial, .Value = Member<&R::Gold>()}},
+    {TKind::GroupBox,     "GroupBox13",   "物品",               {364, 100, 428,  48}},
+    {TKind::ComboBox,     "ComboBox1",    "",                   {  8,  18, 160,  20}, "GroupBox13", {.Bind = bind::IdCombo, .Value = Member<&R::DropItem>(), .Tag = 0, .Rows = &ItemOrNoneRows}},
+    {TKind::Label,        "Label9",       "道具出现机率",       {176,  21,  84,  14}, "GroupBox13", {.Enabled = When(&kDrops, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit9",    "0..100",             {262,  18,  80,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::DropChance>(), .Enabled = When(&kDrops, 1), .Flags = efPlainEnable}},
+    {TKind::Label,        "Label10",      "%",                  {346,  21,  16,  14}, "GroupBox13", {.Enabled = When(&kDrops, 1), .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox14",   "状态有效度",         {364, 152, 212, 148}},
+    {TKind::MarkListBox,  "MarkListBox1", "",                   {  8,  16, 196, 124}, "GroupBox14"},
+    {TKind::GroupBox,     "GroupBox15",   "属性有效度",         {580, 152, 212, 148}},
+    {TKind::MarkListBox,  "MarkListBox2", "",                   {  8,  16, 196, 124}, "GroupBox15"},
+    {TKind::GroupBox,     "GroupBox16",   "行动模式",           {364, 304, 428, 156}},
+    {TKind::RowList,      "ListView1",    "行动内容:164\n行动条件:172\n优先度:53",{  8,  16, 412, 132}, "GroupBox16"},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBMonster(); },
+                           .Format = 577,
+                           .Memory = &DataBaseMemory().Monster,
+                           .Menu = {"复制", "粘贴", "清除", "剪切", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"敌方角色", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
+
+// A value edit disabled by its rule shows its value on the face colour.
+void PaintBase(QWidget& edit) {
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, SysColor(edit.isEnabled() ? TSysColor::Window : TSysColor::BtnFace));
+    edit.setPalette(palette);
 }
 
 } // namespace
 
-TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDMonster;
-    // clang-format off
-    BuildForm<F>(*this, {"敌方角色", kPageWidth, kPageHeight}, {
-        // kind               name                                  caption           left top  w    h   flags handler parent
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),     "",                 8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                          "",                 8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                          "名称",           196,   4, 160,  48},
-        {TKind::Edit,         "OverEdit1",                          "",                 8,  20, 144,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                          "敌方角色图片",   196,  56, 160, 176},
-        {TKind::PaintBox,     Stored("MonsterArea", &F::MonsterArea), "",               8,  18, 144, 120, 0, &F::MonsterAreaPaint, "GroupBox2"},
-        {TKind::Button,       "BitBtn1",                            "设定",             8, 144, 144,  24, 0, &F::BitBtn1Click, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                          "选项",           196, 236, 160,  84},
-        {TKind::CheckBox,     "CheckBox2",                          "一般攻击经常失误", 8,  18, 148,  18, 0, nullptr, "GroupBox3"},
-        {TKind::CheckBox,     "CheckBox3",                          "半透明",           8,  38, 148,  18, 0, nullptr, "GroupBox3"},
-        {TKind::CheckBox,     "CheckBox4",                          "空中飞",           8,  58, 148,  18, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                          "必杀机率",       196, 324, 160,  48},
-        {TKind::CheckBox,     "CheckBox1",                          "",                 8,  21,  18,  18, 0, nullptr, "GroupBox4"},
-        {TKind::DialEdit,     Stored("DialEdit10", &F::DialEdit10), "1..100",          28,  20,  60,  20, 0, nullptr, "GroupBox4"},
-        {TKind::Label,        Stored("Label11", &F::Label11),       "回中1回",         92,  23,  60,  14, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     "GroupBox5",                          "最大HP值",       364,   4, 104,  44},
-        {TKind::DialEdit,     "DialEdit1",                          "1..99999",         8,  18,  88,  20, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",                          "最大MP值",       472,   4, 104,  44},
-        {TKind::DialEdit,     "DialEdit2",                          "0..9999",          8,  18,  88,  20, 0, nullptr, "GroupBox6"},
-        {TKind::GroupBox,     "GroupBox7",                          "攻击力",         580,   4, 104,  44},
-        {TKind::DialEdit,     "DialEdit3",                          "1..999",           8,  18,  88,  20, 0, nullptr, "GroupBox7"},
-        {TKind::GroupBox,     "GroupBox8",                          "防御力",         688,   4, 104,  44},
-        {TKind::DialEdit,     "DialEdit4",                          "1..999",           8,  18,  88,  20, 0, nullptr, "GroupBox8"},
-        {TKind::GroupBox,     "GroupBox9",                          "精神力",         364,  52, 104,  44},
-        {TKind::DialEdit,     "DialEdit5",                          "1..999",           8,  18,  88,  20, 0, nullptr, "GroupBox9"},
-        {TKind::GroupBox,     "GroupBox10",                         "敏捷力",         472,  52, 104,  44},
-        {TKind::DialEdit,     "DialEdit6",                          "1..999",           8,  18,  88,  20, 0, nullptr, "GroupBox10"},
-        {TKind::GroupBox,     "GroupBox11",                         "经验值",         580,  52, 104,  44},
-        {TKind::DialEdit,     "DialEdit7",                          "0..9999999",       8,  18,  88,  20, 0, nullptr, "GroupBox11"},
-        {TKind::GroupBox,     "GroupBox12",                         "金钱",           688,  52, 104,  44},
-        {TKind::DialEdit,     "DialEdit8",                          "0..999999",        8,  18,  88,  20, 0, nullptr, "GroupBox12"},
-        {TKind::GroupBox,     "GroupBox13",                         "物品",           364, 100, 428,  48},
-        {TKind::ComboBox,     Stored("ComboBox1", &F::ComboBox1),   "",                 8,  18, 160,  20, 0, nullptr, "GroupBox13"},
-        {TKind::Label,        Stored("Label9", &F::Label9),         "道具出现机率",   176,  21,  84,  14, 0, nullptr, "GroupBox13"},
-        {TKind::DialEdit,     Stored("DialEdit9", &F::DialEdit9),   "0..100",         262,  18,  80,  20, 0, nullptr, "GroupBox13"},
-        {TKind::Label,        Stored("Label10", &F::Label10),       "%",              346,  21,  16,  14, 0, nullptr, "GroupBox13"},
-        {TKind::GroupBox,     "GroupBox14",                         "状态有效度",     364, 152, 212, 148},
-        {TKind::MarkListBox,  Stored("MarkListBox1", &F::MarkListBox1), "",             8,  16, 196, 124, 0, nullptr, "GroupBox14"},
-        {TKind::GroupBox,     "GroupBox15",                         "属性有效度",     580, 152, 212, 148},
-        {TKind::MarkListBox,  Stored("MarkListBox2", &F::MarkListBox2), "",             8,  16, 196, 124, 0, nullptr, "GroupBox15"},
-        {TKind::GroupBox,     "GroupBox16",                         "行动模式",       364, 304, 428, 156},
-        {TKind::RowList,      Stored("ListView1", &F::ListView1),   "行动内容:164\n行动条件:172\n优先度:53",
-                                                                                        8,  16, 412, 132, 0, nullptr, "GroupBox16"},
-    });
-    // clang-format on
+TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "MonsterArea"), MonsterArea);
+    StoreControl(RowNamed(kRows, "DialEdit10"), DialEdit10);
+    StoreControl(RowNamed(kRows, "Label11"), Label11);
+    StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    StoreControl(RowNamed(kRows, "Label9"), Label9);
+    StoreControl(RowNamed(kRows, "DialEdit9"), DialEdit9);
+    StoreControl(RowNamed(kRows, "Label10"), Label10);
+    StoreControl(RowNamed(kRows, "MarkListBox1"), MarkListBox1);
+    StoreControl(RowNamed(kRows, "MarkListBox2"), MarkListBox2);
+    StoreControl(RowNamed(kRows, "ListView1"), ListView1);
 
     SetUpRankLists(*this, *MarkListBox1, *MarkListBox2, [this] { return Monster(); });
     MonsterArea->installEventFilter(this);
@@ -165,11 +171,8 @@ void TFormEDMonster::AfterLoad() {
 }
 
 void TFormEDMonster::UpdateView() {
-    const TNoxMonsterItem* r = Monster();
-    if (!r) return;
-    const TUpdating updating(*this);
-    EnableControls(r->DropItem > 0, {DialEdit9, Label9, Label10}, TDisabledValue::Kept);
-    EnableControls(r->CanCritical != 0, {DialEdit10, Label11}, TDisabledValue::Kept);
+    if (!Monster()) return;
+    for (QWidget* edit : {static_cast<QWidget*>(DialEdit9), static_cast<QWidget*>(DialEdit10)}) PaintBase(*edit);
 }
 
 void TFormEDMonster::BitBtn1Click() {
