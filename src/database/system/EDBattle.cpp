@@ -47,55 +47,108 @@ constexpr int kActorLow = 24, kActorRight = 296, kActorBottom = 192;
 constexpr int kStepLow = kActorLow + 1;
 constexpr int kCell = 48;
 
-const char* const kSlotNames[6] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"};
+using F = TFormEDBattle;
+using B = TNoxBattle;
+
+TCatalog& CommonEvents() { return DBCommonEvent(); }
+
+// A member shown by a pair of radio buttons: 0 by the first, any other value by the
+// second; a click stores 0 or 1.
+template <int32_t B::*M>
+constexpr TMemberKey kPair{
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const B&>(r).*M != 0 ? 1 : 0; },
+    .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<B&>(r).*M = v; }};
+// The common event called on defeat as its combo shows it: an event the table lacks
+// shows the first, and the member stays until one is chosen.
+constexpr TMemberKey kDefeatEvent{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
+                                      const int32_t event = static_cast<const B&>(r).DefeatEvent;
+                                      return event >= 1 && event <= DBCommonEvent().Count() ? event : 1;
+                                  },
+                                  .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<B&>(r).DefeatEvent = v; }};
+
+// The window's size applies to layouts A and B, its translucency to B alone; the
+// common event and the teleport apply when the defeat calls the event, the place when
+// the teleport is on as well. Disabled controls still show their values.
+constexpr TWhen kWindowed = When(Member<&B::WindowLayout>(), 0, 1);
+constexpr TWhen kCalls = WhenNot(Member<&B::DefeatAction>(), 0);
+constexpr TWhen kTeleports = kCalls.AndNot(Member<&B::DefeatTeleport>(), 0);
+
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::SmartListBox, "DataList",             "",                   {  8,   8, 180, 448}},
+    {TKind::GroupBox,     "GroupBox1",            "战斗画面的交流画面", {196,   4, 140,  84}},
+    {TKind::RadioButton,  "RadioButtonA1",        "模式A",              {  8,  18, 120,  18}, "GroupBox1", {.Bind = bind::Radio, .Value = Member<&B::WindowLayout>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButtonA2",        "模式B",              {  8,  38, 120,  18}, "GroupBox1", {.Bind = bind::Radio, .Value = Member<&B::WindowLayout>(), .Tag = 1}},
+    {TKind::RadioButton,  "RadioButtonA3",        "脸谱模式",           {  8,  58, 120,  18}, "GroupBox1", {.Bind = bind::Radio, .Value = Member<&B::WindowLayout>(), .Tag = 2}},
+    {TKind::GroupBox,     "GroupBox2",            "视窗设定",           {342,   4, 180,  84}, nullptr,     {.Enabled = kWindowed, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton5",         "大视窗",             {  8,  18,  80,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = &kPair<&B::WindowSize>, .Tag = 0, .Enabled = kWindowed, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton6",         "小视窗",             { 92,  18,  80,  18}, "GroupBox2", {.Bind = bind::Radio, .Value = &kPair<&B::WindowSize>, .Tag = 1, .Enabled = kWindowed, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox2",            "半透明",             {  8,  52, 120,  18}, "GroupBox2", {.Bind = bind::Check, .Value = Member<&B::Translucent>(), .Enabled = When(Member<&B::WindowLayout>(), 1), .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox3",            "配置",               {528,   4, 130,  84}},
+    {TKind::RadioButton,  "RadioButton9",         "手动",               {  8,  18, 110,  18}, "GroupBox3", {.Bind = bind::Radio, .Value = &kPair<&B::AutoPlacement>, .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton10",        "自动",               {  8,  38, 110,  18}, "GroupBox3", {.Bind = bind::Radio, .Value = &kPair<&B::AutoPlacement>, .Tag = 1}},
+    {TKind::GroupBox,     "GroupBox4",            "角色队伍位置",       {664,   4, 128,  84}},
+    {TKind::RadioButton,  "RadioButton7",         "前排",               {  8,  18, 110,  18}, "GroupBox4", {.Bind = bind::Radio, .Value = &kPair<&B::PartyRow>, .Tag = 0, .Handler = &Call<&F::RadioButton7Click>}},
+    {TKind::RadioButton,  "RadioButton8",         "后排",               {  8,  38, 110,  18}, "GroupBox4", {.Bind = bind::Radio, .Value = &kPair<&B::PartyRow>, .Tag = 1, .Handler = &Call<&F::RadioButton7Click>}},
+    {TKind::Label,        "Label1",               "敌方群体",           {196,  96,  60,  16}},
+    {TKind::ComboBox,     "ComboBoxM",            "",                   {258,  92, 188,  22}, nullptr,     {.Handler = &Call<&F::ComboBoxMChange>}},
+    {TKind::Button,       "ButtonChangeBackdrop", "更换背景",           {452,  90,  68,  26}, nullptr,     {.Handler = &Call<&F::ButtonChangeBackdropClick>}},
+    {TKind::PaintBox,     "MainArea",             "",                   {196, 120, 320, 240}, nullptr,     {.Handler = &Call<&F::MainAreaPaint>}},
+    {TKind::PaintBox,     "DummyPaintBox1",       "",                   {196, 120,   0,   0}},
+    {TKind::GroupBox,     "GroupBox5",            "战斗指令",           {528,  92, 264, 196}},
+    {TKind::ComboBox,     "ComboBox1",            "",                   {  8,  18, 248,  22}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox2",            "",                   {  8,  44, 248,  22}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox3",            "",                   {  8,  70, 248,  22}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox4",            "",                   {  8,  96, 248,  22}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox5",            "",                   {  8, 122, 248,  22}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox6",            "",                   {  8, 148, 248,  22}, "GroupBox5"},
+    {TKind::Button,       "Button1",              "设定",               {176, 172,  80,  20}, "GroupBox5", {.Handler = &Call<&F::Button1Click>}},
+    {TKind::GroupBox,     "GroupBox6",            "队伍全灭时",         {196, 364, 596,  92}},
+    {TKind::RadioButton,  "RadioButton1",         "游戏结束",           {  8,  18, 120,  18}, "GroupBox6", {.Bind = bind::Radio, .Value = &kPair<&B::DefeatAction>, .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton2",         "呼叫命令事件",       {  8,  40, 120,  18}, "GroupBox6", {.Bind = bind::Radio, .Value = &kPair<&B::DefeatAction>, .Tag = 1}},
+    {TKind::ComboBox,     "ComboBox7",            "",                   {132,  38, 180,  22}, "GroupBox6", {.Bind = bind::TableCombo, .Value = &kDefeatEvent, .Enabled = kCalls, .Flags = efPlainEnable, .Table = &CommonEvents}},
+    {TKind::GroupBox,     "GroupBox7",            "移动场所",           {320,  10, 268,  76}, "GroupBox6", {.Enabled = kCalls, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox1",            "画面消失前实行",     {  8,  18, 180,  18}, "GroupBox7", {.Bind = bind::Check, .Value = Member<&B::DefeatTeleport>(), .Enabled = kCalls, .Flags = efPlainEnable}},
+    {TKind::Label,        "StaticText2",          "",                   {  8,  44, 180,  20}, "GroupBox7", {.Enabled = kTeleports, .Flags = efPlainEnable}},
+    {TKind::Button,       "Button2",              "...",                {196,  42,  64,  24}, "GroupBox7", {.Enabled = kTeleports, .Flags = efPlainEnable, .Handler = &Call<&F::Button2Click>}},
+    {TKind::CheckBox,     "CheckBox4",            "显示正常因素",       {528, 292, 180,  18}, nullptr,     {.Bind = bind::Check, .Value = Member<&B::ShowNormalState>(), .Flags = cfHidden}},
+};
+// clang-format on
+constexpr int kSlotRows[6] = {RowNamed(kRows, "ComboBox1"), RowNamed(kRows, "ComboBox2"), RowNamed(kRows, "ComboBox3"),
+                              RowNamed(kRows, "ComboBox4"), RowNamed(kRows, "ComboBox5"), RowNamed(kRows, "ComboBox6")};
 
 } // namespace
 
 TFormEDBattle::TFormEDBattle(QWidget* owner) : TFormDataBaseBase(owner) {
-    using F = TFormEDBattle;
-    // clang-format off
-    BuildForm<F>(*this, {"战斗画面", kPageWidth, kPageHeight}, {
-        // kind               name                                            caption                 left top  w    h   flags handler               parent
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),              "",                      8,   8, 180, 448},
-        {TKind::GroupBox,     "GroupBox1",                                    "战斗画面的交流画面",  196,   4, 140,  84},
-        {TKind::RadioButton,  Stored("RadioButtonA1", &F::RadioButtonA, 0),  "模式A",                 8,  18, 120,  18, 0, &F::RadioButtonTrueClick, "GroupBox1"},
-        {TKind::RadioButton,  Stored("RadioButtonA2", &F::RadioButtonA, 1),  "模式B",                 8,  38, 120,  18, 0, &F::RadioButtonTrueClick, "GroupBox1"},
-        {TKind::RadioButton,  Stored("RadioButtonA3", &F::RadioButtonA, 2),  "脸谱模式",              8,  58, 120,  18, 0, &F::RadioButtonTrueClick, "GroupBox1"},
-        {TKind::GroupBox,     Stored("GroupBox2", &F::GroupBoxWindow),       "视窗设定",            342,   4, 180,  84},
-        {TKind::RadioButton,  Stored("RadioButton5", &F::RadioButton5),      "大视窗",                8,  18,  80,  18, 0, &F::RadioButton5Click, "GroupBox2"},
-        {TKind::RadioButton,  Stored("RadioButton6", &F::RadioButton6),      "小视窗",               92,  18,  80,  18, 0, &F::RadioButton5Click, "GroupBox2"},
-        {TKind::CheckBox,     Stored("CheckBox2", &F::CheckBox2),            "半透明",                8,  52, 120,  18, 0, &F::CheckBox2Click, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                                    "配置",                528,   4, 130,  84},
-        {TKind::RadioButton,  Stored("RadioButton9", &F::RadioButton9),      "手动",                  8,  18, 110,  18, 0, &F::RadioButton9Click, "GroupBox3"},
-        {TKind::RadioButton,  Stored("RadioButton10", &F::RadioButton10),    "自动",                  8,  38, 110,  18, 0, &F::RadioButton9Click, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                    "角色队伍位置",        664,   4, 128,  84},
-        {TKind::RadioButton,  Stored("RadioButton7", &F::RadioButton7),      "前排",                  8,  18, 110,  18, 0, &F::RadioButton7Click, "GroupBox4"},
-        {TKind::RadioButton,  Stored("RadioButton8", &F::RadioButton8),      "后排",                  8,  38, 110,  18, 0, &F::RadioButton7Click, "GroupBox4"},
-        {TKind::Label,        "Label1",                                       "敌方群体",            196,  96,  60,  16},
-        {TKind::ComboBox,     Stored("ComboBoxM", &F::ComboBoxM),            "",                    258,  92, 188,  22, 0, &F::ComboBoxMChange},
-        {TKind::Button,       Stored("ButtonChangeBackdrop", &F::ButtonChangeBackdrop), "更换背景",  452,  90,  68,  26, 0, &F::ButtonChangeBackdropClick},
-        {TKind::PaintBox,     Stored("MainArea", &F::MainArea),              "",                    196, 120, 320, 240, 0, &F::MainAreaPaint},
-        {TKind::PaintBox,     Stored("DummyPaintBox1", &F::DummyPaintBox1),  "",                    196, 120,   0,   0},
-        {TKind::GroupBox,     "GroupBox5",                                    "战斗指令",            528,  92, 264, 196},
-        {TKind::ComboBox,     Stored(kSlotNames[0], &F::ComboBoxSlot, 0),    "",                      8,  18, 248,  22, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored(kSlotNames[1], &F::ComboBoxSlot, 1),    "",                      8,  44, 248,  22, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored(kSlotNames[2], &F::ComboBoxSlot, 2),    "",                      8,  70, 248,  22, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored(kSlotNames[3], &F::ComboBoxSlot, 3),    "",                      8,  96, 248,  22, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored(kSlotNames[4], &F::ComboBoxSlot, 4),    "",                      8, 122, 248,  22, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored(kSlotNames[5], &F::ComboBoxSlot, 5),    "",                      8, 148, 248,  22, 0, nullptr, "GroupBox5"},
-        {TKind::Button,       Stored("Button1", &F::Button1),                "设定",                176, 172,  80,  20, 0, &F::Button1Click, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",                                    "队伍全灭时",          196, 364, 596,  92},
-        {TKind::RadioButton,  Stored("RadioButton1", &F::RadioButton1),      "游戏结束",              8,  18, 120,  18, 0, &F::RadioButton1Click, "GroupBox6"},
-        {TKind::RadioButton,  Stored("RadioButton2", &F::RadioButton2),      "呼叫命令事件",          8,  40, 120,  18, 0, &F::RadioButton1Click, "GroupBox6"},
-        {TKind::ComboBox,     Stored("ComboBox7", &F::ComboBox7),            "",                    132,  38, 180,  22, 0, &F::ComboBox7Change, "GroupBox6"},
-        {TKind::GroupBox,     Stored("GroupBox7", &F::GroupBoxTeleport),     "移动场所",            320,  10, 268,  76, 0, nullptr, "GroupBox6"},
-        {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1),            "画面消失前实行",        8,  18, 180,  18, 0, &F::CheckBox1Click, "GroupBox7"},
-        {TKind::Label,        Stored("StaticText2", &F::StaticText2),        "",                      8,  44, 180,  20, 0, nullptr, "GroupBox7"},
-        {TKind::Button,       Stored("Button2", &F::Button2),                "...",                 196,  42,  64,  24, 0, &F::Button2Click, "GroupBox7"},
-        {TKind::CheckBox,     Stored("CheckBox4", &F::CheckBox4),            "显示正常因素",        528, 292, 180,  18, 0, &F::CheckBox4Click},
-    });
-    // clang-format on
-    CheckBox4->setVisible(false);
+    FStore.SetRecord([]() -> TCatalogBaseItem* { return &DBBattle(); });
+    FStore.SetEvents({.Changed = [this] { DataChanged(); }});
+    FStore.Build(*this, {"战斗画面", kPageWidth, kPageHeight}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "DataList"), DataList);
+    FStore.StoreControl(RowNamed(kRows, "RadioButtonA1"), RadioButtonA[0]);
+    FStore.StoreControl(RowNamed(kRows, "RadioButtonA2"), RadioButtonA[1]);
+    FStore.StoreControl(RowNamed(kRows, "RadioButtonA3"), RadioButtonA[2]);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox2"), GroupBoxWindow);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton5"), RadioButton5);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton6"), RadioButton6);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox2"), CheckBox2);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton9"), RadioButton9);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton10"), RadioButton10);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton7"), RadioButton7);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton8"), RadioButton8);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxM"), ComboBoxM);
+    FStore.StoreControl(RowNamed(kRows, "ButtonChangeBackdrop"), ButtonChangeBackdrop);
+    FStore.StoreControl(RowNamed(kRows, "MainArea"), MainArea);
+    FStore.StoreControl(RowNamed(kRows, "DummyPaintBox1"), DummyPaintBox1);
+    for (size_t s = 0; s < ComboBoxSlot.size(); ++s) FStore.StoreControl(kSlotRows[s], ComboBoxSlot[s]);
+    FStore.StoreControl(RowNamed(kRows, "Button1"), Button1);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton1"), RadioButton1);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton2"), RadioButton2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox7"), ComboBox7);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox7"), GroupBoxTeleport);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    FStore.StoreControl(RowNamed(kRows, "StaticText2"), StaticText2);
+    FStore.StoreControl(RowNamed(kRows, "Button2"), Button2);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox4"), CheckBox4);
     // Without an actor the boxes are emptied and disabled.
     CommandSlots = std::make_unique<TCommandSlotBoxes>(
         *this, ComboBoxSlot, [this]() -> TBattleCommandSlots* { return Actor() ? &Actor()->BattleCommands : nullptr; },
@@ -114,21 +167,12 @@ TFormEDBattle::TFormEDBattle(QWidget* owner) : TFormDataBaseBase(owner) {
         for (int i = 0; i < DBMonGroup().Count(); ++i) ComboBoxM->addItem(FromCp936(DBMonGroup().Items(i)->Name));
         FTroop = memory.BattleTroop < ComboBoxM->count() ? memory.BattleTroop : 0;
         ComboBoxM->setCurrentIndex(FTroop);
-        for (int i = 0; i < DBCommonEvent().Count(); ++i) ComboBox7->addItem(FromCp936(DBCommonEvent().Items(i)->Name));
-        const int event = DBBattle().DefeatEvent - 1;
-        ComboBox7->setCurrentIndex(event >= 0 && event < ComboBox7->count() ? event : 0);
+        FStore.FillTables();
         FillListFromCatalog(*DataList, DBPlayer());
-        {
-            Scene.LoadBackdrop(DBSystem().TestBackdrop);
-            Scene.LoadTroop(FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr);
-            const TNoxBattle& battle = DBBattle();
-            if (battle.WindowLayout >= 0 && battle.WindowLayout < 3)
-                RadioButtonA[size_t(battle.WindowLayout)]->setChecked(true);
-            (battle.WindowSize == 0 ? RadioButton5 : RadioButton6)->setChecked(true);
-            CheckBox2->setChecked(battle.Translucent != 0);
-            CheckBox4->setChecked(battle.ShowNormalState != 0);
-            RestoreListPosition(*DataList, memory.BattleActors.TopIndex, memory.BattleActors.ItemIndex);
-        }
+        Scene.LoadBackdrop(DBSystem().TestBackdrop);
+        Scene.LoadTroop(FTroop < DBMonGroup().Count() ? DBMonGroup().Items(FTroop) : nullptr);
+        FStore.ShowAll();
+        RestoreListPosition(*DataList, memory.BattleActors.TopIndex, memory.BattleActors.ItemIndex);
     }
     DataListClick();
     UpdateView();
@@ -201,86 +245,14 @@ void TFormEDBattle::SetupWindow() { Scene.Window.Setup(DBBattle()); }
 
 void TFormEDBattle::UpdateView() {
     TUpdating updating(*this);
-    const TNoxBattle& battle = DBBattle();
-    const bool windowed = battle.WindowLayout == 0 || battle.WindowLayout == 1;
-    GroupBoxWindow->setEnabled(windowed);
-    RadioButton5->setEnabled(windowed);
-    RadioButton6->setEnabled(windowed);
-    CheckBox2->setEnabled(battle.WindowLayout == 1);
     SetupWindow();
-    (battle.AutoPlacement != 0 ? RadioButton10 : RadioButton9)->setChecked(true);
-    (battle.PartyRow != 0 ? RadioButton8 : RadioButton7)->setChecked(true);
-    CheckBox1->setChecked(battle.DefeatTeleport != 0);
-    const bool call = battle.DefeatAction != 0;
-    (call ? RadioButton2 : RadioButton1)->setChecked(true);
-    ComboBox7->setEnabled(call);
-    GroupBoxTeleport->setEnabled(call);
-    CheckBox1->setEnabled(call);
-    Button2->setEnabled(call && battle.DefeatTeleport != 0);
-    StaticText2->setEnabled(call && battle.DefeatTeleport != 0);
     FormPaint();
     Repaint();
 }
 
-void TFormEDBattle::RadioButtonTrueClick() {
-    if (Updating) return;
-    for (int k = 0; k < 3; ++k)
-        if (RadioButtonA[size_t(k)]->isChecked()) DBBattle().WindowLayout = k;
-    DataChanged();
-}
-
-void TFormEDBattle::RadioButton5Click() {
-    if (Updating) return;
-    DBBattle().WindowSize = RadioButton6->isChecked() ? 1 : 0;
-    SetupWindow();
-    DataChanged();
-}
-
-void TFormEDBattle::CheckBox2Click() {
-    if (Updating) return;
-    DBBattle().Translucent = CheckBox2->isChecked() ? 1 : 0;
-    SetupWindow();
-    DataChanged();
-}
-
-void TFormEDBattle::CheckBox4Click() {
-    if (Updating) return;
-    DBBattle().ShowNormalState = CheckBox4->isChecked() ? 1 : 0;
-    DataChanged();
-}
-
-void TFormEDBattle::RadioButton9Click() {
-    if (Updating) return;
-    DBBattle().AutoPlacement = RadioButton10->isChecked() ? 1 : 0;
-    UpdateView();
-    DataChanged();
-}
-
 void TFormEDBattle::RadioButton7Click() {
-    if (Updating) return;
-    const bool back = RadioButton8->isChecked();
-    DBBattle().PartyRow = back ? 1 : 0;
     // Only the shown actor moves with the row; the others keep their places.
-    if (TNoxPlayerItem* actor = Actor()) actor->BattleX = RowMove(actor->BattleX, back);
-    DataChanged();
-}
-
-void TFormEDBattle::RadioButton1Click() {
-    if (Updating) return;
-    DBBattle().DefeatAction = RadioButton2->isChecked() ? 1 : 0;
-    DataChanged();
-}
-
-void TFormEDBattle::ComboBox7Change() {
-    if (Updating || ComboBox7->currentIndex() < 0) return;
-    DBBattle().DefeatEvent = ComboBox7->currentIndex() + 1;
-    DataChanged();
-}
-
-void TFormEDBattle::CheckBox1Click() {
-    if (Updating) return;
-    DBBattle().DefeatTeleport = CheckBox1->isChecked() ? 1 : 0;
-    DataChanged();
+    if (TNoxPlayerItem* actor = Actor()) actor->BattleX = RowMove(actor->BattleX, DBBattle().PartyRow != 0);
 }
 
 void TFormEDBattle::Button2Click() {

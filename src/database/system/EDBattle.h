@@ -9,6 +9,8 @@
 #include "database/core/ActorRules.h"
 #include "database/core/BattleScene.h"
 
+#include "controls/RowStore.h"
+
 #include "ZEV_RT/CindralSheet.h"
 
 #include <QPoint>
@@ -71,16 +73,9 @@ public:
     void Button1Click();
     void ComboBoxMChange();
     void ButtonChangeBackdropClick();
-    void RadioButtonTrueClick();
-    void RadioButton5Click();
-    void CheckBox2Click();
-    void RadioButton9Click();
+    // After the party row was written: the shown actor moves with it.
     void RadioButton7Click();
-    void RadioButton1Click();
-    void ComboBox7Change();
-    void CheckBox1Click();
     void Button2Click();
-    void CheckBox4Click();
     // The preview's mouse in preview coordinates: a press, then while the actor is
     // held the moves, a further press (a right one puts it back) and the release.
     void MainAreaMouseDown(Qt::MouseButton button, QPoint at);
@@ -102,6 +97,7 @@ private:
     void LoadActorSheet();
     void SetupWindow();
 
+    TRowStore FStore{*this, "TFormEDBattle"};
     std::unique_ptr<TCommandSlotBoxes> CommandSlots;
     int FActor = -1; // the actor's index in the list
     int FTroop = -1;

@@ -6,7 +6,7 @@
 #include "database/DataBaseBase.h"
 #include "database/system/SystemParts.h"
 
-#include "controls/FieldBinding.h"
+#include "controls/RowStore.h"
 
 #include <array>
 #include <cstdint>
@@ -63,7 +63,7 @@ private:
     void DrawVehicles();
     void DrawPictures();
 
-    TFieldBinder FBinder{*this};
+    TRowStore FStore{*this, "TFormEDSystem"};
     TSlotBuild FPartySlots;
     uint32_t FCounter = 0;
 };

@@ -21,56 +21,73 @@ namespace zev {
 
 namespace {
 
+using F = TFormEDSystem2;
+using S = TNoxSystem;
+
 // The vocabulary terms naming menu commands 1..7.
 constexpr int kMenuTerms[] = {106, 107, 108, 110, 118, 119, 120};
-const char* const kMenuCombos[] = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4",
-                                   "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8"};
 constexpr int kMenuIds = 8;
+
+// The frame picture is in use only at 1; a click stores 0 or 1.
+constexpr TMemberKey kFrameInUse{
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const S&>(r).UseFrame == 1 ? 1 : 0; },
+    .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<S&>(r).UseFrame = v; }};
+
+template <TSystemPreview F::*Preview>
+void PaintPreview(F& page) {
+    (page.*Preview).Paint();
+}
+
+constexpr int kFrameSide = 2 * kPreviewBorder;
+
+// The menu slots are filled and enabled by their slot lists (RebuildMenuSlots); the
+// frame picture's preview and button follow its check box.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::GroupBox,    "GroupBox1",    "主选单命令顺序",   {  8,   4, 190, 268}},
+    {TKind::ComboBox,    "ComboBox1",    "",                 { 12,  20, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 0>}},
+    {TKind::ComboBox,    "ComboBox2",    "",                 { 12,  47, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 1>}},
+    {TKind::ComboBox,    "ComboBox3",    "",                 { 12,  74, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 2>}},
+    {TKind::ComboBox,    "ComboBox4",    "",                 { 12, 101, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 3>}},
+    {TKind::ComboBox,    "ComboBox5",    "",                 { 12, 128, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 4>}},
+    {TKind::ComboBox,    "ComboBox6",    "",                 { 12, 155, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 5>}},
+    {TKind::ComboBox,    "ComboBox7",    "",                 { 12, 182, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 6>}},
+    {TKind::ComboBox,    "ComboBox8",    "",                 { 12, 209, 166,  22}, "GroupBox1", {.Handler = &Call<&F::ComboBoxDChange, 7>}},
+    {TKind::Label,       "Label1",       "游戏结束",         { 12, 236, 166,  22}, "GroupBox1"},
+    {TKind::GroupBox,    "GroupBox2",    "装框图片",         {206,   4, 180, 198}},
+    {TKind::CheckBox,    "CheckBox1",    "使用装框图片",     {  8,  18, 160,  18}, "GroupBox2", {.Bind = bind::Check, .Value = &kFrameInUse}},
+    {TKind::ScrollFrame, "ScrollFrame2", "",                 {  8,  40, 160 + kFrameSide, 120 + kFrameSide}, "GroupBox2", {.Enabled = When(&kFrameInUse, 1), .Flags = efPlainEnable, .Handler = &PaintPreview<&F::Frame>}},
+    {TKind::Button,      "ButtonA1",     "设定...",          { 50, 168,  80,  22}, "GroupBox2", {.Enabled = When(&kFrameInUse, 1), .Flags = efPlainEnable, .Handler = &Call<&F::ButtonA1Click>}},
+    {TKind::GroupBox,    "GroupBox3",    "系统2图片",        {394,   4, 104, 154}},
+    {TKind::ScrollFrame, "ScrollFrameG", "",                 { 10,  18,  80 + kFrameSide,  96 + kFrameSide}, "GroupBox3", {.Handler = &PaintPreview<&F::BattleSystem>}},
+    {TKind::Button,      "ButtonG",      "设定...",          { 12, 124,  80,  22}, "GroupBox3", {.Handler = &Call<&F::ButtonGClick>}},
+    {TKind::GroupBox,    "GroupBox4",    "选项",             {206, 208, 292,  48}},
+    {TKind::CheckBox,    "CheckBox2",    "自动转换方向图示", {  8,  20, 150,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&S::ReverseGraphics>()}},
+};
+// clang-format on
+constexpr int kMenuRows[] = {RowNamed(kRows, "ComboBox1"), RowNamed(kRows, "ComboBox2"), RowNamed(kRows, "ComboBox3"),
+                             RowNamed(kRows, "ComboBox4"), RowNamed(kRows, "ComboBox5"), RowNamed(kRows, "ComboBox6"),
+                             RowNamed(kRows, "ComboBox7"), RowNamed(kRows, "ComboBox8")};
 
 } // namespace
 
 TFormEDSystem2::TFormEDSystem2(QWidget* owner) : TFormDataBaseBase(owner) {
-    std::vector<TRowSpec> rows;
-    auto row = [&rows](TKind kind, const char* name, const char* caption, QRect geometry, const char* parent,
-                       std::function<void()> handler = {}, std::function<void(QWidget*)> store = {}) {
-        rows.push_back({kind, name, caption, geometry, 0, std::move(handler), parent, std::move(store)});
-    };
-    row(TKind::GroupBox, "GroupBox1", "主选单命令顺序", {8, 4, 190, 268}, nullptr);
-    for (int s = 0; s < 8; ++s)
-        row(
-            TKind::ComboBox, kMenuCombos[s], "", {12, 20 + s * 27, 166, 22}, "GroupBox1",
-            [this, s] { ComboBoxDChange(s); }, Into(ComboBox[size_t(s)]));
-    row(TKind::Label, "Label1", "游戏结束", {12, 236, 166, 22}, "GroupBox1", {}, Into(Label1));
-    row(TKind::GroupBox, "GroupBox2", "装框图片", {206, 4, 180, 198}, nullptr);
-    row(
-        TKind::CheckBox, "CheckBox1", "使用装框图片", {8, 18, 160, 18}, "GroupBox2", [this] { CheckBox1Click(); },
-        Into(CheckBox1));
-    row(
-        TKind::ScrollFrame, "ScrollFrame2", "", {8, 40, 160 + 2 * kPreviewBorder, 120 + 2 * kPreviewBorder},
-        "GroupBox2", [this] { Frame.Paint(); }, Into(Frame.Frame));
-    row(
-        TKind::Button, "ButtonA1", "设定...", {50, 168, 80, 22}, "GroupBox2", [this] { ButtonA1Click(); },
-        Into(ButtonA1));
-    row(TKind::GroupBox, "GroupBox3", "系统2图片", {394, 4, 104, 154}, nullptr);
-    row(
-        TKind::ScrollFrame, "ScrollFrameG", "", {10, 18, 80 + 2 * kPreviewBorder, 96 + 2 * kPreviewBorder}, "GroupBox3",
-        [this] { BattleSystem.Paint(); }, Into(BattleSystem.Frame));
-    row(
-        TKind::Button, "ButtonG", "设定...", {12, 124, 80, 22}, "GroupBox3", [this] { ButtonGClick(); }, Into(ButtonG));
-    row(TKind::GroupBox, "GroupBox4", "选项", {206, 208, 292, 48}, nullptr);
-    row(TKind::CheckBox, "CheckBox2", "自动转换方向图示", {8, 20, 150, 18}, "GroupBox4", {}, Into(CheckBox2));
-    BuildFormRows(*this, {"系统 2", kPageWidth, kPageHeight}, rows);
+    FStore.SetRecord([]() -> TCatalogBaseItem* { return &DBSystem(); });
+    FStore.SetEvents({.Changed = [this] { DataChanged(); }});
+    FStore.Build(*this, {"系统 2", kPageWidth, kPageHeight}, std::span<const TRow<F>>(kRows));
+    for (size_t s = 0; s < ComboBox.size(); ++s) FStore.StoreControl(kMenuRows[s], ComboBox[s]);
+    FStore.StoreControl(RowNamed(kRows, "Label1"), Label1);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrame2"), Frame.Frame);
+    FStore.StoreControl(RowNamed(kRows, "ButtonA1"), ButtonA1);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrameG"), BattleSystem.Frame);
+    FStore.StoreControl(RowNamed(kRows, "ButtonG"), ButtonG);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox2"), CheckBox2);
 
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setIndent(4);
     Frame.SetUp(*this, [this] { ButtonA1Click(); });
     BattleSystem.SetUp(*this, [this] { ButtonGClick(); });
-    FBinder.Connect(FBinder.Bind(CheckBox2, {TBindKind::Check},
-                                 TIntAccess{[] { return int32_t(DBSystem().ReverseGraphics); },
-                                            [](int32_t v) { DBSystem().ReverseGraphics = uint8_t(v); }}),
-                    [this](const TFieldRead& read) {
-                        if (read.Written) DataChanged();
-                    });
 
     FMenuNames[0] = QStringLiteral("(无)");
     for (int k = 0; k < 7; ++k) {
@@ -80,21 +97,13 @@ TFormEDSystem2::TFormEDSystem2(QWidget* owner) : TFormDataBaseBase(owner) {
     FMenuNames[8] = QStringLiteral("等\u3000\u3000待");
     {
         TUpdating updating(*this);
-        CheckBox1->setChecked(DBSystem().UseFrame == 1);
-        FBinder.ShowAll();
+        FStore.ShowAll();
         RebuildMenuSlots();
         LoadPictures();
     }
-    UpdateView();
 }
 
 TFormEDSystem2::~TFormEDSystem2() = default;
-
-void TFormEDSystem2::UpdateView() {
-    const bool frame = DBSystem().UseFrame == 1;
-    Frame.Frame->setEnabled(frame);
-    ButtonA1->setEnabled(frame);
-}
 
 void TFormEDSystem2::RebuildMenuSlots() {
     TNoxSystem& system = DBSystem();
@@ -125,11 +134,6 @@ void TFormEDSystem2::LoadPictures() {
     BattleSystem.Board.DrawSheet(0, 0, Bounds(0, 0, 80, 96), BattleSystem.Sheet);
     Frame.Repaint();
     BattleSystem.Repaint();
-}
-
-void TFormEDSystem2::CheckBox1Click() {
-    DBSystem().UseFrame = CheckBox1->isChecked() ? 1 : 0;
-    DataChanged();
 }
 
 void TFormEDSystem2::ButtonA1Click() {

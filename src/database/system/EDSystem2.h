@@ -5,7 +5,7 @@
 #include "database/DataBaseBase.h"
 #include "database/system/SystemParts.h"
 
-#include "controls/FieldBinding.h"
+#include "controls/RowStore.h"
 
 #include <QString>
 
@@ -38,17 +38,15 @@ public:
     const std::array<QString, 9>& MenuNames() const { return FMenuNames; }
     const TSlotBuild& MenuSlots() const { return FMenuSlots; }
 
-    void UpdateView() override;
     void RebuildMenuSlots();
     void LoadPictures();
 
     void ComboBoxDChange(int slot);
-    void CheckBox1Click();
     void ButtonA1Click();
     void ButtonGClick();
 
 private:
-    TFieldBinder FBinder{*this};
+    TRowStore FStore{*this, "TFormEDSystem2"};
     TSlotBuild FMenuSlots;
     std::array<QString, 9> FMenuNames;
 };

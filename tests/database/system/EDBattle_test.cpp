@@ -11,10 +11,12 @@
 #include "events/commands/EvCmdBase.h"
 #include "events/commands/EvCmdRegistry.h"
 #include "platform/Cp936.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "ZEV_RT/CindralBitmap.h"
 #include "ZEV_RT/ND_Animation2.h"
 #include "ZEV_RT/ND_Battle.h"
+#include "ZEV_RT/ND_CommonEvent.h"
 #include "ZEV_RT/ND_Event.h"
 #include "ZEV_RT/ND_MapTree.h"
 #include "ZEV_RT/ND_MonGroup.h"
@@ -179,6 +181,69 @@ TEST_F(BattlePage, DefeatControlsFollowTheChoice) {
         EXPECT_FALSE(page.Scene.Window.Ready());
         EXPECT_TRUE(page.StaticText2->text().isEmpty());
     });
+}
+
+// The window's size applies to layouts A and B, its translucency to B alone; a
+// disabled control still shows its value.
+TEST_F(BattlePage, TheLayoutEnablesTheWindowSettings) {
+    zev::DBBattle().WindowSize = 1;
+    zev::DBBattle().Translucent = 1;
+    zev::DBBattle().WindowLayout = 1;
+    Save();
+    OnPage([](TFormDataBase& w, TFormEDBattle& page) {
+        struct TCase {
+            int Layout;
+            bool Windowed, Translucency;
+        };
+        const TCase cases[] = {{2, false, false}, {0, true, false}, {1, true, true}, {2, false, false}};
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Layout);
+            UserClickMark(*page.RadioButtonA[size_t(c.Layout)]);
+            EXPECT_EQ(zev::DBBattle().WindowLayout, c.Layout);
+            EXPECT_EQ(page.GroupBoxWindow->isEnabled(), c.Windowed);
+            EXPECT_EQ(page.RadioButton6->isEnabled(), c.Windowed);
+            EXPECT_EQ(page.CheckBox2->isEnabled(), c.Translucency);
+            EXPECT_TRUE(page.RadioButton6->isChecked());
+            EXPECT_TRUE(page.CheckBox2->isChecked());
+        }
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+// Any value but 0 shows as the second button of a pair, and a defeat event the table
+// lacks as the first event; opening the page writes none of them.
+TEST_F(BattlePage, OddValuesShowWithoutBeingWritten) {
+    zev::DBCommonEvent().Reset(2);
+    for (const int32_t event : {0, 3}) {
+        SCOPED_TRACE(event);
+        zev::TNoxBattle& battle = zev::DBBattle();
+        battle.WindowSize = 2;
+        battle.AutoPlacement = 3;
+        battle.PartyRow = -1;
+        battle.DefeatAction = 7;
+        battle.DefeatEvent = event;
+        Save();
+        OnPage([event](TFormDataBase& w, TFormEDBattle& page) {
+            EXPECT_TRUE(page.RadioButton6->isChecked());
+            EXPECT_TRUE(page.RadioButton10->isChecked());
+            EXPECT_TRUE(page.RadioButton8->isChecked());
+            EXPECT_TRUE(page.RadioButton2->isChecked());
+            EXPECT_TRUE(page.ComboBox7->isEnabled());
+            EXPECT_EQ(page.ComboBox7->currentIndex(), 0);
+            const zev::TNoxBattle& b = zev::DBBattle();
+            EXPECT_EQ(
+                (std::array<int32_t, 5>{b.WindowSize, b.AutoPlacement, b.PartyRow, b.DefeatAction, b.DefeatEvent}),
+                (std::array<int32_t, 5>{2, 3, -1, 7, event}));
+            EXPECT_FALSE(w.ButtonApply->isEnabled());
+            // The second event chosen is stored as its id.
+            ASSERT_TRUE(UserChooseLine(*page.ComboBox7, 1));
+            EXPECT_EQ(zev::DBBattle().DefeatEvent, 2);
+            UserClickMark(*page.RadioButton1);
+            EXPECT_EQ(zev::DBBattle().DefeatAction, 0);
+            EXPECT_FALSE(page.ComboBox7->isEnabled());
+            EXPECT_EQ(page.ComboBox7->currentIndex(), 1);
+        });
+    }
 }
 
 TEST_F(BattlePage, ChangingTheBackdropStoresItsNameAndDropsThePreviewTerrain) {

@@ -9,12 +9,14 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
+#include "controls/ScrollFrame.h"
 #include "editor/SelMusic.h"
 #include "editor/SelSound.h"
 #include "events/pickers/SelAccessory.h"
 #include "events/pickers/SelChar.h"
 #include "events/pickers/SelSystem.h"
 #include "platform/Cp936.h"
+#include "platform_qt/support/UserInput.h"
 
 #include "ZEV_RT/CindralBitmap.h"
 #include "ZEV_RT/ND_Player.h"
@@ -395,6 +397,22 @@ TEST_F(SystemPages, TheFrameOptionShowsOnlyOne) {
         EXPECT_FALSE(page.BattleSystem.Sheet.IsRectBlank(page.BattleSystem.Sheet.GetBounds()));
         EXPECT_EQ(page.BattleSystem.Board.ScanLine(95)[79],
                   page.BattleSystem.Sheet.ColorTable[page.BattleSystem.Sheet.ScanLine(95)[79]]);
+        EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+TEST_F(SystemPages, TheFramePreviewAndButtonFollowTheCheckBox) {
+    Sys().UseFrame = 1;
+    Save();
+    OnSystem2([](TFormDataBase& w, TFormEDSystem2& page) {
+        for (const bool on : {true, false, true}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(page.CheckBox1->isChecked(), on);
+            EXPECT_EQ(page.Frame.Frame->isEnabled(), on);
+            EXPECT_EQ(page.ButtonA1->isEnabled(), on);
+            EXPECT_EQ(Sys().UseFrame, on ? 1 : 0);
+            UserClickMark(*page.CheckBox1);
+        }
         EXPECT_TRUE(w.ButtonApply->isEnabled());
     });
 }
