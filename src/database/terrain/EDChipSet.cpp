@@ -35,12 +35,6 @@ namespace {
 
 using R = TNoxChipSetItem;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBChipSet(); },
-                           583,
-                           &DataBaseMemory().ChipSet,
-                           {"复制", "粘贴", "清除", "剪切", "多重复制(&C)"},
-                           "最大值变更..."};
-
 // Where the page places its pickers: over the page's right half.
 constexpr int kChipSetPickerLeft = 400, kChipSetPickerTop = 40;
 
@@ -51,56 +45,67 @@ constexpr std::array<TChipMode, 3> kUpperModes{TChipMode::Passage, TChipMode::Di
 
 int Rows(int tab) { return (kCounts[size_t(tab)] + kPaletteColumns - 1) / kPaletteColumns; }
 
-// A sea radio: a new order or speed starts the preview again.
-template <auto M>
-TFieldBinding SeaRadio(const char* component, int tag) {
-    TFieldBinding b = pagebind::Radio<M>(component, tag);
-    b.After = [](TEntryListPage& page) { static_cast<TFormEDChipSet&>(page).ResetSea(); };
-    return b;
-}
+// A sea radio's follow-up: a new order or speed starts the preview again.
+void SeaChanged(TEntryListPage& page) { static_cast<TFormEDChipSet&>(page).ResetSea(); }
 
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 20), SeaRadio<&R::SeaAnimation>("RadioButtonA1", 0),
-            SeaRadio<&R::SeaAnimation>("RadioButtonA2", 1), SeaRadio<&R::SeaSpeed>("RadioButtonB1", 0),
-            SeaRadio<&R::SeaSpeed>("RadioButtonB2", 1)};
-}
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",      "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",     "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",     "名称",               {196,   4, 180,  44}},
+    {TKind::Edit,         "OverEdit1",     "",                   {  8,  18, 164,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",     "设定元件图片",       {196,  52, 180,  48}},
+    {TKind::DashBox,      "DashBox1",      "",                   {  8,  18, 164,  22}, "GroupBox2", {.Handler = &Call<&TFormEDChipSet::DashBox1Click>}},
+    {TKind::GroupBox,     "GroupBox3",     "地形",               {196, 104, 180, 352}},
+    {TKind::ListBox,      "ListBox1",      "",                   {  8,  18, 164, 294}, "GroupBox3"},
+    {TKind::Button,       "Button1",       "地形总括设定",       {  8, 318, 164,  24}, "GroupBox3", {.Handler = &Call<&TFormEDChipSet::Button1Click>}},
+    {TKind::TabBar,       "PageControl1",  "下层元件\n上层元件", {384,   4, 236,  24}, nullptr, {.Handler = &Call<&TFormEDChipSet::PageControl1Change>}},
+    {TKind::SpeedButton,  "SpeedButtonA1", "地形 ",              {384,  30,  78,  24}, nullptr, {.Flags = cfChecked}},
+    {TKind::SpeedButton,  "SpeedButtonA2", "通行设定 ",          {462,  30,  78,  24}},
+    {TKind::SpeedButton,  "SpeedButtonA3", "通行方向 ",          {540,  30,  78,  24}},
+    {TKind::Label,        "PanelB",        "",                   {384,  30, 236,  24}},
+    {TKind::SpeedButton,  "SpeedButtonB1", "通行·不通行 ",      {  0,   0,  78,  24}, "PanelB", {.Flags = cfChecked}},
+    {TKind::SpeedButton,  "SpeedButtonB2", "通行·四方向 ",      { 78,   0,  78,  24}, "PanelB"},
+    {TKind::SpeedButton,  "SpeedButtonB3", "柜台属性 ",          {156,   0,  78,  24}, "PanelB"},
+    {TKind::ScrollFrame,  "ScrollFrame1",  "",                   {384,  58, 216, 398}},
+    {TKind::ScrollFrame,  "ScrollFrame2",  "",                   {384,  58, 216, 398}},
+    {TKind::GroupBox,     "GroupBox4",     "海洋元件动画方式",   {628,  58, 164, 196}},
+    {TKind::PaintBox,     "PaintBox3",     "",                   { 66,  20,  32,  32}, "GroupBox4"},
+    {TKind::GroupBox,     "GroupBox5",     "顺序:",              {  8,  60, 148,  62}, "GroupBox4"},
+    {TKind::RadioButton,  "RadioButtonA1", "1-2-3-2",            {  8,  18, 132,  18}, "GroupBox5", {.Bind = bind::Radio, .Value = Member<&R::SeaAnimation>(), .Tag = 0, .Handler = &SeaChanged}},
+    {TKind::RadioButton,  "RadioButtonA2", "1-2-3",              {  8,  38, 132,  18}, "GroupBox5", {.Bind = bind::Radio, .Value = Member<&R::SeaAnimation>(), .Tag = 1, .Handler = &SeaChanged}},
+    {TKind::GroupBox,     "GroupBox6",     "速度",               {  8, 126, 148,  62}, "GroupBox4"},
+    {TKind::RadioButton,  "RadioButtonB1", "慢速",               {  8,  18, 132,  18}, "GroupBox6", {.Bind = bind::Radio, .Value = Member<&R::SeaSpeed>(), .Tag = 0, .Handler = &SeaChanged}},
+    {TKind::RadioButton,  "RadioButtonB2", "高速",               {  8,  38, 132,  18}, "GroupBox6", {.Bind = bind::Radio, .Value = Member<&R::SeaSpeed>(), .Tag = 1, .Handler = &SeaChanged}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBChipSet(); },
+                           .Format = 583,
+                           .Memory = &DataBaseMemory().ChipSet,
+                           .Menu = {"复制", "粘贴", "清除", "剪切", "多重复制(&C)"},
+                           .MaxCaption = "最大值变更...",
+                           .Head = {"地图元件", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 } // namespace
 
-TFormEDChipSet::TFormEDChipSet(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDChipSet;
-    // clang-format off
-    BuildForm<F>(*this, {"地图元件", kPageWidth, kPageHeight}, {
-        // kind               name                                         caption        left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),            "",              8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                                 "",              8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",   "名称",                                       196,   4, 180,  44},
-        {TKind::Edit,         "OverEdit1",   "",                                             8,  18, 164,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",   "设定元件图片",                               196,  52, 180,  48},
-        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1), "",                          8,  18, 164,  22, 0, &F::DashBox1Click, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",   "地形",                                       196, 104, 180, 352},
-        {TKind::ListBox,      Stored("ListBox1", &F::ListBox1), "",                          8,  18, 164, 294, 0, nullptr, "GroupBox3"},
-        {TKind::Button,       Stored("Button1", &F::Button1), "地形总括设定",                8, 318, 164,  24, 0, &F::Button1Click, "GroupBox3"},
-        {TKind::TabBar,       Stored("PageControl1", &F::PageControl1), "下层元件\n上层元件", 384,  4, 236,  24, 0, &F::PageControl1Change},
-        {TKind::SpeedButton,  Stored("SpeedButtonA1", &F::SpeedButtonA, 0), "地形 ",      384,  30,  78,  24, cfChecked},
-        {TKind::SpeedButton,  Stored("SpeedButtonA2", &F::SpeedButtonA, 1), "通行设定 ",  462,  30,  78,  24},
-        {TKind::SpeedButton,  Stored("SpeedButtonA3", &F::SpeedButtonA, 2), "通行方向 ",  540,  30,  78,  24},
-        {TKind::Label,        Stored("PanelB", &F::PanelB), "",                                           384,  30, 236,  24},
-        {TKind::SpeedButton,  Stored("SpeedButtonB1", &F::SpeedButtonB, 0), "通行·不通行 ", 0,  0,  78,  24, cfChecked, nullptr, "PanelB"},
-        {TKind::SpeedButton,  Stored("SpeedButtonB2", &F::SpeedButtonB, 1), "通行·四方向 ", 78, 0,  78,  24, 0, nullptr, "PanelB"},
-        {TKind::SpeedButton,  Stored("SpeedButtonB3", &F::SpeedButtonB, 2), "柜台属性 ",   156,  0,  78,  24, 0, nullptr, "PanelB"},
-        {TKind::ScrollFrame,  Stored("ScrollFrame1", &F::ScrollFrame, 0), "",              384,  58, 216, 398},
-        {TKind::ScrollFrame,  Stored("ScrollFrame2", &F::ScrollFrame, 1), "",              384,  58, 216, 398},
-        {TKind::GroupBox,     "GroupBox4",   "海洋元件动画方式",                           628,  58, 164, 196},
-        {TKind::PaintBox,     Stored("PaintBox3", &F::PaintBox3), "",                       66,  20,  32,  32, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     "GroupBox5",   "顺序:",                                        8,  60, 148,  62, 0, nullptr, "GroupBox4"},
-        {TKind::RadioButton,  "RadioButtonA1", "1-2-3-2",                                    8,  18, 132,  18, 0, nullptr, "GroupBox5"},
-        {TKind::RadioButton,  "RadioButtonA2", "1-2-3",                                      8,  38, 132,  18, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",   "速度",                                         8, 126, 148,  62, 0, nullptr, "GroupBox4"},
-        {TKind::RadioButton,  "RadioButtonB1", "慢速",                                       8,  18, 132,  18, 0, nullptr, "GroupBox6"},
-        {TKind::RadioButton,  "RadioButtonB2", "高速",                                       8,  38, 132,  18, 0, nullptr, "GroupBox6"},
-    });
-    // clang-format on
+TFormEDChipSet::TFormEDChipSet(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "DashBox1"), DashBox1);
+    StoreControl(RowNamed(kRows, "ListBox1"), ListBox1);
+    StoreControl(RowNamed(kRows, "Button1"), Button1);
+    StoreControl(RowNamed(kRows, "PageControl1"), PageControl1);
+    StoreControl(RowNamed(kRows, "SpeedButtonA1"), SpeedButtonA[0]);
+    StoreControl(RowNamed(kRows, "SpeedButtonA2"), SpeedButtonA[1]);
+    StoreControl(RowNamed(kRows, "SpeedButtonA3"), SpeedButtonA[2]);
+    StoreControl(RowNamed(kRows, "PanelB"), PanelB);
+    StoreControl(RowNamed(kRows, "SpeedButtonB1"), SpeedButtonB[0]);
+    StoreControl(RowNamed(kRows, "SpeedButtonB2"), SpeedButtonB[1]);
+    StoreControl(RowNamed(kRows, "SpeedButtonB3"), SpeedButtonB[2]);
+    StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame[0]);
+    StoreControl(RowNamed(kRows, "ScrollFrame2"), ScrollFrame[1]);
+    StoreControl(RowNamed(kRows, "PaintBox3"), PaintBox3);
     for (int k = 0; k < 2; ++k) DrawChipSetIcons(Icons[size_t(k)], k == 1);
     for (int tab = 0; tab < 2; ++tab) {
         for (int m = 0; m < 3; ++m) {

@@ -2,7 +2,6 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DashBox.h"
-#include "controls/EditorPaint.h"
 #include "controls/FormBuilder.h"
 #include "controls/ImageButton.h"
 #include "controls/ImageListEx.h"
@@ -20,7 +19,6 @@
 #include "ZEV_RT/ND_Ground.h"
 #include "ZEV_RT/RuntimeData.h"
 
-#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -34,82 +32,110 @@ namespace {
 
 using R = TNoxGroundItem;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBGround(); },
-                           579,
-                           &DataBaseMemory().Ground,
-                           {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
-
 std::array<int32_t, 4> Rates(const R& r) { return {r.SpecialRate1, r.SpecialRate2, r.SpecialRate4, r.SpecialRate8}; }
 
-// The key of a special kind's rate.
-const TMemberKey* RateKey(int32_t kind) {
-    switch (kind) {
-    case 1: return Member<&R::SpecialRate1>();
-    case 2: return Member<&R::SpecialRate2>();
-    case 4: return Member<&R::SpecialRate4>();
-    default: return Member<&R::SpecialRate8>();
-    }
-}
-
-// A special kind's box: its bit; ticked, the kind's rate is brought within what the
-// other set kinds leave.
-TFieldBinding SpecialBox(const char* component, int32_t kind) {
-    TFieldBinding b = pagebind::Bit<&R::SpecialBattles>(component, kind);
-    b.After = [kind](TEntryListPage& page) {
-        auto* r = static_cast<R*>(page.Current());
-        if (!r || (r->SpecialBattles & kind) == 0) return;
-        const TMemberKey& rate = *RateKey(kind);
-        rate.SetInt(*r, ClampSpecialRate(r->SpecialBattles, Rates(*r), kind, rate.GetInt(*r)));
-    };
-    return b;
+// A special kind's box (its bit of the set): ticked, the kind's rate is brought
+// within what the other set kinds leave.
+template <int32_t Kind, int32_t R::*Rate>
+void SpecialTicked(TEntryListPage& page) {
+    auto* r = static_cast<R*>(page.Current());
+    if (!r || (r->SpecialBattles & Kind) == 0) return;
+    r->*Rate = ClampSpecialRate(r->SpecialBattles, Rates(*r), Kind, r->*Rate);
 }
 
 // A special kind's rate: stored within what the other set kinds leave.
-TFieldBinding SpecialRate(const char* component, int32_t kind) {
-    TFieldBinding b = pagebind::KeyBinding(component, RateKey(kind), {TBindKind::Dial});
-    b.Filter = [kind](const TCatalogItem& item, int32_t v) {
-        const auto& r = static_cast<const R&>(item);
-        return ClampSpecialRate(r.SpecialBattles, Rates(r), kind, v);
-    };
-    return b;
+template <int32_t Kind>
+int32_t SpecialRate(const TCatalogItem& item, int32_t v) {
+    const auto& r = static_cast<const R&>(item);
+    return ClampSpecialRate(r.SpecialBattles, Rates(r), Kind, v);
 }
 
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 16),
-            pagebind::Dial<&R::Damage>("DialEdit1"),
-            pagebind::Dial<&R::EncounterRate>("DialEdit2"),
-            pagebind::Check<&R::BoatPass>("CheckBox1"),
-            pagebind::Check<&R::ShipPass>("CheckBox2"),
-            pagebind::Check<&R::AirshipPass>("CheckBox3"),
-            pagebind::Check<&R::AirshipLand>("CheckBox4"),
-            pagebind::Radio<&R::CharDisplay>("RadioButton1", 0),
-            pagebind::Radio<&R::CharDisplay>("RadioButton2", 1),
-            pagebind::Radio<&R::CharDisplay>("RadioButton3", 2),
-            pagebind::Radio<&R::CharDisplay>("RadioButton4", 3),
-            pagebind::Check<&R::StepSoundOnDamage>("CheckBox18"),
-            pagebind::Radio<&R::BackdropKind>("RadioButton5", 0),
-            pagebind::Radio<&R::BackdropKind>("RadioButton6", 1),
-            pagebind::Check<&R::BackScrollH>("CheckBox9"),
-            pagebind::Check<&R::BackScrollV>("CheckBox11"),
-            pagebind::Dial<&R::BackSpeedH>("DialEdit3"),
-            pagebind::Dial<&R::BackSpeedV>("DialEdit6"),
-            pagebind::Check<&R::FrontLayerOn>("CheckBox13"),
-            pagebind::Check<&R::FrontScrollH>("CheckBox5"),
-            pagebind::Check<&R::FrontScrollV>("CheckBox7"),
-            pagebind::Dial<&R::FrontSpeedH>("DialEdit4"),
-            pagebind::Dial<&R::FrontSpeedV>("DialEdit5"),
-            SpecialBox("CheckBox15", sbFirstStrike1),
-            SpecialBox("CheckBox16", sbFirstStrike2),
-            SpecialBox("CheckBox17", sbPincer1),
-            SpecialBox("CheckBox6", sbPincer2),
-            SpecialRate("DialEdit7", 1),
-            SpecialRate("DialEdit8", 2),
-            SpecialRate("DialEdit9", 4),
-            SpecialRate("DialEdit10", 8),
-            pagebind::Radio<&R::LayoutMode>("RadioButton7", 1),
-            pagebind::Radio<&R::LayoutMode>("RadioButton8", 2)};
-}
+// The front far view in use: the background is the far view and its front layer is on.
+constexpr TMemberKey kFrontLayer{.GetInt = [](const TCatalogItem& item) -> int32_t {
+    const auto& r = static_cast<const R&>(item);
+    return r.BackdropKind == 1 && r.FrontLayerOn != 0 ? 1 : 0;
+}};
+// The battle places actors by itself: only then do the pincer battles apply.
+constexpr TMemberKey kAutoPlacement{
+    .GetInt = [](const TCatalogItem&) -> int32_t { return DBBattle().AutoPlacement == 1 ? 1 : 0; }};
+
+constexpr TKey kBackdropKind = Member<&R::BackdropKind>();
+constexpr TKey kSpecialBattles = Member<&R::SpecialBattles>();
+
+// The far views' controls follow the background's kind and their scroll boxes; the
+// pincer battles follow the automatic placement, each rate its kind's bit. Check
+// boxes disabled still show their tick.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",       "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",      "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",      "名称",               {196,   4, 180,  44}},
+    {TKind::Edit,         "OverEdit1",      "",                   {  8,  18, 164,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 16, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",      "伤害",               {196,  52,  72,  44}},
+    {TKind::DialEdit,     "DialEdit1",      "-10..10",            {  8,  18,  56,  20}, "GroupBox2", {.Bind = bind::Dial, .Value = Member<&R::Damage>()}},
+    {TKind::GroupBox,     "GroupBox3",      "敌方出现率",         {272,  52, 104,  44}},
+    {TKind::DialEdit,     "DialEdit2",      "0..500,10",          {  8,  18,  64,  20}, "GroupBox3", {.Bind = bind::Dial, .Value = Member<&R::EncounterRate>()}},
+    {TKind::Label,        "Label3",         "%",                  { 76,  21,  16,  14}, "GroupBox3"},
+    {TKind::GroupBox,     "GroupBox4",      "交通工具",           {196, 100, 180,  98}},
+    {TKind::CheckBox,     "CheckBox1",      "小型船可通行",       {  8,  18, 164,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&R::BoatPass>()}},
+    {TKind::CheckBox,     "CheckBox2",      "大型船可通行",       {  8,  37, 164,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&R::ShipPass>()}},
+    {TKind::CheckBox,     "CheckBox3",      "飞行船可通行",       {  8,  56, 164,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&R::AirshipPass>()}},
+    {TKind::CheckBox,     "CheckBox4",      "飞行船可降落",       {  8,  75, 164,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&R::AirshipLand>()}},
+    {TKind::GroupBox,     "GroupBox5",      "角色显示",           {196, 202, 180,  98}},
+    {TKind::RadioButton,  "RadioButton1",   "正常显示",           {  8,  18, 164,  18}, "GroupBox5", {.Bind = bind::Radio, .Value = Member<&R::CharDisplay>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton2",   "下半身半透明",       {  8,  37, 164,  18}, "GroupBox5", {.Bind = bind::Radio, .Value = Member<&R::CharDisplay>(), .Tag = 1}},
+    {TKind::RadioButton,  "RadioButton3",   "下半身1/3半透明",    {  8,  56, 164,  18}, "GroupBox5", {.Bind = bind::Radio, .Value = Member<&R::CharDisplay>(), .Tag = 2}},
+    {TKind::RadioButton,  "RadioButton4",   "全身半透明显示",     {  8,  75, 164,  18}, "GroupBox5", {.Bind = bind::Radio, .Value = Member<&R::CharDisplay>(), .Tag = 3}},
+    {TKind::GroupBox,     "GroupBox6",      "步行音效",           {196, 304, 180,  66}},
+    {TKind::DashBox,      "DashBox",        "",                   {  8,  18, 164,  22}, "GroupBox6", {.Handler = &Call<&TFormEDGround::DashBoxClick>}},
+    {TKind::CheckBox,     "CheckBox18",     "只有受伤时使用",     {  8,  44, 164,  18}, "GroupBox6", {.Bind = bind::Check, .Value = Member<&R::StepSoundOnDamage>()}},
+    {TKind::GroupBox,     "GroupBox7",      "位置",               {196, 374, 180,  62}},
+    {TKind::RadioButton,  "RadioButton7",   "高中型模式",         {  8,  18, 164,  18}, "GroupBox7", {.Bind = bind::Radio, .Value = Member<&R::LayoutMode>(), .Tag = 1}},
+    {TKind::RadioButton,  "RadioButton8",   "低下型模式",         {  8,  38, 164,  18}, "GroupBox7", {.Bind = bind::Radio, .Value = Member<&R::LayoutMode>(), .Tag = 2}},
+    {TKind::ScrollFrame,  "ScrollFrame1",   "",                   {384,   8, 324, 244}, nullptr, {.Handler = &Call<&TFormEDGround::ScrollFrame1Paint>}},
+    {TKind::Label,        "DummyPaintBox1", "",                   {384,   8,   0,   0}},
+    {TKind::GroupBox,     "GroupBox8",      "战斗背景",           {384, 256, 408, 106}},
+    {TKind::RadioButton,  "RadioButton5",   "背景",               {  8,  20,  56,  18}, "GroupBox8", {.Bind = bind::Radio, .Value = kBackdropKind, .Tag = 0}},
+    {TKind::ImageButton,  "BitBtn1",        "设定...",            {  8,  42,  64,  24}, "GroupBox8", {.Enabled = When(kBackdropKind, 0), .Flags = efPlainEnable, .Handler = &Call<&TFormEDGround::BitBtn1Click>}},
+    {TKind::RadioButton,  "RadioButton6",   "远景",               {  8,  76,  56,  18}, "GroupBox8", {.Bind = bind::Radio, .Value = kBackdropKind, .Tag = 1}},
+    {TKind::GroupBox,     "GroupBox9",      "远景(后)",           { 80,  12, 158,  88}, "GroupBox8", {.Enabled = When(kBackdropKind, 1), .Flags = efPlainEnable}},
+    {TKind::ImageButton,  "BitBtn2",        "设定...",            {  8,  16,  64,  22}, "GroupBox9", {.Enabled = When(kBackdropKind, 1), .Handler = &Call<&TFormEDGround::BitBtn2Click>}},
+    {TKind::CheckBox,     "CheckBox9",      "水平回转",           {  8,  42,  84,  18}, "GroupBox9", {.Bind = bind::Check, .Value = Member<&R::BackScrollH>(), .Enabled = When(kBackdropKind, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit3",      "-8..8",              { 96,  41,  54,  20}, "GroupBox9", {.Bind = bind::Dial, .Value = Member<&R::BackSpeedH>(), .Enabled = When(kBackdropKind, 1).AndNot(Member<&R::BackScrollH>(), 0)}},
+    {TKind::CheckBox,     "CheckBox11",     "垂直回转",           {  8,  64,  84,  18}, "GroupBox9", {.Bind = bind::Check, .Value = Member<&R::BackScrollV>(), .Enabled = When(kBackdropKind, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit6",      "-8..8",              { 96,  63,  54,  20}, "GroupBox9", {.Bind = bind::Dial, .Value = Member<&R::BackSpeedV>(), .Enabled = When(kBackdropKind, 1).AndNot(Member<&R::BackScrollV>(), 0)}},
+    {TKind::GroupBox,     "GroupBox10",     "远景(前)",           {244,  12, 158,  88}, "GroupBox8", {.Enabled = When(kBackdropKind, 1), .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox13",     "使用",               {  8,  18,  56,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::FrontLayerOn>(), .Enabled = When(kBackdropKind, 1), .Flags = efPlainEnable}},
+    {TKind::Button,       "Button1",        "设定...",            { 72,  16,  64,  22}, "GroupBox10", {.Enabled = When(&kFrontLayer, 1), .Handler = &Call<&TFormEDGround::Button1Click>}},
+    {TKind::CheckBox,     "CheckBox5",      "水平回转",           {  8,  42,  84,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::FrontScrollH>(), .Enabled = When(&kFrontLayer, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit4",      "-8..8",              { 96,  41,  54,  20}, "GroupBox10", {.Bind = bind::Dial, .Value = Member<&R::FrontSpeedH>(), .Enabled = When(&kFrontLayer, 1).AndNot(Member<&R::FrontScrollH>(), 0)}},
+    {TKind::CheckBox,     "CheckBox7",      "垂直回转",           {  8,  64,  84,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::FrontScrollV>(), .Enabled = When(&kFrontLayer, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit5",      "-8..8",              { 96,  63,  54,  20}, "GroupBox10", {.Bind = bind::Dial, .Value = Member<&R::FrontSpeedV>(), .Enabled = When(&kFrontLayer, 1).AndNot(Member<&R::FrontScrollV>(), 0)}},
+    {TKind::GroupBox,     "GroupBox11",     "先发攻击",           {384, 366, 202,  70}},
+    {TKind::CheckBox,     "CheckBox15",     "(敌方←我方)",       {  8,  20, 108,  18}, "GroupBox11", {.Bind = bind::Check, .Value = kSpecialBattles, .Tag = sbFirstStrike1, .Handler = &SpecialTicked<sbFirstStrike1, &R::SpecialRate1>}},
+    {TKind::DialEdit,     "DialEdit7",      "0..10000",           {120,  19,  56,  20}, "GroupBox11", {.Bind = bind::Dial, .Value = Member<&R::SpecialRate1>(), .Enabled = WhenBit(kSpecialBattles, sbFirstStrike1), .Filter = &SpecialRate<sbFirstStrike1>}},
+    {TKind::Label,        "Label7",         "%",                  {180,  22,  14,  14}, "GroupBox11", {.Enabled = WhenBit(kSpecialBattles, sbFirstStrike1)}},
+    {TKind::CheckBox,     "CheckBox16",     "(我方←敌方)",       {  8,  44, 108,  18}, "GroupBox11", {.Bind = bind::Check, .Value = kSpecialBattles, .Tag = sbFirstStrike2, .Handler = &SpecialTicked<sbFirstStrike2, &R::SpecialRate2>}},
+    {TKind::DialEdit,     "DialEdit8",      "0..100",             {120,  43,  56,  20}, "GroupBox11", {.Bind = bind::Dial, .Value = Member<&R::SpecialRate2>(), .Enabled = WhenBit(kSpecialBattles, sbFirstStrike2), .Filter = &SpecialRate<sbFirstStrike2>}},
+    {TKind::Label,        "Label8",         "%",                  {180,  46,  14,  14}, "GroupBox11", {.Enabled = WhenBit(kSpecialBattles, sbFirstStrike2)}},
+    {TKind::GroupBox,     "GroupBox12",     "左右夹击",           {590, 366, 202,  70}},
+    {TKind::CheckBox,     "CheckBox17",     "(敌方←我方)",       {  8,  20, 108,  18}, "GroupBox12", {.Bind = bind::Check, .Value = kSpecialBattles, .Tag = sbPincer1, .Enabled = When(&kAutoPlacement, 1), .Flags = efPlainEnable, .Handler = &SpecialTicked<sbPincer1, &R::SpecialRate4>}},
+    {TKind::DialEdit,     "DialEdit9",      "0..100",             {120,  19,  56,  20}, "GroupBox12", {.Bind = bind::Dial, .Value = Member<&R::SpecialRate4>(), .Enabled = When(&kAutoPlacement, 1).AndBit(kSpecialBattles, sbPincer1), .Filter = &SpecialRate<sbPincer1>}},
+    {TKind::Label,        "Label9",         "%",                  {180,  22,  14,  14}, "GroupBox12", {.Enabled = When(&kAutoPlacement, 1).AndBit(kSpecialBattles, sbPincer1)}},
+    {TKind::CheckBox,     "CheckBox6",      "(我方←敌方)",       {  8,  44, 108,  18}, "GroupBox12", {.Bind = bind::Check, .Value = kSpecialBattles, .Tag = sbPincer2, .Enabled = When(&kAutoPlacement, 1), .Flags = efPlainEnable, .Handler = &SpecialTicked<sbPincer2, &R::SpecialRate8>}},
+    {TKind::DialEdit,     "DialEdit10",     "0..100",             {120,  43,  56,  20}, "GroupBox12", {.Bind = bind::Dial, .Value = Member<&R::SpecialRate8>(), .Enabled = When(&kAutoPlacement, 1).AndBit(kSpecialBattles, sbPincer2), .Filter = &SpecialRate<sbPincer2>}},
+    {TKind::Label,        "Label10",        "%",                  {180,  46,  14,  14}, "GroupBox12", {.Enabled = When(&kAutoPlacement, 1).AndBit(kSpecialBattles, sbPincer2)}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBGround(); },
+                           .Format = 579,
+                           .Memory = &DataBaseMemory().Ground,
+                           .Menu = {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"地形", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 constexpr int kPreviewWidth = 320, kPreviewHeight = 240;
 constexpr uint16_t kWhite = 0xFFFF;
@@ -148,71 +174,13 @@ void DrawWhole(TCindralBoard& board, TCindralSheet& sheet) {
 
 } // namespace
 
-TFormEDGround::TFormEDGround(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDGround;
-    // clang-format off
-    BuildForm<F>(*this, {"地形", kPageWidth, kPageHeight}, {
-        // kind               name                                caption          left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),   "",                8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                        "",                8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",   "名称",            196,   4, 180,  44},
-        {TKind::Edit,         "OverEdit1",   "",                  8,  18, 164,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",   "伤害",            196,  52,  72,  44},
-        {TKind::DialEdit,     "DialEdit1",   "-10..10",           8,  18,  56,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",   "敌方出现率",      272,  52, 104,  44},
-        {TKind::DialEdit,     "DialEdit2",   "0..500,10",         8,  18,  64,  20, 0, nullptr, "GroupBox3"},
-        {TKind::Label,        "Label3",      "%",                76,  21,  16,  14, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",   "交通工具",        196, 100, 180,  98},
-        {TKind::CheckBox,     "CheckBox1",   "小型船可通行",      8,  18, 164,  18, 0, nullptr, "GroupBox4"},
-        {TKind::CheckBox,     "CheckBox2",   "大型船可通行",      8,  37, 164,  18, 0, nullptr, "GroupBox4"},
-        {TKind::CheckBox,     "CheckBox3",   "飞行船可通行",      8,  56, 164,  18, 0, nullptr, "GroupBox4"},
-        {TKind::CheckBox,     "CheckBox4",   "飞行船可降落",      8,  75, 164,  18, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     "GroupBox5",   "角色显示",        196, 202, 180,  98},
-        {TKind::RadioButton,  "RadioButton1", "正常显示",         8,  18, 164,  18, 0, nullptr, "GroupBox5"},
-        {TKind::RadioButton,  "RadioButton2", "下半身半透明",     8,  37, 164,  18, 0, nullptr, "GroupBox5"},
-        {TKind::RadioButton,  "RadioButton3", "下半身1/3半透明",  8,  56, 164,  18, 0, nullptr, "GroupBox5"},
-        {TKind::RadioButton,  "RadioButton4", "全身半透明显示",   8,  75, 164,  18, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",   "步行音效",        196, 304, 180,  66},
-        {TKind::DashBox,      Stored("DashBox", &F::DashBox), "", 8,  18, 164,  22, 0, &F::DashBoxClick, "GroupBox6"},
-        {TKind::CheckBox,     "CheckBox18",  "只有受伤时使用",    8,  44, 164,  18, 0, nullptr, "GroupBox6"},
-        {TKind::GroupBox,     "GroupBox7",   "位置",            196, 374, 180,  62},
-        {TKind::RadioButton,  "RadioButton7", "高中型模式",       8,  18, 164,  18, 0, nullptr, "GroupBox7"},
-        {TKind::RadioButton,  "RadioButton8", "低下型模式",       8,  38, 164,  18, 0, nullptr, "GroupBox7"},
-        {TKind::ScrollFrame,  Stored("ScrollFrame1", &F::ScrollFrame1), "", 384, 8, 324, 244, 0, &F::ScrollFrame1Paint},
-        {TKind::Label,        Stored("DummyPaintBox1", &F::DummyPaintBox1), "", 384, 8, 0, 0},
-        {TKind::GroupBox,     "GroupBox8",   "战斗背景",        384, 256, 408, 106},
-        {TKind::RadioButton,  "RadioButton5", "背景",             8,  20,  56,  18, 0, nullptr, "GroupBox8"},
-        {TKind::ImageButton,  Stored("BitBtn1", &F::BitBtn1), "设定...", 8, 42, 64, 24, 0, &F::BitBtn1Click, "GroupBox8"},
-        {TKind::RadioButton,  "RadioButton6", "远景",             8,  76,  56,  18, 0, nullptr, "GroupBox8"},
-        {TKind::GroupBox,     Stored("GroupBox9", &F::GroupBox9),   "远景(后)",         80,  12, 158,  88, 0, nullptr, "GroupBox8"},
-        {TKind::ImageButton,  Stored("BitBtn2", &F::BitBtn2), "设定...", 8, 16, 64, 22, 0, &F::BitBtn2Click, "GroupBox9"},
-        {TKind::CheckBox,     Stored("CheckBox9", &F::CheckBox9),   "水平回转",          8,  42,  84,  18, 0, nullptr, "GroupBox9"},
-        {TKind::DialEdit,     Stored("DialEdit3", &F::DialEdit3),   "-8..8",            96,  41,  54,  20, 0, nullptr, "GroupBox9"},
-        {TKind::CheckBox,     Stored("CheckBox11", &F::CheckBox11),  "垂直回转",          8,  64,  84,  18, 0, nullptr, "GroupBox9"},
-        {TKind::DialEdit,     Stored("DialEdit6", &F::DialEdit6),   "-8..8",            96,  63,  54,  20, 0, nullptr, "GroupBox9"},
-        {TKind::GroupBox,     Stored("GroupBox10", &F::GroupBox10),  "远景(前)",        244,  12, 158,  88, 0, nullptr, "GroupBox8"},
-        {TKind::CheckBox,     Stored("CheckBox13", &F::CheckBox13),  "使用",              8,  18,  56,  18, 0, nullptr, "GroupBox10"},
-        {TKind::Button,       Stored("Button1", &F::Button1), "设定...", 72, 16, 64, 22, 0, &F::Button1Click, "GroupBox10"},
-        {TKind::CheckBox,     Stored("CheckBox5", &F::CheckBox5),   "水平回转",          8,  42,  84,  18, 0, nullptr, "GroupBox10"},
-        {TKind::DialEdit,     Stored("DialEdit4", &F::DialEdit4),   "-8..8",            96,  41,  54,  20, 0, nullptr, "GroupBox10"},
-        {TKind::CheckBox,     Stored("CheckBox7", &F::CheckBox7),   "垂直回转",          8,  64,  84,  18, 0, nullptr, "GroupBox10"},
-        {TKind::DialEdit,     Stored("DialEdit5", &F::DialEdit5),   "-8..8",            96,  63,  54,  20, 0, nullptr, "GroupBox10"},
-        {TKind::GroupBox,     "GroupBox11",  "先发攻击",        384, 366, 202,  70},
-        {TKind::CheckBox,     "CheckBox15",  "(敌方←我方)",      8,  20, 108,  18, 0, nullptr, "GroupBox11"},
-        {TKind::DialEdit,     Stored("DialEdit7", &F::DialEdit7),   "0..10000",        120,  19,  56,  20, 0, nullptr, "GroupBox11"},
-        {TKind::Label,        Stored("Label7", &F::Label7),      "%",               180,  22,  14,  14, 0, nullptr, "GroupBox11"},
-        {TKind::CheckBox,     "CheckBox16",  "(我方←敌方)",      8,  44, 108,  18, 0, nullptr, "GroupBox11"},
-        {TKind::DialEdit,     Stored("DialEdit8", &F::DialEdit8),   "0..100",          120,  43,  56,  20, 0, nullptr, "GroupBox11"},
-        {TKind::Label,        Stored("Label8", &F::Label8),      "%",               180,  46,  14,  14, 0, nullptr, "GroupBox11"},
-        {TKind::GroupBox,     "GroupBox12",  "左右夹击",        590, 366, 202,  70},
-        {TKind::CheckBox,     Stored("CheckBox17", &F::CheckBox17),  "(敌方←我方)",      8,  20, 108,  18, 0, nullptr, "GroupBox12"},
-        {TKind::DialEdit,     Stored("DialEdit9", &F::DialEdit9),   "0..100",          120,  19,  56,  20, 0, nullptr, "GroupBox12"},
-        {TKind::Label,        Stored("Label9", &F::Label9),      "%",               180,  22,  14,  14, 0, nullptr, "GroupBox12"},
-        {TKind::CheckBox,     Stored("CheckBox6", &F::CheckBox6),   "(我方←敌方)",      8,  44, 108,  18, 0, nullptr, "GroupBox12"},
-        {TKind::DialEdit,     Stored("DialEdit10", &F::DialEdit10),  "0..100",          120,  43,  56,  20, 0, nullptr, "GroupBox12"},
-        {TKind::Label,        Stored("Label10", &F::Label10),     "%",               180,  46,  14,  14, 0, nullptr, "GroupBox12"},
-    });
-    // clang-format on
+TFormEDGround::TFormEDGround(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "DashBox"), DashBox);
+    StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    StoreControl(RowNamed(kRows, "DummyPaintBox1"), DummyPaintBox1);
+    StoreControl(RowNamed(kRows, "BitBtn1"), BitBtn1);
+    StoreControl(RowNamed(kRows, "BitBtn2"), BitBtn2);
+    StoreControl(RowNamed(kRows, "Button1"), Button1);
     // Both glyphs are 14 x 14 with their bottom-left colour transparent.
     Glyphs = std::make_unique<TImageListEx>(14, 14);
     for (const QImage& glyph : {BackdropListGlyph(), PanoramaListGlyph()})
@@ -270,26 +238,6 @@ void TFormEDGround::UpdateView() {
         FDrag.Load(preset.Top, preset.Angle, preset.Slant);
         DrawPreview();
     }
-    ShowFields();
-    const bool far = r->BackdropKind == 1;
-    const bool front = far && r->FrontLayerOn != 0;
-    BitBtn1->setEnabled(r->BackdropKind == 0);
-    GroupBox9->setEnabled(far);
-    EnableControls(far, {BitBtn2, CheckBox9, CheckBox11});
-    EnableControls(far && r->BackScrollH != 0, {DialEdit3});
-    EnableControls(far && r->BackScrollV != 0, {DialEdit6});
-    GroupBox10->setEnabled(far);
-    EnableControls(far, {CheckBox13});
-    EnableControls(front, {Button1, CheckBox5, CheckBox7});
-    EnableControls(front && r->FrontScrollH != 0, {DialEdit4});
-    EnableControls(front && r->FrontScrollV != 0, {DialEdit5});
-    const int32_t bits = r->SpecialBattles;
-    const bool automatic = DBBattle().AutoPlacement == 1;
-    EnableControls(automatic, {CheckBox17, CheckBox6});
-    EnableControls((bits & sbFirstStrike1) != 0, {DialEdit7, Label7});
-    EnableControls((bits & sbFirstStrike2) != 0, {DialEdit8, Label8});
-    EnableControls(automatic && (bits & sbPincer1) != 0, {DialEdit9, Label9});
-    EnableControls(automatic && (bits & sbPincer2) != 0, {DialEdit10, Label10});
     const QString sound = FromCp936(r->StepSound.Name);
     if (DashBox->Text() != sound) DashBox->SetText(sound);
 }
@@ -339,7 +287,9 @@ void TFormEDGround::ScrollFrame1MouseDown(int x, int y, Qt::MouseButton button) 
 void TFormEDGround::DummyPaintBox1MouseMove(int x, int y, bool shift) {
     TNoxGroundItem* r = Ground();
     if (!r || !FDrag.Move(x, y, shift)) return;
+    // A dragged grid is no preset: the preset's radio goes out.
     r->LayoutMode = 0;
+    ShowFields();
     StoreGrid();
     DrawPreview();
     DataChanged();

@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class QCheckBox;
 class QPushButton;
 class QWidget;
 
@@ -42,15 +41,6 @@ public:
     // pickers put before their lines.
     std::unique_ptr<TImageListEx> Glyphs;
     QPushButton* Button1 = nullptr;
-    // The controls the view enables by the record: the far views' groups, options and
-    // speeds, the special battles' options and rates.
-    QWidget *GroupBox9 = nullptr, *GroupBox10 = nullptr;
-    QWidget *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox9 = nullptr,
-            *CheckBox11 = nullptr, *CheckBox13 = nullptr, *CheckBox17 = nullptr;
-    QWidget *DialEdit3 = nullptr, *DialEdit4 = nullptr, *DialEdit5 = nullptr, *DialEdit6 = nullptr,
-            *DialEdit7 = nullptr, *DialEdit8 = nullptr, *DialEdit9 = nullptr, *DialEdit10 = nullptr;
-    QWidget *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
-
     // The three sheets: the backdrop (sized by its picture), the rear and the front
     // far view (320 x 240; the front one transparent).
     TCindralSheet Backdrop, BackLayer, FrontLayer;
