@@ -34,81 +34,96 @@ namespace zev {
 namespace {
 
 using R = TNoxJobItem;
+using F = TFormEDJob;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBJob(); },
-                           587,
-                           &DataBaseMemory().Job,
-                           {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
-
-std::vector<TFieldBinding> Bindings() {
-    TFieldBinding battler =
-        pagebind::TableCombo<&R::BattlerAnimation>("ComboBox7", []() -> TCatalog& { return DBAnimation2(); });
-    battler.After = [](TEntryListPage& page) { static_cast<TFormEDJob&>(page).ReloadPoses(); };
-    return {pagebind::Name("OverEdit1", 12),
-            pagebind::Check<&R::TwoWeapons>("CheckBox3"),
-            pagebind::Check<&R::FixedEquipment>("CheckBox4"),
-            pagebind::Check<&R::AiControl>("CheckBox5"),
-            pagebind::Check<&R::StrongDefense>("CheckBox6"),
-            battler};
-}
+TCatalog& BattlerSets() { return DBAnimation2(); }
 
 // The experience graph: 2 pixels per level.
 constexpr int kExpLevelWidth = 2;
 constexpr int kExpGraphWidth = kExpLevelWidth * 99;
 constexpr int kExpGraphHeight = 60;
 
+constexpr int kThumbWidth = TCurveThumbs::kWidth, kThumbHeight = TCurveThumbs::kHeight;
+
+// The six slot boxes, the rank lists and the learning list are filled by the page
+// itself from the current class; the battler set's preview follows its combo.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",       "",           {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",      "",           {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",      "名称",       {196,   4, 140,  48}},
+    {TKind::Edit,         "OverEdit1",      "",           {  8,  20, 124,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 12, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",      "选项",       {196,  56, 140, 100}},
+    {TKind::CheckBox,     "CheckBox3",      "双刀流",     {  8,  18, 124,  18}, "GroupBox2", {.Bind = bind::Check, .Value = Member<&R::TwoWeapons>()}},
+    {TKind::CheckBox,     "CheckBox4",      "固定装备",   {  8,  38, 124,  18}, "GroupBox2", {.Bind = bind::Check, .Value = Member<&R::FixedEquipment>()}},
+    {TKind::CheckBox,     "CheckBox5",      "AI控制行动", {  8,  58, 124,  18}, "GroupBox2", {.Bind = bind::Check, .Value = Member<&R::AiControl>()}},
+    {TKind::CheckBox,     "CheckBox6",      "加强防御",   {  8,  78, 124,  18}, "GroupBox2", {.Bind = bind::Check, .Value = Member<&R::StrongDefense>()}},
+    {TKind::GroupBox,     "GroupBox3",      "战斗动画",   {196, 160, 140, 104}},
+    {TKind::ComboBox,     "ComboBox7",      "",           {  8,  18, 124,  22}, "GroupBox3", {.Bind = bind::TableCombo, .Value = Member<&R::BattlerAnimation>(), .Table = &BattlerSets, .Handler = &Call<&F::ReloadPoses>}},
+    {TKind::ScrollFrame,  "ScrollFrame1",   "",           {  8,  46, TBattlerPreview::kCell, TBattlerPreview::kCell}, "GroupBox3", {.Handler = &Call<&F::ScrollFrame1Paint>}},
+    {TKind::GroupBox,     "GroupBox4",      "特殊技能",   {196, 268, 140, 192}},
+    {TKind::RowList,      "ListView1",      "",           {  8,  18, 124, 166}, "GroupBox4"},
+    {TKind::GroupBox,     "GroupBoxCurve0", "最大HP值",   {344,   4, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve0", "",           {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve0"},
+    {TKind::GroupBox,     "GroupBoxCurve1", "最大MP值",   {456,   4, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve1", "",           {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve1"},
+    {TKind::GroupBox,     "GroupBoxCurve2", "攻击力",     {568,   4, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve2", "",           {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve2"},
+    {TKind::GroupBox,     "GroupBoxCurve3", "防御力",     {344,  86, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve3", "",           {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve3"},
+    {TKind::GroupBox,     "GroupBoxCurve4", "精神力",     {456,  86, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve4", "",           {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve4"},
+    {TKind::GroupBox,     "GroupBoxCurve5", "敏捷力",     {568,  86, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve5", "",           {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve5"},
+    {TKind::GroupBox,     "GroupBox5",      "经验值曲线", {344, 168, 332, 108}},
+    {TKind::PaintBox,     "ExpGraph",       "",           {  8,  18, kExpGraphWidth, kExpGraphHeight}, "GroupBox5", {.Handler = &Call<&F::ExpGraphPaint>}},
+    {TKind::Label,        "Panel2",         "",           {  8,  82, 316,  20}, "GroupBox5"},
+    {TKind::GroupBox,     "GroupBox6",      "战斗指令",   {344, 280, 332, 180}},
+    {TKind::ComboBox,     "ComboBox1",      "",           {  8,  20, 152,  22}, "GroupBox6"},
+    {TKind::ComboBox,     "ComboBox2",      "",           {  8,  48, 152,  22}, "GroupBox6"},
+    {TKind::ComboBox,     "ComboBox3",      "",           {  8,  76, 152,  22}, "GroupBox6"},
+    {TKind::ComboBox,     "ComboBox4",      "",           {172,  20, 152,  22}, "GroupBox6"},
+    {TKind::ComboBox,     "ComboBox5",      "",           {172,  48, 152,  22}, "GroupBox6"},
+    {TKind::ComboBox,     "ComboBox6",      "",           {172,  76, 152,  22}, "GroupBox6"},
+    {TKind::Button,       "Button1",        "设定",       {236, 148,  88,  24}, "GroupBox6", {.Handler = &Call<&F::Button1Click>}},
+    {TKind::MarkListBox,  "MarkListBox1",   "",           {684,  20, 108, 208}},
+    {TKind::Label,        "Label1",         "状态有效度", {684,   4, 108,  16}},
+    {TKind::MarkListBox,  "MarkListBox2",   "",           {684, 252, 108, 208}},
+    {TKind::Label,        "Label2",         "属性有效度", {684, 236, 108,  16}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBJob(); },
+                           .Format = 587,
+                           .Memory = &DataBaseMemory().Job,
+                           .Menu = {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"职业", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
+
 } // namespace
 
-TFormEDJob::TFormEDJob(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDJob;
-    constexpr int tw = TCurveThumbs::kWidth, th = TCurveThumbs::kHeight;
-    // clang-format off
-    BuildForm<F>(*this, {"职业", kPageWidth, kPageHeight}, {
-        // kind               name                                        caption        left top  w    h   flags handler parent
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),          "",              8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                                "",              8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                                "名称",        196,   4, 140,  48},
-        {TKind::Edit,         "OverEdit1",                                "",              8,  20, 124,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                                "选项",        196,  56, 140, 100},
-        {TKind::CheckBox,     "CheckBox3",                                "双刀流",        8,  18, 124,  18, 0, nullptr, "GroupBox2"},
-        {TKind::CheckBox,     "CheckBox4",                                "固定装备",      8,  38, 124,  18, 0, nullptr, "GroupBox2"},
-        {TKind::CheckBox,     "CheckBox5",                                "AI控制行动",    8,  58, 124,  18, 0, nullptr, "GroupBox2"},
-        {TKind::CheckBox,     "CheckBox6",                                "加强防御",      8,  78, 124,  18, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                                "战斗动画",    196, 160, 140, 104},
-        {TKind::ComboBox,     Stored("ComboBox7", &F::ComboBox7),        "",              8,  18, 124,  22, 0, nullptr, "GroupBox3"},
-        {TKind::ScrollFrame,  Stored("ScrollFrame1", &F::ScrollFrame1),  "",              8,  46, TBattlerPreview::kCell, TBattlerPreview::kCell, 0, &F::ScrollFrame1Paint, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                "特殊技能",    196, 268, 140, 192},
-        {TKind::RowList,      Stored("ListView1", &F::ListView1),        "",              8,  18, 124, 166, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     "GroupBoxCurve0",                           "最大HP值",    344,   4, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve0", &F::PaintBoxCurve, 0), "",         4,  16,  tw,  th, 0, nullptr, "GroupBoxCurve0"},
-        {TKind::GroupBox,     "GroupBoxCurve1",                           "最大MP值",    456,   4, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve1", &F::PaintBoxCurve, 1), "",         4,  16,  tw,  th, 0, nullptr, "GroupBoxCurve1"},
-        {TKind::GroupBox,     "GroupBoxCurve2",                           "攻击力",      568,   4, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve2", &F::PaintBoxCurve, 2), "",         4,  16,  tw,  th, 0, nullptr, "GroupBoxCurve2"},
-        {TKind::GroupBox,     "GroupBoxCurve3",                           "防御力",      344,  86, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve3", &F::PaintBoxCurve, 3), "",         4,  16,  tw,  th, 0, nullptr, "GroupBoxCurve3"},
-        {TKind::GroupBox,     "GroupBoxCurve4",                           "精神力",      456,  86, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve4", &F::PaintBoxCurve, 4), "",         4,  16,  tw,  th, 0, nullptr, "GroupBoxCurve4"},
-        {TKind::GroupBox,     "GroupBoxCurve5",                           "敏捷力",      568,  86, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve5", &F::PaintBoxCurve, 5), "",         4,  16,  tw,  th, 0, nullptr, "GroupBoxCurve5"},
-        {TKind::GroupBox,     "GroupBox5",                                "经验值曲线",  344, 168, 332, 108},
-        {TKind::PaintBox,     Stored("ExpGraph", &F::ExpGraph),          "",              8,  18, kExpGraphWidth, kExpGraphHeight, 0, &F::ExpGraphPaint, "GroupBox5"},
-        {TKind::Label,        Stored("Panel2", &F::Panel2),              "",              8,  82, 316,  20, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",                                "战斗指令",    344, 280, 332, 180},
-        {TKind::ComboBox,     Stored("ComboBox1", &F::ComboBoxSlot, 0),  "",              8,  20, 152,  22, 0, nullptr, "GroupBox6"},
-        {TKind::ComboBox,     Stored("ComboBox2", &F::ComboBoxSlot, 1),  "",              8,  48, 152,  22, 0, nullptr, "GroupBox6"},
-        {TKind::ComboBox,     Stored("ComboBox3", &F::ComboBoxSlot, 2),  "",              8,  76, 152,  22, 0, nullptr, "GroupBox6"},
-        {TKind::ComboBox,     Stored("ComboBox4", &F::ComboBoxSlot, 3),  "",            172,  20, 152,  22, 0, nullptr, "GroupBox6"},
-        {TKind::ComboBox,     Stored("ComboBox5", &F::ComboBoxSlot, 4),  "",            172,  48, 152,  22, 0, nullptr, "GroupBox6"},
-        {TKind::ComboBox,     Stored("ComboBox6", &F::ComboBoxSlot, 5),  "",            172,  76, 152,  22, 0, nullptr, "GroupBox6"},
-        {TKind::Button,       "Button1",                                  "设定",        236, 148,  88,  24, 0, &F::Button1Click, "GroupBox6"},
-        {TKind::MarkListBox,  Stored("MarkListBox1", &F::MarkListBox1),  "",            684,  20, 108, 208},
-        {TKind::Label,        "Label1",                                   "状态有效度",  684,   4, 108,  16},
-        {TKind::MarkListBox,  Stored("MarkListBox2", &F::MarkListBox2),  "",            684, 252, 108, 208},
-        {TKind::Label,        "Label2",                                   "属性有效度",  684, 236, 108,  16},
-    });
-    // clang-format on
+TFormEDJob::TFormEDJob(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "ComboBox7"), ComboBox7);
+    StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    StoreControl(RowNamed(kRows, "ListView1"), ListView1);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve0"), PaintBoxCurve[0]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve1"), PaintBoxCurve[1]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve2"), PaintBoxCurve[2]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve3"), PaintBoxCurve[3]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve4"), PaintBoxCurve[4]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve5"), PaintBoxCurve[5]);
+    StoreControl(RowNamed(kRows, "ExpGraph"), ExpGraph);
+    StoreControl(RowNamed(kRows, "Panel2"), Panel2);
+    StoreControl(RowNamed(kRows, "ComboBox1"), ComboBoxSlot[0]);
+    StoreControl(RowNamed(kRows, "ComboBox2"), ComboBoxSlot[1]);
+    StoreControl(RowNamed(kRows, "ComboBox3"), ComboBoxSlot[2]);
+    StoreControl(RowNamed(kRows, "ComboBox4"), ComboBoxSlot[3]);
+    StoreControl(RowNamed(kRows, "ComboBox5"), ComboBoxSlot[4]);
+    StoreControl(RowNamed(kRows, "ComboBox6"), ComboBoxSlot[5]);
+    StoreControl(RowNamed(kRows, "MarkListBox1"), MarkListBox1);
+    StoreControl(RowNamed(kRows, "MarkListBox2"), MarkListBox2);
     for (int k = 0; k < 6; ++k) PaintBoxCurve[size_t(k)]->setProperty("Tag", k);
     // Without a class (an empty table) the boxes keep what they show.
     CommandSlots = std::make_unique<TCommandSlotBoxes>(

@@ -5,7 +5,6 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
-#include "controls/EditorPaint.h"
 #include "controls/EntryRowList.h"
 #include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
@@ -41,118 +40,131 @@ namespace {
 using R = TNoxPlayerItem;
 using F = TFormEDPlayer;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBPlayer(); },
-                           574,
-                           &DataBaseMemory().Player,
-                           {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
-
 constexpr int kMaxLevel = 99;
 constexpr int kWeaponSlot = 0, kSecondSlot = 1;
 
-// A binding whose edit the page follows up (before DataChanged).
-template <void (F::*Follow)()>
-TFieldBinding Then(TFieldBinding b) {
-    b.After = [](TEntryListPage& page) { (static_cast<F&>(page).*Follow)(); };
-    return b;
-}
-
-std::vector<TFieldBinding> Bindings() {
-    return {
-        pagebind::Name("OverEdit1", 12),
-        pagebind::Text<&R::Title>("OverEdit2", 12),
-        Then<&F::Timer1Repaint>(pagebind::Check<&R::Translucent>("CheckBox1")),
-        Then<&F::InitialLevelChanged>(pagebind::Dial<&R::InitialLevel>("DialEdit1")),
-        Then<&F::MaxLevelChanged>(pagebind::Dial<&R::MaxLevel>("DialEdit2")),
-        pagebind::Check<&R::CanCritical>("CheckBox2"),
-        pagebind::Dial<&R::CriticalRate>("DialEdit3"),
-        Then<&F::TwoWeaponsChanged>(pagebind::Check<&R::TwoWeapons>("CheckBox3")),
-        pagebind::Check<&R::FixedEquipment>("CheckBox4"),
-        pagebind::Check<&R::AiControl>("CheckBox5"),
-        pagebind::Check<&R::StrongDefense>("CheckBox6"),
-        pagebind::TableCombo<&R::UnarmedAnimation>("ComboBox6", []() -> TCatalog& { return DBAnimation(); }),
-        Then<&F::ClassChanged>(pagebind::IdCombo<&R::ClassId>("ComboBox7", &ClassOrNoneRows, 0)),
-        Then<&F::BattlerChanged>(
-            pagebind::TableCombo<&R::BattlerAnimation>("ComboBox9", []() -> TCatalog& { return DBAnimation2(); })),
-    };
-}
-
 bool EquipByClass() { return DBSystem().EquipByClass != 0; }
+
+TCatalog& Animations() { return DBAnimation(); }
+TCatalog& BattlerSets() { return DBAnimation2(); }
+
+// Whether the actor's class is one of the class table: only such a class is copied.
+constexpr TMemberKey kClassOfTable{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    const int32_t id = static_cast<const R&>(r).ClassId;
+    return id >= 1 && id <= DBJob().Count() ? 1 : 0;
+}};
+
+constexpr int kThumbWidth = TCurveThumbs::kWidth, kThumbHeight = TCurveThumbs::kHeight;
+
+// The equipment boxes are unbound: the page fills them from the equipment rules and
+// writes a choice itself. The critical chance shows while switched off, greyed.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",         "",                     {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",        "",                     {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",        "名称",                 {196,   4,  92,  44}},
+    {TKind::Edit,         "OverEdit1",        "",                     {  6,  18,  80,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 12, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",        "称号",                 {292,   4,  92,  44}},
+    {TKind::Edit,         "OverEdit2",        "",                     {  6,  18,  80,  20}, "GroupBox2", {.Bind = bind::TextEdit, .Value = Member<&R::Title>(), .Tag = 12}},
+    {TKind::GroupBox,     "GroupBox3",        "步行图",               {196,  52,  72, 140}},
+    {TKind::ScrollFrame,  "ScrollFrameChar",  "",                     {  8,  16,  56,  64}, "GroupBox3"},
+    {TKind::Button,       "ButtonChar",       "设定",                 {  8,  86,  56,  22}, "GroupBox3", {.Handler = &Call<&F::ButtonCharClick>}},
+    {TKind::CheckBox,     "CheckBox1",        "半透明",               {  6, 114,  62,  18}, "GroupBox3", {.Bind = bind::Check, .Value = Member<&R::Translucent>(), .Handler = &Call<&F::Timer1Repaint>}},
+    {TKind::GroupBox,     "GroupBox4",        "脸谱图",               {272,  52, 112, 140}},
+    {TKind::ScrollFrame,  "ScrollFrameFace",  "",                     {  8,  16,  96,  96}, "GroupBox4"},
+    {TKind::Button,       "ButtonFace",       "设定",                 {  8, 114,  96,  22}, "GroupBox4", {.Handler = &Call<&F::ButtonFaceClick>}},
+    {TKind::GroupBox,     "GroupBox5",        "初期等级",             {196, 196,  92,  44}},
+    {TKind::DialEdit,     "DialEdit1",        "1..99",                {  6,  18,  80,  20}, "GroupBox5", {.Bind = bind::Dial, .Value = Member<&R::InitialLevel>(), .Handler = &Call<&F::InitialLevelChanged>}},
+    {TKind::GroupBox,     "GroupBox6",        "最高等级",             {292, 196,  92,  44}},
+    {TKind::DialEdit,     "DialEdit2",        "1..99",                {  6,  18,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::MaxLevel>(), .Handler = &Call<&F::MaxLevelChanged>}},
+    {TKind::GroupBox,     "GroupBox7",        "必杀机率",             {196, 244, 188,  44}},
+    {TKind::CheckBox,     "CheckBox2",        "",                     {  8,  19,  18,  18}, "GroupBox7", {.Bind = bind::Check, .Value = Member<&R::CanCritical>()}},
+    {TKind::DialEdit,     "DialEdit3",        "1..100",               { 28,  18,  64,  20}, "GroupBox7", {.Bind = bind::Dial, .Value = Member<&R::CriticalRate>(), .Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
+    {TKind::Label,        "Label1",           "回中1回",              { 98,  21,  80,  14}, "GroupBox7", {.Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox8",        "选项",                 {196, 292, 188,  64}},
+    {TKind::CheckBox,     "CheckBox3",        "双刀流",               {  8,  18,  88,  18}, "GroupBox8", {.Bind = bind::Check, .Value = Member<&R::TwoWeapons>(), .Handler = &Call<&F::TwoWeaponsChanged>}},
+    {TKind::CheckBox,     "CheckBox4",        "固定装备",             { 96,  18,  88,  18}, "GroupBox8", {.Bind = bind::Check, .Value = Member<&R::FixedEquipment>()}},
+    {TKind::CheckBox,     "CheckBox5",        "AI控制行动",           {  8,  40,  88,  18}, "GroupBox8", {.Bind = bind::Check, .Value = Member<&R::AiControl>()}},
+    {TKind::CheckBox,     "CheckBox6",        "加强防御",             { 96,  40,  88,  18}, "GroupBox8", {.Bind = bind::Check, .Value = Member<&R::StrongDefense>()}},
+    {TKind::GroupBox,     "GroupBox9",        "经验值曲线",           {196, 360, 188, 100}},
+    {TKind::Label,        "Panel2",           "",                     {  8,  18, 172,  44}, "GroupBox9"},
+    {TKind::Button,       "ButtonExp",        "设定",                 {  8,  68,  80,  24}, "GroupBox9", {.Handler = &Call<&F::ButtonExpClick>}},
+    {TKind::GroupBox,     "GroupBox10",       "初期装备",             {388,   4, 184, 140}},
+    {TKind::Label,        "LabelEquip1",      "武器",                 {  8,  21,  40,  14}, "GroupBox10"},
+    {TKind::ComboBox,     "ComboBox1",        "",                     { 50,  18, 126,  20}, "GroupBox10", {.Handler = &Call<&F::ComboBox1Change>}},
+    {TKind::Label,        "LabelEquip2",      "盾牌:",                {  8,  45,  40,  14}, "GroupBox10"},
+    {TKind::ComboBox,     "ComboBox2",        "",                     { 50,  42, 126,  20}, "GroupBox10", {.Handler = &Call<&F::ComboBox2Change>}},
+    {TKind::Label,        "LabelEquip3",      "铠甲",                 {  8,  69,  40,  14}, "GroupBox10"},
+    {TKind::ComboBox,     "ComboBox3",        "",                     { 50,  66, 126,  20}, "GroupBox10", {.Handler = &Call<&F::ComboBox3Change>}},
+    {TKind::Label,        "LabelEquip4",      "头盔",                 {  8,  93,  40,  14}, "GroupBox10"},
+    {TKind::ComboBox,     "ComboBox4",        "",                     { 50,  90, 126,  20}, "GroupBox10", {.Handler = &Call<&F::ComboBox4Change>}},
+    {TKind::Label,        "LabelEquip5",      "装饰",                 {  8, 117,  40,  14}, "GroupBox10"},
+    {TKind::ComboBox,     "ComboBox5",        "",                     { 50, 114, 126,  20}, "GroupBox10", {.Handler = &Call<&F::ComboBox5Change>}},
+    {TKind::GroupBox,     "GroupBox11",       "空手攻击时的战斗动画", {388, 148, 184,  44}},
+    {TKind::ComboBox,     "ComboBox6",        "",                     {  8,  18, 168,  20}, "GroupBox11", {.Bind = bind::TableCombo, .Value = Member<&R::UnarmedAnimation>(), .Table = &Animations}},
+    {TKind::GroupBox,     "GroupBox12",       "职业",                 {388, 196, 184,  72}},
+    {TKind::ComboBox,     "ComboBox7",        "",                     {  8,  18, 168,  20}, "GroupBox12", {.Bind = bind::IdCombo, .Value = Member<&R::ClassId>(), .Tag = 0, .Handler = &Call<&F::ClassChanged>, .Rows = &ClassOrNoneRows}},
+    {TKind::Button,       "ButtonJobReflect", "职业反映",             {  8,  44, 168,  22}, "GroupBox12", {.Enabled = When(&kClassOfTable, 1), .Flags = efPlainEnable, .Handler = &Call<&F::ButtonJobReflectClick>}},
+    {TKind::GroupBox,     "GroupBox13",       "战斗动画",             {388, 272, 184,  72}},
+    {TKind::ComboBox,     "ComboBox9",        "",                     {  8,  18, 112,  20}, "GroupBox13", {.Bind = bind::TableCombo, .Value = Member<&R::BattlerAnimation>(), .Table = &BattlerSets, .Handler = &Call<&F::BattlerChanged>}},
+    {TKind::PaintBox,     "PaintBoxBattler",  "",                     {128,  16,  48,  48}, "GroupBox13", {.Handler = &Call<&F::PaintBoxBattlerPaint>}},
+    {TKind::GroupBox,     "GroupBox14",       "特殊技能",             {388, 348, 184, 112}},
+    {TKind::RowList,      "ListView1",        "",                     {  8,  16, 168,  90}, "GroupBox14"},
+    {TKind::GroupBox,     "GroupBoxCurve0",   "最大HP值",             {576,   4, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve0",   "",                     {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve0"},
+    {TKind::GroupBox,     "GroupBoxCurve1",   "最大MP值",             {688,   4, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve1",   "",                     {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve1"},
+    {TKind::GroupBox,     "GroupBoxCurve2",   "攻击力",               {576,  82, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve2",   "",                     {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve2"},
+    {TKind::GroupBox,     "GroupBoxCurve3",   "防御力",               {688,  82, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve3",   "",                     {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve3"},
+    {TKind::GroupBox,     "GroupBoxCurve4",   "精神力",               {576, 160, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve4",   "",                     {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve4"},
+    {TKind::GroupBox,     "GroupBoxCurve5",   "敏捷力",               {688, 160, 108,  78}},
+    {TKind::PaintBox,     "PaintBoxCurve5",   "",                     {  4,  16, kThumbWidth, kThumbHeight}, "GroupBoxCurve5"},
+    {TKind::GroupBox,     "GroupBox15",       "状态有效度",           {576, 242, 108, 218}},
+    {TKind::MarkListBox,  "MarkListBox1",     "",                     {  4,  16, 100, 198}, "GroupBox15"},
+    {TKind::GroupBox,     "GroupBox16",       "属性有效度",           {688, 242, 108, 218}},
+    {TKind::MarkListBox,  "MarkListBox2",     "",                     {  4,  16, 100, 198}, "GroupBox16"},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBPlayer(); },
+                           .Format = 574,
+                           .Memory = &DataBaseMemory().Player,
+                           .Menu = {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"主角", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 } // namespace
 
-TFormEDPlayer::TFormEDPlayer(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    // clang-format off
-    BuildForm<F>(*this, {"主角", kPageWidth, kPageHeight}, {
-        // kind               name                                        caption           left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),           "",                 8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                                "",                 8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                                "名称",           196,   4,  92,  44},
-        {TKind::Edit,         "OverEdit1",                                "",                 6,  18,  80,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                                "称号",           292,   4,  92,  44},
-        {TKind::Edit,         "OverEdit2",                                "",                 6,  18,  80,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                                "步行图",         196,  52,  72, 140},
-        {TKind::ScrollFrame,  Stored("ScrollFrameChar", &F::ScrollFrameChar), "",            8,  16,  56,  64, 0, nullptr, "GroupBox3"},
-        {TKind::Button,       "ButtonChar",                               "设定",             8,  86,  56,  22, 0, &F::ButtonCharClick, "GroupBox3"},
-        {TKind::CheckBox,     "CheckBox1",                                "半透明",           6, 114,  62,  18, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                "脸谱图",         272,  52, 112, 140},
-        {TKind::ScrollFrame,  Stored("ScrollFrameFace", &F::ScrollFrameFace), "",            8,  16,  96,  96, 0, nullptr, "GroupBox4"},
-        {TKind::Button,       "ButtonFace",                               "设定",             8, 114,  96,  22, 0, &F::ButtonFaceClick, "GroupBox4"},
-        {TKind::GroupBox,     "GroupBox5",                                "初期等级",       196, 196,  92,  44},
-        {TKind::DialEdit,     Stored("DialEdit1", &F::DialEdit1),         "1..99",            6,  18,  80,  20, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",                                "最高等级",       292, 196,  92,  44},
-        {TKind::DialEdit,     Stored("DialEdit2", &F::DialEdit2),         "1..99",            6,  18,  80,  20, 0, nullptr, "GroupBox6"},
-        {TKind::GroupBox,     "GroupBox7",                                "必杀机率",       196, 244, 188,  44},
-        {TKind::CheckBox,     "CheckBox2",                                "",                 8,  19,  18,  18, 0, nullptr, "GroupBox7"},
-        {TKind::DialEdit,     Stored("DialEdit3", &F::DialEdit3),         "1..100",          28,  18,  64,  20, 0, nullptr, "GroupBox7"},
-        {TKind::Label,        Stored("Label1", &F::Label1),               "回中1回",         98,  21,  80,  14, 0, nullptr, "GroupBox7"},
-        {TKind::GroupBox,     "GroupBox8",                                "选项",           196, 292, 188,  64},
-        {TKind::CheckBox,     "CheckBox3",                                "双刀流",           8,  18,  88,  18, 0, nullptr, "GroupBox8"},
-        {TKind::CheckBox,     "CheckBox4",                                "固定装备",        96,  18,  88,  18, 0, nullptr, "GroupBox8"},
-        {TKind::CheckBox,     "CheckBox5",                                "AI控制行动",       8,  40,  88,  18, 0, nullptr, "GroupBox8"},
-        {TKind::CheckBox,     "CheckBox6",                                "加强防御",        96,  40,  88,  18, 0, nullptr, "GroupBox8"},
-        {TKind::GroupBox,     "GroupBox9",                                "经验值曲线",     196, 360, 188, 100},
-        {TKind::Label,        Stored("Panel2", &F::Panel2),               "",                 8,  18, 172,  44, 0, nullptr, "GroupBox9"},
-        {TKind::Button,       "ButtonExp",                                "设定",             8,  68,  80,  24, 0, &F::ButtonExpClick, "GroupBox9"},
-        {TKind::GroupBox,     "GroupBox10",                               "初期装备",       388,   4, 184, 140},
-        {TKind::Label,        "LabelEquip1",                              "武器",             8,  21,  40,  14, 0, nullptr, "GroupBox10"},
-        {TKind::ComboBox,     Stored("ComboBox1", &F::EquipBoxes, 0),     "",                50,  18, 126,  20, 0, &F::ComboBox1Change, "GroupBox10"},
-        {TKind::Label,        Stored("LabelEquip2", &F::LabelEquip2),     "盾牌:",            8,  45,  40,  14, 0, nullptr, "GroupBox10"},
-        {TKind::ComboBox,     Stored("ComboBox2", &F::EquipBoxes, 1),     "",                50,  42, 126,  20, 0, &F::ComboBox2Change, "GroupBox10"},
-        {TKind::Label,        "LabelEquip3",                              "铠甲",             8,  69,  40,  14, 0, nullptr, "GroupBox10"},
-        {TKind::ComboBox,     Stored("ComboBox3", &F::EquipBoxes, 2),     "",                50,  66, 126,  20, 0, &F::ComboBox3Change, "GroupBox10"},
-        {TKind::Label,        "LabelEquip4",                              "头盔",             8,  93,  40,  14, 0, nullptr, "GroupBox10"},
-        {TKind::ComboBox,     Stored("ComboBox4", &F::EquipBoxes, 3),     "",                50,  90, 126,  20, 0, &F::ComboBox4Change, "GroupBox10"},
-        {TKind::Label,        "LabelEquip5",                              "装饰",             8, 117,  40,  14, 0, nullptr, "GroupBox10"},
-        {TKind::ComboBox,     Stored("ComboBox5", &F::EquipBoxes, 4),     "",                50, 114, 126,  20, 0, &F::ComboBox5Change, "GroupBox10"},
-        {TKind::GroupBox,     "GroupBox11",                               "空手攻击时的战斗动画", 388, 148, 184, 44},
-        {TKind::ComboBox,     "ComboBox6",                                "",                 8,  18, 168,  20, 0, nullptr, "GroupBox11"},
-        {TKind::GroupBox,     "GroupBox12",                               "职业",           388, 196, 184,  72},
-        {TKind::ComboBox,     "ComboBox7",                                "",                 8,  18, 168,  20, 0, nullptr, "GroupBox12"},
-        {TKind::Button,       Stored("ButtonJobReflect", &F::ButtonJobReflect), "职业反映",   8,  44, 168,  22, 0, &F::ButtonJobReflectClick, "GroupBox12"},
-        {TKind::GroupBox,     "GroupBox13",                               "战斗动画",       388, 272, 184,  72},
-        {TKind::ComboBox,     "ComboBox9",                                "",                 8,  18, 112,  20, 0, nullptr, "GroupBox13"},
-        {TKind::PaintBox,     Stored("PaintBoxBattler", &F::PaintBoxBattler), "",           128,  16,  48,  48, 0, &F::PaintBoxBattlerPaint, "GroupBox13"},
-        {TKind::GroupBox,     "GroupBox14",                               "特殊技能",       388, 348, 184, 112},
-        {TKind::RowList,      Stored("ListView1", &F::ListView1),         "",                 8,  16, 168,  90, 0, nullptr, "GroupBox14"},
-        {TKind::GroupBox,     "GroupBoxCurve0",                           "最大HP值",       576,   4, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve0", &F::PaintBoxCurve, 0), "",             4,  16, TCurveThumbs::kWidth, TCurveThumbs::kHeight, 0, nullptr, "GroupBoxCurve0"},
-        {TKind::GroupBox,     "GroupBoxCurve1",                           "最大MP值",       688,   4, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve1", &F::PaintBoxCurve, 1), "",             4,  16, TCurveThumbs::kWidth, TCurveThumbs::kHeight, 0, nullptr, "GroupBoxCurve1"},
-        {TKind::GroupBox,     "GroupBoxCurve2",                           "攻击力",         576,  82, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve2", &F::PaintBoxCurve, 2), "",             4,  16, TCurveThumbs::kWidth, TCurveThumbs::kHeight, 0, nullptr, "GroupBoxCurve2"},
-        {TKind::GroupBox,     "GroupBoxCurve3",                           "防御力",         688,  82, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve3", &F::PaintBoxCurve, 3), "",             4,  16, TCurveThumbs::kWidth, TCurveThumbs::kHeight, 0, nullptr, "GroupBoxCurve3"},
-        {TKind::GroupBox,     "GroupBoxCurve4",                           "精神力",         576, 160, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve4", &F::PaintBoxCurve, 4), "",             4,  16, TCurveThumbs::kWidth, TCurveThumbs::kHeight, 0, nullptr, "GroupBoxCurve4"},
-        {TKind::GroupBox,     "GroupBoxCurve5",                           "敏捷力",         688, 160, 108,  78},
-        {TKind::PaintBox,     Stored("PaintBoxCurve5", &F::PaintBoxCurve, 5), "",             4,  16, TCurveThumbs::kWidth, TCurveThumbs::kHeight, 0, nullptr, "GroupBoxCurve5"},
-        {TKind::GroupBox,     "GroupBox15",                               "状态有效度",     576, 242, 108, 218},
-        {TKind::MarkListBox,  Stored("MarkListBox1", &F::MarkListBox1),   "",                 4,  16, 100, 198, 0, nullptr, "GroupBox15"},
-        {TKind::GroupBox,     "GroupBox16",                               "属性有效度",     688, 242, 108, 218},
-        {TKind::MarkListBox,  Stored("MarkListBox2", &F::MarkListBox2),   "",                 4,  16, 100, 198, 0, nullptr, "GroupBox16"},
-    });
-    // clang-format on
+TFormEDPlayer::TFormEDPlayer(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "ScrollFrameChar"), ScrollFrameChar);
+    StoreControl(RowNamed(kRows, "ScrollFrameFace"), ScrollFrameFace);
+    StoreControl(RowNamed(kRows, "DialEdit1"), DialEdit1);
+    StoreControl(RowNamed(kRows, "DialEdit2"), DialEdit2);
+    StoreControl(RowNamed(kRows, "DialEdit3"), DialEdit3);
+    StoreControl(RowNamed(kRows, "Label1"), Label1);
+    StoreControl(RowNamed(kRows, "Panel2"), Panel2);
+    StoreControl(RowNamed(kRows, "ComboBox1"), EquipBoxes[0]);
+    StoreControl(RowNamed(kRows, "ComboBox2"), EquipBoxes[1]);
+    StoreControl(RowNamed(kRows, "ComboBox3"), EquipBoxes[2]);
+    StoreControl(RowNamed(kRows, "ComboBox4"), EquipBoxes[3]);
+    StoreControl(RowNamed(kRows, "ComboBox5"), EquipBoxes[4]);
+    StoreControl(RowNamed(kRows, "LabelEquip2"), LabelEquip2);
+    StoreControl(RowNamed(kRows, "ButtonJobReflect"), ButtonJobReflect);
+    StoreControl(RowNamed(kRows, "PaintBoxBattler"), PaintBoxBattler);
+    StoreControl(RowNamed(kRows, "ListView1"), ListView1);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve0"), PaintBoxCurve[0]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve1"), PaintBoxCurve[1]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve2"), PaintBoxCurve[2]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve3"), PaintBoxCurve[3]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve4"), PaintBoxCurve[4]);
+    StoreControl(RowNamed(kRows, "PaintBoxCurve5"), PaintBoxCurve[5]);
+    StoreControl(RowNamed(kRows, "MarkListBox1"), MarkListBox1);
+    StoreControl(RowNamed(kRows, "MarkListBox2"), MarkListBox2);
     Panel2->setWordWrap(true);
     Panel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -237,8 +249,6 @@ void TFormEDPlayer::UpdateView() {
     TUpdating updating(*this);
     Panel2->setText(QString::asprintf("基本值 = %d ; 增加度 = %d ; 修正值 = %d", int(actor->ExpBase),
                                       int(actor->ExpIncrease), int(actor->ExpCorrection)));
-    ButtonJobReflect->setEnabled(actor->ClassId >= 1 && actor->ClassId <= DBJob().Count());
-    EnableControls(actor->CanCritical != 0, {DialEdit3, Label1}, TDisabledValue::Kept);
     LabelEquip2->setText(actor->TwoWeapons ? QStringLiteral("武器 :") : QStringLiteral("盾牌:"));
     ShowRankLists();
 }

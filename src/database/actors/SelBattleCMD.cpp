@@ -20,15 +20,34 @@ namespace zev {
 namespace {
 
 using R = TNoxBattleCMDItem;
+using F = TFormSelBattleCMD;
+
+constexpr int32_t kKinds[] = {0, 1, 2, 3, 4, 5, 6};
+
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",     "",         {  8,   8, 160, 252}},
+    {TKind::Button,       "ButtonMax",    "",         {  8, 264, 160,  24}},
+    {TKind::Label,        "Label1",       "",         {176,  12, 176,  16}},
+    {TKind::GroupBox,     "GroupBox1",    "名称",     {176,  32, 176,  48}},
+    {TKind::Edit,         "OverEdit1",    "",         {  8,  20, 160,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 10, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",    "用途",     {176,  86, 176,  48}},
+    {TKind::ComboBox,     "ComboBox",     "攻击\n特殊技能\n特殊技能(细分用)\n防御\n物品\n逃走\n特殊(事件用)", {8, 20, 160, 22}, "GroupBox2", {.Bind = bind::WordCombo, .Value = Member<&R::Kind>(), .Entries = kKinds}},
+    {TKind::Button,       "ButtonOk",     "确定(&O)", {176, 264,  84,  24}, nullptr, {.Flags = cfDefault | cfModalOk, .Handler = &Call<&F::ButtonOkClick>}},
+    {TKind::Button,       "ButtonCancel", "取消",     {268, 264,  84,  24}, nullptr, {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
 
 // The declaration names no table and no memory: the dialog lists its copy, and only
 // OK stores the list position.
-const TEntryListDecl kList{
-    nullptr, 589, nullptr, {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"}, "变更最大值"};
-
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 10), pagebind::Combo<&R::Kind>("ComboBox", {0, 1, 2, 3, 4, 5, 6})};
-}
+const TEntryListDecl kList{.Table = nullptr,
+                           .Format = 589,
+                           .Memory = nullptr,
+                           .Menu = {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"战斗指令", 360, 300},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 std::unique_ptr<TNoxBattleCMD> CopyOfCommands() {
     auto copy = std::make_unique<TNoxBattleCMD>();
@@ -39,23 +58,8 @@ std::unique_ptr<TNoxBattleCMD> CopyOfCommands() {
 } // namespace
 
 TFormSelBattleCMD::TFormSelBattleCMD(QWidget* owner)
-    : TEntryListPage(owner, kList, Bindings()), FCommands(CopyOfCommands()) {
-    using F = TFormSelBattleCMD;
-    // clang-format off
-    BuildForm<F>(*this, {"战斗指令", 360, 300}, {
-        // kind               name                            caption     left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList), "",          8,   8, 160, 252},
-        {TKind::Button,       "ButtonMax",                    "",          8, 264, 160,  24},
-        {TKind::Label,        Stored("Label1", &F::Label1),   "",        176,  12, 176,  16},
-        {TKind::GroupBox,     "GroupBox1",                    "名称",    176,  32, 176,  48},
-        {TKind::Edit,         "OverEdit1",                    "",          8,  20, 160,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                    "用途",    176,  86, 176,  48},
-        {TKind::ComboBox,     "ComboBox",
-         "攻击\n特殊技能\n特殊技能(细分用)\n防御\n物品\n逃走\n特殊(事件用)",     8,  20, 160,  22, 0, nullptr, "GroupBox2"},
-        {TKind::Button,       "ButtonOk",     "确定(&O)", 176, 264,  84,  24, cfDefault | cfModalOk, &F::ButtonOkClick},
-        {TKind::Button,       "ButtonCancel", "取消",     268, 264,  84,  24, cfCancel | cfModalCancel},
-    });
-    // clang-format on
+    : TEntryListPage(owner, kList, kRows), FCommands(CopyOfCommands()) {
+    StoreControl(RowNamed(kRows, "Label1"), Label1);
     Start();
     const TListMemory& memory = DataBaseMemory().BattleCommand;
     RestoreListPosition(*DataList, memory.TopIndex, memory.ItemIndex);
