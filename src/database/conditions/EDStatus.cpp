@@ -6,7 +6,6 @@
 
 #include "controls/BoardImage.h"
 #include "controls/ColorPicker.h"
-#include "controls/EditorPaint.h"
 #include "controls/FakeGroupBox.h"
 #include "controls/FormBuilder.h"
 #include "controls/ScrollFrame.h"
@@ -21,7 +20,6 @@
 #include "ZEV_RT/ND_System.h"
 #include "ZEV_RT/RuntimeData.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,65 +30,129 @@ namespace zev {
 namespace {
 
 using R = TNoxStatusItem;
+using V = TConditionView;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBStatus(); },
-                           581,
-                           &DataBaseMemory().Status,
-                           {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
+// The knocked-out condition is the table's first entry.
+bool IsKnockedOut(const TCatalogItem& r) { return DBStatus().Items(0) == &r; }
 
-// The pose edit shows the 0-based pose + 1; a change reloads the preview.
-TFieldBinding PoseDial(const char* component) {
-    TFieldBinding b = pagebind::Dial<&R::BattlerAnimation>(component, 1);
-    b.After = [](TEntryListPage& page) { static_cast<TFormEDStatus&>(page).ReloadPose(); };
-    return b;
-}
+// A part of the condition's view as a key: 1 while the view enables the part.
+template <bool TConditionView::*Part>
+constexpr TMemberKey kViewPart{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    return ConditionView(static_cast<const R&>(r), IsKnockedOut(r)).*Part ? 1 : 0;
+}};
+// The rule of the controls of a part of the view.
+template <bool TConditionView::*Part>
+constexpr TWhen kWhileViewed = When(&kViewPart<Part>, 1);
 
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 8),
-            pagebind::Combo<&R::StatusKind>("ComboBox1", {0, 1}),
-            pagebind::ColorPicker<&R::Colour>("ColorPicker1"),
-            pagebind::Dial<&R::Priority>("DialEdit1"),
-            pagebind::Combo<&R::Restriction>("ComboBox2", {0, 1, 2, 3}),
-            pagebind::Dial<&R::RateA>("DialEdit2"),
-            pagebind::Dial<&R::RateB>("DialEdit3"),
-            pagebind::Dial<&R::RateC>("DialEdit4"),
-            pagebind::Dial<&R::RateD>("DialEdit5"),
-            pagebind::Dial<&R::RateE>("DialEdit6"),
-            pagebind::Dial<&R::RecoveryTurns>("DialEdit7"),
-            pagebind::Dial<&R::RecoveryChance>("DialEdit8"),
-            pagebind::Dial<&R::ShockRecovery>("DialEdit9"),
-            pagebind::Radio<&R::ParamChange>("RadioButton1", 0),
-            pagebind::Radio<&R::ParamChange>("RadioButton2", 1),
-            pagebind::Radio<&R::ParamChange>("RadioButton3", 2),
-            pagebind::Check<&R::AffectAttack>("CheckBox1"),
-            pagebind::Check<&R::AffectDefense>("CheckBox2"),
-            pagebind::Check<&R::AffectMind>("CheckBox3"),
-            pagebind::Check<&R::AffectAgility>("CheckBox4"),
-            pagebind::Dial<&R::HitRate>("DialEdit10"),
-            pagebind::Check<&R::EvadeAll>("CheckBox5"),
-            pagebind::Check<&R::ReflectMagic>("CheckBox6"),
-            pagebind::Check<&R::FixedEquipment>("CheckBox7"),
-            pagebind::Check<&R::RestrictPhysical>("CheckBox8"),
-            pagebind::Dial<&R::PhysicalLimit>("DialEdit12"),
-            pagebind::Check<&R::RestrictMental>("CheckBox9"),
-            pagebind::Dial<&R::MentalLimit>("DialEdit13"),
-            pagebind::Radio<&R::HpChangeKind>("RadioButton4", 0),
-            pagebind::Radio<&R::HpChangeKind>("RadioButton5", 1),
-            pagebind::Radio<&R::HpChangeKind>("RadioButton6", 2),
-            pagebind::Dial<&R::HpBattlePercent>("DialEdit14"),
-            pagebind::Dial<&R::HpBattlePoints>("DialEdit15"),
-            pagebind::Dial<&R::HpMapSteps>("DialEdit16"),
-            pagebind::Dial<&R::HpMapPoints>("DialEdit17"),
-            pagebind::Radio<&R::MpChangeKind>("RadioButton7", 0),
-            pagebind::Radio<&R::MpChangeKind>("RadioButton8", 1),
-            pagebind::Radio<&R::MpChangeKind>("RadioButton9", 2),
-            pagebind::Dial<&R::MpBattlePercent>("DialEdit18"),
-            pagebind::Dial<&R::MpBattlePoints>("DialEdit19"),
-            pagebind::Dial<&R::MpMapSteps>("DialEdit20"),
-            pagebind::Dial<&R::MpMapPoints>("DialEdit21"),
-            PoseDial("DialEdit11")};
-}
+// A part the view disables still shows its values. A group box whose controls all
+// follow its part carries the rule alone; the pose edit shows the stored pose + 1.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",         "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",        "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",        "名称",               {196,   4, 140,  48}},
+    {TKind::Edit,         "OverEdit1",        "",                   {  8,  20, 124,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 8, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",        "使用种类",           {340,   4, 140,  48}},
+    {TKind::ComboBox,     "ComboBox1",        "战斗时有效\n移动时有效",{  8,  20, 124,  20}, "GroupBox2", {.Bind = bind::WordCombo, .Value = Member<&R::StatusKind>()}},
+    {TKind::GroupBox,     "GroupBox3",        "表示色",             {484,   4, 140,  48}},
+    {TKind::ColorPicker,  "ColorPicker1",     "",                   {  8,  20, 121,  20}, "GroupBox3", {.Bind = bind::ColorPicker, .Value = Member<&R::Colour>()}},
+    {TKind::GroupBox,     "GroupBox4",        "优先度",             {628,   4, 164,  48}, nullptr, {.Enabled = kWhileViewed<&V::Priority>, .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit1",        "0..100",             {  8,  20, 148,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::Priority>()}},
+    {TKind::GroupBox,     "GroupBox5",        "行动限制",           {196,  56, 140,  48}, nullptr, {.Enabled = kWhileViewed<&V::Restriction>, .Flags = efPlainEnable}},
+    {TKind::ComboBox,     "ComboBox2",        "没有限制\n无法行动\n敌方一般攻击\n我方一般攻击",{  8,  20, 124,  20}, "GroupBox5", {.Bind = bind::WordCombo, .Value = Member<&R::Restriction>()}},
+    {TKind::GroupBox,     "GroupBox6",        "异常发生率",         {196, 108, 140, 160}},
+    {TKind::Label,        "ImageA",           "",                   { 10,  24,  16,  16}, "GroupBox6"},
+    {TKind::DialEdit,     "DialEdit2",        "0..100",             { 32,  22,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::RateA>()}},
+    {TKind::Label,        "Label2",           "%",                  {116,  25,  16,  14}, "GroupBox6"},
+    {TKind::Label,        "ImageB",           "",                   { 10,  52,  16,  16}, "GroupBox6"},
+    {TKind::DialEdit,     "DialEdit3",        "0..100",             { 32,  50,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::RateB>()}},
+    {TKind::Label,        "Label3",           "%",                  {116,  53,  16,  14}, "GroupBox6"},
+    {TKind::Label,        "ImageC",           "",                   { 10,  80,  16,  16}, "GroupBox6"},
+    {TKind::DialEdit,     "DialEdit4",        "0..100",             { 32,  78,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::RateC>()}},
+    {TKind::Label,        "Label4",           "%",                  {116,  81,  16,  14}, "GroupBox6"},
+    {TKind::Label,        "ImageD",           "",                   { 10, 108,  16,  16}, "GroupBox6"},
+    {TKind::DialEdit,     "DialEdit5",        "0..100",             { 32, 106,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::RateD>()}},
+    {TKind::Label,        "Label5",           "%",                  {116, 109,  16,  14}, "GroupBox6"},
+    {TKind::Label,        "ImageE",           "",                   { 10, 136,  16,  16}, "GroupBox6"},
+    {TKind::DialEdit,     "DialEdit6",        "0..100",             { 32, 134,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::RateE>()}},
+    {TKind::Label,        "Label6",           "%",                  {116, 137,  16,  14}, "GroupBox6"},
+    {TKind::GroupBox,     "GroupBox7",        "治疗方式",           {340,  56, 284, 120}, nullptr, {.Enabled = kWhileViewed<&V::Recovery>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox8",        "自然治疗",           {  8,  16, 268,  52}, "GroupBox7"},
+    {TKind::Label,        "Label7",           "HP值",               {  8,  22,  30,  14}, "GroupBox8"},
+    {TKind::DialEdit,     "DialEdit7",        "0..999",             { 38,  20,  48,  20}, "GroupBox8", {.Bind = bind::Dial, .Value = Member<&R::RecoveryTurns>()}},
+    {TKind::Label,        "Label8",           "回合持续",           { 88,  22,  50,  14}, "GroupBox8"},
+    {TKind::DialEdit,     "DialEdit8",        "0..100",             {140,  20,  48,  20}, "GroupBox8", {.Bind = bind::Dial, .Value = Member<&R::RecoveryChance>()}},
+    {TKind::Label,        "Label9",           "% 的治疗机率",       {190,  22,  76,  14}, "GroupBox8"},
+    {TKind::GroupBox,     "GroupBox9",        "冲击治疗",           {  8,  70, 268,  44}, "GroupBox7"},
+    {TKind::Label,        "Label10",          "受到物理攻击时会有", {  8,  20, 110,  14}, "GroupBox9"},
+    {TKind::DialEdit,     "DialEdit9",        "0..100",             {120,  18,  56,  20}, "GroupBox9", {.Bind = bind::Dial, .Value = Member<&R::ShockRecovery>()}},
+    {TKind::Label,        "Label11",          "%的治疗机率",        {180,  20,  80,  14}, "GroupBox9"},
+    {TKind::GroupBox,     "GroupBox10",       "变更能力值",         {340, 180, 284,  68}, nullptr, {.Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton1",     "减半",               {  8,  18,  60,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 0, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton2",     "倍增",               { 80,  18,  60,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 1, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton3",     "没变化",             {152,  18,  70,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 2, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox1",        "攻击力",             {  8,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectAttack>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox2",        "防御力",             { 74,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectDefense>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox3",        "精神力",             {140,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectMind>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox4",        "敏捷力",             {206,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectAgility>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox11",       "命中变化值",         {628,  56, 164,  48}, nullptr, {.Enabled = kWhileViewed<&V::HitRate>, .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit10",       "0..100",             {  8,  20, 120,  20}, "GroupBox11", {.Bind = bind::Dial, .Value = Member<&R::HitRate>()}},
+    {TKind::Label,        "Label14",          "%",                  {132,  23,  16,  14}, "GroupBox11"},
+    {TKind::GroupBox,     "GroupBox12",       "选项",               {628, 108, 164,  84}, nullptr, {.Enabled = kWhileViewed<&V::Options>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox5",        "攻击完全回避",       {  8,  18, 150,  18}, "GroupBox12", {.Bind = bind::Check, .Value = Member<&R::EvadeAll>()}},
+    {TKind::CheckBox,     "CheckBox6",        "反射魔法",           {  8,  38, 150,  18}, "GroupBox12", {.Bind = bind::Check, .Value = Member<&R::ReflectMagic>()}},
+    {TKind::CheckBox,     "CheckBox7",        "固定装备的物品",     {  8,  58, 150,  18}, "GroupBox12", {.Bind = bind::Check, .Value = Member<&R::FixedEquipment>()}},
+    {TKind::GroupBox,     "GroupBox13",       "限制可用的特殊技能", {196, 272, 296,  68}, nullptr, {.Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox8",        "打击关系度",         {  8,  20,  90,  18}, "GroupBox13", {.Bind = bind::Check, .Value = Member<&R::RestrictPhysical>(), .Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit12",       "0..999",             {100,  18,  64,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::PhysicalLimit>(), .Enabled = kWhileViewed<&V::PhysicalLimit>, .Flags = efPlainEnable}},
+    {TKind::Label,        "Label12",          "以上的特殊技能",     {170,  21, 110,  14}, "GroupBox13", {.Enabled = kWhileViewed<&V::PhysicalLimit>, .Flags = efPlainEnable}},
+    {TKind::CheckBox,     "CheckBox9",        "精神关系度",         {  8,  44,  90,  18}, "GroupBox13", {.Bind = bind::Check, .Value = Member<&R::RestrictMental>(), .Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit13",       "0..999",             {100,  42,  64,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::MentalLimit>(), .Enabled = kWhileViewed<&V::MentalLimit>, .Flags = efPlainEnable}},
+    {TKind::Label,        "Label13",          "以上的特殊技能",     {170,  45, 110,  14}, "GroupBox13", {.Enabled = kWhileViewed<&V::MentalLimit>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox14",       "HP",                 {196, 344, 296, 116}},
+    {TKind::RadioButton,  "RadioButton4",     "减少",               {  8,  16,  60,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 0, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton5",     "增加",               { 80,  16,  60,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 1, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton6",     "没变化",             {152,  16,  70,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 2, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBoxHpBattle", "",                   {  8,  36, 280,  38}, "GroupBox14", {.Enabled = kWhileViewed<&V::HpBattle>, .Flags = efPlainEnable}},
+    {TKind::Label,        "Label15",          "最大的",             {  8,  16,  40,  14}, "GroupBoxHpBattle"},
+    {TKind::DialEdit,     "DialEdit14",       "0..100",             { 50,  14,  56,  20}, "GroupBoxHpBattle", {.Bind = bind::Dial, .Value = Member<&R::HpBattlePercent>()}},
+    {TKind::Label,        "Label16",          "% +",                {110,  16,  24,  14}, "GroupBoxHpBattle"},
+    {TKind::DialEdit,     "DialEdit15",       "0..999",             {136,  14,  56,  20}, "GroupBoxHpBattle", {.Bind = bind::Dial, .Value = Member<&R::HpBattlePoints>()}},
+    {TKind::Label,        "Label17",          "点",                 {196,  16,  20,  14}, "GroupBoxHpBattle"},
+    {TKind::GroupBox,     "GroupBoxHpMap",    "",                   {  8,  76, 280,  38}, "GroupBox14", {.Enabled = kWhileViewed<&V::HpMap>, .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit16",       "0..100",             {  8,  14,  56,  20}, "GroupBoxHpMap", {.Bind = bind::Dial, .Value = Member<&R::HpMapSteps>()}},
+    {TKind::Label,        "Label18",          "步减少",             { 68,  16,  40,  14}, "GroupBoxHpMap"},
+    {TKind::DialEdit,     "DialEdit17",       "0..999",             {110,  14,  56,  20}, "GroupBoxHpMap", {.Bind = bind::Dial, .Value = Member<&R::HpMapPoints>()}},
+    {TKind::Label,        "Label19",          "点",                 {170,  16,  20,  14}, "GroupBoxHpMap"},
+    {TKind::GroupBox,     "GroupBox15",       "MP",                 {496, 344, 296, 116}},
+    {TKind::RadioButton,  "RadioButton7",     "减少",               {  8,  16,  60,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 0, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton8",     "增加",               { 80,  16,  60,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 1, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton9",     "没变化",             {152,  16,  70,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 2, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBoxMpBattle", "",                   {  8,  36, 280,  38}, "GroupBox15", {.Enabled = kWhileViewed<&V::MpBattle>, .Flags = efPlainEnable}},
+    {TKind::Label,        "Label20",          "最大的",             {  8,  16,  40,  14}, "GroupBoxMpBattle"},
+    {TKind::DialEdit,     "DialEdit18",       "0..100",             { 50,  14,  56,  20}, "GroupBoxMpBattle", {.Bind = bind::Dial, .Value = Member<&R::MpBattlePercent>()}},
+    {TKind::Label,        "Label21",          "% +",                {110,  16,  24,  14}, "GroupBoxMpBattle"},
+    {TKind::DialEdit,     "DialEdit19",       "0..999",             {136,  14,  56,  20}, "GroupBoxMpBattle", {.Bind = bind::Dial, .Value = Member<&R::MpBattlePoints>()}},
+    {TKind::Label,        "Label22",          "点",                 {196,  16,  20,  14}, "GroupBoxMpBattle"},
+    {TKind::GroupBox,     "GroupBoxMpMap",    "",                   {  8,  76, 280,  38}, "GroupBox15", {.Enabled = kWhileViewed<&V::MpMap>, .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit20",       "0..100",             {  8,  14,  56,  20}, "GroupBoxMpMap", {.Bind = bind::Dial, .Value = Member<&R::MpMapSteps>()}},
+    {TKind::Label,        "Label23",          "步减少",             { 68,  16,  40,  14}, "GroupBoxMpMap"},
+    {TKind::DialEdit,     "DialEdit21",       "0..999",             {110,  14,  56,  20}, "GroupBoxMpMap", {.Bind = bind::Dial, .Value = Member<&R::MpMapPoints>()}},
+    {TKind::Label,        "Label24",          "点",                 {170,  16,  20,  14}, "GroupBoxMpMap"},
+    {TKind::GroupBox,     "GroupBox16",       "角色动画",           {496, 252, 296,  88}},
+    {TKind::DialEdit,     "DialEdit11",       "1..32",              {  8,  24,  64,  20}, "GroupBox16", {.Bind = bind::Dial, .Value = Member<&R::BattlerAnimation>(), .Tag = 1, .Enabled = kWhileViewed<&V::Pose>, .Flags = efPlainEnable, .Handler = &Call<&TFormEDStatus::ReloadPose>}},
+    {TKind::ScrollFrame,  "ScrollFrame1",     "",                   { 96,  18, kConditionPreviewSize, kConditionPreviewSize}, "GroupBox16", {.Handler = &Call<&TFormEDStatus::ScrollFrame1Paint>}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBStatus(); },
+                           .Format = 581,
+                           .Memory = &DataBaseMemory().Status,
+                           .Menu = {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"状态", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 constexpr int kSystemWidth = 160, kSystemHeight = 80;
 
@@ -103,108 +165,18 @@ QString PixelColourText(const TCindralSheet& sheet, TColourPoint p) {
 
 } // namespace
 
-TFormEDStatus::TFormEDStatus(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDStatus;
-    // clang-format off
-    BuildForm<F>(*this, {"状态", kPageWidth, kPageHeight}, {
-        // kind               name            caption         left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList), "",         8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",    "",                8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",    "名称",          196,   4, 140,  48},
-        {TKind::Edit,         "OverEdit1",    "",                8,  20, 124,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",    "使用种类",      340,   4, 140,  48},
-        {TKind::ComboBox,     "ComboBox1",    "战斗时有效\n移动时有效", 8, 20, 124, 20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",    "表示色",        484,   4, 140,  48},
-        {TKind::ColorPicker,  Stored("ColorPicker1", &F::ColorPicker1), "", 8, 20, 121, 20, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     Stored("GroupBox4", &F::Viewed, vGroupBox4),    "优先度",        628,   4, 164,  48},
-        {TKind::DialEdit,     Stored("DialEdit1", &F::Viewed, vDialEdit1),    "0..100",          8,  20, 148,  20, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     Stored("GroupBox5", &F::Viewed, vGroupBox5),    "行动限制",      196,  56, 140,  48},
-        {TKind::ComboBox,     Stored("ComboBox2", &F::Viewed, vComboBox2),    "没有限制\n无法行动\n敌方一般攻击\n我方一般攻击", 8, 20, 124, 20, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,     "GroupBox6",    "异常发生率",    196, 108, 140, 160},
-        {TKind::Label,        Stored("ImageA", &F::Images, 0), "",      10,  24,  16,  16, 0, nullptr, "GroupBox6"},
-        {TKind::DialEdit,     "DialEdit2",    "0..100",         32,  22,  80,  20, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        "Label2",       "%",             116,  25,  16,  14, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        Stored("ImageB", &F::Images, 1), "",      10,  52,  16,  16, 0, nullptr, "GroupBox6"},
-        {TKind::DialEdit,     "DialEdit3",    "0..100",         32,  50,  80,  20, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        "Label3",       "%",             116,  53,  16,  14, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        Stored("ImageC", &F::Images, 2), "",      10,  80,  16,  16, 0, nullptr, "GroupBox6"},
-        {TKind::DialEdit,     "DialEdit4",    "0..100",         32,  78,  80,  20, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        "Label4",       "%",             116,  81,  16,  14, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        Stored("ImageD", &F::Images, 3), "",      10, 108,  16,  16, 0, nullptr, "GroupBox6"},
-        {TKind::DialEdit,     "DialEdit5",    "0..100",         32, 106,  80,  20, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        "Label5",       "%",             116, 109,  16,  14, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        Stored("ImageE", &F::Images, 4), "",      10, 136,  16,  16, 0, nullptr, "GroupBox6"},
-        {TKind::DialEdit,     "DialEdit6",    "0..100",         32, 134,  80,  20, 0, nullptr, "GroupBox6"},
-        {TKind::Label,        "Label6",       "%",             116, 137,  16,  14, 0, nullptr, "GroupBox6"},
-        {TKind::GroupBox,     Stored("GroupBox7", &F::Viewed, vGroupBox7),    "治疗方式",      340,  56, 284, 120},
-        {TKind::GroupBox,     Stored("GroupBox8", &F::Viewed, vGroupBox8),    "自然治疗",        8,  16, 268,  52, 0, nullptr, "GroupBox7"},
-        {TKind::Label,        Stored("Label7", &F::Viewed, vLabel7),       "HP值",            8,  22,  30,  14, 0, nullptr, "GroupBox8"},
-        {TKind::DialEdit,     Stored("DialEdit7", &F::Viewed, vDialEdit7),    "0..999",         38,  20,  48,  20, 0, nullptr, "GroupBox8"},
-        {TKind::Label,        Stored("Label8", &F::Viewed, vLabel8),       "回合持续",       88,  22,  50,  14, 0, nullptr, "GroupBox8"},
-        {TKind::DialEdit,     Stored("DialEdit8", &F::Viewed, vDialEdit8),    "0..100",        140,  20,  48,  20, 0, nullptr, "GroupBox8"},
-        {TKind::Label,        Stored("Label9", &F::Viewed, vLabel9),       "% 的治疗机率",  190,  22,  76,  14, 0, nullptr, "GroupBox8"},
-        {TKind::GroupBox,     Stored("GroupBox9", &F::Viewed, vGroupBox9),    "冲击治疗",        8,  70, 268,  44, 0, nullptr, "GroupBox7"},
-        {TKind::Label,        Stored("Label10", &F::Viewed, vLabel10),      "受到物理攻击时会有", 8, 20, 110,  14, 0, nullptr, "GroupBox9"},
-        {TKind::DialEdit,     Stored("DialEdit9", &F::Viewed, vDialEdit9),    "0..100",        120,  18,  56,  20, 0, nullptr, "GroupBox9"},
-        {TKind::Label,        Stored("Label11", &F::Viewed, vLabel11),      "%的治疗机率",   180,  20,  80,  14, 0, nullptr, "GroupBox9"},
-        {TKind::GroupBox,     Stored("GroupBox10", &F::Viewed, vGroupBox10),   "变更能力值",    340, 180, 284,  68},
-        {TKind::RadioButton,  Stored("RadioButton1", &F::Viewed, vRadioButton1), "减半",            8,  18,  60,  18, 0, nullptr, "GroupBox10"},
-        {TKind::RadioButton,  Stored("RadioButton2", &F::Viewed, vRadioButton2), "倍增",           80,  18,  60,  18, 0, nullptr, "GroupBox10"},
-        {TKind::RadioButton,  Stored("RadioButton3", &F::Viewed, vRadioButton3), "没变化",        152,  18,  70,  18, 0, nullptr, "GroupBox10"},
-        {TKind::CheckBox,     Stored("CheckBox1", &F::Viewed, vCheckBox1),    "攻击力",          8,  42,  64,  18, 0, nullptr, "GroupBox10"},
-        {TKind::CheckBox,     Stored("CheckBox2", &F::Viewed, vCheckBox2),    "防御力",         74,  42,  64,  18, 0, nullptr, "GroupBox10"},
-        {TKind::CheckBox,     Stored("CheckBox3", &F::Viewed, vCheckBox3),    "精神力",        140,  42,  64,  18, 0, nullptr, "GroupBox10"},
-        {TKind::CheckBox,     Stored("CheckBox4", &F::Viewed, vCheckBox4),    "敏捷力",        206,  42,  64,  18, 0, nullptr, "GroupBox10"},
-        {TKind::GroupBox,     Stored("GroupBox11", &F::Viewed, vGroupBox11),   "命中变化值",    628,  56, 164,  48},
-        {TKind::DialEdit,     Stored("DialEdit10", &F::Viewed, vDialEdit10),   "0..100",          8,  20, 120,  20, 0, nullptr, "GroupBox11"},
-        {TKind::Label,        Stored("Label14", &F::Viewed, vLabel14),      "%",             132,  23,  16,  14, 0, nullptr, "GroupBox11"},
-        {TKind::GroupBox,     Stored("GroupBox12", &F::Viewed, vGroupBox12),   "选项",          628, 108, 164,  84},
-        {TKind::CheckBox,     Stored("CheckBox5", &F::Viewed, vCheckBox5),    "攻击完全回避",    8,  18, 150,  18, 0, nullptr, "GroupBox12"},
-        {TKind::CheckBox,     Stored("CheckBox6", &F::Viewed, vCheckBox6),    "反射魔法",        8,  38, 150,  18, 0, nullptr, "GroupBox12"},
-        {TKind::CheckBox,     Stored("CheckBox7", &F::Viewed, vCheckBox7),    "固定装备的物品",  8,  58, 150,  18, 0, nullptr, "GroupBox12"},
-        {TKind::GroupBox,     Stored("GroupBox13", &F::Viewed, vGroupBox13),   "限制可用的特殊技能", 196, 272, 296, 68},
-        {TKind::CheckBox,     Stored("CheckBox8", &F::Viewed, vCheckBox8),    "打击关系度",      8,  20, 90,  18, 0, nullptr, "GroupBox13"},
-        {TKind::DialEdit,     Stored("DialEdit12", &F::Viewed, vDialEdit12),   "0..999",        100,  18,  64,  20, 0, nullptr, "GroupBox13"},
-        {TKind::Label,        Stored("Label12", &F::Viewed, vLabel12),      "以上的特殊技能", 170,  21, 110,  14, 0, nullptr, "GroupBox13"},
-        {TKind::CheckBox,     Stored("CheckBox9", &F::Viewed, vCheckBox9),    "精神关系度",      8,  44, 90,  18, 0, nullptr, "GroupBox13"},
-        {TKind::DialEdit,     Stored("DialEdit13", &F::Viewed, vDialEdit13),   "0..999",        100,  42,  64,  20, 0, nullptr, "GroupBox13"},
-        {TKind::Label,        Stored("Label13", &F::Viewed, vLabel13),      "以上的特殊技能", 170,  45, 110,  14, 0, nullptr, "GroupBox13"},
-        {TKind::GroupBox,     "GroupBox14",   "HP",            196, 344, 296, 116},
-        {TKind::RadioButton,  Stored("RadioButton4", &F::Viewed, vRadioButton4), "减少",            8,  16,  60,  18, 0, nullptr, "GroupBox14"},
-        {TKind::RadioButton,  Stored("RadioButton5", &F::Viewed, vRadioButton5), "增加",           80,  16,  60,  18, 0, nullptr, "GroupBox14"},
-        {TKind::RadioButton,  Stored("RadioButton6", &F::Viewed, vRadioButton6), "没变化",        152,  16,  70,  18, 0, nullptr, "GroupBox14"},
-        {TKind::GroupBox,     Stored("GroupBoxHpBattle", &F::Viewed, vGroupBoxHpBattle), "",            8,  36, 280,  38, 0, nullptr, "GroupBox14"},
-        {TKind::Label,        Stored("Label15", &F::Viewed, vLabel15),      "最大的",          8,  16,  40,  14, 0, nullptr, "GroupBoxHpBattle"},
-        {TKind::DialEdit,     Stored("DialEdit14", &F::Viewed, vDialEdit14),   "0..100",         50,  14,  56,  20, 0, nullptr, "GroupBoxHpBattle"},
-        {TKind::Label,        Stored("Label16", &F::Viewed, vLabel16),      "% +",           110,  16,  24,  14, 0, nullptr, "GroupBoxHpBattle"},
-        {TKind::DialEdit,     Stored("DialEdit15", &F::Viewed, vDialEdit15),   "0..999",        136,  14,  56,  20, 0, nullptr, "GroupBoxHpBattle"},
-        {TKind::Label,        Stored("Label17", &F::Viewed, vLabel17),      "点",            196,  16,  20,  14, 0, nullptr, "GroupBoxHpBattle"},
-        {TKind::GroupBox,     Stored("GroupBoxHpMap", &F::Viewed, vGroupBoxHpMap), "",               8,  76, 280,  38, 0, nullptr, "GroupBox14"},
-        {TKind::DialEdit,     Stored("DialEdit16", &F::Viewed, vDialEdit16),   "0..100",          8,  14,  56,  20, 0, nullptr, "GroupBoxHpMap"},
-        {TKind::Label,        Stored("Label18", &F::Viewed, vLabel18),      "步减少",         68,  16,  40,  14, 0, nullptr, "GroupBoxHpMap"},
-        {TKind::DialEdit,     Stored("DialEdit17", &F::Viewed, vDialEdit17),   "0..999",        110,  14,  56,  20, 0, nullptr, "GroupBoxHpMap"},
-        {TKind::Label,        Stored("Label19", &F::Viewed, vLabel19),      "点",            170,  16,  20,  14, 0, nullptr, "GroupBoxHpMap"},
-        {TKind::GroupBox,     "GroupBox15",   "MP",            496, 344, 296, 116},
-        {TKind::RadioButton,  Stored("RadioButton7", &F::Viewed, vRadioButton7), "减少",            8,  16,  60,  18, 0, nullptr, "GroupBox15"},
-        {TKind::RadioButton,  Stored("RadioButton8", &F::Viewed, vRadioButton8), "增加",           80,  16,  60,  18, 0, nullptr, "GroupBox15"},
-        {TKind::RadioButton,  Stored("RadioButton9", &F::Viewed, vRadioButton9), "没变化",        152,  16,  70,  18, 0, nullptr, "GroupBox15"},
-        {TKind::GroupBox,     Stored("GroupBoxMpBattle", &F::Viewed, vGroupBoxMpBattle), "",            8,  36, 280,  38, 0, nullptr, "GroupBox15"},
-        {TKind::Label,        Stored("Label20", &F::Viewed, vLabel20),      "最大的",          8,  16,  40,  14, 0, nullptr, "GroupBoxMpBattle"},
-        {TKind::DialEdit,     Stored("DialEdit18", &F::Viewed, vDialEdit18),   "0..100",         50,  14,  56,  20, 0, nullptr, "GroupBoxMpBattle"},
-        {TKind::Label,        Stored("Label21", &F::Viewed, vLabel21),      "% +",           110,  16,  24,  14, 0, nullptr, "GroupBoxMpBattle"},
-        {TKind::DialEdit,     Stored("DialEdit19", &F::Viewed, vDialEdit19),   "0..999",        136,  14,  56,  20, 0, nullptr, "GroupBoxMpBattle"},
-        {TKind::Label,        Stored("Label22", &F::Viewed, vLabel22),      "点",            196,  16,  20,  14, 0, nullptr, "GroupBoxMpBattle"},
-        {TKind::GroupBox,     Stored("GroupBoxMpMap", &F::Viewed, vGroupBoxMpMap), "",               8,  76, 280,  38, 0, nullptr, "GroupBox15"},
-        {TKind::DialEdit,     Stored("DialEdit20", &F::Viewed, vDialEdit20),   "0..100",          8,  14,  56,  20, 0, nullptr, "GroupBoxMpMap"},
-        {TKind::Label,        Stored("Label23", &F::Viewed, vLabel23),      "步减少",         68,  16,  40,  14, 0, nullptr, "GroupBoxMpMap"},
-        {TKind::DialEdit,     Stored("DialEdit21", &F::Viewed, vDialEdit21),   "0..999",        110,  14,  56,  20, 0, nullptr, "GroupBoxMpMap"},
-        {TKind::Label,        Stored("Label24", &F::Viewed, vLabel24),      "点",            170,  16,  20,  14, 0, nullptr, "GroupBoxMpMap"},
-        {TKind::GroupBox,     "GroupBox16",   "角色动画",      496, 252, 296,  88},
-        {TKind::DialEdit,     Stored("DialEdit11", &F::Viewed, vDialEdit11),   "1..32",           8,  24,  64,  20, 0, nullptr, "GroupBox16"},
-        {TKind::ScrollFrame,  Stored("ScrollFrame1", &F::ScrollFrame1), "", 96, 18, kConditionPreviewSize,
-                              kConditionPreviewSize, 0, &F::ScrollFrame1Paint, "GroupBox16"},
-    });
-    // clang-format on
+TFormEDStatus::TFormEDStatus(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "ColorPicker1"), ColorPicker1);
+    StoreControl(RowNamed(kRows, "ImageA"), Images[0]);
+    StoreControl(RowNamed(kRows, "ImageB"), Images[1]);
+    StoreControl(RowNamed(kRows, "ImageC"), Images[2]);
+    StoreControl(RowNamed(kRows, "ImageD"), Images[3]);
+    StoreControl(RowNamed(kRows, "ImageE"), Images[4]);
+    StoreControl(RowNamed(kRows, "GroupBoxHpBattle"), GroupBoxHpBattle);
+    StoreControl(RowNamed(kRows, "GroupBoxHpMap"), GroupBoxHpMap);
+    StoreControl(RowNamed(kRows, "GroupBoxMpBattle"), GroupBoxMpBattle);
+    StoreControl(RowNamed(kRows, "GroupBoxMpMap"), GroupBoxMpMap);
+    StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
     for (int rank = 0; rank < 5; ++rank) Images[size_t(rank)]->setPixmap(RankGlyph(rank));
     // The preview is the frame's whole client: no scroll bars cover it.
     ScrollFrame1->HorzScrollBar().SetVisible(false);
@@ -249,33 +221,17 @@ void TFormEDStatus::UpdateView() {
     if (!r) return;
     TUpdating updating(*this);
     const TConditionView v = ConditionView(*r, CurrentIndex() == 0);
-    auto c = [this](TViewedControl i) { return Viewed[size_t(i)]; };
-    // A disabled control still shows its value.
-    auto enable = [](bool enabled, std::initializer_list<QWidget*> controls) {
-        EnableControls(enabled, controls, TDisabledValue::Kept);
-    };
-    enable(v.Options, {c(vGroupBox12), c(vCheckBox5), c(vCheckBox6), c(vCheckBox7)});
-    enable(v.Priority, {c(vGroupBox4), c(vDialEdit1)});
-    enable(v.Restriction, {c(vGroupBox5), c(vComboBox2)});
-    enable(v.Recovery, {c(vGroupBox7), c(vGroupBox8), c(vGroupBox9), c(vLabel7), c(vLabel8), c(vLabel9), c(vLabel10),
-                        c(vLabel11), c(vDialEdit7), c(vDialEdit8), c(vDialEdit9)});
-    enable(v.ParamModes, {c(vGroupBox10), c(vRadioButton1), c(vRadioButton2), c(vRadioButton3)});
-    enable(v.ParamChecks, {c(vCheckBox1), c(vCheckBox2), c(vCheckBox3), c(vCheckBox4)});
-    enable(v.HitRate, {c(vGroupBox11), c(vDialEdit10), c(vLabel14)});
-    enable(v.SkillLimits, {c(vGroupBox13), c(vCheckBox8), c(vCheckBox9)});
-    enable(v.PhysicalLimit, {c(vDialEdit12), c(vLabel12)});
-    enable(v.MentalLimit, {c(vDialEdit13), c(vLabel13)});
-    enable(v.Pose, {c(vDialEdit11)});
-    enable(v.HpModes, {c(vRadioButton4), c(vRadioButton5), c(vRadioButton6)});
-    enable(v.MpModes, {c(vRadioButton7), c(vRadioButton8), c(vRadioButton9)});
-    enable(v.HpBattle, {c(vGroupBoxHpBattle), c(vDialEdit14), c(vDialEdit15), c(vLabel15), c(vLabel16), c(vLabel17)});
-    enable(v.HpMap, {c(vGroupBoxHpMap), c(vDialEdit16), c(vDialEdit17), c(vLabel18), c(vLabel19)});
-    enable(v.MpBattle, {c(vGroupBoxMpBattle), c(vDialEdit18), c(vDialEdit19), c(vLabel20), c(vLabel21), c(vLabel22)});
-    enable(v.MpMap, {c(vGroupBoxMpMap), c(vDialEdit20), c(vDialEdit21), c(vLabel23), c(vLabel24)});
-    static_cast<TFakeGroupBox*>(Viewed[vGroupBoxHpBattle])->SetCaption(Utf8(v.HpBattleCaption));
-    static_cast<TFakeGroupBox*>(Viewed[vGroupBoxHpMap])->SetCaption(Utf8(v.HpMapCaption));
-    static_cast<TFakeGroupBox*>(Viewed[vGroupBoxMpBattle])->SetCaption(Utf8(v.MpBattleCaption));
-    static_cast<TFakeGroupBox*>(Viewed[vGroupBoxMpMap])->SetCaption(Utf8(v.MpMapCaption));
+    GroupBoxHpBattle->SetCaption(Utf8(v.HpBattleCaption));
+    GroupBoxHpMap->SetCaption(Utf8(v.HpMapCaption));
+    GroupBoxMpBattle->SetCaption(Utf8(v.MpBattleCaption));
+    GroupBoxMpMap->SetCaption(Utf8(v.MpMapCaption));
+    // The rules only disable; a disabled edit shows the button face, as the classic
+    // controls do, and keeps its value.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, SysColor(edit->isEnabled() ? TSysColor::Window : TSysColor::BtnFace));
+        edit->setPalette(palette);
+    }
 }
 
 void TFormEDStatus::ReloadPose() {

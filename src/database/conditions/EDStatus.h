@@ -20,6 +20,7 @@ class QTimer;
 namespace zev {
 
 class TColorPicker;
+class TFakeGroupBox;
 class TNoxStatusItem;
 class TScrollFrame;
 
@@ -35,77 +36,11 @@ public:
     TScrollFrame* ScrollFrame1 = nullptr;
     QTimer* Timer1 = nullptr;
     std::array<QLabel*, 5> Images{}; // the rank glyphs A to E beside the rates
-    // The controls the view enables by the condition, by their names.
-    enum TViewedControl : int {
-        vGroupBox12,
-        vCheckBox5,
-        vCheckBox6,
-        vCheckBox7,
-        vGroupBox4,
-        vDialEdit1,
-        vGroupBox5,
-        vComboBox2,
-        vGroupBox7,
-        vGroupBox8,
-        vGroupBox9,
-        vLabel7,
-        vLabel8,
-        vLabel9,
-        vLabel10,
-        vLabel11,
-        vDialEdit7,
-        vDialEdit8,
-        vDialEdit9,
-        vGroupBox10,
-        vRadioButton1,
-        vRadioButton2,
-        vRadioButton3,
-        vCheckBox1,
-        vCheckBox2,
-        vCheckBox3,
-        vCheckBox4,
-        vGroupBox11,
-        vDialEdit10,
-        vLabel14,
-        vGroupBox13,
-        vCheckBox8,
-        vCheckBox9,
-        vDialEdit12,
-        vLabel12,
-        vDialEdit13,
-        vLabel13,
-        vDialEdit11,
-        vRadioButton4,
-        vRadioButton5,
-        vRadioButton6,
-        vRadioButton7,
-        vRadioButton8,
-        vRadioButton9,
-        vGroupBoxHpBattle,
-        vDialEdit14,
-        vDialEdit15,
-        vLabel15,
-        vLabel16,
-        vLabel17,
-        vGroupBoxHpMap,
-        vDialEdit16,
-        vDialEdit17,
-        vLabel18,
-        vLabel19,
-        vGroupBoxMpBattle,
-        vDialEdit18,
-        vDialEdit19,
-        vLabel20,
-        vLabel21,
-        vLabel22,
-        vGroupBoxMpMap,
-        vDialEdit20,
-        vDialEdit21,
-        vLabel23,
-        vLabel24,
-        kViewedCount
-    };
-    std::array<QWidget*, kViewedCount> Viewed{};
+    // The HP and MP groups whose captions follow the change modes.
+    TFakeGroupBox* GroupBoxHpBattle = nullptr;
+    TFakeGroupBox* GroupBoxHpMap = nullptr;
+    TFakeGroupBox* GroupBoxMpBattle = nullptr;
+    TFakeGroupBox* GroupBoxMpMap = nullptr;
 
     // The system graphic the colours are sampled from (160 x 80).
     TCindralSheet System;
