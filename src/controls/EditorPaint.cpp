@@ -104,29 +104,56 @@ void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& b
     painter.restore();
 }
 
+namespace {
+
+// Paints an editing control's background for the state given; answers whether the
+// control is one (labels, check boxes and radio buttons have none to paint).
+bool PaintBase(QWidget* w, bool enabled) {
+    const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
+    auto paintBase = [&](QWidget* target) {
+        QPalette palette = target->palette();
+        palette.setColor(QPalette::Base, colour);
+        target->setPalette(palette);
+    };
+    if (auto* dash = qobject_cast<TDashBox*>(w)) {
+        dash->SetColor(colour);
+        return true;
+    }
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w)) {
+        paintBase(w);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void EnableControls(bool enabled, std::span<QWidget* const> controls, TDisabledValue value) {
     const bool empty = !enabled && value == TDisabledValue::Emptied;
-    const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
-    auto paintBase = [&](QWidget* w) {
-        QPalette palette = w->palette();
-        palette.setColor(QPalette::Base, colour);
-        w->setPalette(palette);
-    };
     for (QWidget* w : controls) {
         if (!w) continue;
         w->setEnabled(enabled);
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            paintBase(combo);
-            if (empty) combo->setCurrentIndex(-1);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) { // dial edits, over-edits, plain edits
-            paintBase(edit);
-            if (empty) edit->clear();
-        } else if (auto* dash = qobject_cast<TDashBox*>(w)) {
-            dash->SetColor(colour);
-            if (empty) dash->SetText(QString());
-        } else if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
-            paintBase(list);
-        }
+        PaintBase(w, enabled);
+        if (!empty) continue;
+        if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setCurrentIndex(-1);
+        else if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->clear(); // dial edits, over-edits, plain edits
+        else if (auto* dash = qobject_cast<TDashBox*>(w)) dash->SetText(QString());
+    }
+}
+
+void PaintEnabledBases(QWidget& container) {
+    // The parts of an editing control (a combo box's edit and popup list, a dash box's
+    // button) take their owner's colour, and a popup is a window of its own.
+    auto insideControl = [&container](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p && p != &container; p = p->parentWidget())
+            if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QLineEdit*>(p) ||
+                qobject_cast<const TDashBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
+                return true;
+        return false;
+    };
+    for (QWidget* w : container.findChildren<QWidget*>()) {
+        if (w->window() != container.window() || insideControl(w)) continue;
+        PaintBase(w, w->isEnabled());
     }
 }
 

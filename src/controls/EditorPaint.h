@@ -40,6 +40,10 @@ enum class TDisabledValue { Emptied, Kept };
 // also lose their selection (index -1) and dial edits, edits and dash boxes their
 // text.
 void EnableControls(bool enabled, std::span<QWidget* const> controls, TDisabledValue value = TDisabledValue::Emptied);
+// Gives the editing controls inside a container (combo boxes, edits, dash boxes,
+// lists) the background of their own enabled state, as EnableControls does: after
+// the container was enabled or disabled as a whole.
+void PaintEnabledBases(QWidget& container);
 inline void EnableControls(bool enabled, std::initializer_list<QWidget*> controls,
                            TDisabledValue value = TDisabledValue::Emptied) {
     EnableControls(enabled, std::span<QWidget* const>(controls.begin(), controls.size()), value);

@@ -254,7 +254,12 @@ bool TFieldBinder::ApplyRule(const TField& f) {
     const bool enabled = Enabled(f);
     if (!f.Rule) return enabled;
     if (flags & bfHidden) f.Control->setHidden(!enabled);
-    else if (flags & bfKeptEnable) EnableControls(enabled, {f.Control}, TDisabledValue::Kept);
+    else if (flags & bfKeptEnable) {
+        // A group disabled as a whole shows its editing controls on the disabled
+        // background too.
+        EnableControls(enabled, {f.Control}, TDisabledValue::Kept);
+        PaintEnabledBases(*f.Control);
+    }
     else if (flags & bfPlainEnable) f.Control->setEnabled(enabled);
     else EnableControls(enabled, {f.Control});
     return enabled;

@@ -129,7 +129,8 @@ enum : unsigned {
     // disabled combo of ids is only emptied and its value kept until it is enabled).
     bfAlwaysFallBack = 0x40,
     // Disabled by its rule, the control still shows its value and takes the disabled
-    // background as EnableControls(…, TDisabledValue::Kept) gives it.
+    // background as EnableControls(…, TDisabledValue::Kept) gives it; so do the
+    // editing controls inside a group that carries the rule.
     bfKeptEnable = 0x80,
 };
 

@@ -118,7 +118,7 @@ void SetUpLearningList(TEntryRowList& list) {
     list.setObjectName(QStringLiteral("ListView1"));
     list.SetColumns({{QStringLiteral("等级"), 40}, {QStringLiteral("习得特殊技能"), 120}});
     list.MaxEntries = kMaxLearnings;
-    list.RowTexts = [](const TCatalogItem& entry) {
+    list.RowTexts = [](const TCatalogBaseItem& entry) {
         const auto& learning = static_cast<const TNoxSkillLearningItem&>(entry);
         const TNoxSkillItem* skill = GlobalDataBase() ? DBSkill().Find(learning.SkillId) : nullptr;
         return QStringList{QString::asprintf("L%2d", int(learning.Level)),

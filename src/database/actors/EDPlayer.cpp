@@ -49,7 +49,7 @@ TCatalog& Animations() { return DBAnimation(); }
 TCatalog& BattlerSets() { return DBAnimation2(); }
 
 // Whether the actor's class is one of the class table: only such a class is copied.
-constexpr TMemberKey kClassOfTable{.GetInt = [](const TCatalogItem& r) -> int32_t {
+constexpr TMemberKey kClassOfTable{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     const int32_t id = static_cast<const R&>(r).ClassId;
     return id >= 1 && id <= DBJob().Count() ? 1 : 0;
 }};
@@ -79,7 +79,7 @@ constexpr TPageFormRow kRows[] = {
     {TKind::DialEdit,     "DialEdit2",        "1..99",                {  6,  18,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::MaxLevel>(), .Handler = &Call<&F::MaxLevelChanged>}},
     {TKind::GroupBox,     "GroupBox7",        "必杀机率",             {196, 244, 188,  44}},
     {TKind::CheckBox,     "CheckBox2",        "",                     {  8,  19,  18,  18}, "GroupBox7", {.Bind = bind::Check, .Value = Member<&R::CanCritical>()}},
-    {TKind::DialEdit,     "DialEdit3",        "1..100",               { 28,  18,  64,  20}, "GroupBox7", {.Bind = bind::Dial, .Value = Member<&R::CriticalRate>(), .Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit3",        "1..100",               { 28,  18,  64,  20}, "GroupBox7", {.Bind = bind::Dial, .Value = Member<&R::CriticalRate>(), .Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efKeptEnable}},
     {TKind::Label,        "Label1",           "回中1回",              { 98,  21,  80,  14}, "GroupBox7", {.Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
     {TKind::GroupBox,     "GroupBox8",        "选项",                 {196, 292, 188,  64}},
     {TKind::CheckBox,     "CheckBox3",        "双刀流",               {  8,  18,  88,  18}, "GroupBox8", {.Bind = bind::Check, .Value = Member<&R::TwoWeapons>(), .Handler = &Call<&F::TwoWeaponsChanged>}},

@@ -50,10 +50,10 @@ QString FrameLine(int frame) { return QString::fromStdString(FrameLineText(frame
 
 // The base line means something for a single target only.
 constexpr TMemberKey kSingleTarget{
-    .GetInt = [](const TCatalogItem& r) -> int32_t { return IsWholeScreen(static_cast<const R&>(r).Scope) ? 0 : 1; }};
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return IsWholeScreen(static_cast<const R&>(r).Scope) ? 0 : 1; }};
 // Without frames (a damaged animation) only the frame count can be changed.
 constexpr TMemberKey kHasFrames{
-    .GetInt = [](const TCatalogItem& r) -> int32_t { return static_cast<const R&>(r).FrameCount() > 0 ? 1 : 0; }};
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const R&>(r).FrameCount() > 0 ? 1 : 0; }};
 
 // The edit view's client area is 320 x 160 and the strip's 96 high, inside a sunken
 // border and bars of 16 (the frames are sized to them when the page shows).
@@ -166,7 +166,7 @@ TFormEDAnimation::TFormEDAnimation(QWidget* owner) : TEntryListPage(owner, kList
     ListView1->SetMenu(kTimingMenu);
     ListView1->ClipboardFormat = 570;
     ListView1->PasteRule = TRowPaste::Append;
-    ListView1->RowTexts = [](const TCatalogItem& entry) {
+    ListView1->RowTexts = [](const TCatalogBaseItem& entry) {
         QStringList texts;
         const auto columns = TimingTexts(static_cast<const TNoxAnimationTimingItem&>(entry));
         // The rules answer every column in the file's code page (the sound's name as

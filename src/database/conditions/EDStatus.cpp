@@ -33,18 +33,18 @@ using R = TNoxStatusItem;
 using V = TConditionView;
 
 // The knocked-out condition is the table's first entry.
-bool IsKnockedOut(const TCatalogItem& r) { return DBStatus().Items(0) == &r; }
+bool IsKnockedOut(const TCatalogBaseItem& r) { return DBStatus().Items(0) == &r; }
 
 // A part of the condition's view as a key: 1 while the view enables the part.
 template <bool TConditionView::*Part>
-constexpr TMemberKey kViewPart{.GetInt = [](const TCatalogItem& r) -> int32_t {
+constexpr TMemberKey kViewPart{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     return ConditionView(static_cast<const R&>(r), IsKnockedOut(r)).*Part ? 1 : 0;
 }};
 // The rule of the controls of a part of the view.
 template <bool TConditionView::*Part>
 constexpr TWhen kWhileViewed = When(&kViewPart<Part>, 1);
 
-// A part the view disables still shows its values. A group box whose controls all
+// A part the view disables still shows its values, on the disabled background. A group box whose controls all
 // follow its part carries the rule alone; the pose edit shows the stored pose + 1.
 // clang-format off
 constexpr TPageFormRow kRows[] = {
@@ -56,9 +56,9 @@ constexpr TPageFormRow kRows[] = {
     {TKind::ComboBox,     "ComboBox1",        "战斗时有效\n移动时有效",{  8,  20, 124,  20}, "GroupBox2", {.Bind = bind::WordCombo, .Value = Member<&R::StatusKind>()}},
     {TKind::GroupBox,     "GroupBox3",        "表示色",             {484,   4, 140,  48}},
     {TKind::ColorPicker,  "ColorPicker1",     "",                   {  8,  20, 121,  20}, "GroupBox3", {.Bind = bind::ColorPicker, .Value = Member<&R::Colour>()}},
-    {TKind::GroupBox,     "GroupBox4",        "优先度",             {628,   4, 164,  48}, nullptr, {.Enabled = kWhileViewed<&V::Priority>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox4",        "优先度",             {628,   4, 164,  48}, nullptr, {.Enabled = kWhileViewed<&V::Priority>, .Flags = efKeptEnable}},
     {TKind::DialEdit,     "DialEdit1",        "0..100",             {  8,  20, 148,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::Priority>()}},
-    {TKind::GroupBox,     "GroupBox5",        "行动限制",           {196,  56, 140,  48}, nullptr, {.Enabled = kWhileViewed<&V::Restriction>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox5",        "行动限制",           {196,  56, 140,  48}, nullptr, {.Enabled = kWhileViewed<&V::Restriction>, .Flags = efKeptEnable}},
     {TKind::ComboBox,     "ComboBox2",        "没有限制\n无法行动\n敌方一般攻击\n我方一般攻击",{  8,  20, 124,  20}, "GroupBox5", {.Bind = bind::WordCombo, .Value = Member<&R::Restriction>()}},
     {TKind::GroupBox,     "GroupBox6",        "异常发生率",         {196, 108, 140, 160}},
     {TKind::Label,        "ImageA",           "",                   { 10,  24,  16,  16}, "GroupBox6"},
@@ -76,7 +76,7 @@ constexpr TPageFormRow kRows[] = {
     {TKind::Label,        "ImageE",           "",                   { 10, 136,  16,  16}, "GroupBox6"},
     {TKind::DialEdit,     "DialEdit6",        "0..100",             { 32, 134,  80,  20}, "GroupBox6", {.Bind = bind::Dial, .Value = Member<&R::RateE>()}},
     {TKind::Label,        "Label6",           "%",                  {116, 137,  16,  14}, "GroupBox6"},
-    {TKind::GroupBox,     "GroupBox7",        "治疗方式",           {340,  56, 284, 120}, nullptr, {.Enabled = kWhileViewed<&V::Recovery>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox7",        "治疗方式",           {340,  56, 284, 120}, nullptr, {.Enabled = kWhileViewed<&V::Recovery>, .Flags = efKeptEnable}},
     {TKind::GroupBox,     "GroupBox8",        "自然治疗",           {  8,  16, 268,  52}, "GroupBox7"},
     {TKind::Label,        "Label7",           "HP值",               {  8,  22,  30,  14}, "GroupBox8"},
     {TKind::DialEdit,     "DialEdit7",        "0..999",             { 38,  20,  48,  20}, "GroupBox8", {.Bind = bind::Dial, .Value = Member<&R::RecoveryTurns>()}},
@@ -87,60 +87,60 @@ constexpr TPageFormRow kRows[] = {
     {TKind::Label,        "Label10",          "受到物理攻击时会有", {  8,  20, 110,  14}, "GroupBox9"},
     {TKind::DialEdit,     "DialEdit9",        "0..100",             {120,  18,  56,  20}, "GroupBox9", {.Bind = bind::Dial, .Value = Member<&R::ShockRecovery>()}},
     {TKind::Label,        "Label11",          "%的治疗机率",        {180,  20,  80,  14}, "GroupBox9"},
-    {TKind::GroupBox,     "GroupBox10",       "变更能力值",         {340, 180, 284,  68}, nullptr, {.Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton1",     "减半",               {  8,  18,  60,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 0, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton2",     "倍增",               { 80,  18,  60,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 1, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton3",     "没变化",             {152,  18,  70,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 2, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efPlainEnable}},
-    {TKind::CheckBox,     "CheckBox1",        "攻击力",             {  8,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectAttack>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
-    {TKind::CheckBox,     "CheckBox2",        "防御力",             { 74,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectDefense>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
-    {TKind::CheckBox,     "CheckBox3",        "精神力",             {140,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectMind>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
-    {TKind::CheckBox,     "CheckBox4",        "敏捷力",             {206,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectAgility>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efPlainEnable}},
-    {TKind::GroupBox,     "GroupBox11",       "命中变化值",         {628,  56, 164,  48}, nullptr, {.Enabled = kWhileViewed<&V::HitRate>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox10",       "变更能力值",         {340, 180, 284,  68}, nullptr, {.Enabled = kWhileViewed<&V::ParamModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton1",     "减半",               {  8,  18,  60,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 0, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton2",     "倍增",               { 80,  18,  60,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 1, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton3",     "没变化",             {152,  18,  70,  18}, "GroupBox10", {.Bind = bind::Radio, .Value = Member<&R::ParamChange>(), .Tag = 2, .Enabled = kWhileViewed<&V::ParamModes>, .Flags = efKeptEnable}},
+    {TKind::CheckBox,     "CheckBox1",        "攻击力",             {  8,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectAttack>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efKeptEnable}},
+    {TKind::CheckBox,     "CheckBox2",        "防御力",             { 74,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectDefense>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efKeptEnable}},
+    {TKind::CheckBox,     "CheckBox3",        "精神力",             {140,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectMind>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efKeptEnable}},
+    {TKind::CheckBox,     "CheckBox4",        "敏捷力",             {206,  42,  64,  18}, "GroupBox10", {.Bind = bind::Check, .Value = Member<&R::AffectAgility>(), .Enabled = kWhileViewed<&V::ParamChecks>, .Flags = efKeptEnable}},
+    {TKind::GroupBox,     "GroupBox11",       "命中变化值",         {628,  56, 164,  48}, nullptr, {.Enabled = kWhileViewed<&V::HitRate>, .Flags = efKeptEnable}},
     {TKind::DialEdit,     "DialEdit10",       "0..100",             {  8,  20, 120,  20}, "GroupBox11", {.Bind = bind::Dial, .Value = Member<&R::HitRate>()}},
     {TKind::Label,        "Label14",          "%",                  {132,  23,  16,  14}, "GroupBox11"},
-    {TKind::GroupBox,     "GroupBox12",       "选项",               {628, 108, 164,  84}, nullptr, {.Enabled = kWhileViewed<&V::Options>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox12",       "选项",               {628, 108, 164,  84}, nullptr, {.Enabled = kWhileViewed<&V::Options>, .Flags = efKeptEnable}},
     {TKind::CheckBox,     "CheckBox5",        "攻击完全回避",       {  8,  18, 150,  18}, "GroupBox12", {.Bind = bind::Check, .Value = Member<&R::EvadeAll>()}},
     {TKind::CheckBox,     "CheckBox6",        "反射魔法",           {  8,  38, 150,  18}, "GroupBox12", {.Bind = bind::Check, .Value = Member<&R::ReflectMagic>()}},
     {TKind::CheckBox,     "CheckBox7",        "固定装备的物品",     {  8,  58, 150,  18}, "GroupBox12", {.Bind = bind::Check, .Value = Member<&R::FixedEquipment>()}},
-    {TKind::GroupBox,     "GroupBox13",       "限制可用的特殊技能", {196, 272, 296,  68}, nullptr, {.Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efPlainEnable}},
-    {TKind::CheckBox,     "CheckBox8",        "打击关系度",         {  8,  20,  90,  18}, "GroupBox13", {.Bind = bind::Check, .Value = Member<&R::RestrictPhysical>(), .Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efPlainEnable}},
-    {TKind::DialEdit,     "DialEdit12",       "0..999",             {100,  18,  64,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::PhysicalLimit>(), .Enabled = kWhileViewed<&V::PhysicalLimit>, .Flags = efPlainEnable}},
-    {TKind::Label,        "Label12",          "以上的特殊技能",     {170,  21, 110,  14}, "GroupBox13", {.Enabled = kWhileViewed<&V::PhysicalLimit>, .Flags = efPlainEnable}},
-    {TKind::CheckBox,     "CheckBox9",        "精神关系度",         {  8,  44,  90,  18}, "GroupBox13", {.Bind = bind::Check, .Value = Member<&R::RestrictMental>(), .Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efPlainEnable}},
-    {TKind::DialEdit,     "DialEdit13",       "0..999",             {100,  42,  64,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::MentalLimit>(), .Enabled = kWhileViewed<&V::MentalLimit>, .Flags = efPlainEnable}},
-    {TKind::Label,        "Label13",          "以上的特殊技能",     {170,  45, 110,  14}, "GroupBox13", {.Enabled = kWhileViewed<&V::MentalLimit>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBox13",       "限制可用的特殊技能", {196, 272, 296,  68}, nullptr, {.Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efKeptEnable}},
+    {TKind::CheckBox,     "CheckBox8",        "打击关系度",         {  8,  20,  90,  18}, "GroupBox13", {.Bind = bind::Check, .Value = Member<&R::RestrictPhysical>(), .Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efKeptEnable}},
+    {TKind::DialEdit,     "DialEdit12",       "0..999",             {100,  18,  64,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::PhysicalLimit>(), .Enabled = kWhileViewed<&V::PhysicalLimit>, .Flags = efKeptEnable}},
+    {TKind::Label,        "Label12",          "以上的特殊技能",     {170,  21, 110,  14}, "GroupBox13", {.Enabled = kWhileViewed<&V::PhysicalLimit>, .Flags = efKeptEnable}},
+    {TKind::CheckBox,     "CheckBox9",        "精神关系度",         {  8,  44,  90,  18}, "GroupBox13", {.Bind = bind::Check, .Value = Member<&R::RestrictMental>(), .Enabled = kWhileViewed<&V::SkillLimits>, .Flags = efKeptEnable}},
+    {TKind::DialEdit,     "DialEdit13",       "0..999",             {100,  42,  64,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::MentalLimit>(), .Enabled = kWhileViewed<&V::MentalLimit>, .Flags = efKeptEnable}},
+    {TKind::Label,        "Label13",          "以上的特殊技能",     {170,  45, 110,  14}, "GroupBox13", {.Enabled = kWhileViewed<&V::MentalLimit>, .Flags = efKeptEnable}},
     {TKind::GroupBox,     "GroupBox14",       "HP",                 {196, 344, 296, 116}},
-    {TKind::RadioButton,  "RadioButton4",     "减少",               {  8,  16,  60,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 0, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton5",     "增加",               { 80,  16,  60,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 1, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton6",     "没变化",             {152,  16,  70,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 2, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efPlainEnable}},
-    {TKind::GroupBox,     "GroupBoxHpBattle", "",                   {  8,  36, 280,  38}, "GroupBox14", {.Enabled = kWhileViewed<&V::HpBattle>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton4",     "减少",               {  8,  16,  60,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 0, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton5",     "增加",               { 80,  16,  60,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 1, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton6",     "没变化",             {152,  16,  70,  18}, "GroupBox14", {.Bind = bind::Radio, .Value = Member<&R::HpChangeKind>(), .Tag = 2, .Enabled = kWhileViewed<&V::HpModes>, .Flags = efKeptEnable}},
+    {TKind::GroupBox,     "GroupBoxHpBattle", "",                   {  8,  36, 280,  38}, "GroupBox14", {.Enabled = kWhileViewed<&V::HpBattle>, .Flags = efKeptEnable}},
     {TKind::Label,        "Label15",          "最大的",             {  8,  16,  40,  14}, "GroupBoxHpBattle"},
     {TKind::DialEdit,     "DialEdit14",       "0..100",             { 50,  14,  56,  20}, "GroupBoxHpBattle", {.Bind = bind::Dial, .Value = Member<&R::HpBattlePercent>()}},
     {TKind::Label,        "Label16",          "% +",                {110,  16,  24,  14}, "GroupBoxHpBattle"},
     {TKind::DialEdit,     "DialEdit15",       "0..999",             {136,  14,  56,  20}, "GroupBoxHpBattle", {.Bind = bind::Dial, .Value = Member<&R::HpBattlePoints>()}},
     {TKind::Label,        "Label17",          "点",                 {196,  16,  20,  14}, "GroupBoxHpBattle"},
-    {TKind::GroupBox,     "GroupBoxHpMap",    "",                   {  8,  76, 280,  38}, "GroupBox14", {.Enabled = kWhileViewed<&V::HpMap>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBoxHpMap",    "",                   {  8,  76, 280,  38}, "GroupBox14", {.Enabled = kWhileViewed<&V::HpMap>, .Flags = efKeptEnable}},
     {TKind::DialEdit,     "DialEdit16",       "0..100",             {  8,  14,  56,  20}, "GroupBoxHpMap", {.Bind = bind::Dial, .Value = Member<&R::HpMapSteps>()}},
     {TKind::Label,        "Label18",          "步减少",             { 68,  16,  40,  14}, "GroupBoxHpMap"},
     {TKind::DialEdit,     "DialEdit17",       "0..999",             {110,  14,  56,  20}, "GroupBoxHpMap", {.Bind = bind::Dial, .Value = Member<&R::HpMapPoints>()}},
     {TKind::Label,        "Label19",          "点",                 {170,  16,  20,  14}, "GroupBoxHpMap"},
     {TKind::GroupBox,     "GroupBox15",       "MP",                 {496, 344, 296, 116}},
-    {TKind::RadioButton,  "RadioButton7",     "减少",               {  8,  16,  60,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 0, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton8",     "增加",               { 80,  16,  60,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 1, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efPlainEnable}},
-    {TKind::RadioButton,  "RadioButton9",     "没变化",             {152,  16,  70,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 2, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efPlainEnable}},
-    {TKind::GroupBox,     "GroupBoxMpBattle", "",                   {  8,  36, 280,  38}, "GroupBox15", {.Enabled = kWhileViewed<&V::MpBattle>, .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton7",     "减少",               {  8,  16,  60,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 0, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton8",     "增加",               { 80,  16,  60,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 1, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efKeptEnable}},
+    {TKind::RadioButton,  "RadioButton9",     "没变化",             {152,  16,  70,  18}, "GroupBox15", {.Bind = bind::Radio, .Value = Member<&R::MpChangeKind>(), .Tag = 2, .Enabled = kWhileViewed<&V::MpModes>, .Flags = efKeptEnable}},
+    {TKind::GroupBox,     "GroupBoxMpBattle", "",                   {  8,  36, 280,  38}, "GroupBox15", {.Enabled = kWhileViewed<&V::MpBattle>, .Flags = efKeptEnable}},
     {TKind::Label,        "Label20",          "最大的",             {  8,  16,  40,  14}, "GroupBoxMpBattle"},
     {TKind::DialEdit,     "DialEdit18",       "0..100",             { 50,  14,  56,  20}, "GroupBoxMpBattle", {.Bind = bind::Dial, .Value = Member<&R::MpBattlePercent>()}},
     {TKind::Label,        "Label21",          "% +",                {110,  16,  24,  14}, "GroupBoxMpBattle"},
     {TKind::DialEdit,     "DialEdit19",       "0..999",             {136,  14,  56,  20}, "GroupBoxMpBattle", {.Bind = bind::Dial, .Value = Member<&R::MpBattlePoints>()}},
     {TKind::Label,        "Label22",          "点",                 {196,  16,  20,  14}, "GroupBoxMpBattle"},
-    {TKind::GroupBox,     "GroupBoxMpMap",    "",                   {  8,  76, 280,  38}, "GroupBox15", {.Enabled = kWhileViewed<&V::MpMap>, .Flags = efPlainEnable}},
+    {TKind::GroupBox,     "GroupBoxMpMap",    "",                   {  8,  76, 280,  38}, "GroupBox15", {.Enabled = kWhileViewed<&V::MpMap>, .Flags = efKeptEnable}},
     {TKind::DialEdit,     "DialEdit20",       "0..100",             {  8,  14,  56,  20}, "GroupBoxMpMap", {.Bind = bind::Dial, .Value = Member<&R::MpMapSteps>()}},
     {TKind::Label,        "Label23",          "步减少",             { 68,  16,  40,  14}, "GroupBoxMpMap"},
     {TKind::DialEdit,     "DialEdit21",       "0..999",             {110,  14,  56,  20}, "GroupBoxMpMap", {.Bind = bind::Dial, .Value = Member<&R::MpMapPoints>()}},
     {TKind::Label,        "Label24",          "点",                 {170,  16,  20,  14}, "GroupBoxMpMap"},
     {TKind::GroupBox,     "GroupBox16",       "角色动画",           {496, 252, 296,  88}},
-    {TKind::DialEdit,     "DialEdit11",       "1..32",              {  8,  24,  64,  20}, "GroupBox16", {.Bind = bind::Dial, .Value = Member<&R::BattlerAnimation>(), .Tag = 1, .Enabled = kWhileViewed<&V::Pose>, .Flags = efPlainEnable, .Handler = &Call<&TFormEDStatus::ReloadPose>}},
+    {TKind::DialEdit,     "DialEdit11",       "1..32",              {  8,  24,  64,  20}, "GroupBox16", {.Bind = bind::Dial, .Value = Member<&R::BattlerAnimation>(), .Tag = 1, .Enabled = kWhileViewed<&V::Pose>, .Flags = efKeptEnable, .Handler = &Call<&TFormEDStatus::ReloadPose>}},
     {TKind::ScrollFrame,  "ScrollFrame1",     "",                   { 96,  18, kConditionPreviewSize, kConditionPreviewSize}, "GroupBox16", {.Handler = &Call<&TFormEDStatus::ScrollFrame1Paint>}},
 };
 // clang-format on
@@ -225,13 +225,6 @@ void TFormEDStatus::UpdateView() {
     GroupBoxHpMap->SetCaption(Utf8(v.HpMapCaption));
     GroupBoxMpBattle->SetCaption(Utf8(v.MpBattleCaption));
     GroupBoxMpMap->SetCaption(Utf8(v.MpMapCaption));
-    // The rules only disable; a disabled edit shows the button face, as the classic
-    // controls do, and keeps its value.
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, SysColor(edit->isEnabled() ? TSysColor::Window : TSysColor::BtnFace));
-        edit->setPalette(palette);
-    }
 }
 
 void TFormEDStatus::ReloadPose() {

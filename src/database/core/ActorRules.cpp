@@ -88,7 +88,7 @@ int NowValue(const TNoxPlayerItem& actor, int param, const TNoxItem& items, bool
 }
 
 void SortLearnings(TCatalog& learnings) {
-    learnings.Sort([](const TCatalogItem& a, const TCatalogItem& b) {
+    learnings.Sort([](const TCatalogBaseItem& a, const TCatalogItem& b) {
         const auto& x = static_cast<const TNoxSkillLearningItem&>(a);
         const auto& y = static_cast<const TNoxSkillLearningItem&>(b);
         if (x.Level != y.Level) return x.Level < y.Level ? -1 : 1;

@@ -269,7 +269,7 @@ int CompareTimings(const TNoxAnimationTimingItem& a, const TNoxAnimationTimingIt
 }
 
 void SortTimings(TNoxAnimationItem& anim) {
-    anim.Timings.Sort([](const TCatalogItem& a, const TCatalogItem& b) {
+    anim.Timings.Sort([](const TCatalogBaseItem& a, const TCatalogItem& b) {
         return CompareTimings(static_cast<const TNoxAnimationTimingItem&>(a),
                               static_cast<const TNoxAnimationTimingItem&>(b));
     });

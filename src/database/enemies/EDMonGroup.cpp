@@ -58,15 +58,15 @@ std::string TroopCaption(const TCatalogItem& item) {
 
 // What the member and page buttons' rules read: room for another member, members to
 // clear or dress, room for another battle event page, a page to spare.
-constexpr TMemberKey kMemberRoom{.GetInt = [](const TCatalogItem& r) -> int32_t {
+constexpr TMemberKey kMemberRoom{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     return static_cast<const R&>(r).Members.Count() < TFormEDMonGroup::kMaxMembers ? 1 : 0;
 }};
 constexpr TMemberKey kHasMembers{
-    .GetInt = [](const TCatalogItem& r) -> int32_t { return static_cast<const R&>(r).Members.Count() > 0 ? 1 : 0; }};
-constexpr TMemberKey kPageRoom{.GetInt = [](const TCatalogItem& r) -> int32_t {
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const R&>(r).Members.Count() > 0 ? 1 : 0; }};
+constexpr TMemberKey kPageRoom{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     return PageButtonState(static_cast<const R&>(r).Pages.Count(), false).New ? 1 : 0;
 }};
-constexpr TMemberKey kPageDeletable{.GetInt = [](const TCatalogItem& r) -> int32_t {
+constexpr TMemberKey kPageDeletable{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     return PageButtonState(static_cast<const R&>(r).Pages.Count(), false).Delete ? 1 : 0;
 }};
 
@@ -114,7 +114,7 @@ const TEntryListDecl kList{
     .ListCaption = TroopCaption,
     .MenuItems = {{"Menu_Random", "随机出现(&R)", QKeySequence(Qt::CTRL | Qt::Key_R),
                    [](TEntryListPage& page) { static_cast<TFormEDMonGroup&>(page).Menu_RandomClick(); },
-                   [](const TCatalogItem& item) { return static_cast<const R&>(item).RandomAppear == 1; }}},
+                   [](const TCatalogBaseItem& item) { return static_cast<const R&>(item).RandomAppear == 1; }}},
     .Head = {"敌方群体", kPageWidth, kPageHeight},
     .ListRow = RowNamed(kRows, "DataList"),
     .MaxRow = RowNamed(kRows, "ButtonMax"),

@@ -42,7 +42,7 @@ constexpr int kTranslucentOpacity = 160;
 
 // Whether the enemy drops an item: its chance means nothing without one.
 constexpr TMemberKey kDrops{
-    .GetInt = [](const TCatalogItem& r) -> int32_t { return static_cast<const R&>(r).DropItem > 0 ? 1 : 0; }};
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const R&>(r).DropItem > 0 ? 1 : 0; }};
 
 void TranslucentChanged(TEntryListPage& page) { static_cast<TFormEDMonster&>(page).MonsterArea->update(); }
 
@@ -64,7 +64,7 @@ constexpr TPageFormRow kRows[] = {
     {TKind::CheckBox,     "CheckBox4",    "空中飞",             {  8,  58, 148,  18}, "GroupBox3", {.Bind = bind::Check, .Value = Member<&R::Flying>()}},
     {TKind::GroupBox,     "GroupBox4",    "必杀机率",           {196, 324, 160,  48}},
     {TKind::CheckBox,     "CheckBox1",    "",                   {  8,  21,  18,  18}, "GroupBox4", {.Bind = bind::Check, .Value = Member<&R::CanCritical>()}},
-    {TKind::DialEdit,     "DialEdit10",   "1..100",             { 28,  20,  60,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::CriticalRate>(), .Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit10",   "1..100",             { 28,  20,  60,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::CriticalRate>(), .Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efKeptEnable}},
     {TKind::Label,        "Label11",      "回中1回",            { 92,  23,  60,  14}, "GroupBox4", {.Enabled = WhenNot(Member<&R::CanCritical>(), 0), .Flags = efPlainEnable}},
     {TKind::GroupBox,     "GroupBox5",    "最大HP值",           {364,   4, 104,  44}},
     {TKind::DialEdit,     "DialEdit1",    "1..99999",           {  8,  18,  88,  20}, "GroupBox5", {.Bind = bind::Dial, .Value = Member<&R::MaxHp>()}},
@@ -85,7 +85,7 @@ constexpr TPageFormRow kRows[] = {
     {TKind::GroupBox,     "GroupBox13",   "物品",               {364, 100, 428,  48}},
     {TKind::ComboBox,     "ComboBox1",    "",                   {  8,  18, 160,  20}, "GroupBox13", {.Bind = bind::IdCombo, .Value = Member<&R::DropItem>(), .Tag = 0, .Rows = &ItemOrNoneRows}},
     {TKind::Label,        "Label9",       "道具出现机率",       {176,  21,  84,  14}, "GroupBox13", {.Enabled = When(&kDrops, 1), .Flags = efPlainEnable}},
-    {TKind::DialEdit,     "DialEdit9",    "0..100",             {262,  18,  80,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::DropChance>(), .Enabled = When(&kDrops, 1), .Flags = efPlainEnable}},
+    {TKind::DialEdit,     "DialEdit9",    "0..100",             {262,  18,  80,  20}, "GroupBox13", {.Bind = bind::Dial, .Value = Member<&R::DropChance>(), .Enabled = When(&kDrops, 1), .Flags = efKeptEnable}},
     {TKind::Label,        "Label10",      "%",                  {346,  21,  16,  14}, "GroupBox13", {.Enabled = When(&kDrops, 1), .Flags = efPlainEnable}},
     {TKind::GroupBox,     "GroupBox14",   "状态有效度",         {364, 152, 212, 148}},
     {TKind::MarkListBox,  "MarkListBox1", "",                   {  8,  16, 196, 124}, "GroupBox14"},
@@ -104,13 +104,6 @@ const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBMonster(); },
                            .Head = {"敌方角色", kPageWidth, kPageHeight},
                            .ListRow = RowNamed(kRows, "DataList"),
                            .MaxRow = RowNamed(kRows, "ButtonMax")};
-
-// A value edit disabled by its rule shows its value on the face colour.
-void PaintBase(QWidget& edit) {
-    QPalette palette = edit.palette();
-    palette.setColor(QPalette::Base, SysColor(edit.isEnabled() ? TSysColor::Window : TSysColor::BtnFace));
-    edit.setPalette(palette);
-}
 
 } // namespace
 
@@ -131,7 +124,7 @@ TFormEDMonster::TFormEDMonster(QWidget* owner) : TEntryListPage(owner, kList, kR
 
     ListView1->MaxEntries = kMaxActions;
     ListView1->ClipboardFormat = 569;
-    ListView1->RowTexts = [](const TCatalogItem& entry) {
+    ListView1->RowTexts = [](const TCatalogBaseItem& entry) {
         QStringList texts;
         for (const std::string& text : ActionRowTexts(static_cast<const TNoxMonsterActItem&>(entry)))
             texts << FromCp936(text);
@@ -168,11 +161,6 @@ void TFormEDMonster::AfterLoad() {
     ListView1->Entries = &r->Actions;
     ListView1->Fill();
     LoadPicture();
-}
-
-void TFormEDMonster::UpdateView() {
-    if (!Monster()) return;
-    for (QWidget* edit : {static_cast<QWidget*>(DialEdit9), static_cast<QWidget*>(DialEdit10)}) PaintBase(*edit);
 }
 
 void TFormEDMonster::BitBtn1Click() {

@@ -40,7 +40,6 @@ public:
     // The picture view as painted last (the area's client size).
     TCindralBoard Board;
 
-    void UpdateView() override;
     void BitBtn1Click();
     void LoadPicture();
     void MonsterAreaPaint();

@@ -45,19 +45,19 @@ void SpecialTicked(TEntryListPage& page) {
 
 // A special kind's rate: stored within what the other set kinds leave.
 template <int32_t Kind>
-int32_t SpecialRate(const TCatalogItem& item, int32_t v) {
+int32_t SpecialRate(const TCatalogBaseItem& item, int32_t v) {
     const auto& r = static_cast<const R&>(item);
     return ClampSpecialRate(r.SpecialBattles, Rates(r), Kind, v);
 }
 
 // The front far view in use: the background is the far view and its front layer is on.
-constexpr TMemberKey kFrontLayer{.GetInt = [](const TCatalogItem& item) -> int32_t {
+constexpr TMemberKey kFrontLayer{.GetInt = [](const TCatalogBaseItem& item) -> int32_t {
     const auto& r = static_cast<const R&>(item);
     return r.BackdropKind == 1 && r.FrontLayerOn != 0 ? 1 : 0;
 }};
 // The battle places actors by itself: only then do the pincer battles apply.
 constexpr TMemberKey kAutoPlacement{
-    .GetInt = [](const TCatalogItem&) -> int32_t { return DBBattle().AutoPlacement == 1 ? 1 : 0; }};
+    .GetInt = [](const TCatalogBaseItem&) -> int32_t { return DBBattle().AutoPlacement == 1 ? 1 : 0; }};
 
 constexpr TKey kBackdropKind = Member<&R::BackdropKind>();
 constexpr TKey kSpecialBattles = Member<&R::SpecialBattles>();
