@@ -44,69 +44,104 @@ namespace {
 
 using R = TNoxSkillItem;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBSkill(); },
-                           575,
-                           &DataBaseMemory().Skill,
-                           {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
-
 // The lead-in of the battle animation preview: 10 frames after a selection, 2 after
 // another animation is chosen.
 constexpr int kLeadIn = 10, kChangeLeadIn = 2;
 
-// A slider of 0..10 whose number is shown beside it.
-template <auto M>
-TFieldBinding Slider(const char* component) {
-    TFieldBinding b = pagebind::IntBinding<M>(component, {TBindKind::Slider, 1});
-    b.After = [](TEntryListPage& page) { static_cast<TFormEDSkill&>(page).ShowSliderTexts(); };
-    return b;
-}
+TCatalog& Animations() { return DBAnimation(); }
 
 // The sound's file name in its dash box; the box's click runs the picker.
 constexpr TMemberKey kSoundName{
     .GetText = [](const TCatalogBaseItem& r) { return static_cast<const R&>(r).Sound.Name; },
     .SetText = [](TCatalogBaseItem& r, const std::string& v) { static_cast<R&>(r).Sound.Name = v; }};
-TFieldBinding SoundBox(const char* component) { return pagebind::KeyBinding(component, &kSoundName, {TBindKind::TextBox}); }
 
-std::vector<TFieldBinding> Bindings() {
-    TFieldBinding kind = pagebind::IntBinding<&R::SkillType>("ComboBox1", {TBindKind::WordCombo});
-    TFieldBinding animation =
-        pagebind::TableCombo<&R::BattleAnimation>("ComboBox3", []() -> TCatalog& { return DBAnimation(); });
-    animation.After = [](TEntryListPage& page) { static_cast<TFormEDSkill&>(page).AnimationChanged(); };
-    return {
-        pagebind::Name("OverEdit1", 20),
-        pagebind::Text<&R::Description>("OverEdit2", 50),
-        kind,
-        pagebind::Radio<&R::MpCostKind>("RadioButton1", 0),
-        pagebind::PlainWhile(pagebind::Dial<&R::MpCost>("DialEdit1"), When(Member<&R::MpCostKind>(), 0)),
-        pagebind::Radio<&R::MpCostKind>("RadioButton2", 1),
-        pagebind::PlainWhile(pagebind::Dial<&R::MpCostPercent>("DialEdit2"), When(Member<&R::MpCostKind>(), 1)),
-        pagebind::Combo<&R::Scope>("ComboBox2", {0, 1, 2, 3, 4}),
-        animation,
-        pagebind::Dial<&R::BaseEffect>("DialEdit3"),
-        pagebind::Dial<&R::SuccessRate>("DialEdit4"),
-        Slider<&R::AttackInfluence>("Slider1"),
-        Slider<&R::SpiritInfluence>("Slider2"),
-        Slider<&R::Variance>("Slider3"),
-        pagebind::Check<&R::AffectHp>("CheckBox1"),
-        pagebind::Check<&R::AffectMp>("CheckBox2"),
-        pagebind::Check<&R::AffectAttack>("CheckBox3"),
-        pagebind::Check<&R::AffectDefense>("CheckBox4"),
-        pagebind::Check<&R::AffectSpirit>("CheckBox5"),
-        pagebind::Check<&R::AffectAgility>("CheckBox6"),
-        pagebind::Check<&R::Absorb>("CheckBox7"),
-        pagebind::Check<&R::IgnoreDefense>("CheckBox8"),
-        pagebind::Radio<&R::StateEffect>("RadioButton3", 0),
-        pagebind::Radio<&R::StateEffect>("RadioButton4", 1),
-        pagebind::Flags<&R::StateFlags>("MarkListBox1"),
-        pagebind::Flags<&R::AttribFlags>("MarkListBox2"),
-        pagebind::Check<&R::AffectAttribDefense>("CheckBox9"),
-        SoundBox("DashBox1"),
-        pagebind::SwitchBox<&R::SwitchId>("DashBox2", {.Near = true, .Left = 412, .Top = 48}),
-        pagebind::Check<&R::UsableOnField>("CheckBox10"),
-        pagebind::Check<&R::UsableInBattle>("CheckBox11"),
-    };
-}
+// The scopes in the order of the scope combo's entries.
+constexpr int32_t kScopes[] = {0, 1, 2, 3, 4};
+
+// The kinds' panels stand each over a filler of the same place, shown while the panel
+// is hidden. The kind combo's entries are filled when the page is made; the MP cost
+// takes the dial edit its radio button chooses; each slider's number shows beside it.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",              "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax",             "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1",             "名称",               {196,   4, 140,  48}},
+    {TKind::Edit,         "OverEdit1",             "",                   {  8,  20, 124,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2",             "说明",               {340,   4, 300,  48}},
+    {TKind::Edit,         "OverEdit2",             "",                   {  8,  20, 284,  20}, "GroupBox2", {.Bind = bind::TextEdit, .Value = Member<&R::Description>(), .Tag = 50}},
+    {TKind::GroupBox,     "GroupBox3",             "种类",               {644,   4, 148,  48}},
+    {TKind::ComboBox,     "ComboBox1",             "",                   {  8,  20, 132,  22}, "GroupBox3", {.Bind = bind::WordCombo, .Value = Member<&R::SkillType>()}},
+    {TKind::GroupBox,     "GroupBox4",             "消耗MP值",           {196,  56, 240,  48}},
+    {TKind::RadioButton,  "RadioButton1",          "指定",               {  8,  20,  48,  18}, "GroupBox4", {.Bind = bind::Radio, .Value = Member<&R::MpCostKind>(), .Tag = 0}},
+    {TKind::DialEdit,     "DialEdit1",             "0..999",             { 56,  18,  64,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::MpCost>(), .Enabled = When(Member<&R::MpCostKind>(), 0), .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton2",          "% ",                 {128,  20,  40,  18}, "GroupBox4", {.Bind = bind::Radio, .Value = Member<&R::MpCostKind>(), .Tag = 1}},
+    {TKind::DialEdit,     "DialEdit2",             "1..100",             {168,  18,  64,  20}, "GroupBox4", {.Bind = bind::Dial, .Value = Member<&R::MpCostPercent>(), .Enabled = When(Member<&R::MpCostKind>(), 1), .Flags = efPlainEnable}},
+    // The sound (kinds 1..3), the switch and the places (kind 3), each over its filler.
+    {TKind::GroupBox,     "FillerSound",           "",                   {440,  56, 172,  48}},
+    {TKind::GroupBox,     "GroupSound",            "音效",               {440,  56, 172,  48}},
+    {TKind::DashBox,      "DashBox1",              "",                   {  8,  20, 156,  20}, "GroupSound", {.Bind = bind::TextBox, .Value = &kSoundName, .Handler = &Call<&TFormEDSkill::DashBox1Click>}},
+    {TKind::GroupBox,     "FillerSwitch",          "",                   {616,  56, 176,  48}},
+    {TKind::GroupBox,     "GroupSwitch",           "名称",               {616,  56, 176,  48}},
+    {TKind::DashBox,      "DashBox2",              "",                   {  8,  20, 160,  20}, "GroupSwitch", {.Bind = bind::RecordSwitchBox, .Value = Member<&R::SwitchId>(), .Place = {.Near = true, .Left = 412, .Top = 48}}},
+    {TKind::GroupBox,     "FillerPlaces",          "",                   {616, 108, 176,  48}},
+    {TKind::GroupBox,     "GroupPlaces",           "可使用的场所",       {616, 108, 176,  48}},
+    {TKind::CheckBox,     "CheckBox10",            "原野中",             {  8,  20,  76,  18}, "GroupPlaces", {.Bind = bind::Check, .Value = Member<&R::UsableOnField>()}},
+    {TKind::CheckBox,     "CheckBox11",            "战斗中",             { 88,  20,  76,  18}, "GroupPlaces", {.Bind = bind::Check, .Value = Member<&R::UsableInBattle>()}},
+    // The effect of kinds 0 and 4 on.
+    {TKind::GroupBox,     "FillerEffect",          "",                   {196, 108, 416, 352}},
+    {TKind::GroupBox,     "GroupEffect",           "",                   {196, 108, 416, 352}},
+    {TKind::Label,        "Label1",                "效果范围",           {  8,  20,  60,  14}, "GroupEffect"},
+    {TKind::ComboBox,     "ComboBox2",             "敌方个人\n敌方全体\n使用者\n我方个人\n我方全体", { 70,  16, 120,  22}, "GroupEffect", {.Bind = bind::WordCombo, .Value = Member<&R::Scope>(), .Entries = kScopes}},
+    {TKind::Label,        "Label2",                "基本效果量",         {208,  20,  64,  14}, "GroupEffect"},
+    {TKind::DialEdit,     "DialEdit3",             "0..9999",            {276,  16,  80,  20}, "GroupEffect", {.Bind = bind::Dial, .Value = Member<&R::BaseEffect>()}},
+    {TKind::Label,        "Label3",                "基本成功率",         {  8,  46,  60,  14}, "GroupEffect"},
+    {TKind::DialEdit,     "DialEdit4",             "0..100",             { 70,  42,  64,  20}, "GroupEffect", {.Bind = bind::Dial, .Value = Member<&R::SuccessRate>()}},
+    {TKind::Label,        "Label4",                "%",                  {138,  46,  16,  14}, "GroupEffect"},
+    {TKind::Label,        "Label5",                "打击关系度",         {  8,  74,  64,  14}, "GroupEffect"},
+    {TKind::Slider,       "Slider1",               "0..10",              { 74,  70, 140,  22}, "GroupEffect", {.Bind = bind::Slider, .Value = Member<&R::AttackInfluence>(), .Tag = 1, .Handler = &Call<&TFormEDSkill::ShowSliderTexts>}},
+    {TKind::Label,        "SliderText1",           "",                   {218,  74,  24,  14}, "GroupEffect"},
+    {TKind::Label,        "Label6",                "精神关系度",         {  8,  98,  64,  14}, "GroupEffect"},
+    {TKind::Slider,       "Slider2",               "0..10",              { 74,  94, 140,  22}, "GroupEffect", {.Bind = bind::Slider, .Value = Member<&R::SpiritInfluence>(), .Tag = 1, .Handler = &Call<&TFormEDSkill::ShowSliderTexts>}},
+    {TKind::Label,        "SliderText2",           "",                   {218,  98,  24,  14}, "GroupEffect"},
+    {TKind::Label,        "Label7",                "数值分散度",         {  8, 122,  64,  14}, "GroupEffect"},
+    {TKind::Slider,       "Slider3",               "0..10",              { 74, 118, 140,  22}, "GroupEffect", {.Bind = bind::Slider, .Value = Member<&R::Variance>(), .Tag = 1, .Handler = &Call<&TFormEDSkill::ShowSliderTexts>}},
+    {TKind::Label,        "SliderText3",           "",                   {218, 122,  24,  14}, "GroupEffect"},
+    {TKind::CheckBox,     "CheckBox7",             "吸收",               {  8, 148,  70,  18}, "GroupEffect", {.Bind = bind::Check, .Value = Member<&R::Absorb>()}},
+    {TKind::CheckBox,     "CheckBox8",             "防御无效",           { 80, 148, 100,  18}, "GroupEffect", {.Bind = bind::Check, .Value = Member<&R::IgnoreDefense>()}},
+    {TKind::GroupBox,     "GroupParams",           "",                   {248,  68, 160,  98}, "GroupEffect"},
+    {TKind::CheckBox,     "CheckBox1",             "HP值",               {  8,  18,  70,  18}, "GroupParams", {.Bind = bind::Check, .Value = Member<&R::AffectHp>()}},
+    {TKind::CheckBox,     "CheckBox2",             "MP值",               { 80,  18,  70,  18}, "GroupParams", {.Bind = bind::Check, .Value = Member<&R::AffectMp>()}},
+    {TKind::CheckBox,     "CheckBox3",             "攻击力",             {  8,  44,  70,  18}, "GroupParams", {.Bind = bind::Check, .Value = Member<&R::AffectAttack>()}},
+    {TKind::CheckBox,     "CheckBox4",             "防御力",             { 80,  44,  70,  18}, "GroupParams", {.Bind = bind::Check, .Value = Member<&R::AffectDefense>()}},
+    {TKind::CheckBox,     "CheckBox5",             "精神力",             {  8,  70,  70,  18}, "GroupParams", {.Bind = bind::Check, .Value = Member<&R::AffectSpirit>()}},
+    {TKind::CheckBox,     "CheckBox6",             "敏捷力",             { 80,  70,  70,  18}, "GroupParams", {.Bind = bind::Check, .Value = Member<&R::AffectAgility>()}},
+    {TKind::GroupBox,     "GroupState",            "变更状态",           {  8, 172, 196, 172}, "GroupEffect"},
+    {TKind::RadioButton,  "RadioButton3",          "",                   {  8,  18,  80,  18}, "GroupState", {.Bind = bind::Radio, .Value = Member<&R::StateEffect>(), .Tag = 0}},
+    {TKind::RadioButton,  "RadioButton4",          "",                   { 96,  18,  80,  18}, "GroupState", {.Bind = bind::Radio, .Value = Member<&R::StateEffect>(), .Tag = 1}},
+    {TKind::MarkListBox,  "MarkListBox1",          "",                   {  8,  40, 180, 124}, "GroupState", {.Bind = bind::Flags, .Value = Member<&R::StateFlags>()}},
+    {TKind::GroupBox,     "GroupAttrib",           "",                   {212, 172, 196, 172}, "GroupEffect"},
+    {TKind::MarkListBox,  "MarkListBox2",          "",                   {  8,  18, 180, 124}, "GroupAttrib", {.Bind = bind::Flags, .Value = Member<&R::AttribFlags>()}},
+    {TKind::CheckBox,     "CheckBox9",             "",                   {  8, 146, 180,  18}, "GroupAttrib", {.Bind = bind::Check, .Value = Member<&R::AffectAttribDefense>()}},
+    // The battle animation and the pose of kinds 0 and 4 on.
+    {TKind::GroupBox,     "FillerBattleAnimation", "",                   {616, 160, 176, 176}},
+    {TKind::GroupBox,     "GroupBattleAnimation",  "战斗动画",           {616, 160, 176, 176}},
+    {TKind::ComboBox,     "ComboBox3",             "",                   {  8,  18, 160,  22}, "GroupBattleAnimation", {.Bind = bind::TableCombo, .Value = Member<&R::BattleAnimation>(), .Table = &Animations, .Handler = &Call<&TFormEDSkill::AnimationChanged>}},
+    {TKind::ScrollFrame,  "AnimationArea",         "",                   {  8,  46, 160, 120}, "GroupBattleAnimation", {.Handler = &Call<&TFormEDSkill::AnimationAreaPaint>}},
+    {TKind::GroupBox,     "FillerPose",            "",                   {616, 340, 176, 120}},
+    {TKind::GroupBox,     "GroupPose",             "使用动画",           {616, 340, 176, 120}},
+    {TKind::ScrollFrame,  "ScrollFrame1",          "",                   {  8,  24, kPoseCell, kPoseCell}, "GroupPose", {.Handler = &Call<&TFormEDSkill::ScrollFrame1Paint>}},
+    {TKind::Button,       "Button4",               "设定",               { 72,  36,  88,  24}, "GroupPose", {.Handler = &Call<&TFormEDSkill::Button4Click>}},
+};
+// clang-format on
+
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBSkill(); },
+                           .Format = 575,
+                           .Memory = &DataBaseMemory().Skill,
+                           .Menu = {"复制", "粘贴", "删除", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"特殊技能", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 void FillNames(TMarkListBox& list, const TCatalog& table) {
     list.SetMode(TMarkMode::mmCheck);
@@ -116,81 +151,39 @@ void FillNames(TMarkListBox& list, const TCatalog& table) {
 
 } // namespace
 
-TFormEDSkill::TFormEDSkill(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDSkill;
-    // clang-format off
-    BuildForm<F>(*this, {"特殊技能", kPageWidth, kPageHeight}, {
-        // kind               name                                        caption           left top  w    h   flags handler               parent
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),          "",                 8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax",                                "",                 8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1",                                "名称",           196,   4, 140,  48},
-        {TKind::Edit,         "OverEdit1",                                "",                 8,  20, 124,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                                "说明",           340,   4, 300,  48},
-        {TKind::Edit,         "OverEdit2",                                "",                 8,  20, 284,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                                "种类",           644,   4, 148,  48},
-        {TKind::ComboBox,     Stored("ComboBox1", &F::ComboBox1),        "",                 8,  20, 132,  22, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                "消耗MP值",       196,  56, 240,  48},
-        {TKind::RadioButton,  "RadioButton1",                             "指定",             8,  20,  48,  18, 0, nullptr, "GroupBox4"},
-        {TKind::DialEdit,     Stored("DialEdit1", &F::DialEdit1),        "0..999",          56,  18,  64,  20, 0, nullptr, "GroupBox4"},
-        {TKind::RadioButton,  "RadioButton2",                             "% ",             128,  20,  40,  18, 0, nullptr, "GroupBox4"},
-        {TKind::DialEdit,     Stored("DialEdit2", &F::DialEdit2),        "1..100",         168,  18,  64,  20, 0, nullptr, "GroupBox4"},
-        // The sound (kinds 1..3), the switch and the places (kind 3), each over its filler.
-        {TKind::GroupBox,     Stored("FillerSound", &F::Fillers, 3),     "",               440,  56, 172,  48},
-        {TKind::GroupBox,     Stored("GroupSound", &F::Panels, 3),       "音效",           440,  56, 172,  48},
-        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1),          "",                 8,  20, 156,  20, 0, &F::DashBox1Click, "GroupSound"},
-        {TKind::GroupBox,     Stored("FillerSwitch", &F::Fillers, 4),    "",               616,  56, 176,  48},
-        {TKind::GroupBox,     Stored("GroupSwitch", &F::Panels, 4),      "名称",           616,  56, 176,  48},
-        {TKind::DashBox,      "DashBox2",                                 "",                 8,  20, 160,  20, 0, nullptr, "GroupSwitch"},
-        {TKind::GroupBox,     Stored("FillerPlaces", &F::Fillers, 5),    "",               616, 108, 176,  48},
-        {TKind::GroupBox,     Stored("GroupPlaces", &F::Panels, 5),      "可使用的场所",   616, 108, 176,  48},
-        {TKind::CheckBox,     "CheckBox10",                               "原野中",           8,  20,  76,  18, 0, nullptr, "GroupPlaces"},
-        {TKind::CheckBox,     "CheckBox11",                               "战斗中",          88,  20,  76,  18, 0, nullptr, "GroupPlaces"},
-        // The effect of kinds 0 and 4 on.
-        {TKind::GroupBox,     Stored("FillerEffect", &F::Fillers, 1),    "",               196, 108, 416, 352},
-        {TKind::GroupBox,     Stored("GroupEffect", &F::Panels, 1),      "",               196, 108, 416, 352},
-        {TKind::Label,        "Label1",                                   "效果范围",         8,  20,  60,  14, 0, nullptr, "GroupEffect"},
-        {TKind::ComboBox,     "ComboBox2",                                "敌方个人\n敌方全体\n使用者\n我方个人\n我方全体", 70, 16, 120, 22, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        "Label2",                                   "基本效果量",     208,  20,  64,  14, 0, nullptr, "GroupEffect"},
-        {TKind::DialEdit,     "DialEdit3",                                "0..9999",        276,  16,  80,  20, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        "Label3",                                   "基本成功率",       8,  46,  60,  14, 0, nullptr, "GroupEffect"},
-        {TKind::DialEdit,     "DialEdit4",                                "0..100",          70,  42,  64,  20, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        "Label4",                                   "%",              138,  46,  16,  14, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        "Label5",                                   "打击关系度",       8,  74,  64,  14, 0, nullptr, "GroupEffect"},
-        {TKind::Slider,       Stored("Slider1", &F::Sliders, 0),        "0..10",           74,  70, 140,  22, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        Stored("SliderText1", &F::SliderText, 0),  "",               218,  74,  24,  14, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        "Label6",                                   "精神关系度",       8,  98,  64,  14, 0, nullptr, "GroupEffect"},
-        {TKind::Slider,       Stored("Slider2", &F::Sliders, 1),        "0..10",           74,  94, 140,  22, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        Stored("SliderText2", &F::SliderText, 1),  "",               218,  98,  24,  14, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        "Label7",                                   "数值分散度",       8, 122,  64,  14, 0, nullptr, "GroupEffect"},
-        {TKind::Slider,       Stored("Slider3", &F::Sliders, 2),        "0..10",           74, 118, 140,  22, 0, nullptr, "GroupEffect"},
-        {TKind::Label,        Stored("SliderText3", &F::SliderText, 2),  "",               218, 122,  24,  14, 0, nullptr, "GroupEffect"},
-        {TKind::CheckBox,     "CheckBox7",                                "吸收",             8, 148,  70,  18, 0, nullptr, "GroupEffect"},
-        {TKind::CheckBox,     "CheckBox8",                                "防御无效",        80, 148, 100,  18, 0, nullptr, "GroupEffect"},
-        {TKind::GroupBox,     Stored("GroupParams", &F::GroupParams),    "",               248,  68, 160,  98, 0, nullptr, "GroupEffect"},
-        {TKind::CheckBox,     "CheckBox1",                                "HP值",             8,  18,  70,  18, 0, nullptr, "GroupParams"},
-        {TKind::CheckBox,     "CheckBox2",                                "MP值",            80,  18,  70,  18, 0, nullptr, "GroupParams"},
-        {TKind::CheckBox,     "CheckBox3",                                "攻击力",           8,  44,  70,  18, 0, nullptr, "GroupParams"},
-        {TKind::CheckBox,     "CheckBox4",                                "防御力",          80,  44,  70,  18, 0, nullptr, "GroupParams"},
-        {TKind::CheckBox,     "CheckBox5",                                "精神力",           8,  70,  70,  18, 0, nullptr, "GroupParams"},
-        {TKind::CheckBox,     "CheckBox6",                                "敏捷力",          80,  70,  70,  18, 0, nullptr, "GroupParams"},
-        {TKind::GroupBox,     "GroupState",                               "变更状态",         8, 172, 196, 172, 0, nullptr, "GroupEffect"},
-        {TKind::RadioButton,  Stored("RadioButton3", &F::RadioButton3),  "",                 8,  18,  80,  18, 0, nullptr, "GroupState"},
-        {TKind::RadioButton,  Stored("RadioButton4", &F::RadioButton4),  "",                96,  18,  80,  18, 0, nullptr, "GroupState"},
-        {TKind::MarkListBox,  Stored("MarkListBox1", &F::MarkListBox1),  "",                 8,  40, 180, 124, 0, nullptr, "GroupState"},
-        {TKind::GroupBox,     Stored("GroupAttrib", &F::GroupAttrib),    "",               212, 172, 196, 172, 0, nullptr, "GroupEffect"},
-        {TKind::MarkListBox,  Stored("MarkListBox2", &F::MarkListBox2),  "",                 8,  18, 180, 124, 0, nullptr, "GroupAttrib"},
-        {TKind::CheckBox,     Stored("CheckBox9", &F::CheckBox9),        "",                 8, 146, 180,  18, 0, nullptr, "GroupAttrib"},
-        // The battle animation and the pose of kinds 0 and 4 on.
-        {TKind::GroupBox,     Stored("FillerBattleAnimation", &F::Fillers, 2), "",         616, 160, 176, 176},
-        {TKind::GroupBox,     Stored("GroupBattleAnimation", &F::Panels, 2), "战斗动画",   616, 160, 176, 176},
-        {TKind::ComboBox,     "ComboBox3",                                "",                 8,  18, 160,  22, 0, nullptr, "GroupBattleAnimation"},
-        {TKind::ScrollFrame,  Stored("AnimationArea", &F::AnimationArea), "",                8,  46, 160, 120, 0, &F::AnimationAreaPaint, "GroupBattleAnimation"},
-        {TKind::GroupBox,     Stored("FillerPose", &F::Fillers, 0),      "",               616, 340, 176, 120},
-        {TKind::GroupBox,     Stored("GroupPose", &F::Panels, 0),        "使用动画",       616, 340, 176, 120},
-        {TKind::ScrollFrame,  Stored("ScrollFrame1", &F::ScrollFrame1),  "",                 8,  24, kPoseCell, kPoseCell, 0, &F::ScrollFrame1Paint, "GroupPose"},
-        {TKind::Button,       Stored("Button4", &F::Button4),            "设定",            72,  36,  88,  24, 0, &F::Button4Click, "GroupPose"},
-    });
-    // clang-format on
+TFormEDSkill::TFormEDSkill(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    StoreControl(RowNamed(kRows, "DialEdit1"), DialEdit1);
+    StoreControl(RowNamed(kRows, "DialEdit2"), DialEdit2);
+    StoreControl(RowNamed(kRows, "FillerSound"), Fillers[3]);
+    StoreControl(RowNamed(kRows, "GroupSound"), Panels[3]);
+    StoreControl(RowNamed(kRows, "DashBox1"), DashBox1);
+    StoreControl(RowNamed(kRows, "FillerSwitch"), Fillers[4]);
+    StoreControl(RowNamed(kRows, "GroupSwitch"), Panels[4]);
+    StoreControl(RowNamed(kRows, "FillerPlaces"), Fillers[5]);
+    StoreControl(RowNamed(kRows, "GroupPlaces"), Panels[5]);
+    StoreControl(RowNamed(kRows, "FillerEffect"), Fillers[1]);
+    StoreControl(RowNamed(kRows, "GroupEffect"), Panels[1]);
+    StoreControl(RowNamed(kRows, "Slider1"), Sliders[0]);
+    StoreControl(RowNamed(kRows, "SliderText1"), SliderText[0]);
+    StoreControl(RowNamed(kRows, "Slider2"), Sliders[1]);
+    StoreControl(RowNamed(kRows, "SliderText2"), SliderText[1]);
+    StoreControl(RowNamed(kRows, "Slider3"), Sliders[2]);
+    StoreControl(RowNamed(kRows, "SliderText3"), SliderText[2]);
+    StoreControl(RowNamed(kRows, "GroupParams"), GroupParams);
+    StoreControl(RowNamed(kRows, "RadioButton3"), RadioButton3);
+    StoreControl(RowNamed(kRows, "RadioButton4"), RadioButton4);
+    StoreControl(RowNamed(kRows, "MarkListBox1"), MarkListBox1);
+    StoreControl(RowNamed(kRows, "GroupAttrib"), GroupAttrib);
+    StoreControl(RowNamed(kRows, "MarkListBox2"), MarkListBox2);
+    StoreControl(RowNamed(kRows, "CheckBox9"), CheckBox9);
+    StoreControl(RowNamed(kRows, "FillerBattleAnimation"), Fillers[2]);
+    StoreControl(RowNamed(kRows, "GroupBattleAnimation"), Panels[2]);
+    StoreControl(RowNamed(kRows, "AnimationArea"), AnimationArea);
+    StoreControl(RowNamed(kRows, "FillerPose"), Fillers[0]);
+    StoreControl(RowNamed(kRows, "GroupPose"), Panels[0]);
+    StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    StoreControl(RowNamed(kRows, "Button4"), Button4);
     const auto panels = SkillKindPanels();
     for (size_t i = 0; i < Panels.size(); ++i)
         if (i >= panels.size() || Panels[i]->objectName() != Utf8(panels[i].Component))
@@ -306,7 +299,6 @@ void TFormEDSkill::DashBox1Click() {
     picker.Sound.Assign(skill->Sound);
     if (picker.ShowModal() != mrOk) return;
     skill->Sound.Assign(picker.Sound);
-    ShowBound({DashBox1});
     DataChanged();
 }
 

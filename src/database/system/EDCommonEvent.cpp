@@ -8,7 +8,6 @@
 #include "events/core/ScriptClipboard.h"
 
 #include "controls/DashBox.h"
-#include "controls/EditorPaint.h"
 #include "controls/FormBuilder.h"
 #include "controls/ScriptList.h"
 #include "platform/qt/QtText.h"
@@ -24,41 +23,45 @@ namespace {
 
 using R = TNoxCommonEventItem;
 
-const TEntryListDecl kList{[]() -> TCatalog& { return DBCommonEvent(); },
-                           584,
-                           &DataBaseMemory().CommonEvent,
-                           {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
-                           "变更最大值"};
+// The start kind called by an event: no condition switch.
+constexpr int32_t kTriggerCalled = 5;
+// The start kinds in the order of the combo's entries.
+constexpr int32_t kTriggers[] = {kTriggerCalled, 3, 4};
 
-std::vector<TFieldBinding> Bindings() {
-    return {pagebind::Name("OverEdit1", 20), pagebind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
-            pagebind::Check<&R::SwitchUsed>("CheckBox1"),
-            pagebind::SwitchBox<&R::SwitchId>("DashBox1", {.Near = true, .Left = 412, .Top = 48})};
-}
+// The condition switch takes part unless the event is called; its box only while the
+// switch is used, empty while disabled.
+// clang-format off
+constexpr TPageFormRow kRows[] = {
+    {TKind::SmartListBox, "DataList",  "",                   {  8,   8, 180, 420}},
+    {TKind::Button,       "ButtonMax", "",                   {  8, 432, 180,  24}},
+    {TKind::GroupBox,     "GroupBox1", "名称",               {196,   4, 176,  48}},
+    {TKind::Edit,         "OverEdit1", "",                   {  8,  20, 160,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = Member<&TCatalogItem::Name>(), .Tag = 20, .Flags = efListLine}},
+    {TKind::GroupBox,     "GroupBox2", "事件开始条件",       {378,   4, 174,  48}},
+    {TKind::ComboBox,     "ComboBox1", "被呼叫时\n自动开始\n定期并列处理", {  8,  20, 158,  20}, "GroupBox2", {.Bind = bind::WordCombo, .Value = Member<&R::Trigger>(), .Entries = kTriggers}},
+    {TKind::GroupBox,     "GroupBox3", "出现条件开关",       {196,  56, 596,  48}, nullptr,     {.Enabled = WhenNot(Member<&R::Trigger>(), kTriggerCalled)}},
+    {TKind::CheckBox,     "CheckBox1", "",                   {  8,  21,  20,  18}, "GroupBox3", {.Bind = bind::Check, .Value = Member<&R::SwitchUsed>(), .Enabled = WhenNot(Member<&R::Trigger>(), kTriggerCalled), .Flags = efPlainEnable}},
+    {TKind::DashBox,      "DashBox1",  "",                   { 30,  20, 300,  20}, "GroupBox3", {.Bind = bind::RecordSwitchBox, .Value = Member<&R::SwitchId>(), .Enabled = WhenNot(Member<&R::Trigger>(), kTriggerCalled).AndNot(Member<&R::SwitchUsed>(), 0), .Place = {.Near = true, .Left = 412, .Top = 48}}},
+    {TKind::GroupBox,     "GroupBox4", "事件执行内容",       {196, 108, 596, 348}},
+    {TKind::ScriptList,   "ListBox1",  "",                   {  8,  18, 580, 322}, "GroupBox4", {.Handler = &Call<&TFormEDCommonEvent::ListBox1DblClick>}},
+};
+// clang-format on
 
-constexpr int kTriggerCalled = 5;
+const TEntryListDecl kList{.Table = []() -> TCatalog& { return DBCommonEvent(); },
+                           .Format = 584,
+                           .Memory = &DataBaseMemory().CommonEvent,
+                           .Menu = {"复制(&C)", "粘贴(&P)", "删除(&L)", "剪切(&T)", "多重复制(&C)"},
+                           .MaxCaption = "变更最大值",
+                           .Head = {"命令事件", kPageWidth, kPageHeight},
+                           .ListRow = RowNamed(kRows, "DataList"),
+                           .MaxRow = RowNamed(kRows, "ButtonMax")};
 
 } // namespace
 
-TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, kList, Bindings()) {
-    using F = TFormEDCommonEvent;
-    // clang-format off
-    BuildForm<F>(*this, {"命令事件", kPageWidth, kPageHeight}, {
-        // kind               name         caption          left top  w    h   flags handler
-        {TKind::SmartListBox, Stored("DataList", &F::DataList), "",                8,   8, 180, 420},
-        {TKind::Button,       "ButtonMax", "",                8, 432, 180,  24},
-        {TKind::GroupBox,     "GroupBox1", "名称",          196,   4, 176,  48},
-        {TKind::Edit,         "OverEdit1", "",                8,  20, 160,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2", "事件开始条件",  378,   4, 174,  48},
-        {TKind::ComboBox,     "ComboBox1", "被呼叫时\n自动开始\n定期并列处理",
-                                                              8,  20, 158,  20, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     Stored("GroupBox3", &F::GroupBox3), "出现条件开关",  196,  56, 596,  48},
-        {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1), "",                8,  21,  20,  18, 0, nullptr, "GroupBox3"},
-        {TKind::DashBox,      Stored("DashBox1", &F::DashBox1), "",               30,  20, 300,  20, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4", "事件执行内容",  196, 108, 596, 348},
-        {TKind::ScriptList,   Stored("ListBox1", &F::ListBox1), "",                8,  18, 580, 322, 0, &F::ListBox1DblClick, "GroupBox4"},
-    });
-    // clang-format on
+TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, kList, kRows) {
+    StoreControl(RowNamed(kRows, "GroupBox3"), GroupBox3);
+    StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    StoreControl(RowNamed(kRows, "DashBox1"), DashBox1);
+    StoreControl(RowNamed(kRows, "ListBox1"), ListBox1);
 
     // The script is edited as a map event's, with this page's settings: the palette
     // owned by the database window at (288, 72), no event context, every change and
@@ -67,7 +70,12 @@ TFormEDCommonEvent::TFormEDCommonEvent(QWidget* owner) : TEntryListPage(owner, k
     ScriptEdit->PasteFilter = MapEventPasteFilter();
     ScriptEdit->LineText = [this](const TNoxEventScriptLine& line) { return Converter.LineText(line); };
     ScriptEdit->SetModified = [this] { DataChanged(); };
-    ScriptEdit->DatabaseChanged = [this] { DataChanged(); };
+    // A command's picker may rename switches: the condition switch's box shows its
+    // name again.
+    ScriptEdit->DatabaseChanged = [this] {
+        ShowFields();
+        DataChanged();
+    };
     ScriptEdit->RunPalette = [this](bool edit, TNoxEventScriptList& lines, bool& dbChanged) {
         return RunMapPalette({window(), 288, 72, {.EventId = 0, .Event = nullptr, .MapTree = MapTree, .Map = Map}},
                              edit, lines, dbChanged);
@@ -88,10 +96,6 @@ void TFormEDCommonEvent::UpdateView() {
         return;
     }
     const TUpdating updating(*this);
-    const bool conditional = record->Trigger != kTriggerCalled;
-    EnableControls(conditional, {GroupBox3, CheckBox1});
-    EnableControls(conditional && record->SwitchUsed != 0, {DashBox1});
-    if (DashBox1->isEnabled()) ShowFields(); // the box emptied while disabled shows its switch again
     ScriptEdit->SetScript(&record->Script);
     ScriptEdit->ShowScript();
 }
