@@ -1,10 +1,11 @@
 #pragma once
 // One timing row of a battle animation "音效与显示效果": the frame, the sound effect,
 // the flash (scope, colour with its preview) and the shake, on the dialog's own row.
-// Closing writes the controls into the row; destroying the dialog remembers its frame
-// as the frame of the next new row.
-#include "controls/FieldBinding.h"
+// The window is one row table over the row's members; the colour's sliders and edits
+// are enabled while the flash is on. Closing writes the controls into the row;
+// destroying the dialog remembers its frame as the frame of the next new row.
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include "ZEV_RT/ND_Animation.h"
 
@@ -50,7 +51,7 @@ private:
     // The controls into the row.
     void WriteControls();
 
-    TFieldBinder FBinder{*this};
+    TRowStore FStore{*this, "TFormEDAnimationTiming"};
     bool FShown = false;
 };
 

@@ -1,12 +1,13 @@
 #pragma once
 // One cell of a battle animation frame "画片设定": the pattern, the zoom, the
 // transparency and the tone (four sliders of ten per cent a step, each paired with a
-// dial edit) with the tone sample. Every change writes its field of the dialog's own
-// cell at once; values the user leaves alone stay as they were, however damaged.
+// dial edit) with the tone sample, one row table over the cell's members. Every
+// change writes its field of the dialog's own cell at once; values the user leaves
+// alone stay as they were, however damaged.
 #include "database/animation/AnimationDialogParts.h"
 
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include "ZEV_RT/ND_Animation.h"
 
@@ -37,7 +38,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TFieldBinder FBinder{*this};
+    TRowStore FStore{*this, "TFormEDAnimationCell"};
     bool FShown = false;
 };
 

@@ -3,76 +3,115 @@
 #include "database/DataBaseMemory.h"
 
 #include "controls/DialEdits.h"
-#include "controls/EditorPaint.h"
-#include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
 #include "controls/ScrollFrame.h"
+#include "controls/Slider.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
 #include <QShowEvent>
 
 #include <algorithm>
-#include <span>
 
 namespace zev {
 
 namespace {
-constexpr const char* kSlotNames[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                      "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"};
-constexpr const char* kSlotCaptions[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+using namespace bind;
+using F = TFormEDAnimationManyCell;
+
+// The values of the rows: the slots, the options and the values the dialog edits.
+// clang-format off
+enum TValue {
+    vSlot1, vSlot2, vSlot3, vSlot4, vSlot5, vSlot6, vSlot7, vSlot8,
+    vPatternOn, vZoomOn, vTransparencyOn, vToneOn,
+    vPattern, vZoom, vTransparency, vToneR, vToneG, vToneB, vToneS,
+};
+// clang-format on
+
+// A value's controls are enabled by its check box; its edits and sliders still show
+// their values while disabled.
+constexpr TWhen kPatternOn = When(vPatternOn, 1);
+constexpr TWhen kZoomOn = When(vZoomOn, 1);
+constexpr TWhen kTransparencyOn = When(vTransparencyOn, 1);
+constexpr TWhen kToneOn = When(vToneOn, 1);
+
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    // kind              name              caption        left top  w    h     parent             binding
+    {TKind::GroupBox,    "GroupBox1",      "页数",       {  8,   4, 120, 336}},
+    {TKind::MarkListBox, "MarkListBox1",   "",           {  8,  18, 104, 310}, "GroupBox1"},
+    {TKind::GroupBox,    "GroupBox2",      "画片编号",   {136,   4, 392,  44}},
+    {TKind::CheckBox,    "CheckBox1",      "1",          { 10,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot1}},
+    {TKind::CheckBox,    "CheckBox2",      "2",          { 56,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot2}},
+    {TKind::CheckBox,    "CheckBox3",      "3",          {102,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot3}},
+    {TKind::CheckBox,    "CheckBox4",      "4",          {148,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot4}},
+    {TKind::CheckBox,    "CheckBox5",      "5",          {194,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot5}},
+    {TKind::CheckBox,    "CheckBox6",      "6",          {240,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot6}},
+    {TKind::CheckBox,    "CheckBox7",      "7",          {286,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot7}},
+    {TKind::CheckBox,    "CheckBox8",      "8",          {332,  18,  40,  18}, "GroupBox2",      {.Bind = Check, .Value = vSlot8}},
+    {TKind::GroupBox,    "GroupBox3",      "",           {136,  52, 392,  92}},
+    {TKind::CheckBox,    "CheckBox9",      "样式编号",   { 10,  14, 100,  18}, "GroupBox3",      {.Bind = Check, .Value = vPatternOn}},
+    {TKind::DialEdit,    "DialEdit5",      "1..25",      {116,  13,  72,  20}, "GroupBox3",      {.Bind = Dial, .Value = vPattern, .Enabled = kPatternOn, .Flags = efPlainEnable}},
+    {TKind::CheckBox,    "CheckBox10",     "放大率",     { 10,  40, 100,  18}, "GroupBox3",      {.Bind = Check, .Value = vZoomOn}},
+    {TKind::DialEdit,    "DialEdit6",      "20..800,5",  {116,  39,  72,  20}, "GroupBox3",      {.Bind = Dial, .Value = vZoom, .Enabled = kZoomOn, .Flags = efPlainEnable}},
+    {TKind::Label,       "Label1",         "%",          {192,  42,  14,  14}, "GroupBox3",      {.Enabled = kZoomOn}},
+    {TKind::CheckBox,    "CheckBox11",     "透明度",     { 10,  66, 100,  18}, "GroupBox3",      {.Bind = Check, .Value = vTransparencyOn}},
+    {TKind::DialEdit,    "DialEdit7",      "0..100,5",   {116,  65,  72,  20}, "GroupBox3",      {.Bind = Dial, .Value = vTransparency, .Enabled = kTransparencyOn, .Flags = efPlainEnable}},
+    {TKind::Label,       "Label2",         "%",          {192,  68,  14,  14}, "GroupBox3",      {.Enabled = kTransparencyOn}},
+    {TKind::GroupBox,    "GroupBox4",      "",           {136, 148, 392, 162}},
+    {TKind::CheckBox,    "CheckBox12",     "色调",       { 10,   0,  60,  18}, "GroupBox4",      {.Bind = Check, .Value = vToneOn}},
+    {TKind::Label,       "LabelTone1",     "红色(R)",    { 10,  24,  56,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Slider,      "Slider1",        "0..20,1",    { 68,  20, 200,  22}, "GroupBox4",      {.Bind = Slider, .Value = vToneR, .Tag = 10, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::DialEdit,    "DialEdit1",      "0..200,10",  {272,  21,  64,  20}, "GroupBox4",      {.Bind = Dial,   .Value = vToneR, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::Label,       "LabelPercent1",  "%",          {340,  24,  14,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Label,       "LabelTone2",     "绿色(G)",    { 10,  48,  56,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Slider,      "Slider2",        "0..20,1",    { 68,  44, 200,  22}, "GroupBox4",      {.Bind = Slider, .Value = vToneG, .Tag = 10, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::DialEdit,    "DialEdit2",      "0..200,10",  {272,  45,  64,  20}, "GroupBox4",      {.Bind = Dial,   .Value = vToneG, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::Label,       "LabelPercent2",  "%",          {340,  48,  14,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Label,       "LabelTone3",     "蓝色(B)",    { 10,  72,  56,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Slider,      "Slider3",        "0..20,1",    { 68,  68, 200,  22}, "GroupBox4",      {.Bind = Slider, .Value = vToneB, .Tag = 10, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::DialEdit,    "DialEdit3",      "0..200,10",  {272,  69,  64,  20}, "GroupBox4",      {.Bind = Dial,   .Value = vToneB, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::Label,       "LabelPercent3",  "%",          {340,  72,  14,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Label,       "LabelTone4",     "彩度(S)",    { 10,  96,  56,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::Slider,      "Slider4",        "0..20,1",    { 68,  92, 200,  22}, "GroupBox4",      {.Bind = Slider, .Value = vToneS, .Tag = 10, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::DialEdit,    "DialEdit4",      "0..200,10",  {272,  93,  64,  20}, "GroupBox4",      {.Bind = Dial,   .Value = vToneS, .Enabled = kToneOn, .Flags = efPlainEnable}},
+    {TKind::Label,       "LabelPercent4",  "%",          {340,  96,  14,  14}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::GroupBox,    "GroupBoxSample", "样本",       { 10, 118, 372,  38}, "GroupBox4",      {.Enabled = kToneOn}},
+    {TKind::ScrollFrame, "ScrollFrame1",   "",           {  6,  15, 364,  20}, "GroupBoxSample"},
+    {TKind::Button,      "ButtonOk",       "确定(&O)",   {372, 316,  75,  24}, nullptr,          {.Flags = cfDefault, .Handler = &Call<&F::ButtonOkClick>}},
+    {TKind::Button,      "ButtonCancel",   "取消(&C)",   {453, 316,  75,  24}, nullptr,          {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
+
+constexpr int kCheckRows[] = {
+    RowNamed(kRows, "CheckBox1"),  RowNamed(kRows, "CheckBox2"),  RowNamed(kRows, "CheckBox3"),
+    RowNamed(kRows, "CheckBox4"),  RowNamed(kRows, "CheckBox5"),  RowNamed(kRows, "CheckBox6"),
+    RowNamed(kRows, "CheckBox7"),  RowNamed(kRows, "CheckBox8"),  RowNamed(kRows, "CheckBox9"),
+    RowNamed(kRows, "CheckBox10"), RowNamed(kRows, "CheckBox11"), RowNamed(kRows, "CheckBox12")};
+
 } // namespace
 
 TFormEDAnimationManyCell::TFormEDAnimationManyCell(QWidget* owner) : TFormNoxBase(owner) {
-    std::vector<TRowSpec> rows = {
-        {TKind::GroupBox, "GroupBox1", "页数", QRect(8, 4, 120, 336), 0, nullptr, nullptr},
-        {TKind::MarkListBox, "MarkListBox1", "", QRect(8, 18, 104, 310), 0, nullptr, "GroupBox1", Into(MarkListBox1)},
-        {TKind::GroupBox, "GroupBox2", "画片编号", QRect(136, 4, 392, 44), 0, nullptr, nullptr},
-    };
-    for (size_t k = 0; k < 8; ++k)
-        rows.push_back({TKind::CheckBox, kSlotNames[k], kSlotCaptions[k], QRect(10 + int(k) * 46, 18, 40, 18), 0,
-                        nullptr, "GroupBox2", Into(CheckBoxes[k])});
-    const std::vector<TRowSpec> values = {
-        {TKind::GroupBox, "GroupBox3", "", QRect(136, 52, 392, 92), 0, nullptr, nullptr},
-        {TKind::CheckBox, "CheckBox9", "样式编号", QRect(10, 14, 100, 18), 0, nullptr, "GroupBox3",
-         Into(CheckBoxes[8])},
-        {TKind::DialEdit, "DialEdit5", "1..25", QRect(116, 13, 72, 20), 0, nullptr, "GroupBox3", Into(DialEdit5)},
-        {TKind::CheckBox, "CheckBox10", "放大率", QRect(10, 40, 100, 18), 0, nullptr, "GroupBox3", Into(CheckBoxes[9])},
-        {TKind::DialEdit, "DialEdit6", "20..800,5", QRect(116, 39, 72, 20), 0, nullptr, "GroupBox3", Into(DialEdit6)},
-        {TKind::Label, "Label1", "%", QRect(192, 42, 14, 14), 0, nullptr, "GroupBox3", Into(FValueLabels[0])},
-        {TKind::CheckBox, "CheckBox11", "透明度", QRect(10, 66, 100, 18), 0, nullptr, "GroupBox3",
-         Into(CheckBoxes[10])},
-        {TKind::DialEdit, "DialEdit7", "0..100,5", QRect(116, 65, 72, 20), 0, nullptr, "GroupBox3", Into(DialEdit7)},
-        {TKind::Label, "Label2", "%", QRect(192, 68, 14, 14), 0, nullptr, "GroupBox3", Into(FValueLabels[1])},
-        {TKind::GroupBox, "GroupBox4", "", QRect(136, 148, 392, 162), 0, nullptr, nullptr},
-        {TKind::CheckBox, "CheckBox12", "色调", QRect(10, 0, 60, 18), 0, nullptr, "GroupBox4", Into(CheckBoxes[11])},
-    };
-    rows.insert(rows.end(), values.begin(), values.end());
-    AddToneRows(rows, "GroupBox4", 10, 20, "样本", Tone);
-    rows.push_back({TKind::Button, "ButtonOk", "确定(&O)", QRect(372, 316, 75, 24), cfDefault,
-                    [this] { ButtonOkClick(); }, nullptr});
-    rows.push_back({TKind::Button, "ButtonCancel", "取消(&C)", QRect(453, 316, 75, 24), cfCancel | cfModalCancel,
-                    nullptr, nullptr});
-    BuildFormRows(*this, {"画片总括设定", 536, 348}, rows);
+    std::vector<TValueAccess> values;
+    for (bool& slot : FSlots) values.push_back(FlagAt(slot));
+    for (bool* option : {&FOptions.Pattern, &FOptions.Zoom, &FOptions.Transparency, &FOptions.Tone})
+        values.push_back(FlagAt(*option));
+    for (int32_t* value : {&FValues.Pattern, &FValues.Zoom, &FValues.Transparency, &FValues.ToneR, &FValues.ToneG,
+                           &FValues.ToneB, &FValues.ToneS})
+        values.push_back(IntAt(*value));
+    FStore.SetValues(std::move(values));
+    // The sample follows every change.
+    FStore.SetEvents({.Changed = [this] { UpdateSample(); }});
+    FStore.Build(*this, {"画片总括设定", 536, 348}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "MarkListBox1"), MarkListBox1);
+    for (size_t k = 0; k < CheckBoxes.size(); ++k) FStore.StoreControl(kCheckRows[k], CheckBoxes[k]);
+    FStore.StoreControl(RowNamed(kRows, "DialEdit5"), DialEdit5);
+    FStore.StoreControl(RowNamed(kRows, "DialEdit6"), DialEdit6);
+    FStore.StoreControl(RowNamed(kRows, "DialEdit7"), DialEdit7);
+    StoreToneRows<kRows>(FStore, Tone);
     MarkListBox1->SetMode(TMarkMode::mmCheck);
     Sample.Attach(*Tone.ScrollFrame1);
-
-    for (size_t k = 0; k < 8; ++k) FBinder.Connect(FBinder.Bind(CheckBoxes[k], {TBindKind::Check}, FlagAt(FSlots[k])));
-    bool* options[] = {&FOptions.Pattern, &FOptions.Zoom, &FOptions.Transparency, &FOptions.Tone};
-    for (size_t k = 0; k < 4; ++k)
-        FBinder.Connect(FBinder.Bind(CheckBoxes[8 + k], {TBindKind::Check}, FlagAt(*options[k])),
-                        [this](const TFieldRead&) { UpdateControls(); });
-    const std::pair<TDialEdit*, int32_t*> edits[] = {
-        {DialEdit5, &FValues.Pattern}, {DialEdit6, &FValues.Zoom}, {DialEdit7, &FValues.Transparency}};
-    for (size_t k = 0; k < 3; ++k) {
-        const int field =
-            FBinder.Bind(edits[k].first, {.Kind = TBindKind::Dial, .Flags = bfPlainEnable}, IntAt(*edits[k].second));
-        FBinder.SetRule(field, [option = options[k]] { return *option; });
-        FBinder.Connect(field);
-    }
-    BindToneRows(
-        FBinder, Tone, {&FValues.ToneR, &FValues.ToneG, &FValues.ToneB, &FValues.ToneS},
-        [this] { return FOptions.Tone; }, [this] { UpdateControls(); });
 }
 
 void TFormEDAnimationManyCell::showEvent(QShowEvent* event) {
@@ -89,16 +128,13 @@ void TFormEDAnimationManyCell::showEvent(QShowEvent* event) {
             for (int i = 0; i < n; ++i) MarkListBox1->SetChecked(i, m.BulkMarks[size_t(i)]);
             if (n > 0) MarkListBox1->SetItemIndex(0);
         }
-        UpdateControls();
+        FStore.ShowAll();
+        UpdateSample();
     }
     TFormNoxBase::showEvent(event);
 }
 
-void TFormEDAnimationManyCell::UpdateControls() {
-    FBinder.ShowAll();
-    EnableControls(FOptions.Zoom, {FValueLabels[0]});
-    EnableControls(FOptions.Transparency, {FValueLabels[1]});
-    EnableControls(FOptions.Tone, std::span<QWidget* const>(Tone.Labels));
+void TFormEDAnimationManyCell::UpdateSample() {
     if (FOptions.Tone) Sample.Show(FValues.ToneR, FValues.ToneG, FValues.ToneB, FValues.ToneS);
     else Sample.Off();
 }

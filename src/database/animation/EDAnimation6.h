@@ -1,13 +1,14 @@
 #pragma once
 // The bulk cell settings of a battle animation "画片总括设定": which frames (a check
 // list), which cell slots and which values (pattern, zoom, transparency, tone), each
-// value enabled by its check box. OK sets the checked values of the checked slots in
-// use in every marked frame of the dialog's own copy and remembers everything.
+// value enabled by its check box (the rules of its row table). OK sets the checked
+// values of the checked slots in use in every marked frame of the dialog's own copy
+// and remembers everything.
 #include "database/animation/AnimationDialogParts.h"
 #include "database/core/AnimationEditRules.h"
 
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include "ZEV_RT/ND_Animation.h"
 
@@ -38,19 +39,17 @@ public:
     TToneSample Sample;
 
     void ButtonOkClick();
-    // Enables the value controls by their check boxes; the sample shows the tone while
-    // "色调" is checked.
-    void UpdateControls();
+    // The sample shows the tone while "色调" is checked.
+    void UpdateSample();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TFieldBinder FBinder{*this};
+    TRowStore FStore{*this, "TFormEDAnimationManyCell"};
     std::array<bool, 8> FSlots{};
     TBulkCellOptions FOptions;
     TBulkCellValues FValues;
-    std::array<QWidget*, 2> FValueLabels{}; // the "%" of the zoom and the transparency
 };
 
 } // namespace zev
