@@ -41,9 +41,6 @@ const TMenuKey kMenuKeys[] = {
 
 } // namespace
 
-TEntryListPage::TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::vector<TFieldBinding> bindings)
-    : TFormDataBaseBase(owner), FDecl(decl), FBindings(std::move(bindings)) {}
-
 TEntryListPage::TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::span<const TPageFormRow> rows)
     : TFormDataBaseBase(owner), FDecl(decl), FRows(rows) {
     FStore.SetRecord([this] { return Current(); });
@@ -67,8 +64,6 @@ TCatalogItem* TEntryListPage::Current() const {
 }
 
 void TEntryListPage::Start() {
-    // Every page stores its entry list from its builder row.
-    if (!DataList) throw std::logic_error("an entry-list page declares no stored DataList row");
     connect(DataList, &TSmartListBox::OnClick, this, [this] { Dispatch([this] { DataListClick(); }); });
     DataList->installEventFilter(this);
     DataList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -114,25 +109,11 @@ void TEntryListPage::Start() {
         DataListPopupMenu->popup(DataList->viewport()->mapToGlobal(at));
     });
 
-    QPushButton* max = nullptr;
-    if (!FRows.empty()) {
-        if (FDecl.MaxRow >= 0) StoreControl(FDecl.MaxRow, max);
-    } else {
-        max = findChild<QPushButton*>(QStringLiteral("ButtonMax"));
-    }
-    if (max) {
+    if (FDecl.MaxRow >= 0) {
+        QPushButton* max = nullptr;
+        StoreControl(FDecl.MaxRow, max);
         max->setText(Utf8(FDecl.MaxCaption));
         connect(max, &QPushButton::clicked, this, [this] { Dispatch([this] { ButtonMaxClick(); }); });
-    }
-    if (FRows.empty()) {
-        FFields = Fields();
-        std::vector<int> fields;
-        for (const auto& field : FFields) fields.push_back(BindField(field));
-        // Bindings on one member are mirrors of each other.
-        for (size_t i = 0; i < FFields.size(); ++i)
-            for (size_t j = i + 1; j < FFields.size(); ++j)
-                if (FFields[i].Member && FFields[i].Member == FFields[j].Member)
-                    FBinder.Mirror(fields[i], fields[j]);
     }
     Binder().SetDbChanged([this] { DataChanged(); }); // a picker renamed entries, whatever its result
     Binder().FillTables(); // a page is made anew each time its tab shows, so the names are current
@@ -148,94 +129,6 @@ void TEntryListPage::Start() {
     } catch (const std::exception& e) {
         ShowErrorBox(e.what());
     }
-}
-
-std::vector<TEntryListPage::TPageField> TEntryListPage::Fields() const {
-    std::vector<TPageField> fields;
-    for (const TFieldBinding& b : FBindings) {
-        TBinding binding = b.Binding;
-        binding.Entries = b.Entries;
-        fields.push_back({Component<QWidget>(b.Component), b.Component, binding, b.Member, b.RedrawsLine, b.Filter,
-                          b.After, b.Rows, b.Enabled});
-        // The member's key must reach the member as the kind shows it.
-        const TMemberKey* key = b.Member;
-        const bool text = binding.Kind == TBindKind::Text || binding.Kind == TBindKind::TextBox;
-        const bool flags = binding.Kind == TBindKind::Flags;
-        if (!key || (text && !key->GetText) || (flags && !key->Array) || (!text && !flags && !key->GetInt))
-            throw EDeclarationError(std::string("An entry-list page, row ") + b.Component +
-                                    ": the binding's member does not fit its kind");
-    }
-    return fields;
-}
-
-int TEntryListPage::BindField(const TPageField& b) {
-    QWidget* control = b.Control;
-    TBinding binding = b.Binding;
-    switch (binding.Kind) {
-    case TBindKind::TableCombo:
-    case TBindKind::WordCombo:
-    case TBindKind::IdCombo: binding.Flags |= bfShowOnly; break;
-    default: break;
-    }
-    const TMemberKey* key = b.Member;
-    int field;
-    if (binding.Kind == TBindKind::None) {
-        field = FBinder.Bind(control, binding, TIntAccess{});
-    } else if (binding.Kind == TBindKind::Flags) {
-        field = FBinder.Bind(control, binding, TFlagsAccess{[this, key]() -> TByteArray* {
-                                 TCatalogItem* record = Current();
-                                 return record ? key->Array(*record) : nullptr;
-                             }});
-    } else if (binding.Kind == TBindKind::Text || binding.Kind == TBindKind::TextBox) {
-        field = FBinder.Bind(control, binding,
-                             TTextAccess{[this, key] {
-                                             const TCatalogItem* record = Current();
-                                             return record ? key->GetText(*record) : std::string();
-                                         },
-                                         [this, key](const std::string& value) {
-                                             if (TCatalogItem* record = Current()) key->SetText(*record, value);
-                                         }});
-    } else {
-        field = FBinder.Bind(control, binding, IntAccess(b));
-    }
-    if (!b.Enabled.Always()) {
-        CheckRule({.Owner = "An entry-list page", .Members = true}, b.Name, b.Enabled);
-        FHasRules = true;
-        FBinder.SetRule(field, [this, &b] {
-            const TCatalogItem* record = Current();
-            return !record || b.Enabled.HoldsBy([record](const TKey& key) {
-                return key.Record->GetInt ? key.Record->GetInt(*record) : 0;
-            });
-        });
-    }
-    if (binding.Kind == TBindKind::None) return field;
-    if (b.Rows) FBinder.SetIdRows(field, FillIdCombo(*static_cast<QComboBox*>(control), b.Rows()));
-    FBinder.Connect(field, [this, &b](const TFieldRead& read) {
-        if (!read.Written || !Current()) return;
-        if (b.ListLine) RedrawLine();
-        if (b.After) b.After(*this);
-        // The rules follow the record: every field is enabled and shown again.
-        if (FHasRules) FBinder.ShowAll();
-        DataChanged();
-    });
-    return field;
-}
-
-TIntAccess TEntryListPage::IntAccess(const TPageField& b) {
-    const TMemberKey* key = b.Member;
-    TIntAccess access{[this, key] {
-                          const TCatalogItem* record = Current();
-                          return record ? key->GetInt(*record) : 0;
-                      },
-                      [this, key](int32_t value) {
-                          if (TCatalogItem* record = Current()) key->SetInt(*record, value);
-                      }};
-    if (b.Filter)
-        access.Filter = [this, &b](int32_t value) {
-            const TCatalogItem* record = Current();
-            return record ? b.Filter(*record, value) : value;
-        };
-    return access;
 }
 
 void TEntryListPage::ShowFields() {

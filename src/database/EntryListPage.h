@@ -1,8 +1,8 @@
 #pragma once
 // The entry-list page: a page that edits a list table is its tables written as
 // data. The declaration names the table, its clipboard format, the remembered
-// list position, the menu captions and the table-size button's caption; the field
-// bindings name each control, the record member it shows and its kind. From them
+// list position, the menu captions and the table-size button's caption; the page's
+// rows place each control and bind it to the record member it shows. From them
 // this base builds the list ("%.4d:%s" lines, position kept for the run), the
 // loading of the current entry, the edits writing back, the context menu (copy,
 // paste, clear, cut, multi-copy) and the table-size button. Pages add hooks
@@ -77,137 +77,11 @@ struct TEntryListDecl {
 // page with rules enables and shows every row again after each write.
 using TPageFormRow = TFormRow<TEntryListPage, TIdRowsFn>;
 
-// One control bound to one member of the record: a binding of the binding core and
-// the member's key (controls/FormRow.h), through which the page reads and writes the
-// current record. Every combo row of a page takes the binding core's page option
-// (bfShowOnly): showing a record never writes it.
-struct TFieldBinding {
-    const char* Component;
-    TBinding Binding;
-    std::vector<int32_t> Entries{}; // Combo: the value of each entry
-    // The member shown (Member<&R::M>(), or a key of the page's own over a part of the
-    // record). The page mirrors every two bindings on one key: a change of one shows
-    // in the other.
-    const TMemberKey* Member = nullptr;
-    bool RedrawsLine = false; // the record's name: the list line follows it
-    // The value to store for the control's value, given the record (a limit that
-    // depends on other members); the control is set back when they differ.
-    std::function<int32_t(const TCatalogItem&, int32_t)> Filter{};
-    // Runs after the control's value was written, before DataChanged.
-    std::function<void(TEntryListPage&)> After{};
-    // IdCombo: the rows the combo lists (over the database's tables), filled when the
-    // page is made.
-    TIdRowsFn Rows = nullptr;
-    // The enable rule over the current record's members (always when empty).
-    TWhen Enabled = {};
-};
-
-namespace pagebind {
-
-// A binding of a member's key.
-inline TFieldBinding KeyBinding(const char* component, const TMemberKey* key, TBinding binding) {
-    TFieldBinding b{component, binding};
-    b.Member = key;
-    return b;
-}
-template <auto M>
-TFieldBinding IntBinding(const char* component, TBinding binding) {
-    return KeyBinding(component, Member<M>(), binding);
-}
-
-// The record's name in a byte-limited edit; its list line follows it.
-inline TFieldBinding Name(const char* component, int limit) {
-    TFieldBinding b = KeyBinding(component, Member<&TCatalogItem::Name>(), {TBindKind::Text, limit});
-    b.RedrawsLine = true;
-    return b;
-}
-
-template <auto M>
-TFieldBinding Text(const char* component, int limit) {
-    return KeyBinding(component, Member<M>(), {TBindKind::Text, limit});
-}
-
-// A dial edit; its limits come from the form's row. It shows the member + offset and
-// writes the edit's value - offset.
-template <auto M>
-TFieldBinding Dial(const char* component, int offset = 0) {
-    return IntBinding<M>(component, {TBindKind::Dial, offset});
-}
-
-// A colour picker of a colour index; an index outside its colours shows none and is
-// kept.
-template <auto M>
-TFieldBinding ColorPicker(const char* component) {
-    return IntBinding<M>(component, {TBindKind::ColorPicker});
-}
-
-// A radio button standing for one value.
-template <auto M>
-TFieldBinding Radio(const char* component, int tag) {
-    return IntBinding<M>(component, {TBindKind::Radio, tag});
-}
-
-template <auto M>
-TFieldBinding Check(const char* component) {
-    return IntBinding<M>(component, {TBindKind::Check});
-}
-
-// A check box standing for one bit of a member.
-template <auto M>
-TFieldBinding Bit(const char* component, int32_t mask) {
-    return IntBinding<M>(component, {TBindKind::Check, mask});
-}
-
-// A combo box whose entries stand for the values given, in order; a value no entry
-// stands for shows no selection and is kept.
-template <auto M>
-TFieldBinding Combo(const char* component, std::initializer_list<int32_t> values) {
-    TFieldBinding b = IntBinding<M>(component, {TBindKind::WordCombo});
-    b.Entries = values;
-    return b;
-}
-
-// A combo box of a table's names, the value being the line + 1; an id the table
-// lacks shows no selection and is kept.
-template <auto M>
-TFieldBinding TableCombo(const char* component, TCatalog& (*table)()) {
-    return IntBinding<M>(component, {.Kind = TBindKind::TableCombo, .Table = table});
-}
-
-// A combo box of rows that each stand for an id (a rows function of the database's
-// tables); a value above every row's id shows the fallback's row, another value no
-// row carries shows no selection; either is kept until the user chooses.
-template <auto M>
-TFieldBinding IdCombo(const char* component, TIdRowsFn rows, int32_t fallback) {
-    TFieldBinding b = IntBinding<M>(component, {TBindKind::IdCombo, fallback});
-    b.Rows = rows;
-    return b;
-}
-
-// A check-mode mark list over a byte array member: line i shows flag i + 1; a mark
-// click resizes the array to the line count (new entries 0) and writes every line.
-// The lines are the names of table when given, else the page fills them.
-template <auto M>
-TFieldBinding Flags(const char* component, TCatalog& (*table)() = nullptr) {
-    return IntBinding<M>(component, {.Kind = TBindKind::Flags, .Table = table});
-}
-
-// The binding enabled while the rule over the record's members holds; disabled, it
-// still shows its value.
-inline TFieldBinding PlainWhile(TFieldBinding b, TWhen rule) {
-    b.Binding.Flags |= bfPlainEnable;
-    b.Enabled = rule;
-    return b;
-}
-
-} // namespace pagebind
-
 class TEntryListPage : public TFormDataBaseBase {
     Q_OBJECT
 public:
-    TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::vector<TFieldBinding> bindings);
-    // A page declared as rows: builds its form from them (the list and the table-size
-    // button are rows the declaration names).
+    // Builds the page's form from its rows (the list and the table-size button are rows
+    // the declaration names) and binds them.
     TEntryListPage(QWidget* owner, const TEntryListDecl& decl, std::span<const TPageFormRow> rows);
 
     // The control of a row of the page's declaration.
@@ -275,31 +149,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One bound control, from a row or a field binding.
-    struct TPageField {
-        QWidget* Control;
-        const char* Name;
-        TBinding Binding;
-        const TMemberKey* Member;
-        bool ListLine;
-        std::function<int32_t(const TCatalogItem&, int32_t)> Filter;
-        std::function<void(TEntryListPage&)> After;
-        TIdRowsFn Rows;
-        TWhen Enabled;
-    };
-    std::vector<TPageField> Fields() const;
-    int BindField(const TPageField& field);
     std::vector<QAction*> FMenuItems; // the declaration's extra items, in order
-    TIntAccess IntAccess(const TPageField& field);
 
     TEntryListDecl FDecl;
-    std::vector<TFieldBinding> FBindings;
     std::span<const TPageFormRow> FRows;
     TRowStore FStore{*this, "an entry-list page"};
-    std::vector<TPageField> FFields;
-    TFieldBinder& Binder() { return FRows.empty() ? FBinder : FStore.Binder(); }
-    TFieldBinder FBinder{*this};
-    bool FHasRules = false; // a binding has an enable rule: a write shows every field again
+    TFieldBinder& Binder() { return FStore.Binder(); }
     int FCurrent = -1;
 };
 

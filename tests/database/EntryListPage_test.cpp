@@ -4,10 +4,10 @@
 
 #include "database/DataBaseFixture.h"
 
-#include "controls/FormBuilder.h"
 #include "controls/MarkListBox.h"
 #include "controls/SmartListBox.h"
 
+#include "ZEV_RT/DataBaseUtils.h"
 #include "ZEV_RT/ND_CommonEvent.h"
 #include "ZEV_RT/ND_Item.h"
 #include "ZEV_RT/ND_Status.h"
@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,19 +24,40 @@
 namespace zevtest {
 namespace {
 
+using zev::TCatalog;
 using zev::TNoxCommonEventItem;
 using R = TNoxCommonEventItem;
 
-const zev::TEntryListDecl kList{[]() -> zev::TCatalog& { return zev::DBCommonEvent(); },
-                                584,
-                                nullptr,
-                                {"复制", "粘贴", "删除", "剪切", "多重复制"},
-                                "变更最大值"};
+// A page over the common events: its start kind in a combo of listed values, its
+// switch in a combo of the switches.
+TCatalog& CommonEvents() { return zev::DBCommonEvent(); }
+TCatalog& Switches() { return zev::DBSwitch(); }
+constexpr int32_t kTriggers[] = {5, 3, 4};
+// clang-format off
+constexpr zev::TPageFormRow kEventRows[] = {
+    {zev::TKind::SmartListBox, "DataList",  "",                       {  8,  8, 180, 200}},
+    {zev::TKind::ComboBox,     "ComboBox1", "called\nauto\nparallel", {196,  8, 150,  20}, nullptr, {.Bind = zev::bind::WordCombo, .Value = zev::Member<&R::Trigger>(), .Entries = kTriggers}},
+    {zev::TKind::ComboBox,     "ComboBox2", "",                       {196, 40, 150,  20}, nullptr, {.Bind = zev::bind::TableCombo, .Value = zev::Member<&R::SwitchId>(), .Table = &Switches}},
+};
+// clang-format on
+
+const zev::TEntryListDecl kList{.Table = &CommonEvents,
+                                .Format = 584,
+                                .Menu = {"复制", "粘贴", "删除", "剪切", "多重复制"},
+                                .MaxCaption = "变更最大值",
+                                .Head = {"page", 400, 300},
+                                .ListRow = zev::RowNamed(kEventRows, "DataList")};
 
 // The same list with a remembered position, as every page of the window has: the
 // page opens on an entry and loads it while it fills.
 zev::TListMemory gRemembered;
-const zev::TEntryListDecl kRememberedList{kList.Table, kList.Format, &gRemembered, kList.Menu, kList.MaxCaption};
+const zev::TEntryListDecl kRememberedList{.Table = &CommonEvents,
+                                          .Format = 584,
+                                          .Memory = &gRemembered,
+                                          .Menu = kList.Menu,
+                                          .MaxCaption = kList.MaxCaption,
+                                          .Head = kList.Head,
+                                          .ListRow = kList.ListRow};
 
 // A page over the common events whose repair turns a start kind above 5 into 5 and
 // notes whether it ran under Updating; an entry of start kind kUnreadable fails to load.
@@ -44,17 +66,7 @@ constexpr uint8_t kUnreadable = 99;
 class TRepairingPage : public zev::TEntryListPage {
 public:
     explicit TRepairingPage(QWidget* owner, const zev::TEntryListDecl& list = kList)
-        : TEntryListPage(
-              owner, list,
-              {zev::pagebind::Combo<&R::Trigger>("ComboBox1", {5, 3, 4}),
-               zev::pagebind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); })}) {
-        using F = TRepairingPage;
-        zev::BuildForm<F>(*this, {"page", 400, 300},
-                          {
-                              {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
-                              {zev::TKind::ComboBox, "ComboBox1", "called\nauto\nparallel", 196, 8, 150, 20},
-                              {zev::TKind::ComboBox, "ComboBox2", "", 196, 40, 150, 20},
-                          });
+        : TEntryListPage(owner, list, kEventRows) {
         OnDataChanged = [this](zev::TFormDataBaseBase*) { ++Changes; };
         Start();
     }
@@ -125,35 +137,38 @@ TEST_F(EntryListPageLoading, ACombosValueNoLineStandsForShowsNoneAndIsKeptUntilC
     EXPECT_EQ(page.Changes, 1);
 }
 
-const zev::TEntryListDecl kItems{[]() -> zev::TCatalog& { return zev::DBItem(); },
-                                 576,
-                                 nullptr,
-                                 {"复制", "粘贴", "删除", "剪切", "多重复制"},
-                                 "变更最大值"};
+using I = zev::TNoxItemItem;
+TCatalog& Items() { return zev::DBItem(); }
+TCatalog& Conditions() { return zev::DBStatus(); }
 
 // A page over the items whose conditions show in two mark lists and whose "cursed"
-// option in two check boxes: bindings on one member, mirrored by the page.
+// option in two check boxes: rows on one member, mirrored by the page.
+// clang-format off
+constexpr zev::TPageFormRow kItemRows[] = {
+    {zev::TKind::SmartListBox, "DataList",     "",     {  8,   8, 180, 200}},
+    {zev::TKind::MarkListBox,  "MarkListBox1", "",     {196,   8,  90,  80}, nullptr, {.Bind = zev::bind::Flags, .Value = zev::Member<&I::StateFlags>(), .Table = &Conditions}},
+    {zev::TKind::MarkListBox,  "MarkListBox2", "",     {296,   8,  90,  80}, nullptr, {.Bind = zev::bind::Flags, .Value = zev::Member<&I::StateFlags>(), .Table = &Conditions}},
+    {zev::TKind::CheckBox,     "CheckBox1",    "a",    {196, 100,  90,  20}, nullptr, {.Bind = zev::bind::Check, .Value = zev::Member<&I::Cursed>()}},
+    {zev::TKind::CheckBox,     "CheckBox2",    "b",    {296, 100,  90,  20}, nullptr, {.Bind = zev::bind::Check, .Value = zev::Member<&I::Cursed>()}},
+    {zev::TKind::MarkListBox,  "MarkListBox3", "x\ny", {196, 130,  90,  60}, nullptr, {.Bind = zev::bind::Flags, .Value = zev::Member<&I::AttribFlags>()}},
+};
+// clang-format on
+
+const zev::TEntryListDecl kItems{.Table = &Items,
+                                 .Format = 576,
+                                 .Menu = {"复制", "粘贴", "删除", "剪切", "多重复制"},
+                                 .MaxCaption = "变更最大值",
+                                 .Head = {"page", 500, 300},
+                                 .ListRow = zev::RowNamed(kItemRows, "DataList")};
+
 class TMirrorPage : public zev::TEntryListPage {
 public:
-    using I = zev::TNoxItemItem;
-    explicit TMirrorPage(QWidget* owner)
-        : TEntryListPage(
-              owner, kItems,
-              {zev::pagebind::Flags<&I::StateFlags>("MarkListBox1", []() -> zev::TCatalog& { return zev::DBStatus(); }),
-               zev::pagebind::Flags<&I::StateFlags>("MarkListBox2", []() -> zev::TCatalog& { return zev::DBStatus(); }),
-               zev::pagebind::Check<&I::Cursed>("CheckBox1"), zev::pagebind::Check<&I::Cursed>("CheckBox2"),
-               zev::pagebind::Flags<&I::AttribFlags>("MarkListBox3")}) {
-        using F = TMirrorPage;
-        zev::BuildForm<F>(
-            *this, {"page", 500, 300},
-            {
-                {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
-                {zev::TKind::MarkListBox, zev::Stored("MarkListBox1", &F::List1), "", 196, 8, 90, 80},
-                {zev::TKind::MarkListBox, zev::Stored("MarkListBox2", &F::List2), "", 296, 8, 90, 80},
-                {zev::TKind::CheckBox, zev::Stored("CheckBox1", &F::Check1), "a", 196, 100, 90, 20},
-                {zev::TKind::CheckBox, zev::Stored("CheckBox2", &F::Check2), "b", 296, 100, 90, 20},
-                {zev::TKind::MarkListBox, zev::Stored("MarkListBox3", &F::List3), "x\ny", 196, 130, 90, 60},
-            });
+    explicit TMirrorPage(QWidget* owner) : TEntryListPage(owner, kItems, kItemRows) {
+        StoreControl(zev::RowNamed(kItemRows, "MarkListBox1"), List1);
+        StoreControl(zev::RowNamed(kItemRows, "MarkListBox2"), List2);
+        StoreControl(zev::RowNamed(kItemRows, "MarkListBox3"), List3);
+        StoreControl(zev::RowNamed(kItemRows, "CheckBox1"), Check1);
+        StoreControl(zev::RowNamed(kItemRows, "CheckBox2"), Check2);
         OnDataChanged = [this](zev::TFormDataBaseBase*) { ++Changes; };
         Start();
     }
@@ -220,33 +235,29 @@ namespace {
 
 // A page whose switch combo is enabled only while its record uses the switch: a rule
 // over a member of the record.
-zev::TFieldBinding SwitchWhileUsed() {
-    zev::TFieldBinding b =
-        zev::pagebind::TableCombo<&R::SwitchId>("ComboBox2", []() -> zev::TCatalog& { return zev::DBSwitch(); });
-    b.Enabled = zev::When(zev::Member<&R::SwitchUsed>(), 1);
-    return b;
-}
+// clang-format off
+constexpr zev::TPageFormRow kRuleRows[] = {
+    {zev::TKind::SmartListBox, "DataList",  "",       {  8,  8, 180, 200}},
+    {zev::TKind::CheckBox,     "CheckBox1", "switch", {196,  8, 150,  20}, nullptr, {.Bind = zev::bind::Check, .Value = zev::Member<&R::SwitchUsed>()}},
+    {zev::TKind::ComboBox,     "ComboBox2", "",       {196, 40, 150,  20}, nullptr, {.Bind = zev::bind::TableCombo, .Value = zev::Member<&R::SwitchId>(), .Enabled = zev::When(zev::Member<&R::SwitchUsed>(), 1), .Table = &Switches}},
+};
+// A text member bound as a combo of ids.
+constexpr zev::TPageFormRow kWrongRows[] = {
+    {zev::TKind::SmartListBox, "DataList",  "", {  8,  8, 180, 200}},
+    {zev::TKind::ComboBox,     "ComboBox2", "", {196, 40, 150,  20}, nullptr, {.Bind = zev::bind::IdCombo, .Value = zev::Member<&R::Name>(), .Rows = &zev::ClassOrNoneRows}},
+};
+// clang-format on
 
 class TRulePage : public zev::TEntryListPage {
 public:
-    TRulePage(QWidget* owner, zev::TFieldBinding second)
-        : TEntryListPage(owner, kList, {zev::pagebind::Check<&R::SwitchUsed>("CheckBox1"), std::move(second)}) {
-        using F = TRulePage;
-        zev::BuildForm<F>(*this, {"page", 400, 300},
-                          {
-                              {zev::TKind::SmartListBox, zev::Stored("DataList", &F::DataList), "", 8, 8, 180, 200},
-                              {zev::TKind::CheckBox, "CheckBox1", "switch", 196, 8, 150, 20},
-                              {zev::TKind::ComboBox, "ComboBox2", "", 196, 40, 150, 20},
-                          });
-        Start();
-    }
+    TRulePage(QWidget* owner, std::span<const zev::TPageFormRow> rows) : TEntryListPage(owner, kList, rows) { Start(); }
 };
 
 } // namespace
 
 TEST_F(EntryListPageLoading, ARuleOverAMemberEnablesItsControlWithTheRecord) {
     Event(1).SwitchUsed = 0;
-    TRulePage page(&Owner, SwitchWhileUsed());
+    TRulePage page(&Owner, kRuleRows);
     Select(page, 0);
     auto* used = page.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
     auto* combo = page.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
@@ -257,9 +268,13 @@ TEST_F(EntryListPageLoading, ARuleOverAMemberEnablesItsControlWithTheRecord) {
 }
 
 TEST_F(EntryListPageLoading, AKeyThatCannotShowItsKindIsRefusedWhenThePageIsMade) {
-    // A text member bound as a combo of ids.
-    zev::TFieldBinding wrong = zev::pagebind::KeyBinding("ComboBox2", zev::Member<&R::Name>(), {zev::TBindKind::IdCombo});
-    EXPECT_THROW(TRulePage(&Owner, wrong), zev::EDeclarationError);
+    try {
+        TRulePage page(&Owner, kWrongRows);
+        FAIL() << "made";
+    } catch (const zev::EDeclarationError& e) {
+        EXPECT_NE(std::string(e.what()).find("ComboBox2: the binding's member does not fit its kind"), std::string::npos)
+            << e.what();
+    }
 }
 
 } // namespace zevtest
