@@ -3,7 +3,6 @@
 #include "database/core/BattlerPreviewRules.h"
 
 #include "controls/BoardImage.h"
-#include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
 #include "platform/qt/QtText.h"
 
@@ -17,36 +16,59 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <span>
+
 namespace zev {
 
 namespace {
 
+using F = TFormEDCBAExtra;
+using namespace bind;
+
 constexpr int kCell = 48;
+
+// The shown pose's kind and animation (0 without a pose). The animation combo lists
+// every battle animation in table order: an id it lacks shows none and is kept.
+enum TValue { vKind, vAnimation, kValueCount };
+
+// A kind other than 0 and 1 checks neither button; the animation is chosen for an
+// animation pose, and shows disabled for the others.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::GroupBox,    "GroupBox1",    "战斗动作", {  4,   4, 160, 374}},
+    {TKind::ListBox,     "ListBox1",     "",         {  8,  18, 144, 348}, "GroupBox1", {.Handler = &Call<&F::ListBox1Click>}},
+    {TKind::GroupBox,    "GroupBox2",    "战斗类型", {172,   4, 240,  96}},
+    {TKind::RadioButton, "RadioButton1", "一般",     {  8,  20, 100,  18}, "GroupBox2", {.Bind = Radio, .Value = vKind, .Tag = 0, .Handler = &Call<&F::PoseEdited>}},
+    {TKind::RadioButton, "RadioButton2", "战斗扩张", {  8,  42, 100,  18}, "GroupBox2", {.Bind = Radio, .Value = vKind, .Tag = 1, .Handler = &Call<&F::PoseEdited>}},
+    {TKind::ComboBox,    "ComboBox1",    "",         {  8,  66, 224,  20}, "GroupBox2", {.Bind = WordCombo, .Value = vAnimation, .Tag = 1, .Enabled = When(vKind, 1), .Flags = efPlainEnable, .Handler = &Call<&F::PoseEdited>}},
+    {TKind::GroupBox,    "GroupBox3",    "",         {420,   4,  72,  96}},
+    {TKind::PaintBox,    "PaintBox1",    "",         { 12,  28, kCell, kCell}, "GroupBox3"},
+    {TKind::PaintBox,    "PaintBox2",    "",         {172, 112, TFormEDCBAExtra::kPreviewWidth, TFormEDCBAExtra::kPreviewHeight}},
+};
+// clang-format on
 
 } // namespace
 
 TFormEDCBAExtra::TFormEDCBAExtra(QWidget* owner) : TFormEDCBASubPage(owner) {
-    using F = TFormEDCBAExtra;
-    // clang-format off
-    BuildForm<F>(*this, {"", kSubPageWidth, kSubPageHeight}, {
-        // kind              name                                   caption     left top  w    h
-        {TKind::GroupBox,    "GroupBox1",                           "战斗动作",   4,   4, 160, 374},
-        {TKind::ListBox,     Stored("ListBox1", &F::ListBox1),      "",           8,  18, 144, 348, 0, &F::ListBox1Click, "GroupBox1"},
-        {TKind::GroupBox,    "GroupBox2",                           "战斗类型", 172,   4, 240,  96},
-        {TKind::RadioButton, Stored("RadioButton1", &F::RadioButton1), "一般",    8,  20, 100,  18, 0, nullptr, "GroupBox2"},
-        {TKind::RadioButton, Stored("RadioButton2", &F::RadioButton2), "战斗扩张", 8, 42, 100,  18, 0, nullptr, "GroupBox2"},
-        {TKind::ComboBox,    Stored("ComboBox1", &F::ComboBox1),    "",           8,  66, 224,  20, 0, &F::ComboBox1Change, "GroupBox2"},
-        {TKind::GroupBox,    "GroupBox3",                           "",         420,   4,  72,  96},
-        {TKind::PaintBox,    Stored("PaintBox1", &F::PaintBox1),    "",          12,  28, kCell, kCell, 0, nullptr, "GroupBox3"},
-        {TKind::PaintBox,    Stored("PaintBox2", &F::PaintBox2),    "",         172, 112, kPreviewWidth, kPreviewHeight},
-    });
-    // clang-format on
+    const auto pose = [this](int32_t TNoxBattleMyCharacterItem::*member) {
+        return TValueAccess{.Int = {[this, member] {
+                                        const TNoxBattleMyCharacterItem* p = CurrentPose();
+                                        return p ? p->*member : 0;
+                                    },
+                                    [this, member](int32_t v) {
+                                        if (TNoxBattleMyCharacterItem* p = CurrentPose()) p->*member = v;
+                                    }}};
+    };
+    FStore.SetValues({pose(&TNoxBattleMyCharacterItem::PoseKind), pose(&TNoxBattleMyCharacterItem::Animation)});
+    FStore.Build(*this, {"", kSubPageWidth, kSubPageHeight}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "ListBox1"), ListBox1);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton1"), RadioButton1);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton2"), RadioButton2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    FStore.StoreControl(RowNamed(kRows, "PaintBox1"), PaintBox1);
+    FStore.StoreControl(RowNamed(kRows, "PaintBox2"), PaintBox2);
     RadioButton1->setProperty("Tag", 0);
     RadioButton2->setProperty("Tag", 1);
-    for (const auto& entry : {std::pair{RadioButton1, 0}, std::pair{RadioButton2, 1}})
-        ConnectChange(*this, entry.first, TKind::RadioButton, [this, radio = entry.first, kind = entry.second] {
-            if (radio->isChecked()) RadioButtonClick(kind);
-        });
     Strip.Transparent = true;
     PictureBoard.SetSize(kCell, kCell);
     AnimationBoard.SetSize(kPreviewWidth, kPreviewHeight);
@@ -95,16 +117,7 @@ void TFormEDCBAExtra::PageShown() {
             ListBox1->item(k)->setText(item ? FromCp936(item->Name) : QString());
         }
         ListBox1->setCurrentRow(Pose());
-        // A kind other than 0 and 1 checks neither button.
-        const int kind = pose ? pose->PoseKind : 0;
-        for (auto [radio, on] : {std::pair{RadioButton1, kind == 0}, std::pair{RadioButton2, kind == 1}}) {
-            radio->setAutoExclusive(false);
-            radio->setChecked(on);
-            radio->setAutoExclusive(true);
-        }
-        ComboBox1->setEnabled(kind == 1);
-        const int animation = pose ? pose->Animation - 1 : -1;
-        ComboBox1->setCurrentIndex(animation >= 0 && animation < ComboBox1->count() ? animation : -1);
+        FStore.ShowAll();
     }
     LoadPoseStrip(Strip, set, Pose());
     Strip.Transparent = true;
@@ -139,18 +152,8 @@ void TFormEDCBAExtra::ListBox1Click() {
     PageShown();
 }
 
-void TFormEDCBAExtra::RadioButtonClick(int kind) {
-    TNoxBattleMyCharacterItem* pose = CurrentPose();
-    if (Loading() || !pose) return;
-    pose->PoseKind = kind;
-    DataChanged();
-    PageShown();
-}
-
-void TFormEDCBAExtra::ComboBox1Change() {
-    TNoxBattleMyCharacterItem* pose = CurrentPose();
-    if (Loading() || !pose || ComboBox1->currentIndex() < 0) return;
-    pose->Animation = ComboBox1->currentIndex() + 1;
+void TFormEDCBAExtra::PoseEdited() {
+    if (!CurrentPose()) return;
     DataChanged();
     PageShown();
 }

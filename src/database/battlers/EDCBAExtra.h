@@ -3,9 +3,11 @@
 // set's 32 poses, with its kind ("一般", the picture row; "战斗扩张", a battle animation)
 // and its animation. The picture preview draws the pose's frames while the kind is the
 // picture row; the animation preview plays the animation on its 33 ms clock from frame
-// 0, with a pause of 5 to 20 frame times between runs.
+// 0, with a pause of 5 to 20 frame times between runs. The kind and the animation are
+// rows over the shown pose.
 #include "database/battlers/EDCBA.h"
 
+#include "controls/RowStore.h"
 #include "events/core/AnimationPreview.h"
 
 class QComboBox;
@@ -41,14 +43,17 @@ public:
     void PageShown() override;
     void Repaint() override;
     void ListBox1Click();
-    void RadioButtonClick(int kind);
-    void ComboBox1Change();
+    // After the kind or the animation was chosen: the change is reported and the pose
+    // shown again.
+    void PoseEdited();
     void AnimationTimerTimer();
 
 private:
     TNoxBattleMyCharacterItem* CurrentPose() const;
     void DrawPicture();
     void DrawAnimation();
+
+    TRowStore FStore{*this, "TFormEDCBAExtra"};
 };
 
 } // namespace zev

@@ -5,7 +5,6 @@
 #include "events/core/EventRows.h"
 
 #include "controls/EditorPaint.h"
-#include "controls/FormBuilder.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -15,163 +14,125 @@
 #include <QComboBox>
 #include <QShowEvent>
 
+#include <span>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace zev {
 
 namespace {
 
 using T = TNoxBattleEventTrigger;
-
-constexpr int kCheckWidth = 112;
-constexpr int kLineHeight = 30;
-constexpr int kClientWidth = 640;
-
-// A control of a condition's line: a label (no member) or a control bound to a member.
-struct TItem {
-    TKind Kind;
-    const char* Name; // empty for a label
-    const char* Caption;
-    int Width;
-    int32_t T::*Member = nullptr;
-    TBinding Bind = {};
-};
-
-struct TCondition {
-    uint16_t Bit;
-    const char* CheckBox;
-    const char* Caption;
-    std::vector<TItem> Items;
-};
+using F = TFormEDMonGroupBattleEventTrigger;
+using namespace bind;
 
 TCatalog& Actors() { return DBPlayer(); }
 TCatalog& Commands() { return DBBattle().Commands; }
 
-TItem Dial(const char* name, const char* limits, int32_t T::*member) {
-    return {TKind::DialEdit, name, limits, 72, member, {TBindKind::Dial}};
-}
-TItem Label(const char* caption, int width) { return {TKind::Label, "", caption, width}; }
-TItem Switch(const char* name, int32_t T::*member) {
-    return {TKind::DashBox, name, "", 220, member, {.Kind = TBindKind::IdBox, .Box = &kSwitchIdBox}};
-}
-TItem Actor(const char* name, int32_t T::*member) {
-    return {TKind::ComboBox, name, "", 130, member, {.Kind = TBindKind::TableCombo, .Table = &Actors}};
-}
-TItem Member(const char* name, int32_t T::*member) {
-    return {TKind::ComboBox, name, "", 130, member, {.Kind = TBindKind::WordCombo}};
-}
+// The condition bits: each check box stands for one of them.
+constexpr TMemberKey kFlags{
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const T&>(r).GetFlags(); },
+    .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<T&>(r).SetFlags(v & 0x3FF); }};
 
+// The choices of actors and of the battle command, whose table combos fall back by
+// their own rule rather than only showing (SetValues below).
+enum TValue { vActorHp, vActorTurn, vCommandActor, vCommand, kValueCount };
+
+// Each line: the condition's check box, then its controls and labels side by side,
+// enabled while the condition is set.
 // clang-format off
-const std::vector<TCondition>& Conditions() {
-    static const std::vector<TCondition> conditions = {
-        {btSwitchA, "CheckBoxA", "开关", {Switch("DashBoxA", &T::SwitchA), Label("为 ON", 48)}},
-        {btSwitchB, "CheckBoxB", "开关", {Switch("DashBoxB", &T::SwitchB), Label("为 ON", 48)}},
-        {btVariable, "CheckBoxC", "变量",
-         {{TKind::DashBox, "DashBoxC", "", 220, &T::VariableId, {.Kind = TBindKind::IdBox, .Box = &kVariableIdBox}},
-          Label("为", 20), {TKind::DialEdit, "DialEditC", "-999999..999999", 96, &T::VariableValue, {TBindKind::Dial}},
-          Label("以上", 36)}},
-        {btTurn, "CheckBoxD", "回合数(总计)",
-         {Dial("DialEditD1", "0..100", &T::TurnA), Label("×？＋", 44), Dial("DialEditD2", "0..100", &T::TurnB),
-          Label("回合", 36)}},
-        {btExhaustion, "CheckBoxE", "消耗度",
-         {Dial("DialEditE1", "0..100", &T::ExhaustionMin), Label("％以上", 48),
-          Dial("DialEditE2", "0..100", &T::ExhaustionMax), Label("％以下", 48)}},
-        {btEnemyHp, "CheckBoxF", "敌方",
-         {Member("ComboBoxF", &T::EnemyIndex), Label("的HP值", 52), Dial("DialEditF1", "0..100", &T::EnemyHpMin),
-          Label("％以上", 48), Dial("DialEditF2", "0..100", &T::EnemyHpMax), Label("％以下", 48)}},
-        {btActorHp, "CheckBoxG", "主角",
-         {Actor("ComboBoxG", &T::ActorIdHp), Label("的HP值", 52), Dial("DialEditG1", "0..100", &T::ActorHpMin),
-          Label("％以上", 48), Dial("DialEditG2", "0..100", &T::ActorHpMax), Label("％以下", 48)}},
-        {btEnemyTurn, "CheckBoxH", "敌方",
-         {Member("ComboBoxH", &T::EnemyTurnIndex), Label("回合数", 52), Dial("DialEditH1", "0..100", &T::EnemyTurnA),
-          Label("×？＋", 44), Dial("DialEditH2", "0..100", &T::EnemyTurnB), Label("回合", 36)}},
-        {btActorTurn, "CheckBoxI", "主角",
-         {Actor("ComboBoxI", &T::ActorIdTurn), Label("回合数", 52), Dial("DialEditI1", "0..100", &T::ActorTurnA),
-          Label("×？＋", 44), Dial("DialEditI2", "0..100", &T::ActorTurnB), Label("回合", 36)}},
-        {btCommand, "CheckBoxJ", "战斗指令",
-         {Actor("ComboBoxJ", &T::CommandActor), Label("为", 20),
-          {TKind::ComboBox, "ComboBoxJ1", "", 130, &T::CommandId,
-           {.Kind = TBindKind::TableCombo, .Flags = bfKeepMissingId, .Table = &Commands}},
-          Label("选择", 36)}},
-    };
-    return conditions;
-}
+constexpr TRow<F> kRows[] = {
+    {TKind::CheckBox, "CheckBoxA",   "开关",            { 12,  13, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btSwitchA}},
+    {TKind::DashBox,  "DashBoxA",    "",                {128,  12, 220, 22}, nullptr, {.Bind = SwitchBox, .Value = Member<&T::SwitchA>(), .Enabled = WhenBit(&kFlags, btSwitchA)}},
+    {TKind::Label,    "LabelA1",     "为 ON",           {352,  15,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btSwitchA)}},
+    {TKind::CheckBox, "CheckBoxB",   "开关",            { 12,  43, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btSwitchB}},
+    {TKind::DashBox,  "DashBoxB",    "",                {128,  42, 220, 22}, nullptr, {.Bind = SwitchBox, .Value = Member<&T::SwitchB>(), .Enabled = WhenBit(&kFlags, btSwitchB)}},
+    {TKind::Label,    "LabelB1",     "为 ON",           {352,  45,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btSwitchB)}},
+    {TKind::CheckBox, "CheckBoxC",   "变量",            { 12,  73, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btVariable}},
+    {TKind::DashBox,  "DashBoxC",    "",                {128,  72, 220, 22}, nullptr, {.Bind = VariableBox, .Value = Member<&T::VariableId>(), .Enabled = WhenBit(&kFlags, btVariable)}},
+    {TKind::Label,    "LabelC1",     "为",              {352,  75,  20, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btVariable)}},
+    {TKind::DialEdit, "DialEditC",   "-999999..999999", {376,  72,  96, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::VariableValue>(), .Enabled = WhenBit(&kFlags, btVariable)}},
+    {TKind::Label,    "LabelC2",     "以上",            {476,  75,  36, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btVariable)}},
+    {TKind::CheckBox, "CheckBoxD",   "回合数(总计)",    { 12, 103, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btTurn}},
+    {TKind::DialEdit, "DialEditD1",  "0..100",          {128, 102,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::TurnA>(), .Enabled = WhenBit(&kFlags, btTurn)}},
+    {TKind::Label,    "LabelD1",     "×？＋",           {204, 105,  44, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btTurn)}},
+    {TKind::DialEdit, "DialEditD2",  "0..100",          {252, 102,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::TurnB>(), .Enabled = WhenBit(&kFlags, btTurn)}},
+    {TKind::Label,    "LabelD2",     "回合",            {328, 105,  36, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btTurn)}},
+    {TKind::CheckBox, "CheckBoxE",   "消耗度",          { 12, 133, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btExhaustion}},
+    {TKind::DialEdit, "DialEditE1",  "0..100",          {128, 132,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::ExhaustionMin>(), .Enabled = WhenBit(&kFlags, btExhaustion)}},
+    {TKind::Label,    "LabelE1",     "％以上",          {204, 135,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btExhaustion)}},
+    {TKind::DialEdit, "DialEditE2",  "0..100",          {256, 132,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::ExhaustionMax>(), .Enabled = WhenBit(&kFlags, btExhaustion)}},
+    {TKind::Label,    "LabelE2",     "％以下",          {332, 135,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btExhaustion)}},
+    {TKind::CheckBox, "CheckBoxF",   "敌方",            { 12, 163, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btEnemyHp}},
+    {TKind::ComboBox, "ComboBoxF",   "",                {128, 162, 130, 22}, nullptr, {.Bind = WordCombo, .Value = Member<&T::EnemyIndex>(), .Enabled = WhenBit(&kFlags, btEnemyHp)}},
+    {TKind::Label,    "LabelF1",     "的HP值",          {262, 165,  52, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btEnemyHp)}},
+    {TKind::DialEdit, "DialEditF1",  "0..100",          {318, 162,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::EnemyHpMin>(), .Enabled = WhenBit(&kFlags, btEnemyHp)}},
+    {TKind::Label,    "LabelF2",     "％以上",          {394, 165,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btEnemyHp)}},
+    {TKind::DialEdit, "DialEditF2",  "0..100",          {446, 162,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::EnemyHpMax>(), .Enabled = WhenBit(&kFlags, btEnemyHp)}},
+    {TKind::Label,    "LabelF3",     "％以下",          {522, 165,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btEnemyHp)}},
+    {TKind::CheckBox, "CheckBoxG",   "主角",            { 12, 193, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btActorHp}},
+    {TKind::ComboBox, "ComboBoxG",   "",                {128, 192, 130, 22}, nullptr, {.Bind = TableCombo, .Value = vActorHp, .Enabled = WhenBit(&kFlags, btActorHp), .Table = &Actors}},
+    {TKind::Label,    "LabelG1",     "的HP值",          {262, 195,  52, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btActorHp)}},
+    {TKind::DialEdit, "DialEditG1",  "0..100",          {318, 192,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::ActorHpMin>(), .Enabled = WhenBit(&kFlags, btActorHp)}},
+    {TKind::Label,    "LabelG2",     "％以上",          {394, 195,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btActorHp)}},
+    {TKind::DialEdit, "DialEditG2",  "0..100",          {446, 192,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::ActorHpMax>(), .Enabled = WhenBit(&kFlags, btActorHp)}},
+    {TKind::Label,    "LabelG3",     "％以下",          {522, 195,  48, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btActorHp)}},
+    {TKind::CheckBox, "CheckBoxH",   "敌方",            { 12, 223, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btEnemyTurn}},
+    {TKind::ComboBox, "ComboBoxH",   "",                {128, 222, 130, 22}, nullptr, {.Bind = WordCombo, .Value = Member<&T::EnemyTurnIndex>(), .Enabled = WhenBit(&kFlags, btEnemyTurn)}},
+    {TKind::Label,    "LabelH1",     "回合数",          {262, 225,  52, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btEnemyTurn)}},
+    {TKind::DialEdit, "DialEditH1",  "0..100",          {318, 222,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::EnemyTurnA>(), .Enabled = WhenBit(&kFlags, btEnemyTurn)}},
+    {TKind::Label,    "LabelH2",     "×？＋",           {394, 225,  44, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btEnemyTurn)}},
+    {TKind::DialEdit, "DialEditH2",  "0..100",          {442, 222,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::EnemyTurnB>(), .Enabled = WhenBit(&kFlags, btEnemyTurn)}},
+    {TKind::Label,    "LabelH3",     "回合",            {518, 225,  36, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btEnemyTurn)}},
+    {TKind::CheckBox, "CheckBoxI",   "主角",            { 12, 253, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btActorTurn}},
+    {TKind::ComboBox, "ComboBoxI",   "",                {128, 252, 130, 22}, nullptr, {.Bind = TableCombo, .Value = vActorTurn, .Enabled = WhenBit(&kFlags, btActorTurn), .Table = &Actors}},
+    {TKind::Label,    "LabelI1",     "回合数",          {262, 255,  52, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btActorTurn)}},
+    {TKind::DialEdit, "DialEditI1",  "0..100",          {318, 252,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::ActorTurnA>(), .Enabled = WhenBit(&kFlags, btActorTurn)}},
+    {TKind::Label,    "LabelI2",     "×？＋",           {394, 255,  44, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btActorTurn)}},
+    {TKind::DialEdit, "DialEditI2",  "0..100",          {442, 252,  72, 22}, nullptr, {.Bind = Dial, .Value = Member<&T::ActorTurnB>(), .Enabled = WhenBit(&kFlags, btActorTurn)}},
+    {TKind::Label,    "LabelI3",     "回合",            {518, 255,  36, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btActorTurn)}},
+    {TKind::CheckBox, "CheckBoxJ",   "战斗指令",        { 12, 283, 112, 20}, nullptr, {.Bind = Check, .Value = &kFlags, .Tag = btCommand}},
+    {TKind::ComboBox, "ComboBoxJ",   "",                {128, 282, 130, 22}, nullptr, {.Bind = TableCombo, .Value = vCommandActor, .Enabled = WhenBit(&kFlags, btCommand), .Table = &Actors}},
+    {TKind::Label,    "LabelJ1",     "为",              {262, 285,  20, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btCommand)}},
+    {TKind::ComboBox, "ComboBoxJ1",  "",                {286, 282, 130, 22}, nullptr, {.Bind = TableCombo, .Value = vCommand, .Enabled = WhenBit(&kFlags, btCommand), .Table = &Commands}},
+    {TKind::Label,    "LabelJ2",     "选择",            {420, 285,  36, 16}, nullptr, {.Enabled = WhenBit(&kFlags, btCommand)}},
+    {TKind::Button,   "ButtonOk",    "确定(&O)",        {468, 320,  80, 26}, nullptr, {.Flags = cfDefault, .Handler = &Call<&F::ButtonOkClick>}},
+    {TKind::Button,   "ButtonCancel", "取消",            {552, 320,  80, 26}, nullptr, {.Flags = cfCancel | cfModalCancel}},
+};
 // clang-format on
-
-// The labels' component names, made once ("LabelA1", ...).
-const std::vector<std::string>& LabelNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const TCondition& c : Conditions()) {
-            int n = 0;
-            for (const TItem& item : c.Items)
-                if (!*item.Name) out.push_back("Label" + std::string(c.CheckBox + 8) + std::to_string(++n));
-        }
-        return out;
-    }();
-    return names;
-}
 
 } // namespace
 
 TFormEDMonGroupBattleEventTrigger::TFormEDMonGroupBattleEventTrigger(QWidget* owner) : TFormNoxBase(owner) {
-    const int lines = int(Conditions().size());
-    const int buttonTop = 12 + lines * kLineHeight + 8;
-    std::vector<TRowSpec> rows;
-    size_t label = 0;
-    // Each condition's check box and controls, kept from the rows that make them.
-    size_t count = 0;
-    for (const TCondition& c : Conditions()) count += 1 + c.Items.size();
-    FControls.resize(count);
-    size_t made = 0;
-    for (int k = 0; k < lines; ++k) {
-        const TCondition& c = Conditions()[size_t(k)];
-        const int top = 12 + k * kLineHeight;
-        rows.push_back({TKind::CheckBox, c.CheckBox, c.Caption, QRect(12, top + 1, kCheckWidth, 20), 0, nullptr,
-                        nullptr, Into(FControls[made++])});
-        int left = 12 + kCheckWidth + 4;
-        for (const TItem& item : c.Items) {
-            const bool isLabel = !*item.Name;
-            const char* name = isLabel ? LabelNames()[label++].c_str() : item.Name;
-            rows.push_back({item.Kind, name, item.Caption,
-                            QRect(left, isLabel ? top + 3 : top, item.Width, isLabel ? 16 : 22), 0, nullptr, nullptr,
-                            Into(FControls[made++])});
-            left += item.Width + 4;
-        }
-    }
-    rows.push_back({TKind::Button, "ButtonOk", "确定(&O)", QRect(kClientWidth - 172, buttonTop, 80, 26), cfDefault,
-                    [this] { ButtonOkClick(); }, nullptr});
-    rows.push_back({TKind::Button, "ButtonCancel", "取消", QRect(kClientWidth - 88, buttonTop, 80, 26),
-                    cfCancel | cfModalCancel, nullptr, nullptr});
-    BuildFormRows(*this, {"开始条件", kClientWidth, buttonTop + 38}, rows);
-
-    // The check boxes stand for the bits of Flags; the other controls for their members,
-    // enabled while their condition is set; the labels are enabled with them.
-    made = 0;
-    for (const TCondition& c : Conditions()) {
-        const int check = FBinder.Bind(FControls[made++], {TBindKind::Check, c.Bit},
-                                       TIntAccess{[this] { return int32_t(Trigger.GetFlags()); },
-                                                  [this](int32_t v) { Trigger.SetFlags(v & 0x3FF); }});
-        FBinder.Connect(check, [this](const TFieldRead&) { ShowRecord(); });
-        std::vector<QWidget*>& labels = FLabels.emplace_back();
-        for (const TItem& item : c.Items) {
-            QWidget* control = FControls[made++];
-            if (!*item.Name) {
-                labels.push_back(control);
-                continue;
-            }
-            if (item.Bind.Kind == TBindKind::WordCombo) StoreComponent(FMemberCombos.emplace_back(), control);
-            const int field = FBinder.Bind(control, item.Bind,
-                                           TIntAccess{[this, m = item.Member] { return Trigger.*m; },
-                                                      [this, m = item.Member](int32_t v) { Trigger.*m = v; }});
-            FBinder.SetRule(field, [this, bit = c.Bit] { return Trigger.HasCondition(bit); });
-            FBinder.Connect(field, [this](const TFieldRead& read) {
-                if (read.DbChanged) DbChanged = true;
-                ShowRecord();
-            });
-        }
-    }
+    const auto actor = [this](int32_t T::*member) {
+        return TValueAccess{
+            .Int = {[this, member] { return Trigger.*member; }, [this, member](int32_t v) { Trigger.*member = v; }}};
+    };
+    FStore.SetRecord([this] { return &Trigger; });
+    FStore.SetValues({
+        actor(&T::ActorIdHp),
+        actor(&T::ActorIdTurn),
+        actor(&T::CommandActor),
+        // A command the table lacks shows the first one and stays as it is until the
+        // user chooses: the combo is given the first's id, and only a choice writes.
+        {.Int = {[this] {
+                     const long count = Commands().Count();
+                     if (count == 0) return int32_t(0);
+                     return Trigger.CommandId >= 1 && Trigger.CommandId <= count ? Trigger.CommandId : 1;
+                 },
+                 [this](int32_t v) { Trigger.CommandId = v; }}},
+    });
+    // A member index the lists cannot show is corrected before the rows show again.
+    FStore.SetEvents({.Written = [this](int) { RepairMembers(); }});
+    FStore.Build(*this, {"开始条件", 640, 358}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxF"), FMemberCombos[0]);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxH"), FMemberCombos[1]);
+    // A picker that renamed switches or variables shows in every box, whatever its
+    // result.
+    FStore.Binder().SetDbChanged([this] {
+        DbChanged = true;
+        ShowRecord();
+    });
 }
 
 void TFormEDMonGroupBattleEventTrigger::showEvent(QShowEvent* event) {
@@ -180,7 +141,7 @@ void TFormEDMonGroupBattleEventTrigger::showEvent(QShowEvent* event) {
 }
 
 void TFormEDMonGroupBattleEventTrigger::FormShow() {
-    FBinder.FillTables();
+    FStore.FillTables();
     const TUpdating updating(*this);
     QStringList members;
     for (const std::string& line : TroopMemberRows(Troop)) members << FromCp936(line);
@@ -191,13 +152,16 @@ void TFormEDMonGroupBattleEventTrigger::FormShow() {
     ShowRecord();
 }
 
-void TFormEDMonGroupBattleEventTrigger::ShowRecord() {
+void TFormEDMonGroupBattleEventTrigger::RepairMembers() {
     // A member index the list cannot show becomes its first member (also a negative one).
     const int members = FMemberCombos.front()->count();
     for (const auto& [bit, member] : {std::pair{btEnemyHp, &T::EnemyIndex}, std::pair{btEnemyTurn, &T::EnemyTurnIndex}})
         if (Trigger.HasCondition(bit) && (Trigger.*member < 0 || Trigger.*member >= members)) Trigger.*member = 0;
-    FBinder.ShowAll();
-    for (size_t k = 0; k < FLabels.size(); ++k) EnableControls(Trigger.HasCondition(Conditions()[k].Bit), FLabels[k]);
+}
+
+void TFormEDMonGroupBattleEventTrigger::ShowRecord() {
+    RepairMembers();
+    FStore.ShowAll();
 }
 
 void TFormEDMonGroupBattleEventTrigger::ButtonOkClick() {

@@ -8,7 +8,6 @@
 #include "controls/DialEdits.h"
 #include "controls/EditorPaint.h"
 #include "controls/FakeGroupBox.h"
-#include "controls/FormBuilder.h"
 #include "platform/qt/QtText.h"
 
 #include "ZEV_RT/DataBaseObj.h"
@@ -20,106 +19,120 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QStringList>
 
+#include <array>
 #include <iterator>
-#include <type_traits>
+#include <span>
+#include <string>
 
 namespace zev {
 
 namespace {
 
 using A = TNoxMonsterActItem;
+using F = TFormEDMonsterAct;
+using namespace bind;
 
 TCatalog& Skills() { return DBSkill(); }
 TCatalog& Monsters() { return DBMonster(); }
 
-QString JoinLines(const auto& words) {
-    QStringList lines;
-    for (const char* word : words) lines << Utf8(word);
-    return lines.join(QLatin1Char('\n'));
-}
+// The words of a list as one caption, one line each, made while compiling.
+template <const auto& Words>
+struct TJoined {
+    static constexpr size_t Size = [] {
+        size_t n = 0;
+        for (const char* word : Words) n += std::char_traits<char>::length(word) + 1;
+        return n;
+    }();
+    static constexpr std::array<char, Size> Text = [] {
+        std::array<char, Size> out{};
+        size_t at = 0;
+        for (const char* word : Words) {
+            for (size_t i = 0; word[i]; ++i) out[at++] = word[i];
+            out[at++] = '\n';
+        }
+        out[Size - 1] = '\0';
+        return out;
+    }();
+};
 
 constexpr int kTypes = int(kConditionTypeNames.size());
+
+// The content combos follow the kind; the switch boxes after the action follow their
+// check boxes. The switch pickers open centred on the dialog.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::GroupBox,    "GroupBox1",    "行动内容",            {  8,   4, 404, 100}},
+    {TKind::RadioButton, "RadioButton1", "基本行动",            { 12,  20,  96,  18}, "GroupBox1", {.Bind = Radio, .Value = Member<&A::ActionKind>(), .Tag = 0}},
+    {TKind::ComboBox,    "ComboBox1",    TJoined<kBasicActionNames>::Text.data(), {112,  18, 280,  20}, "GroupBox1", {.Bind = WordCombo, .Value = Member<&A::BasicAction>(), .Enabled = When(Member<&A::ActionKind>(), 0)}},
+    {TKind::RadioButton, "RadioButton2", "特殊技能",            { 12,  46,  96,  18}, "GroupBox1", {.Bind = Radio, .Value = Member<&A::ActionKind>(), .Tag = 1}},
+    {TKind::ComboBox,    "ComboBox2",    "",                    {112,  44, 280,  20}, "GroupBox1", {.Bind = TableCombo, .Value = Member<&A::SkillId>(), .Enabled = When(Member<&A::ActionKind>(), 1), .Table = &Skills}},
+    {TKind::RadioButton, "RadioButton3", "变身",                { 12,  72,  96,  18}, "GroupBox1", {.Bind = Radio, .Value = Member<&A::ActionKind>(), .Tag = 2}},
+    {TKind::ComboBox,    "ComboBox3",    "",                    {112,  70, 280,  20}, "GroupBox1", {.Bind = TableCombo, .Value = Member<&A::TransformInto>(), .Enabled = When(Member<&A::ActionKind>(), 2), .Table = &Monsters}},
+    {TKind::GroupBox,    "GroupBox2",    "行动条件",            {  8, 108, 404, 118}},
+    {TKind::GroupBox,    "GroupBox3",    "种类",                {  8,  16, 130,  46}, "GroupBox2"},
+    {TKind::ComboBox,    "ComboBox4",    TJoined<kConditionTypeNames>::Text.data(), {  8,  18, 114,  20}, "GroupBox3", {.Handler = &Call<&F::ComboBox4Change>}},
+    {TKind::GroupBox,    "GroupBox5",    "优先度",              {  8,  64, 130,  46}, "GroupBox2"},
+    {TKind::DialEdit,    "DialEdit3",    "1..100",              {  8,  18, 114,  20}, "GroupBox5", {.Bind = Dial, .Value = Member<&A::Priority>()}},
+    {TKind::GroupBox,    "GroupBox4",    "",                    {144,  16, 252,  94}, "GroupBox2"},
+    {TKind::DashBox,     "DashBox3",     "",                    {  8,  20, 172,  20}, "GroupBox4", {.Bind = RecordSwitchBox, .Value = Member<&A::ConditionSwitch>()}},
+    {TKind::DialEdit,    "DialEdit1",    "0..100",              {  8,  20,  56,  20}, "GroupBox4", {.Bind = Dial, .Value = Member<&A::ConditionMin>()}},
+    {TKind::Label,       "Label1",       "",                    { 68,  23,  52,  14}, "GroupBox4"},
+    {TKind::DialEdit,    "DialEdit2",    "0..100",              {122,  20,  56,  20}, "GroupBox4", {.Bind = Dial, .Value = Member<&A::ConditionMax>()}},
+    {TKind::Label,       "Label2",       "",                    {184,  23,  60,  14}, "GroupBox4"},
+    {TKind::GroupBox,    "GroupBox6",    "行动后设定开关为ON",  {  8, 230, 200,  50}},
+    {TKind::CheckBox,    "CheckBox1",    "开关",                {  8,  22,  52,  18}, "GroupBox6", {.Bind = Check, .Value = Member<&A::SwitchOnAfter>()}},
+    {TKind::DashBox,     "DashBox1",     "",                    { 62,  20, 130,  20}, "GroupBox6", {.Bind = RecordSwitchBox, .Value = Member<&A::SwitchOnId>(), .Enabled = WhenNot(Member<&A::SwitchOnAfter>(), 0)}},
+    {TKind::GroupBox,    "GroupBox7",    "行动后设定开关为OFF", {212, 230, 200,  50}},
+    {TKind::CheckBox,    "CheckBox2",    "开关",                {  8,  22,  52,  18}, "GroupBox7", {.Bind = Check, .Value = Member<&A::SwitchOffAfter>()}},
+    {TKind::DashBox,     "DashBox2",     "",                    { 62,  20, 130,  20}, "GroupBox7", {.Bind = RecordSwitchBox, .Value = Member<&A::SwitchOffId>(), .Enabled = WhenNot(Member<&A::SwitchOffAfter>(), 0)}},
+    {TKind::Button,      "ButtonOk",     "确定(&O)",            {254, 290,  75,  25}, nullptr,     {.Flags = cfDefault, .Handler = &Call<&F::ButtonOkClick>}},
+    {TKind::Button,      "ButtonCancel", "取消",                {337, 290,  75,  25}, nullptr,     {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
+
+// The dial edits whose shown values FormShow writes back.
+constexpr int kDialA = RowNamed(kRows, "DialEdit1"), kDialB = RowNamed(kRows, "DialEdit2"),
+              kDialRating = RowNamed(kRows, "DialEdit3");
 
 } // namespace
 
 TFormEDMonsterAct::TFormEDMonsterAct(QWidget* owner) : TFormNoxBase(owner) {
-    using F = TFormEDMonsterAct;
-    static const QByteArray basics = JoinLines(kBasicActionNames).toUtf8();
-    static const QByteArray types = JoinLines(kConditionTypeNames).toUtf8();
-    // clang-format off
-    BuildForm<F>(*this, {"行动模式", 420, 324}, {
-        // kind              name                                   caption       left top  w    h   flags handler parent
-        {TKind::GroupBox,    "GroupBox1",                           "行动内容",      8,   4, 404, 100},
-        {TKind::RadioButton, Stored("RadioButton1", &F::RadioButton1), "基本行动",  12,  20,  96,  18, 0, nullptr, "GroupBox1"},
-        {TKind::ComboBox,    Stored("ComboBox1", &F::ComboBox1),    basics.constData(), 112, 18, 280, 20, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton, Stored("RadioButton2", &F::RadioButton2), "特殊技能",  12,  46,  96,  18, 0, nullptr, "GroupBox1"},
-        {TKind::ComboBox,    Stored("ComboBox2", &F::ComboBox2),    "",            112,  44, 280,  20, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton, Stored("RadioButton3", &F::RadioButton3), "变身",      12,  72,  96,  18, 0, nullptr, "GroupBox1"},
-        {TKind::ComboBox,    Stored("ComboBox3", &F::ComboBox3),    "",            112,  70, 280,  20, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,    "GroupBox2",                           "行动条件",      8, 108, 404, 118},
-        {TKind::GroupBox,    "GroupBox3",                           "种类",          8,  16, 130,  46, 0, nullptr, "GroupBox2"},
-        {TKind::ComboBox,    Stored("ComboBox4", &F::ComboBox4),    types.constData(), 8, 18, 114, 20, 0, &F::ComboBox4Change, "GroupBox3"},
-        {TKind::GroupBox,    "GroupBox5",                           "优先度",        8,  64, 130,  46, 0, nullptr, "GroupBox2"},
-        {TKind::DialEdit,    Stored("DialEdit3", &F::DialEdit3),    "1..100",        8,  18, 114,  20, 0, nullptr, "GroupBox5"},
-        {TKind::GroupBox,    Stored("GroupBox4", &F::GroupBox4),    "",            144,  16, 252,  94, 0, nullptr, "GroupBox2"},
-        {TKind::DashBox,     Stored("DashBox3", &F::DashBox3),      "",              8,  20, 172,  20, 0, nullptr, "GroupBox4"},
-        {TKind::DialEdit,    Stored("DialEdit1", &F::DialEdit1),    "0..100",        8,  20,  56,  20, 0, nullptr, "GroupBox4"},
-        {TKind::Label,       Stored("Label1", &F::Label1),          "",             68,  23,  52,  14, 0, nullptr, "GroupBox4"},
-        {TKind::DialEdit,    Stored("DialEdit2", &F::DialEdit2),    "0..100",      122,  20,  56,  20, 0, nullptr, "GroupBox4"},
-        {TKind::Label,       Stored("Label2", &F::Label2),          "",            184,  23,  60,  14, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,    "GroupBox6",                           "行动后设定开关为ON",  8, 230, 200, 50},
-        {TKind::CheckBox,    Stored("CheckBox1", &F::CheckBox1),    "开关",          8,  22,  52,  18, 0, nullptr, "GroupBox6"},
-        {TKind::DashBox,     Stored("DashBox1", &F::DashBox1),      "",             62,  20, 130,  20, 0, nullptr, "GroupBox6"},
-        {TKind::GroupBox,    "GroupBox7",                           "行动后设定开关为OFF", 212, 230, 200, 50},
-        {TKind::CheckBox,    Stored("CheckBox2", &F::CheckBox2),    "开关",          8,  22,  52,  18, 0, nullptr, "GroupBox7"},
-        {TKind::DashBox,     Stored("DashBox2", &F::DashBox2),      "",             62,  20, 130,  20, 0, nullptr, "GroupBox7"},
-        {TKind::Button,      Stored("ButtonOk", &F::ButtonOk),      "确定(&O)",    254, 290,  75,  25, cfDefault, &F::ButtonOkClick},
-        {TKind::Button,      "ButtonCancel",                        "取消",        337, 290,  75,  25, cfCancel | cfModalCancel},
-    });
-    // clang-format on
-
     // The working action starts from the remembered one.
     Action.Assign(*DataBaseMemory().MonsterAct);
 
-    const auto access = [this](auto member) {
-        return TIntAccess{[this, member] { return int32_t(Action.*member); },
-                          [this, member](int32_t v) {
-                              Action.*member = static_cast<std::remove_reference_t<decltype(Action.*member)>>(v);
-                          }};
-    };
-    const auto content = [this](const TFieldRead&) { ShowContent(); };
-    const auto plain = [](const TFieldRead&) {};
-    QRadioButton* radios[] = {RadioButton1, RadioButton2, RadioButton3};
-    for (int kind = 0; kind < 3; ++kind)
-        FBinder.Connect(FBinder.Bind(radios[kind], {TBindKind::Radio, kind}, access(&A::ActionKind)), content);
-    const int basic = FBinder.Bind(ComboBox1, {TBindKind::WordCombo}, access(&A::BasicAction));
-    FBinder.SetRule(basic, [this] { return Action.ActionKind == 0; });
-    FBinder.Connect(basic, content);
-    const int skill = FBinder.Bind(ComboBox2, {.Kind = TBindKind::TableCombo, .Flags = bfShowOnly, .Table = &Skills},
-                                   access(&A::SkillId));
-    FBinder.SetRule(skill, [this] { return Action.ActionKind == 1; });
-    FBinder.Connect(skill, content);
-    const int target = FBinder.Bind(ComboBox3, {.Kind = TBindKind::TableCombo, .Flags = bfShowOnly, .Table = &Monsters},
-                                    access(&A::TransformInto));
-    FBinder.SetRule(target, [this] { return Action.ActionKind == 2; });
-    FBinder.Connect(target, content);
-    FDialA = FBinder.Bind(DialEdit1, {TBindKind::Dial}, access(&A::ConditionMin));
-    FDialB = FBinder.Bind(DialEdit2, {TBindKind::Dial}, access(&A::ConditionMax));
-    FDialRating = FBinder.Bind(DialEdit3, {TBindKind::Dial}, access(&A::Priority));
-    for (int dial : {FDialA, FDialB, FDialRating}) FBinder.Connect(dial, plain);
-    FBinder.Connect(FBinder.Bind(CheckBox1, {TBindKind::Check}, access(&A::SwitchOnAfter)), content);
-    FBinder.Connect(FBinder.Bind(CheckBox2, {TBindKind::Check}, access(&A::SwitchOffAfter)), content);
-    // The switch pickers open centred on the dialog.
-    const int on = FBinder.Bind(DashBox1, SwitchBoxBinding(), access(&A::SwitchOnId));
-    FBinder.SetRule(on, [this] { return Action.SwitchOnAfter != 0; });
-    const int off = FBinder.Bind(DashBox2, SwitchBoxBinding(), access(&A::SwitchOffId));
-    FBinder.SetRule(off, [this] { return Action.SwitchOffAfter != 0; });
-    const int condition = FBinder.Bind(DashBox3, SwitchBoxBinding(), access(&A::ConditionSwitch));
-    for (int box : {on, off, condition}) FBinder.Connect(box, content);
-    FBinder.SetDbChanged([this] { DbChanged = true; });
-    FBinder.FillTables();
+    FStore.SetRecord([this] { return &Action; });
+    // Every change repairs the content before the rows show again; a kind of none of
+    // the radios still shows the first.
+    FStore.SetEvents(
+        {.Written = [this](int) { RepairActionContent(Action, int(DBSkill().Count()), int(DBMonster().Count())); },
+         .Changed = [this] { ShowKind(); }});
+    FStore.Build(*this, {"行动模式", 420, 324}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "RadioButton1"), RadioButton1);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton2"), RadioButton2);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton3"), RadioButton3);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox2"), ComboBox2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox3"), ComboBox3);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox4"), ComboBox4);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox4"), GroupBox4);
+    FStore.StoreControl(RowNamed(kRows, "DashBox1"), DashBox1);
+    FStore.StoreControl(RowNamed(kRows, "DashBox2"), DashBox2);
+    FStore.StoreControl(RowNamed(kRows, "DashBox3"), DashBox3);
+    FStore.StoreControl(kDialA, DialEdit1);
+    FStore.StoreControl(kDialB, DialEdit2);
+    FStore.StoreControl(kDialRating, DialEdit3);
+    FStore.StoreControl(RowNamed(kRows, "Label1"), Label1);
+    FStore.StoreControl(RowNamed(kRows, "Label2"), Label2);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox2"), CheckBox2);
+    FStore.StoreControl(RowNamed(kRows, "ButtonOk"), ButtonOk);
+    // A switch picker that renamed switches shows in every box, whatever its result.
+    FStore.Binder().SetDbChanged([this] {
+        DbChanged = true;
+        ShowContent();
+    });
+    FStore.FillTables();
 }
 
 TFormEDMonsterAct::~TFormEDMonsterAct() {
@@ -143,14 +156,14 @@ void TFormEDMonsterAct::FormShow() {
     // changes its edit's text is written back as shown, as the edit's own change would
     // write it; one whose edit already showed that text (the layout's bound, the
     // rating's 1) keeps its value. A type of none of the lines keeps its values.
-    const int dials[] = {FDialA, FDialB, FDialRating};
-    const auto text = [this](int dial) { return static_cast<TDialEdit*>(FBinder.Control(dial))->text(); };
+    const int dials[] = {kDialA, kDialB, kDialRating};
+    const auto text = [this](int row) { return static_cast<TDialEdit*>(FStore.Control(row))->text(); };
     QString before[std::size(dials)];
     for (size_t i = 0; i < std::size(dials); ++i) before[i] = text(dials[i]);
     ShowContent();
     for (size_t i = 0; i < std::size(dials); ++i) {
-        if (type >= kTypes && dials[i] != FDialRating) continue;
-        if (text(dials[i]) != before[i]) FBinder.Read(dials[i]);
+        if (type >= kTypes && dials[i] != kDialRating) continue;
+        if (text(dials[i]) != before[i]) FStore.Binder().Read(FStore.Field(dials[i]));
     }
     for (QComboBox* combo : {ComboBox1, ComboBox2, ComboBox3})
         if (combo->isEnabled()) {
@@ -161,7 +174,11 @@ void TFormEDMonsterAct::FormShow() {
 
 void TFormEDMonsterAct::ShowContent() {
     RepairActionContent(Action, int(DBSkill().Count()), int(DBMonster().Count()));
-    FBinder.ShowAll();
+    FStore.ShowAll();
+    ShowKind();
+}
+
+void TFormEDMonsterAct::ShowKind() {
     // A kind of none of the radios shows the first, every list disabled; the kind is
     // kept until a radio is clicked.
     if (Action.ActionKind > 2) {

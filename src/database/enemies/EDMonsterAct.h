@@ -1,11 +1,11 @@
 #pragma once
 // The action pattern dialog "行动模式": what an enemy does (a basic action, a skill or a
 // transformation), under which condition, with which rating, and the switches it sets
-// afterwards. Its controls are bound to the working action through the binding core;
-// the page assigns the action back on OK. The working action starts from, and is
+// afterwards. The dialog is one table of rows over the working action, its enable
+// rules among them; the page assigns the action back on OK. The working action starts from, and is
 // remembered into, the dialog's memory for the run, whatever the result.
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include "ZEV_RT/ND_Monster.h"
 
@@ -51,11 +51,12 @@ public:
     QPushButton* ButtonOk = nullptr;
 
     void FormShow();
-    // Enables the content combos and the switch boxes, repairs the content and shows
-    // every bound value.
+    // Repairs the content and shows every row by its rule.
     void ShowContent();
     // The value group laid out for a condition type (under Updating).
     void LayOut(int type);
+    // A condition type chosen: the value group laid out for it, its bounds taken as
+    // the values (the same type again changes nothing).
     void ComboBox4Change();
     void ButtonOkClick();
 
@@ -63,8 +64,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TFieldBinder FBinder{*this};
-    int FDialA = -1, FDialB = -1, FDialRating = -1; // the dial edits' fields
+    // A kind of none of the radios shows the first checked.
+    void ShowKind();
+
+    TRowStore FStore{*this, "TFormEDMonsterAct"};
 };
 
 } // namespace zev

@@ -6,7 +6,6 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DataBaseLists.h"
-#include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
 #include "controls/Placement.h"
 #include "controls/SmartListBox.h"
@@ -31,6 +30,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <span>
 
 namespace zev {
 
@@ -75,47 +75,97 @@ int FillTroopCombo(QComboBox& combo, int remembered) {
     return index;
 }
 
+namespace {
+
+using F = TFormSelCBA;
+using C = TNoxCBADataItem;
+using namespace bind;
+
+TCatalog& Animations() { return DBAnimation(); }
+
+// The item's members of a thrown weapon, beside the actor's setting.
+enum TValue { vPath, vTarget, kValueCount };
+
+// The afterimage is chosen while the actor moves with a weapon picture.
+constexpr TMemberKey kAfterImage{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
+    const auto& setting = static_cast<const C&>(r);
+    return setting.AnimationKind != 1 && setting.Movement > 0 ? 1 : 0;
+}};
+
+// The weapon picture and the battle animation follow the kind; a thrown weapon's
+// controls follow its check box.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::SmartListBox, "DataList",             "",                   {  8,   8, 160, 404}},
+    {TKind::GroupBox,     "GroupBox1",            "选择武器ＣＢＡ",     {176,   8, 220,  76}},
+    {TKind::RadioButton,  "RadioButton1",         "武器",               {  8,  20,  56,  20}, "GroupBox1", {.Bind = Radio, .Value = Member<&C::AnimationKind>(), .Tag = 0, .Handler = &Call<&F::KindChanged>}},
+    {TKind::ComboBox,     "ComboBox2",            "",                   { 68,  19, 144,  22}, "GroupBox1", {.Bind = WordCombo, .Value = Member<&C::WeaponGraphic>(), .Tag = -1, .Enabled = WhenNot(Member<&C::AnimationKind>(), 1), .Handler = &Call<&F::WeaponChanged>}},
+    {TKind::RadioButton,  "RadioButton2",         "扩张",               {  8,  48,  56,  20}, "GroupBox1", {.Bind = Radio, .Value = Member<&C::AnimationKind>(), .Tag = 1, .Handler = &Call<&F::KindChanged>}},
+    {TKind::ComboBox,     "ComboBox4",            "",                   { 68,  47, 144,  22}, "GroupBox1", {.Bind = TableCombo, .Value = Member<&C::Animation>(), .Enabled = When(Member<&C::AnimationKind>(), 1), .Table = &Animations, .Handler = &Call<&F::AnimationChanged>}},
+    {TKind::GroupBox,     "GroupBox2",            "择移动方式",         {176,  88, 220,  48}},
+    {TKind::ComboBox,     "ComboBox3",            "不会移动\n移前一步\n跳前一步\n移动到目标前", {  8,  19, 204,  22}, "GroupBox2", {.Bind = WordCombo, .Value = Member<&C::Movement>(), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::GroupBox,     "GroupBox3",            "攻击次数",           {176, 140, 100,  48}},
+    {TKind::ComboBox,     "ComboBox6",            "1次\n2次\n3次",      {  8,  19,  84,  22}, "GroupBox3", {.Bind = WordCombo, .Value = Member<&C::Attacks>(), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::GroupBox,     "GroupBox4",            "残像选择",           {284, 140, 112,  48}},
+    {TKind::RadioButton,  "RadioButton3",         "显示",               {  6,  20,  44,  20}, "GroupBox4", {.Bind = Radio, .Value = Member<&C::AfterImage>(), .Tag = 1, .Enabled = When(&kAfterImage, 1), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::RadioButton,  "RadioButton4",         "不显示",             { 54,  20,  56,  20}, "GroupBox4", {.Bind = Radio, .Value = Member<&C::AfterImage>(), .Tag = 0, .Enabled = When(&kAfterImage, 1), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::GroupBox,     "GroupBox5",            "远距离武器",         {176, 192, 220, 220}},
+    {TKind::CheckBox,     "CheckBox1",            "使用",               {  8,  20, 100,  20}, "GroupBox5", {.Bind = Check, .Value = Member<&C::Ranged>(), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::Label,        "Label1",               "选择飞行中的图片",   {  8,  46, 204,  16}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox7",            "",                   {  8,  62, 204,  22}, "GroupBox5", {.Bind = WordCombo, .Value = Member<&C::RangedGraphic>(), .Enabled = WhenNot(Member<&C::Ranged>(), 0), .Handler = &Call<&F::FlyingChanged>}},
+    {TKind::Label,        "Label2",               "选择轨道",           {  8,  88, 204,  16}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox8",            "小刀型\n回力型",     {  8, 104, 204,  22}, "GroupBox5", {.Bind = WordCombo, .Value = vPath, .Enabled = WhenNot(Member<&C::Ranged>(), 0), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::Label,        "Label3",               "单体／全体攻击",     {  8, 130, 204,  16}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox9",            "攻击敌方单体\n攻击敌方全体的中心\n同时攻击敌方全体\n顺序攻击敌方全体", {  8, 146, 204,  22}, "GroupBox5", {.Bind = WordCombo, .Value = vTarget, .Enabled = WhenNot(Member<&C::Ranged>(), 0), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::Label,        "Label4",               "速度",               {  8, 172, 204,  16}, "GroupBox5"},
+    {TKind::ComboBox,     "ComboBox10",           "快速\n普通\n慢速",   {  8, 188, 204,  22}, "GroupBox5", {.Bind = WordCombo, .Value = Member<&C::RangedSpeed>(), .Enabled = WhenNot(Member<&C::Ranged>(), 0), .Handler = &Call<&F::SettingChanged>}},
+    {TKind::PaintBox,     "MainArea",             "",                   {408,   8, 320, 240}},
+    {TKind::GroupBox,     "GroupBox6",            "敌方群体",           {408, 252, 200,  48}},
+    {TKind::ComboBox,     "ComboBox5",            "",                   {  8,  19, 184,  22}, "GroupBox6"},
+    {TKind::Button,       "ButtonChangeBackdrop", "更换背景",           {616, 266, 112,  24}, nullptr,     {.Handler = &Call<&F::ButtonChangeBackdropClick>}},
+    {TKind::PaintBox,     "ScrollFrame1",         "",                   {408, 308,  64,  64}},
+    {TKind::PaintBox,     "ScrollFrame2",         "",                   {480, 308,  64,  64}},
+    {TKind::PaintBox,     "AnimationArea",        "",                   {552, 308, 176,  96}},
+    {TKind::Button,       "ButtonOk",             "确定(&O)",           {560, 420,  80,  24}, nullptr,     {.Flags = cfDefault | cfModalOk}},
+    {TKind::Button,       "ButtonCancel",         "取消",               {648, 420,  80,  24}, nullptr,     {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
+
+} // namespace
+
 TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
-    using F = TFormSelCBA;
-    // clang-format off
-    BuildForm<F>(*this, {"战斗武器图", 736, 452}, {
-        // kind               name                                          caption             left top  w    h
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),             "",                   8,   8, 160, 404},
-        {TKind::GroupBox,     "GroupBox1",                                  "选择武器ＣＢＡ",     176,   8, 220,  76},
-        {TKind::RadioButton,  Stored("RadioButton1", &F::RadioButton1),     "武器",               8,  20,  56,  20, 0, nullptr, "GroupBox1"},
-        {TKind::ComboBox,     Stored("ComboBox2", &F::ComboBox2),           "",                  68,  19, 144,  22, 0, nullptr, "GroupBox1"},
-        {TKind::RadioButton,  Stored("RadioButton2", &F::RadioButton2),     "扩张",               8,  48,  56,  20, 0, nullptr, "GroupBox1"},
-        {TKind::ComboBox,     Stored("ComboBox4", &F::ComboBox4),           "",                  68,  47, 144,  22, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                                  "择移动方式",         176,  88, 220,  48},
-        {TKind::ComboBox,     Stored("ComboBox3", &F::ComboBox3),
-         "不会移动\n移前一步\n跳前一步\n移动到目标前",                                            8,  19, 204,  22, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     "GroupBox3",                                  "攻击次数",           176, 140, 100,  48},
-        {TKind::ComboBox,     Stored("ComboBox6", &F::ComboBox6),           "1次\n2次\n3次",        8,  19,  84,  22, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                  "残像选择",           284, 140, 112,  48},
-        {TKind::RadioButton,  Stored("RadioButton3", &F::RadioButton3),     "显示",               6,  20,  44,  20, 0, nullptr, "GroupBox4"},
-        {TKind::RadioButton,  Stored("RadioButton4", &F::RadioButton4),     "不显示",            54,  20,  56,  20, 0, nullptr, "GroupBox4"},
-        {TKind::GroupBox,     "GroupBox5",                                  "远距离武器",         176, 192, 220, 220},
-        {TKind::CheckBox,     Stored("CheckBox1", &F::CheckBox1),           "使用",               8,  20, 100,  20, 0, nullptr, "GroupBox5"},
-        {TKind::Label,        "Label1",                                     "选择飞行中的图片",   8,  46, 204,  16, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored("ComboBox7", &F::ComboBox7),           "",                   8,  62, 204,  22, 0, nullptr, "GroupBox5"},
-        {TKind::Label,        "Label2",                                     "选择轨道",           8,  88, 204,  16, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored("ComboBox8", &F::ComboBox8),           "小刀型\n回力型",     8, 104, 204,  22, 0, nullptr, "GroupBox5"},
-        {TKind::Label,        "Label3",                                     "单体／全体攻击",     8, 130, 204,  16, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored("ComboBox9", &F::ComboBox9),
-         "攻击敌方单体\n攻击敌方全体的中心\n同时攻击敌方全体\n顺序攻击敌方全体",                 8, 146, 204,  22, 0, nullptr, "GroupBox5"},
-        {TKind::Label,        "Label4",                                     "速度",               8, 172, 204,  16, 0, nullptr, "GroupBox5"},
-        {TKind::ComboBox,     Stored("ComboBox10", &F::ComboBox10),         "快速\n普通\n慢速",   8, 188, 204,  22, 0, nullptr, "GroupBox5"},
-        {TKind::PaintBox,     Stored("MainArea", &F::MainArea),             "",                 408,   8, 320, 240},
-        {TKind::GroupBox,     "GroupBox6",                                  "敌方群体",           408, 252, 200,  48},
-        {TKind::ComboBox,     Stored("ComboBox5", &F::ComboBox5),           "",                   8,  19, 184,  22, 0, nullptr, "GroupBox6"},
-        {TKind::Button,       Stored("ButtonChangeBackdrop", &F::ButtonChangeBackdrop), "更换背景", 616, 266, 112,  24, 0, &F::ButtonChangeBackdropClick},
-        {TKind::PaintBox,     Stored("ScrollFrame1", &F::ScrollFrame1),     "",                 408, 308,  64,  64},
-        {TKind::PaintBox,     Stored("ScrollFrame2", &F::ScrollFrame2),     "",                 480, 308,  64,  64},
-        {TKind::PaintBox,     Stored("AnimationArea", &F::AnimationArea),   "",                 552, 308, 176,  96},
-        {TKind::Button,       "ButtonOk",                                   "确定(&O)",         560, 420,  80,  24, cfDefault | cfModalOk},
-        {TKind::Button,       "ButtonCancel",                               "取消",             648, 420,  80,  24, cfCancel | cfModalCancel},
-    });
-    // clang-format on
+    // The item's members reach it while there is one; before a selection there is
+    // no setting and nothing is written.
+    const auto item = [this](int32_t TNoxItemItem::*member) {
+        return TValueAccess{.Int = {[this, member] { return FItem ? FItem->*member : 0; },
+                                    [this, member](int32_t v) {
+                                        if (FItem) FItem->*member = v;
+                                    }}};
+    };
+    FStore.SetRecord([this] { return Setting(); });
+    FStore.SetValues({item(&TNoxItemItem::RangedTrajectory), item(&TNoxItemItem::RangedTarget)});
+    FStore.Build(*this, {"战斗武器图", 736, 452}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "DataList"), DataList);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton1"), RadioButton1);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton2"), RadioButton2);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton3"), RadioButton3);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton4"), RadioButton4);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox2"), ComboBox2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox3"), ComboBox3);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox4"), ComboBox4);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox5"), ComboBox5);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox6"), ComboBox6);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox7"), ComboBox7);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox8"), ComboBox8);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox9"), ComboBox9);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox10"), ComboBox10);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    FStore.StoreControl(RowNamed(kRows, "ButtonChangeBackdrop"), ButtonChangeBackdrop);
+    FStore.StoreControl(RowNamed(kRows, "MainArea"), MainArea);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrame2"), ScrollFrame2);
+    FStore.StoreControl(RowNamed(kRows, "AnimationArea"), AnimationArea);
+    FStore.FillTables();
     for (TOpaquePaintBox* box : {MainArea, ScrollFrame1, ScrollFrame2, AnimationArea}) box->SetOpaque(true);
     connect(MainArea, &TOpaquePaintBox::OnPaint, this, [this] { Blit(*MainArea, FSceneBoard); });
     connect(ScrollFrame1, &TOpaquePaintBox::OnPaint, this, [this] { Blit(*ScrollFrame1, FWeaponBoard); });
@@ -129,7 +179,6 @@ TFormSelCBA::TFormSelCBA(QWidget* owner) : TFormDataBaseBase(owner) {
     FSceneBoard.SetSize(kSceneWidth, kSceneHeight);
     // Past its frames the animation holds its last one until the attack restarts it.
     Preview.Clock.End = TAnimationEnd::Hold(kHoldFrames);
-    Bind();
 
     // The troops, at the index the dialogs remember (the first when it lies beyond).
     {
@@ -158,90 +207,32 @@ TNoxCBADataItem* TFormSelCBA::Setting() const {
     return FItem->BattleAnimations.Items(FActorIndex);
 }
 
-void TFormSelCBA::Bind() {
-    // Each accessor reaches the current actor's setting or the item; before a
-    // selection there is none and nothing is written.
-    auto setting = [this](int32_t TNoxCBADataItem::*member) {
-        return TIntAccess{[this, member] {
-                              const TNoxCBADataItem* s = Setting();
-                              return s ? s->*member : 0;
-                          },
-                          [this, member](int32_t v) {
-                              if (TNoxCBADataItem* s = Setting()) s->*member = v;
-                          }};
-    };
-    auto item = [this](int32_t TNoxItemItem::*member) {
-        return TIntAccess{[this, member] { return FItem ? FItem->*member : 0; },
-                          [this, member](int32_t v) {
-                              if (FItem) FItem->*member = v;
-                          }};
-    };
-    const TIntAccess ranged{[this] {
-                                const TNoxCBADataItem* s = Setting();
-                                return s ? int32_t(s->Ranged) : 0;
-                            },
-                            [this](int32_t v) {
-                                if (TNoxCBADataItem* s = Setting()) s->Ranged = uint8_t(v != 0);
-                            }};
-    auto kind = [this] {
-        const TNoxCBADataItem* s = Setting();
-        return s ? s->AnimationKind : 0;
-    };
-    auto flying = [this] {
-        const TNoxCBADataItem* s = Setting();
-        return s && s->Ranged != 0;
-    };
-    const unsigned show = bfShowOnly;
-    FKind0 = FBinder.Bind(RadioButton1, {TBindKind::Radio, 0}, setting(&TNoxCBADataItem::AnimationKind));
-    FKind1 = FBinder.Bind(RadioButton2, {TBindKind::Radio, 1}, setting(&TNoxCBADataItem::AnimationKind));
-    FWeaponCombo = FBinder.Bind(ComboBox2, {TBindKind::WordCombo, -1, show}, setting(&TNoxCBADataItem::WeaponGraphic));
-    FBinder.SetRule(FWeaponCombo, [kind] { return kind() != 1; });
-    FBinder.Bind(ComboBox3, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Movement));
-    FAnimationCombo = FBinder.Bind(
-        ComboBox4, {.Kind = TBindKind::TableCombo, .Flags = show, .Table = []() -> TCatalog& { return DBAnimation(); }},
-        setting(&TNoxCBADataItem::Animation));
-    FBinder.SetRule(FAnimationCombo, [kind] { return kind() == 1; });
-    FBinder.Bind(ComboBox6, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::Attacks));
-    auto afterImage = [this, kind] {
-        const TNoxCBADataItem* s = Setting();
-        return s && kind() != 1 && s->Movement > 0;
-    };
-    const int shown = FBinder.Bind(RadioButton3, {TBindKind::Radio, 1}, setting(&TNoxCBADataItem::AfterImage));
-    const int hidden = FBinder.Bind(RadioButton4, {TBindKind::Radio, 0}, setting(&TNoxCBADataItem::AfterImage));
-    FBinder.SetRule(shown, afterImage);
-    FBinder.SetRule(hidden, afterImage);
-    FBinder.Bind(CheckBox1, {TBindKind::Check}, ranged);
-    FFlyingCombo = FBinder.Bind(ComboBox7, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::RangedGraphic));
-    const int path = FBinder.Bind(ComboBox8, {TBindKind::WordCombo, 0, show}, item(&TNoxItemItem::RangedTrajectory));
-    const int target = FBinder.Bind(ComboBox9, {TBindKind::WordCombo, 0, show}, item(&TNoxItemItem::RangedTarget));
-    const int speed = FBinder.Bind(ComboBox10, {TBindKind::WordCombo, 0, show}, setting(&TNoxCBADataItem::RangedSpeed));
-    for (int field : {FFlyingCombo, path, target, speed}) FBinder.SetRule(field, flying);
-    for (int field = 0; field < FBinder.Count(); ++field)
-        FBinder.Connect(field, [this, field](const TFieldRead& read) {
-            if (read.Written) Edited(field);
-        });
-    FBinder.FillTables();
+void TFormSelCBA::SettingChanged() {
+    // Standing still leaves nothing behind the actor.
+    if (TNoxCBADataItem* s = Setting(); s && s->Movement == 0) s->AfterImage = 0;
+    DataChanged();
 }
 
-void TFormSelCBA::Edited(int field) {
-    TNoxCBADataItem* s = Setting();
-    if (!s) return;
-    if (field == FFlyingCombo) {
-        // Only the picture changes: the running attack goes on.
-        LoadFlyingPicture();
-        return;
-    }
-    if (field == FWeaponCombo) LoadWeaponPicture();
-    // Standing still leaves nothing behind the actor.
-    if (s->Movement == 0) s->AfterImage = 0;
-    DataChanged();
-    if (field == FKind0 || field == FKind1) {
-        Timer1Timer();
-        AnimationTimerTimer();
-    } else if (field == FAnimationCombo) {
-        Preview.Restart(2);
-        AnimationTimerTimer();
-    }
+void TFormSelCBA::KindChanged() {
+    SettingChanged();
+    Timer1Timer();
+    AnimationTimerTimer();
+}
+
+void TFormSelCBA::WeaponChanged() {
+    LoadWeaponPicture();
+    SettingChanged();
+}
+
+void TFormSelCBA::AnimationChanged() {
+    SettingChanged();
+    Preview.Restart(2);
+    AnimationTimerTimer();
+}
+
+void TFormSelCBA::FlyingChanged() {
+    // Only the picture changes: the running attack goes on.
+    LoadFlyingPicture();
 }
 
 void TFormSelCBA::Setup(TNoxItemItem& item) {
@@ -272,7 +263,7 @@ void TFormSelCBA::DataListClick() {
     {
         TUpdating updating(*this);
         FillPictureCombos();
-        FBinder.ShowAll();
+        FStore.ShowAll();
         if (TNoxCBADataItem* s = Setting(); s && s->Movement == 0) s->AfterImage = 0;
     }
     LoadPictures();
@@ -328,7 +319,7 @@ void TFormSelCBA::UpdateView() {
     {
         TUpdating updating(*this);
         if (s->Ranged != 0) FItem->AttackAll = AttackAllFromTarget(FItem->RangedTarget) ? 1 : 0;
-        FBinder.ShowAll();
+        FStore.ShowAll();
     }
     FDuration = FlightDuration(s->RangedSpeed);
     State.Reset();

@@ -2,15 +2,16 @@
 // The weapon battle-animation dialog: for one weapon and each actor who may equip it,
 // how the actor attacks with it (a weapon picture or a battle animation, the step
 // forward, the hits, the afterimage, a thrown weapon's picture, path, targets and
-// speed), previewed on the battle scene before a troop. Every control writes straight
-// into the item and its per-actor settings; OK and Cancel only close the dialog.
+// speed), previewed on the battle scene before a troop. The dialog is one table of rows
+// over the actor's setting and the item's two thrown-weapon members; every control
+// writes straight into them; OK and Cancel only close the dialog.
 #include "database/DataBaseBase.h"
 #include "database/core/BattleScene.h"
 #include "database/core/SelCBAPlayer.h"
 #include "database/core/WeaponPreview.h"
 
-#include "controls/FieldBinding.h"
 #include "controls/PaintGuard.h"
+#include "controls/RowStore.h"
 #include "events/core/AnimationPreview.h"
 
 #include "ZEV_RT/CindralSheet.h"
@@ -87,6 +88,16 @@ public:
     void AnimationTimerTimer();
     void ComboBox5Change();
     void ButtonChangeBackdropClick();
+    // After a control wrote the setting: standing still leaves no afterimage; the
+    // change is reported.
+    void SettingChanged();
+    // After the kind, the weapon picture, the battle animation or the flying picture
+    // was chosen: what each of them changes in the previews, beside SettingChanged
+    // (the flying picture alone reports no change: the running attack goes on).
+    void KindChanged();
+    void WeaponChanged();
+    void AnimationChanged();
+    void FlyingChanged();
 
     // The actor's setting being edited (null before a selection).
     TNoxCBADataItem* Setting() const;
@@ -102,12 +113,10 @@ public:
     void RenderAnimation(TCindralBoard& board);
 
 private:
-    void Bind();
     void FillPictureCombos();
     void LoadPictures();
     void LoadWeaponPicture();
     void LoadFlyingPicture();
-    void Edited(int field);
     void RepaintAll();
     const TNoxMonGroupItem* Troop() const;
     // The animation the actor plays: the setting's for kind 1, else its attack pose's
@@ -119,8 +128,7 @@ private:
     TNoxSelCBAPlayer FActors;
     int FActorIndex = -1;
     TNoxAnimation2Item* FSet = nullptr;
-    TFieldBinder FBinder{*this};
-    int FWeaponCombo = -1, FFlyingCombo = -1, FKind0 = -1, FKind1 = -1, FAnimationCombo = -1;
+    TRowStore FStore{*this, "TFormSelCBA"};
     TCindralSheet FBattler, FWeapon, FFlying;
     int FCounter = 0;
     int FDuration = 40;

@@ -7,8 +7,6 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DataBaseLists.h"
-#include "controls/FieldBinding.h"
-#include "controls/FormBuilder.h"
 #include "controls/OpaquePaint.h"
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
@@ -30,6 +28,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <span>
 
 namespace zev {
 
@@ -39,32 +38,64 @@ namespace {
 // pose around (240, 120).
 constexpr int kActorLeft = 216, kActorTop = 96, kActorCentreX = 240, kActorCentreY = 120;
 
+using F = TFormSelCBASkill;
+using namespace bind;
+
+// The shown actor's entry, as the rows reach it: every value kept as it is until the
+// user chooses; without an entry each reads -1 and shows nothing.
+enum TValue { vPose, vMovement, vAfterImage, vMoving, kValueCount };
+
+// The afterimage is chosen while the actor moves: its group still shows its choice
+// disabled, the buttons are emptied.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::SmartListBox, "DataList",             "",           {  8,   8, 160, 304}},
+    {TKind::GroupBox,     "GroupBox1",            "基本CBA",    {176,   4, 176,  48}},
+    {TKind::ComboBox,     "ComboBox2",            "",           {  8,  20, 160,  22}, "GroupBox1", {.Bind = WordCombo, .Value = vPose}},
+    {TKind::GroupBox,     "GroupBox2",            "选择移动方式", {176,  56, 176,  48}},
+    {TKind::ComboBox,     "ComboBox3",            "",           {  8,  20, 160,  22}, "GroupBox2", {.Bind = WordCombo, .Value = vMovement}},
+    {TKind::GroupBox,     "GroupBox3",            "残影",       {176, 108, 176,  48}, nullptr,     {.Enabled = When(vMoving, 1), .Flags = efPlainEnable}},
+    {TKind::RadioButton,  "RadioButton3",         "要显示",     {  8,  20,  76,  18}, "GroupBox3", {.Bind = Radio, .Value = vAfterImage, .Tag = 1, .Enabled = When(vMoving, 1)}},
+    {TKind::RadioButton,  "RadioButton4",         "不显示",     { 88,  20,  76,  18}, "GroupBox3", {.Bind = Radio, .Value = vAfterImage, .Tag = 0, .Enabled = When(vMoving, 1)}},
+    {TKind::GroupBox,     "GroupBox4",            "动作",       {176, 160, 176,  80}},
+    {TKind::ScrollFrame,  "ScrollFrame1",         "",           { 64,  20, kPoseCell, kPoseCell}, "GroupBox4", {.Handler = &Call<&F::ScrollFrame1Paint>}},
+    {TKind::Label,        "Label1",               "敌方群体",   {360,  10,  56,  16}},
+    {TKind::ComboBox,     "ComboBox5",            "",           {420,   6, 168,  22}, nullptr,     {.Handler = &Call<&F::ComboBox5Change>}},
+    {TKind::Button,       "ButtonChangeBackdrop", "变更背景图", {596,   4,  84,  26}, nullptr,     {.Handler = &Call<&F::ButtonChangeBackdropClick>}},
+    {TKind::PaintBox,     "MainArea",             "",           {360,  36, kPoseSceneWidth, kPoseSceneHeight}, nullptr, {.Handler = &Call<&F::MainAreaPaint>}},
+    {TKind::Button,       "ButtonOk",             "确定",       {528, 287,  72,  25}, nullptr,     {.Flags = cfDefault | cfModalOk}},
+    {TKind::Button,       "ButtonCancel",         "取消",       {608, 287,  72,  25}, nullptr,     {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
+
 } // namespace
 
 TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
-    : TFormDataBaseBase(owner), Preview(std::move(now)), FBinder(std::make_unique<TFieldBinder>(*this)) {
-    using F = TFormSelCBASkill;
-    // clang-format off
-    BuildForm<F>(*this, {"战斗图片(特殊技能)", 688, 320}, {
-        // kind               name                                          caption          left top  w    h   flags                        handler                    parent
-        {TKind::SmartListBox, Stored("DataList", &F::DataList),            "",                 8,   8, 160, 304},
-        {TKind::GroupBox,     "GroupBox1",                                  "基本CBA",        176,   4, 176,  48},
-        {TKind::ComboBox,     Stored("ComboBox2", &F::ComboBox2),          "",                 8,  20, 160,  22, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,     "GroupBox2",                                  "选择移动方式",   176,  56, 176,  48},
-        {TKind::ComboBox,     Stored("ComboBox3", &F::ComboBox3),          "",                 8,  20, 160,  22, 0, nullptr, "GroupBox2"},
-        {TKind::GroupBox,     Stored("GroupBox3", &F::GroupBox3),          "残影",           176, 108, 176,  48},
-        {TKind::RadioButton,  Stored("RadioButton3", &F::RadioButton3),    "要显示",           8,  20,  76,  18, 0, nullptr, "GroupBox3"},
-        {TKind::RadioButton,  Stored("RadioButton4", &F::RadioButton4),    "不显示",          88,  20,  76,  18, 0, nullptr, "GroupBox3"},
-        {TKind::GroupBox,     "GroupBox4",                                  "动作",           176, 160, 176,  80},
-        {TKind::ScrollFrame,  Stored("ScrollFrame1", &F::ScrollFrame1),    "",                64,  20, kPoseCell, kPoseCell, 0, &F::ScrollFrame1Paint, "GroupBox4"},
-        {TKind::Label,        "Label1",                                     "敌方群体",       360,  10,  56,  16},
-        {TKind::ComboBox,     Stored("ComboBox5", &F::ComboBox5),          "",               420,   6, 168,  22, 0, &F::ComboBox5Change},
-        {TKind::Button,       Stored("ButtonChangeBackdrop", &F::ButtonChangeBackdrop), "变更背景图", 596, 4, 84, 26, 0, &F::ButtonChangeBackdropClick},
-        {TKind::PaintBox,     Stored("MainArea", &F::MainArea),            "",               360,  36, kPoseSceneWidth, kPoseSceneHeight, 0, &F::MainAreaPaint},
-        {TKind::Button,       Stored("ButtonOk", &F::ButtonOk),            "确定",           528, 287,  72,  25, cfDefault | cfModalOk},
-        {TKind::Button,       Stored("ButtonCancel", &F::ButtonCancel),    "取消",           608, 287,  72,  25, cfCancel | cfModalCancel},
-    });
-    // clang-format on
+    : TFormDataBaseBase(owner), Preview(std::move(now)) {
+    const auto field = [this](int32_t TNoxCBADataItem::*member) {
+        return TValueAccess{.Int = {[this, member] { return Entry() ? Entry()->*member : -1; },
+                                    [this, member](int32_t v) {
+                                        if (TNoxCBADataItem* e = Entry()) e->*member = v;
+                                    }}};
+    };
+    FStore.SetValues({field(&TNoxCBADataItem::Pose),
+                      field(&TNoxCBADataItem::Movement),
+                      field(&TNoxCBADataItem::AfterImage),
+                      {.Int = {.Get = [this] { return int32_t(Entry() && Entry()->Movement > 0); }}}});
+    FStore.SetEvents({.Changed = [this] { DataChanged(); }});
+    FStore.Build(*this, {"战斗图片(特殊技能)", 688, 320}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "DataList"), DataList);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox2"), ComboBox2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox3"), ComboBox3);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox3"), GroupBox3);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton3"), RadioButton3);
+    FStore.StoreControl(RowNamed(kRows, "RadioButton4"), RadioButton4);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox5"), ComboBox5);
+    FStore.StoreControl(RowNamed(kRows, "ButtonChangeBackdrop"), ButtonChangeBackdrop);
+    FStore.StoreControl(RowNamed(kRows, "MainArea"), MainArea);
+    FStore.StoreControl(RowNamed(kRows, "ButtonOk"), ButtonOk);
+    FStore.StoreControl(RowNamed(kRows, "ButtonCancel"), ButtonCancel);
     ScrollFrame1->HorzScrollBar().SetVisible(false);
     ScrollFrame1->VertScrollBar().SetVisible(false);
     connect(DataList, &TListBoxBase::OnClick, this, [this] { Dispatch([this] { DataListClick(); }); });
@@ -73,24 +104,6 @@ TFormSelCBASkill::TFormSelCBASkill(QWidget* owner, TAnimationClock::TNow now)
     PoseStrip.Transparent = true;
     // The pose loops without a pause: past the last frame it starts again at 0 now.
     Preview.Clock.End = TAnimationEnd::Loop();
-
-    // The settings entry's fields: every value kept as it is until the user chooses.
-    const auto field = [this](int32_t TNoxCBADataItem::*member) {
-        return TIntAccess{[this, member] { return Entry() ? Entry()->*member : -1; },
-                          [this, member](int32_t v) {
-                              if (TNoxCBADataItem* e = Entry()) e->*member = v;
-                          }};
-    };
-    const auto changed = [this](const TFieldRead&) { DataChanged(); };
-    const int pose = FBinder->Bind(ComboBox2, {TBindKind::WordCombo, 0, bfShowOnly}, field(&TNoxCBADataItem::Pose));
-    const int movement =
-        FBinder->Bind(ComboBox3, {TBindKind::WordCombo, 0, bfShowOnly}, field(&TNoxCBADataItem::Movement));
-    const int shown = FBinder->Bind(RadioButton3, {TBindKind::Radio, 1}, field(&TNoxCBADataItem::AfterImage));
-    const int hidden = FBinder->Bind(RadioButton4, {TBindKind::Radio, 0}, field(&TNoxCBADataItem::AfterImage));
-    const auto moving = [this] { return Entry() && Entry()->Movement > 0; };
-    for (int f : {pose, movement, shown, hidden}) FBinder->Connect(f, changed);
-    FBinder->SetRule(shown, moving);
-    FBinder->SetRule(hidden, moving);
 
     TDataBaseMemory& memory = DataBaseMemory();
     {
@@ -181,8 +194,7 @@ void TFormSelCBASkill::DataListClick() {
 }
 
 void TFormSelCBASkill::UpdateView() {
-    FBinder->ShowAll();
-    GroupBox3->setEnabled(Entry() && Entry()->Movement > 0);
+    FStore.ShowAll();
     Scene.LoadBackdrop(DBSystem().TestBackdrop);
     // The pose's row of its picture, and its animation when it is one.
     LoadPoseStrip(PoseStrip, BattlerSet(), Entry() ? Entry()->Pose : -1);

@@ -3,18 +3,18 @@
 // battler set taken when using the skill, the movement towards the enemy and the
 // afterimage of a moving actor. A 320 x 240 battle scene shows the pose before the
 // preview backdrop, a chosen troop and the battle window; a 48 x 48 area cycles the
-// cells of the pose's row. Edits go straight into the skill's per-actor settings (and
-// its PreviewActor): OK and Cancel only close.
+// cells of the pose's row. The dialog is one table of rows over the shown actor's
+// settings entry; edits go straight into the skill's per-actor settings (and its
+// PreviewActor): OK and Cancel only close.
 #include "database/DataBaseBase.h"
 #include "database/core/BattleScene.h"
 
 #include "controls/PaintGuard.h"
+#include "controls/RowStore.h"
 #include "events/core/AnimationPreview.h"
 
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_Animation.h"
-
-#include <memory>
 
 class QComboBox;
 class QPushButton;
@@ -23,7 +23,6 @@ class QTimer;
 
 namespace zev {
 
-class TFieldBinder;
 class TNoxAnimation2Item;
 class TNoxBattleMyCharacterItem;
 class TNoxCBADataItem;
@@ -96,9 +95,8 @@ private:
     void Redraw();
     void RedrawScene();
     void RedrawPicture();
-    void FieldChanged();
 
-    std::unique_ptr<TFieldBinder> FBinder;
+    TRowStore FStore{*this, "TFormSelCBASkill"};
     TNoxSkillItem* FSkill = nullptr;
     int FActor = -1;
     int FTroop = 0;

@@ -19,7 +19,9 @@
 #include "platform/Clipboard.h"
 #include "platform/Cp936.h"
 
+#include "ZEV_RT/ND_Battle.h"
 #include "ZEV_RT/ND_Monster.h"
+#include "ZEV_RT/ND_Player.h"
 #include "ZEV_RT/ND_Switch.h"
 
 #include <QCheckBox>
@@ -247,6 +249,49 @@ TEST_F(TroopEventsPage, CancelWritesNothingButAPickerChangeIsReported) {
         EXPECT_EQ(modal.Pending(), 0u);
         EXPECT_EQ(Page(1, 1).Trigger.SwitchA, 1);
         EXPECT_TRUE(w.ButtonApply->isEnabled());
+    });
+}
+
+// Choices of a set condition beyond their tables: an actor becomes the first one as
+// it shows; a battle command shows the first one and is kept, unticked and ticked
+// again, until the user chooses one.
+TEST_F(TroopEventsPage, ActorAndCommandChoicesBeyondTheirTables) {
+    zev::DBPlayer().Reset(2);
+    zev::DBBattle().ResetCommands(3);
+    TNoxBattleEventTrigger& t = Page(1, 1).Trigger;
+    t.SetFlags(zev::btActorHp | zev::btCommand);
+    t.ActorIdHp = 9;
+    t.CommandActor = 2;
+    t.CommandId = 9;
+    Save();
+    OnPage([&](TFormDataBase&, TFormEDMonGroup& page) {
+        TModalScript modal;
+        modal.Then<TFormEDMonGroupBattleEventTrigger>([](TFormEDMonGroupBattleEventTrigger& d) {
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBoxG")->currentIndex(), 0);
+            EXPECT_EQ(d.Trigger.ActorIdHp, 1);
+            EXPECT_EQ(Find<QComboBox>(d, "ComboBoxJ")->currentIndex(), 1);
+            auto* command = Find<QComboBox>(d, "ComboBoxJ1");
+            EXPECT_EQ(command->count(), 3);
+            EXPECT_EQ(command->currentIndex(), 0);
+            EXPECT_EQ(d.Trigger.CommandId, 9);
+            auto* check = Find<QCheckBox>(d, "CheckBoxJ");
+            check->click();
+            EXPECT_FALSE(command->isEnabled());
+            EXPECT_EQ(command->currentIndex(), -1);
+            EXPECT_FALSE(Find<QWidget>(d, "LabelJ2")->isEnabled());
+            check->click();
+            EXPECT_TRUE(command->isEnabled());
+            EXPECT_EQ(command->currentIndex(), 0);
+            EXPECT_EQ(d.Trigger.CommandId, 9);
+            QTest::keyClick(command, Qt::Key_Down);
+            EXPECT_EQ(command->currentIndex(), 1);
+            EXPECT_EQ(d.Trigger.CommandId, 2);
+            Find<QPushButton>(d, "ButtonCancel")->click();
+            return d.result();
+        });
+        Press(page.DashBox1);
+        EXPECT_EQ(modal.Pending(), 0u);
+        EXPECT_EQ(t.CommandId, 9);
     });
 }
 
