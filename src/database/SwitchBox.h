@@ -5,8 +5,6 @@
 // binding gives. OK writes the chosen id; a picker that renamed switches or changed
 // their number reaches the binder's database-changed callback whatever its result.
 // One routine for every page and record dialog; command dialogs keep their own box.
-#include "database/EntryListPage.h"
-
 #include "controls/FieldBinding.h"
 #include "controls/FormRow.h"
 
@@ -14,24 +12,9 @@ namespace zev {
 
 extern const TIdBox kRecordSwitchBox;
 
-// The binding of a switch box, its picker opening at the placement.
-inline TBinding SwitchBoxBinding(TPickerPlace place = {}) {
-    return {.Kind = TBindKind::IdBox, .Box = &kRecordSwitchBox, .Place = place};
-}
-
 namespace bind {
-// The switch box of a page's row.
+// The switch box of a row of a page or a record dialog.
 inline constexpr TBind RecordSwitchBox{TBindKind::IdBox, &kRecordSwitchBox};
 } // namespace bind
-
-namespace pagebind {
-
-// A page's switch box over an id member.
-template <auto M>
-TFieldBinding SwitchBox(const char* component, TPickerPlace place = {}) {
-    return IntBinding<M>(component, SwitchBoxBinding(place));
-}
-
-} // namespace pagebind
 
 } // namespace zev

@@ -38,11 +38,6 @@ ALLOWED = {
         {"findChild"},
         "the paste action of the context menu Qt makes for a line edit, named by Qt",
     ),
-    "src/database/EntryListPage.cpp": (
-        {"Component", "findChild"},
-        "the generic entry-list page binds the controls its pages name in their binding tables "
-        "and wires a ButtonMax when a page's table has one",
-    ),
 }
 
 LOOKUPS = {
