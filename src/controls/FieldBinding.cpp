@@ -259,8 +259,7 @@ bool TFieldBinder::ApplyRule(const TField& f) {
         // background too.
         EnableControls(enabled, {f.Control}, TDisabledValue::Kept);
         PaintEnabledBases(*f.Control);
-    }
-    else if (flags & bfPlainEnable) f.Control->setEnabled(enabled);
+    } else if (flags & bfPlainEnable) f.Control->setEnabled(enabled);
     else EnableControls(enabled, {f.Control});
     return enabled;
 }

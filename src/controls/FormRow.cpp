@@ -53,9 +53,9 @@ void CheckRow(const TRowScope& scope, const TRowFacts& row) {
     }
     // A record's member must reach the value as the kind shows it.
     if (const TMemberKey* member = row.Value.Record; member && kind != TBindKind::None) {
-        const bool fits = TextKind(kind)                ? member->GetText != nullptr
+        const bool fits = TextKind(kind)             ? member->GetText != nullptr
                           : kind == TBindKind::Flags ? member->Array != nullptr
-                                                      : member->GetInt != nullptr;
+                                                     : member->GetInt != nullptr;
         if (!fits) RefuseRow(scope, row.Name, "the binding's member does not fit its kind");
     }
     if ((row.Flags & efClampShown) && kind != TBindKind::Dial)

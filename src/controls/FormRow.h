@@ -118,9 +118,7 @@ constexpr TClause Clause(bool negated, TKey key, T... in) {
     static_assert(sizeof...(in) >= 1 && sizeof...(in) <= 4);
     return TClause{key, negated, uint8_t(sizeof...(in)), {int32_t(in)...}};
 }
-constexpr TClause BitClause(bool negated, TKey key, int32_t mask) {
-    return TClause{key, negated, 1, {mask}, true};
-}
+constexpr TClause BitClause(bool negated, TKey key, int32_t mask) { return TClause{key, negated, 1, {mask}, true}; }
 struct TWhen {
     TClause First = {};
     TClause Second = {};

@@ -32,8 +32,7 @@ void TRowStore::BindRows() {
         for (size_t j = i + 1; j < FRows.size(); ++j) {
             const TRowField& a = FRows[i];
             const TRowField& b = FRows[j];
-            if (a.Field >= 0 && b.Field >= 0 && a.Value.Named() && a.Value == b.Value)
-                FBinder.Mirror(a.Field, b.Field);
+            if (a.Field >= 0 && b.Field >= 0 && a.Value.Named() && a.Value == b.Value) FBinder.Mirror(a.Field, b.Field);
         }
 }
 

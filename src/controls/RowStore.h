@@ -60,6 +60,14 @@ public:
     // handlers take, an object of which `store` is.
     template <class TStore, class TRowsFn>
     void Build(TStore& store, const TFormHead& head, std::span<const TFormRow<TStore, TRowsFn>> rows) {
+        Build(store, rows, [this, &head](const std::vector<TRowSpec>& specs) { BuildFormRows(FForm, head, specs); });
+    }
+    // The same for a window whose base builds it around the rows (a picker placing
+    // them beside its lists): `build` is given the rows as the builder takes them and
+    // makes every one of them.
+    template <class TStore, class TRowsFn>
+    void Build(TStore& store, std::span<const TFormRow<TStore, TRowsFn>> rows,
+               const std::function<void(const std::vector<TRowSpec>&)>& build) {
         CheckFormRows(Scope(), rows);
         FControls.assign(rows.size(), nullptr);
         std::vector<TRowSpec> specs;
@@ -71,7 +79,9 @@ public:
             specs.push_back({r.Kind, r.Name, r.Caption, QRect(r.Box.Left, r.Box.Top, r.Box.Width, r.Box.Height),
                              r.Is.Flags & kBuilderFlags, std::move(handler), r.Parent, Into(FControls[i])});
         }
-        BuildFormRows(FForm, head, specs);
+        build(specs);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!FControls[i]) RefuseRow(Scope(), rows[i].Name, "the window made no control for the row");
         FRows.clear();
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& is = rows[i].Is;
@@ -81,8 +91,8 @@ public:
             if constexpr (std::is_same_v<TRowsFn, TIdRowsFn>) {
                 if (is.Rows) idRows = is.Rows();
             }
-            FRows.push_back({int(i), rows[i].Name, is.Bind, is.Value, is.Tag, is.Enabled, is.Flags, is.Table, is.Entries,
-                             is.Place, is.Filter, std::move(handler), std::move(idRows), -1});
+            FRows.push_back({int(i), rows[i].Name, is.Bind, is.Value, is.Tag, is.Enabled, is.Flags, is.Table,
+                             is.Entries, is.Place, is.Filter, std::move(handler), std::move(idRows), -1});
         }
         BindRows();
     }

@@ -272,7 +272,8 @@ TEST_F(EntryListPageLoading, AKeyThatCannotShowItsKindIsRefusedWhenThePageIsMade
         TRulePage page(&Owner, kWrongRows);
         FAIL() << "made";
     } catch (const zev::EDeclarationError& e) {
-        EXPECT_NE(std::string(e.what()).find("ComboBox2: the binding's member does not fit its kind"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("ComboBox2: the binding's member does not fit its kind"),
+                  std::string::npos)
             << e.what();
     }
 }

@@ -49,8 +49,9 @@ int ComboLine(int value, int lines) { return value >= 0 && value < lines ? value
 QString FrameLine(int frame) { return QString::fromStdString(FrameLineText(frame)); }
 
 // The base line means something for a single target only.
-constexpr TMemberKey kSingleTarget{
-    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return IsWholeScreen(static_cast<const R&>(r).Scope) ? 0 : 1; }};
+constexpr TMemberKey kSingleTarget{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
+    return IsWholeScreen(static_cast<const R&>(r).Scope) ? 0 : 1;
+}};
 // Without frames (a damaged animation) only the frame count can be changed.
 constexpr TMemberKey kHasFrames{
     .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const R&>(r).FrameCount() > 0 ? 1 : 0; }};

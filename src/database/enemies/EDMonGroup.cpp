@@ -61,8 +61,9 @@ std::string TroopCaption(const TCatalogItem& item) {
 constexpr TMemberKey kMemberRoom{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     return static_cast<const R&>(r).Members.Count() < TFormEDMonGroup::kMaxMembers ? 1 : 0;
 }};
-constexpr TMemberKey kHasMembers{
-    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const R&>(r).Members.Count() > 0 ? 1 : 0; }};
+constexpr TMemberKey kHasMembers{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
+    return static_cast<const R&>(r).Members.Count() > 0 ? 1 : 0;
+}};
 constexpr TMemberKey kPageRoom{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
     return PageButtonState(static_cast<const R&>(r).Pages.Count(), false).New ? 1 : 0;
 }};

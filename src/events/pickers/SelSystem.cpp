@@ -1,9 +1,5 @@
 #include "SelSystem.h"
 
-#include <QRadioButton>
-
-#include <array>
-
 namespace zev {
 
 namespace {
@@ -14,46 +10,40 @@ const TPictureMember kSecondGraphicMember{
 
 constexpr int kGroupWidth = 164, kGroupHeight = 44, kGroupStep = 52;
 
+// The values the rows show, fields of the picker.
+enum TValue { vBackground, vFont, vSecondGraphic };
+
+// Below the preview; the options' groups are out of view in the second-graphic mode.
+// clang-format off
+constexpr TRow<TFormSelSystem> kRows[] = {
+    {TKind::GroupBox,    "GroupBox1",    "背景",     {0,  0,              kGroupWidth, kGroupHeight}, nullptr,     {.Enabled = When(vSecondGraphic, 0), .Flags = efHidden}},
+    {TKind::RadioButton, "RadioButton1", "放大显示", {10, 18, 72, 18},                              "GroupBox1", {.Bind = bind::Radio, .Value = vBackground, .Tag = 0}},
+    {TKind::RadioButton, "RadioButton2", "并列显示", {86, 18, 72, 18},                              "GroupBox1", {.Bind = bind::Radio, .Value = vBackground, .Tag = 1}},
+    {TKind::GroupBox,    "GroupBox2",    "字型",     {0,  kGroupStep,     kGroupWidth, kGroupHeight}, nullptr,     {.Enabled = When(vSecondGraphic, 0), .Flags = efHidden}},
+    {TKind::RadioButton, "RadioButton3", "宋体",     {10, 18, 72, 18},                              "GroupBox2", {.Bind = bind::Radio, .Value = vFont, .Tag = 0}},
+    {TKind::RadioButton, "RadioButton4", "Kvel系统", {86, 18, 72, 18},                              "GroupBox2", {.Bind = bind::Radio, .Value = vFont, .Tag = 1}},
+    {TKind::GroupBox,    "GroupBox3",    "",         {0,  2 * kGroupStep, kGroupWidth, kGroupHeight}, nullptr,     {.Enabled = When(vSecondGraphic, 0), .Flags = efHidden}},
+};
+// clang-format on
+
+TValueAccess FieldAccess(int& field) {
+    return {.Int = {[&field] { return int32_t(field); }, [&field](int32_t v) { field = v; }}};
+}
+
 } // namespace
 
 TFormSelSystem::TFormSelSystem(QWidget* owner) : TFormSelPictureBase(owner, PictureMember("TFormSelSystem")) {
-    std::array<QRadioButton*, 4> radios{};
-    BuildPicker(
-        {
-            {TKind::GroupBox, "GroupBox1", "背景", QRect(0, 0, kGroupWidth, kGroupHeight), 0, nullptr, nullptr,
-             Into(GroupBox1)},
-            {TKind::RadioButton, "RadioButton1", "放大显示", QRect(10, 18, 72, 18), 0, nullptr, "GroupBox1",
-             Into(radios[0])},
-            {TKind::RadioButton, "RadioButton2", "并列显示", QRect(86, 18, 72, 18), 0, nullptr, "GroupBox1",
-             Into(radios[1])},
-            {TKind::GroupBox, "GroupBox2", "字型", QRect(0, kGroupStep, kGroupWidth, kGroupHeight), 0, nullptr, nullptr,
-             Into(GroupBox2)},
-            {TKind::RadioButton, "RadioButton3", "宋体", QRect(10, 18, 72, 18), 0, nullptr, "GroupBox2",
-             Into(radios[2])},
-            {TKind::RadioButton, "RadioButton4", "Kvel系统", QRect(86, 18, 72, 18), 0, nullptr, "GroupBox2",
-             Into(radios[3])},
-            {TKind::GroupBox, "GroupBox3", "", QRect(0, 2 * kGroupStep, kGroupWidth, kGroupHeight), 0, nullptr, nullptr,
-             Into(GroupBox3)},
-        },
-        2 * kGroupStep + kGroupHeight);
-    // "RadioButton1" .. "RadioButton4": two buttons for each field, the tag of each its
-    // place in its group.
-    int* fields[] = {&BackgroundMode, &FontKind};
-    for (int i = 0; i < 4; ++i) {
-        int* value = fields[i / 2];
-        FBinder.Connect(
-            FBinder.Bind(radios[size_t(i)], {TBindKind::Radio, i % 2},
-                         TIntAccess{[value] { return int32_t(*value); }, [value](int32_t v) { *value = v; }}));
-    }
+    FStore.SetValues({FieldAccess(BackgroundMode), FieldAccess(FontKind), FieldAccess(SecondGraphic)});
+    FStore.Build(*this, std::span<const TRow<TFormSelSystem>>(kRows),
+                 [this](const std::vector<TRowSpec>& rows) { BuildPicker(rows, 2 * kGroupStep + kGroupHeight); });
+    FStore.StoreControl(RowNamed(kRows, "GroupBox1"), GroupBox1);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox2"), GroupBox2);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox3"), GroupBox3);
 }
 
 TPicturePane& TFormSelSystem::OpeningPane() {
-    if (SecondGraphic != 0) {
-        UseMember(kSecondGraphicMember);
-        for (QWidget* group : {GroupBox1, GroupBox2, GroupBox3}) group->hide();
-    } else {
-        FBinder.ShowAll();
-    }
+    if (SecondGraphic != 0) UseMember(kSecondGraphicMember);
+    FStore.ShowAll();
     return Pane1;
 }
 

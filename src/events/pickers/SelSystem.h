@@ -6,7 +6,7 @@
 // The caller sets the fields, runs the picker modally and reads them after OK.
 #include "SelPictureBase.h"
 
-#include "controls/FieldBinding.h"
+#include "controls/RowStore.h"
 
 namespace zev {
 
@@ -32,8 +32,9 @@ protected:
     TPicturePane& OpeningPane() override;
 
 private:
-    // "放大显示", "并列显示" bound to BackgroundMode, "宋体", "Kvel系统" to FontKind.
-    TFieldBinder FBinder{*this};
+    // "放大显示", "并列显示" bound to BackgroundMode, "宋体", "Kvel系统" to FontKind; the
+    // groups hidden with SecondGraphic.
+    TRowStore FStore{*this, "TFormSelSystem"};
 };
 
 } // namespace zev
