@@ -45,7 +45,6 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include <type_traits>
 #include <utility>
 
 namespace zev {
