@@ -8,8 +8,6 @@
 #include "controls/DashBox.h"
 #include "controls/DialEdits.h"
 #include "controls/FakeGroupBox.h"
-#include "controls/FieldBinding.h"
-#include "controls/FormBuilder.h"
 #include "controls/ScrollFrame.h"
 #include "editor/EncounterList.h"
 #include "editor/SelMap.h"
@@ -35,46 +33,202 @@ namespace zev {
 namespace {
 
 using P = TMapProperties;
+using F = TFormEDMap;
 
-// The value each dial edit edits, DialEdit1 .. DialEdit7 (bound as dial edits).
-constexpr int32_t P::*kDials[] = {
-    &P::MapWidth,       &P::MapHeight, &P::EncounterSteps, &P::PanoramaSpeedH,
-    &P::PanoramaSpeedV, &P::RoomWidth, &P::RoomHeight,
+// The dialog's values: the working copy's fields, the texts its two dash boxes show
+// and what its rules ask beyond one field.
+enum TValue {
+    vMapName,
+    vChipSet,
+    vScrollType,
+    vMapWidth,
+    vMapHeight,
+    vEncounterSteps,
+    vSpeedH,
+    vSpeedV,
+    vRoomWidth,
+    vRoomHeight,
+    vPanoramaUsed,
+    vLoopH,
+    vAutoH,
+    vLoopV,
+    vAutoV,
+    vGeneratorUsed,
+    vSurround,
+    vWallHigh,
+    vFloorB,
+    vFloorC,
+    vObstacleB,
+    vObstacleC,
+    vMusicType,
+    vBackdropType,
+    vTeleport,
+    vEscape,
+    vSave,
+    vGeneratorMode,
+    vPassageWidth,
+    vMusicShown,    // the music's name while the music is set here, else nothing
+    vBackdropShown, // the same for the backdrop
+    vTopLevel,
+    vScrollingH, // the panorama used, looping and scrolling by itself across
+    vScrollingV, // the same downwards
+    vPassages,   // the builder used for a kind of map with passages (below the obstacles)
+    kValueCount
 };
-static_assert(std::size(kDials) == std::tuple_size_v<decltype(TFormEDMap::DialEdits)>);
+enum { kCheckPanorama = 0 };
 
-// The flag each check box sets, CheckBox1 .. CheckBox12 (bound as check boxes).
-constexpr bool P::*kChecks[] = {
-    &P::PanoramaUsed,        &P::PanoramaLoopH, &P::PanoramaAutoScrollH, &P::PanoramaLoopV,
-    &P::PanoramaAutoScrollV, &P::GeneratorUsed, &P::SurroundWithWall,    &P::UseWallHigh,
-    &P::UseFloorB,           &P::UseFloorC,     &P::UseObstacleB,        &P::UseObstacleC,
-};
-static_assert(std::size(kChecks) == std::tuple_size_v<decltype(TFormEDMap::CheckBoxes)>);
-enum { kCheckPanorama = 0, kCheckAutoH = 2, kCheckAutoV = 4 };
+// Disabled controls keep showing their values. The choice that follows the parent
+// map is off for a top-level map.
+constexpr unsigned kPlain = efPlainEnable;
+constexpr TWhen kPanorama = When(vPanoramaUsed, 1);
+constexpr TWhen kLoopingH = When(vPanoramaUsed, 1).And(vLoopH, 1);
+constexpr TWhen kLoopingV = When(vPanoramaUsed, 1).And(vLoopV, 1);
+constexpr TWhen kBelowTop = When(vTopLevel, 0);
+constexpr TWhen kGenerating = When(vGeneratorUsed, 1);
+constexpr TWhen kRooms = When(vGeneratorUsed, 1).And(vGeneratorMode, 1);
 
-// The radio button groups: their buttons in RadioButtons (First, in Tag order) and the
-// value the checked one's Tag is stored in (a byte of the tree item or a number of
-// the map record); each button is bound as a radio button standing for its Tag.
-struct TRadioField {
-    int First, Count;
-    uint8_t P::*Byte;
-    int32_t P::*Int;
+// The previews of the optional slots follow their own "使用" box alone.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::GroupBox,    "GroupBox1",     "名称",         {  8,   4, 184,  46}},
+    {TKind::Edit,        "OverEdit1",     "",           { 10,  18, 164,  20}, "GroupBox1", {.Bind = bind::TextEdit, .Value = vMapName, .Tag = 24}},
+    {TKind::GroupBox,    "GroupBox2",     "元件设定",       {  8,  54, 184,  46}},
+    {TKind::ComboBox,    "ComboBox1",     "",           { 10,  18, 164,  20}, "GroupBox2", {.Bind = bind::WordCombo, .Value = vChipSet, .Tag = 1, .Handler = &Call<&F::RenderSlots>}},
+    {TKind::GroupBox,    "GroupBox3",     "地图尺寸",       {  8, 104, 184,  46}},
+    {TKind::DialEdit,    "DialEdit1",     "20..500",    { 10,  18,  72,  20}, "GroupBox3", {.Bind = bind::Dial, .Value = vMapWidth}},
+    {TKind::Label,       "Label1",        "×",          { 86,  21,  12,  14}, "GroupBox3"},
+    {TKind::DialEdit,    "DialEdit2",     "15..500",    {102,  18,  72,  20}, "GroupBox3", {.Bind = bind::Dial, .Value = vMapHeight}},
+    {TKind::GroupBox,    "GroupBox4",     "卷动型式",       {  8, 154, 184,  46}},
+    {TKind::ComboBox,    "ComboBox2",     "没有卷动\n垂直回圈\n水平回圈\n四面回圈", { 10,  18, 164,  20}, "GroupBox4", {.Bind = bind::WordCombo, .Value = vScrollType}},
+    {TKind::GroupBox,    "GroupBox5",     "战斗遭遇",       {  8, 204, 184, 282}},
+    {TKind::Label,       "Label2",        "敌方出现步数",     { 10, 258,  90,  14}, "GroupBox5"},
+    {TKind::DialEdit,    "DialEdit3",     "0..999",     {104, 254,  70,  20}, "GroupBox5", {.Bind = bind::Dial, .Value = vEncounterSteps}},
+    {TKind::GroupBox,    "GroupBox6",     "远景设定",       {200,   4, 184, 482}},
+    {TKind::CheckBox,    "CheckBox1",     "使用远景",       { 10,  18, 160,  17}, "GroupBox6", {.Bind = bind::Check, .Value = vPanoramaUsed, .Handler = &Call<&F::CheckChange, kCheckPanorama>}},
+    {TKind::GroupBox,    "GroupBox7",     "远景图片",       { 10,  40, 164, 252}, "GroupBox6", {.Enabled = kPanorama, .Flags = kPlain}},
+    {TKind::ScrollFrame, "ScrollFrame1",  "",           { 10,  18, 144, 188}, "GroupBox7", {.Enabled = kPanorama, .Flags = kPlain, .Handler = &Call<&F::PaintPanorama>}},
+    {TKind::Button,      "Button1",       "设定",         { 44, 216,  75,  25}, "GroupBox7", {.Enabled = kPanorama, .Flags = kPlain, .Handler = &Call<&F::Button1Click>}},
+    {TKind::GroupBox,    "GroupBox8",     "选项",         { 10, 298, 164, 174}, "GroupBox6", {.Enabled = kPanorama, .Flags = kPlain}},
+    {TKind::CheckBox,    "CheckBox2",     "横向回圈",       { 10,  20, 144,  17}, "GroupBox8", {.Bind = bind::Check, .Value = vLoopH, .Enabled = kPanorama, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 1>}},
+    {TKind::CheckBox,    "CheckBox3",     "自动卷动",       { 26,  42, 128,  17}, "GroupBox8", {.Bind = bind::Check, .Value = vAutoH, .Enabled = kLoopingH, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 2>}},
+    {TKind::Label,       "Label3",        "速度:",        { 42,  68,  36,  14}, "GroupBox8", {.Enabled = When(vScrollingH, 1), .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit4",     "-8..8",      { 80,  64,  64,  20}, "GroupBox8", {.Bind = bind::Dial, .Value = vSpeedH, .Enabled = When(vScrollingH, 1), .Flags = kPlain}},
+    {TKind::CheckBox,    "CheckBox4",     "纵向回圈",       { 10,  96, 144,  17}, "GroupBox8", {.Bind = bind::Check, .Value = vLoopV, .Enabled = kPanorama, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 3>}},
+    {TKind::CheckBox,    "CheckBox5",     "自动卷动",       { 26, 118, 128,  17}, "GroupBox8", {.Bind = bind::Check, .Value = vAutoV, .Enabled = kLoopingV, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 4>}},
+    {TKind::Label,       "Label4",        "速度:",        { 42, 144,  36,  14}, "GroupBox8", {.Enabled = When(vScrollingV, 1), .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit5",     "-8..8",      { 80, 140,  64,  20}, "GroupBox8", {.Bind = bind::Dial, .Value = vSpeedV, .Enabled = When(vScrollingV, 1), .Flags = kPlain}},
+    {TKind::GroupBox,    "GroupBox9",     "背景音乐",       {392,   4, 184,  90}},
+    {TKind::RadioButton, "RadioButtonA1", "与母地图相同",     { 10,  20, 164,  17}, "GroupBox9", {.Bind = bind::Radio, .Value = vMusicType, .Tag = 0, .Enabled = kBelowTop, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonA2", "由事件指定",      { 10,  42, 164,  17}, "GroupBox9", {.Bind = bind::Radio, .Value = vMusicType, .Tag = 1}},
+    {TKind::RadioButton, "RadioButtonA3", "设定",         { 10,  64,  52,  17}, "GroupBox9", {.Bind = bind::Radio, .Value = vMusicType, .Tag = 2}},
+    {TKind::DashBox,     "DashBoxA",      "",           { 62,  62, 112,  20}, "GroupBox9", {.Bind = bind::TextBox, .Value = vMusicShown, .Enabled = When(vMusicType, 2), .Flags = kPlain, .Handler = &Call<&F::DashBoxAClick>}},
+    {TKind::GroupBox,    "GroupBox10",    "战斗背景",       {392, 102, 184,  90}},
+    {TKind::RadioButton, "RadioButtonB1", "与母地图相同",     { 10,  20, 164,  17}, "GroupBox10", {.Bind = bind::Radio, .Value = vBackdropType, .Tag = 0, .Enabled = kBelowTop, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonB2", "以地形设定为准",    { 10,  42, 164,  17}, "GroupBox10", {.Bind = bind::Radio, .Value = vBackdropType, .Tag = 1}},
+    {TKind::RadioButton, "RadioButtonB3", "设定",         { 10,  64,  52,  17}, "GroupBox10", {.Bind = bind::Radio, .Value = vBackdropType, .Tag = 2}},
+    {TKind::DashBox,     "DashBoxB",      "",           { 62,  62, 112,  20}, "GroupBox10", {.Bind = bind::TextBox, .Value = vBackdropShown, .Enabled = When(vBackdropType, 2), .Flags = kPlain, .Handler = &Call<&F::DashBoxBClick>}},
+    {TKind::GroupBox,    "GroupBox11",    "传送",         {392, 200, 184,  90}},
+    {TKind::RadioButton, "RadioButtonC1", "与母地图相同",     { 10,  20, 164,  17}, "GroupBox11", {.Bind = bind::Radio, .Value = vTeleport, .Tag = 0, .Enabled = kBelowTop, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonC2", "允许",         { 10,  42, 164,  17}, "GroupBox11", {.Bind = bind::Radio, .Value = vTeleport, .Tag = 1}},
+    {TKind::RadioButton, "RadioButtonC3", "禁止",         { 10,  64, 164,  17}, "GroupBox11", {.Bind = bind::Radio, .Value = vTeleport, .Tag = 2}},
+    {TKind::GroupBox,    "GroupBox12",    "逃走",         {392, 298, 184,  90}},
+    {TKind::RadioButton, "RadioButtonD1", "与母地图相同",     { 10,  20, 164,  17}, "GroupBox12", {.Bind = bind::Radio, .Value = vEscape, .Tag = 0, .Enabled = kBelowTop, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonD2", "允许",         { 10,  42, 164,  17}, "GroupBox12", {.Bind = bind::Radio, .Value = vEscape, .Tag = 1}},
+    {TKind::RadioButton, "RadioButtonD3", "禁止",         { 10,  64, 164,  17}, "GroupBox12", {.Bind = bind::Radio, .Value = vEscape, .Tag = 2}},
+    {TKind::GroupBox,    "GroupBox13",    "储存",         {392, 396, 184,  90}},
+    {TKind::RadioButton, "RadioButtonE1", "与母地图相同",     { 10,  20, 164,  17}, "GroupBox13", {.Bind = bind::Radio, .Value = vSave, .Tag = 0, .Enabled = kBelowTop, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonE2", "允许",         { 10,  42, 164,  17}, "GroupBox13", {.Bind = bind::Radio, .Value = vSave, .Tag = 1}},
+    {TKind::RadioButton, "RadioButtonE3", "禁止",         { 10,  64, 164,  17}, "GroupBox13", {.Bind = bind::Radio, .Value = vSave, .Tag = 2}},
+    {TKind::GroupBox,    "GroupBox14",    "自动建立地图",     {584,   4, 290, 482}},
+    {TKind::CheckBox,    "CheckBox6",     "使用地图自动建立",   { 10,  18, 200,  17}, "GroupBox14", {.Bind = bind::Check, .Value = vGeneratorUsed, .Handler = &Call<&F::CheckChange, 5>}},
+    {TKind::GroupBox,    "GroupBox15",    "地图种类",       { 10,  38, 270,  40}, "GroupBox14", {.Enabled = kGenerating, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonF1", "通道",         { 10,  17,  56,  17}, "GroupBox15", {.Bind = bind::Radio, .Value = vGeneratorMode, .Tag = 0, .Enabled = kGenerating, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonF2", "房间",         { 72,  17,  56,  17}, "GroupBox15", {.Bind = bind::Radio, .Value = vGeneratorMode, .Tag = 1, .Enabled = kGenerating, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonF3", "迷宫",         {134,  17,  56,  17}, "GroupBox15", {.Bind = bind::Radio, .Value = vGeneratorMode, .Tag = 2, .Enabled = kGenerating, .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonF4", "障碍物",        {196,  17,  68,  17}, "GroupBox15", {.Bind = bind::Radio, .Value = vGeneratorMode, .Tag = 3, .Enabled = kGenerating, .Flags = kPlain}},
+    {TKind::GroupBox,    "GroupBox16",    "通道宽度",       { 10,  82, 108,  40}, "GroupBox14", {.Enabled = When(vPassages, 1), .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonG1", "1x1",        { 10,  17,  44,  17}, "GroupBox16", {.Bind = bind::Radio, .Value = vPassageWidth, .Tag = 0, .Enabled = When(vPassages, 1), .Flags = kPlain}},
+    {TKind::RadioButton, "RadioButtonG2", "2x2",        { 56,  17,  44,  17}, "GroupBox16", {.Bind = bind::Radio, .Value = vPassageWidth, .Tag = 1, .Enabled = When(vPassages, 1), .Flags = kPlain}},
+    {TKind::GroupBox,    "GroupBox17",    "房间基础宽度",     {124,  82, 156,  40}, "GroupBox14", {.Enabled = kRooms, .Flags = kPlain}},
+    {TKind::Label,       "Label5",        "X 宽",        {  8,  18,  28,  14}, "GroupBox17", {.Enabled = kRooms, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit6",     "2..20",      { 34,  14,  44,  20}, "GroupBox17", {.Bind = bind::Dial, .Value = vRoomWidth, .Enabled = kRooms, .Flags = kPlain}},
+    {TKind::Label,       "Label6",        "Y宽",         { 84,  18,  24,  14}, "GroupBox17", {.Enabled = kRooms, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit7",     "2..15",      {106,  14,  44,  20}, "GroupBox17", {.Bind = bind::Dial, .Value = vRoomHeight, .Enabled = kRooms, .Flags = kPlain}},
+    {TKind::CheckBox,    "CheckBox7",     "以墙壁(天花板)包围", { 10, 128, 200,  17}, "GroupBox14", {.Bind = bind::Check, .Value = vSurround, .Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 6>}},
+    {TKind::GroupBox,    "GroupBox18",    "天花板",        { 10, 150,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame2",  "",           {  9,  16,  68,  68}, "GroupBox18", {.Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 0>}},
+    {TKind::GroupBox,    "GroupBox19",    "墙壁(低)",      {102, 150,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame3",  "",           {  9,  16,  68,  68}, "GroupBox19", {.Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 1>}},
+    {TKind::GroupBox,    "GroupBox20",    "墙壁(高)",      {194, 150,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame4",  "",           {  9,  16,  68,  68}, "GroupBox20", {.Enabled = When(vWallHigh, 1), .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 2>}},
+    {TKind::CheckBox,    "CheckBox8",     "使用",         {  9,  86,  68,  17}, "GroupBox20", {.Bind = bind::Check, .Value = vWallHigh, .Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 7>}},
+    {TKind::GroupBox,    "GroupBox21",    "地板 A",       { 10, 260,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame5",  "",           {  9,  16,  68,  68}, "GroupBox21", {.Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 3>}},
+    {TKind::GroupBox,    "GroupBox22",    "地板 B",       {102, 260,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame6",  "",           {  9,  16,  68,  68}, "GroupBox22", {.Enabled = When(vFloorB, 1), .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 4>}},
+    {TKind::CheckBox,    "CheckBox9",     "使用",         {  9,  86,  68,  17}, "GroupBox22", {.Bind = bind::Check, .Value = vFloorB, .Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 8>}},
+    {TKind::GroupBox,    "GroupBox23",    "地板 C",       {194, 260,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame7",  "",           {  9,  16,  68,  68}, "GroupBox23", {.Enabled = When(vFloorC, 1), .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 5>}},
+    {TKind::CheckBox,    "CheckBox10",    "使用",         {  9,  86,  68,  17}, "GroupBox23", {.Bind = bind::Check, .Value = vFloorC, .Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 9>}},
+    {TKind::GroupBox,    "GroupBox24",    "障碍物 A",      { 10, 370,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame8",  "",           {  9,  16,  68,  68}, "GroupBox24", {.Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 6>}},
+    {TKind::GroupBox,    "GroupBox25",    "障碍物 B",      {102, 370,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame9",  "",           {  9,  16,  68,  68}, "GroupBox25", {.Enabled = When(vObstacleB, 1), .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 7>}},
+    {TKind::CheckBox,    "CheckBox11",    "使用",         {  9,  86,  68,  17}, "GroupBox25", {.Bind = bind::Check, .Value = vObstacleB, .Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 10>}},
+    {TKind::GroupBox,    "GroupBox26",    "障碍物 C",      {194, 370,  86, 106}, "GroupBox14"},
+    {TKind::ScrollFrame, "ScrollFrame10", "",           {  9,  16,  68,  68}, "GroupBox26", {.Enabled = When(vObstacleC, 1), .Flags = kPlain, .Handler = &Call<&F::PaintSlot, 8>}},
+    {TKind::CheckBox,    "CheckBox12",    "使用",         {  9,  86,  68,  17}, "GroupBox26", {.Bind = bind::Check, .Value = vObstacleC, .Enabled = kGenerating, .Flags = kPlain, .Handler = &Call<&F::CheckChange, 11>}},
+    {TKind::Button,      "ButtonOk",      "确定(&O)",     {637, 496,  75,  25}, nullptr, {.Flags = cfDefault | cfModalOk}},
+    {TKind::Button,      "ButtonCancel",  "取消",         {718, 496,  75,  25}, nullptr, {.Flags = cfCancel | cfModalCancel}},
+    {TKind::Button,      "ButtonHelp",    "帮助(&H)",     {799, 496,  75,  25}, nullptr, {.Handler = &Call<&F::ButtonHelpClick>}},
 };
-const TRadioField kRadios[] = {
-    {0, 3, &P::MusicType, nullptr},      // RadioButtonA1 .. A3
-    {3, 3, &P::BackdropType, nullptr},   // RadioButtonB1 .. B3
-    {6, 3, &P::Teleport, nullptr},       // RadioButtonC1 .. C3
-    {9, 3, &P::Escape, nullptr},         // RadioButtonD1 .. D3
-    {12, 3, &P::Save, nullptr},          // RadioButtonE1 .. E3
-    {15, 4, nullptr, &P::GeneratorMode}, // RadioButtonF1 .. F4
-    {19, 2, nullptr, &P::PassageWidth},  // RadioButtonG1, G2
-};
-// The first five groups are the tree item's choices that may follow the parent map.
-constexpr int kInheritedChoices = 5;
+// clang-format on
 
-// The slots with a "使用" box of their own (CheckBox8 .. CheckBox12); the others are
-// always used.
-constexpr bool kSlotOptional[kSlotCount] = {false, false, true, false, true, true, false, true, true};
+template <size_t N>
+using TRowsOf = std::array<int, N>;
+constexpr TRowsOf<7> kDialRows{RowNamed(kRows, "DialEdit1"), RowNamed(kRows, "DialEdit2"), RowNamed(kRows, "DialEdit3"),
+                               RowNamed(kRows, "DialEdit4"), RowNamed(kRows, "DialEdit5"), RowNamed(kRows, "DialEdit6"),
+                               RowNamed(kRows, "DialEdit7")};
+constexpr TRowsOf<12> kCheckRows{
+    RowNamed(kRows, "CheckBox1"),  RowNamed(kRows, "CheckBox2"),  RowNamed(kRows, "CheckBox3"),
+    RowNamed(kRows, "CheckBox4"),  RowNamed(kRows, "CheckBox5"),  RowNamed(kRows, "CheckBox6"),
+    RowNamed(kRows, "CheckBox7"),  RowNamed(kRows, "CheckBox8"),  RowNamed(kRows, "CheckBox9"),
+    RowNamed(kRows, "CheckBox10"), RowNamed(kRows, "CheckBox11"), RowNamed(kRows, "CheckBox12")};
+constexpr TRowsOf<21> kRadioRows{
+    RowNamed(kRows, "RadioButtonA1"), RowNamed(kRows, "RadioButtonA2"), RowNamed(kRows, "RadioButtonA3"),
+    RowNamed(kRows, "RadioButtonB1"), RowNamed(kRows, "RadioButtonB2"), RowNamed(kRows, "RadioButtonB3"),
+    RowNamed(kRows, "RadioButtonC1"), RowNamed(kRows, "RadioButtonC2"), RowNamed(kRows, "RadioButtonC3"),
+    RowNamed(kRows, "RadioButtonD1"), RowNamed(kRows, "RadioButtonD2"), RowNamed(kRows, "RadioButtonD3"),
+    RowNamed(kRows, "RadioButtonE1"), RowNamed(kRows, "RadioButtonE2"), RowNamed(kRows, "RadioButtonE3"),
+    RowNamed(kRows, "RadioButtonF1"), RowNamed(kRows, "RadioButtonF2"), RowNamed(kRows, "RadioButtonF3"),
+    RowNamed(kRows, "RadioButtonF4"), RowNamed(kRows, "RadioButtonG1"), RowNamed(kRows, "RadioButtonG2")};
+constexpr TRowsOf<kSlotCount> kSlotFrameRows{
+    RowNamed(kRows, "ScrollFrame2"), RowNamed(kRows, "ScrollFrame3"), RowNamed(kRows, "ScrollFrame4"),
+    RowNamed(kRows, "ScrollFrame5"), RowNamed(kRows, "ScrollFrame6"), RowNamed(kRows, "ScrollFrame7"),
+    RowNamed(kRows, "ScrollFrame8"), RowNamed(kRows, "ScrollFrame9"), RowNamed(kRows, "ScrollFrame10")};
+constexpr TRowsOf<kSlotCount> kSlotGroupRows{
+    RowNamed(kRows, "GroupBox18"), RowNamed(kRows, "GroupBox19"), RowNamed(kRows, "GroupBox20"),
+    RowNamed(kRows, "GroupBox21"), RowNamed(kRows, "GroupBox22"), RowNamed(kRows, "GroupBox23"),
+    RowNamed(kRows, "GroupBox24"), RowNamed(kRows, "GroupBox25"), RowNamed(kRows, "GroupBox26")};
+static_assert(kDialRows.size() == std::tuple_size_v<decltype(F::DialEdits)>);
+static_assert(kCheckRows.size() == std::tuple_size_v<decltype(F::CheckBoxes)>);
+static_assert(kRadioRows.size() == std::tuple_size_v<decltype(F::RadioButtons)>);
+
+// A field of the working copy as a value.
+template <class T>
+TValueAccess FieldValue(T& field) {
+    return {.Int = {[&field] { return int32_t(field); }, [&field](int32_t v) { field = T(v); }}};
+}
+// A value only rules read.
+TValueAccess RuleValue(std::function<int32_t()> get) { return {.Int = {std::move(get), {}}}; }
+// A text a dash box shows; its picker sets what it shows.
+TValueAccess ShownText(std::function<std::string()> get) {
+    return {.Text = {std::move(get), [](const std::string&) {}}};
+}
+
+// The first five radio groups are the tree item's choices that may follow the parent
+// map; a top-level map has none to follow.
+uint8_t P::*const kInheritedChoices[] = {&P::MusicType, &P::BackdropType, &P::Teleport, &P::Escape, &P::Save};
 
 void FillBoard(TCindralBoard& board, const QColor& colour) {
     const uint16_t pixel = Rgb565(colour.red() >> 3, colour.green() >> 2, colour.blue() >> 3);
@@ -86,108 +240,68 @@ void DrawBoard(QPainter& painter, TCindralBoard& board) { painter.drawImage(0, 0
 } // namespace
 
 TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(owner), Owner(owner), Palette(palette) {
-    using F = TFormEDMap;
-    // clang-format off
-    BuildForm<F>(*this, {"建立新地图", 882, 529}, {
-        // kind                name              caption              left top   w    h  flags    handler             parent
-        {TKind::GroupBox,    "GroupBox1",       "名称",                 8,   4, 184,  46},
-        {TKind::Edit,        Stored("OverEdit1", &F::OverEdit1), "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox1"},
-        {TKind::GroupBox,    "GroupBox2",       "元件设定",             8,  54, 184,  46},
-        {TKind::ComboBox,    Stored("ComboBox1", &F::ComboBox1), "",                    10,  18, 164,  20, 0, nullptr,           "GroupBox2"},
-        {TKind::GroupBox,    "GroupBox3",       "地图尺寸",             8, 104, 184,  46},
-        {TKind::DialEdit,    Stored("DialEdit1", &F::DialEdits, 0),       "20..500",             10,  18,  72,  20, 0, nullptr,           "GroupBox3"},
-        {TKind::Label,       "Label1",          "×",                   86,  21,  12,  14, 0, nullptr,           "GroupBox3"},
-        {TKind::DialEdit,    Stored("DialEdit2", &F::DialEdits, 1),       "15..500",            102,  18,  72,  20, 0, nullptr,           "GroupBox3"},
-        {TKind::GroupBox,    "GroupBox4",       "卷动型式",             8, 154, 184,  46},
-        {TKind::ComboBox,    Stored("ComboBox2", &F::ComboBox2), "没有卷动\n垂直回圈\n水平回圈\n四面回圈",
-                                                                       10,  18, 164,  20, 0, nullptr,           "GroupBox4"},
-        {TKind::GroupBox,    Stored("GroupBox5", &F::GroupBox5),       "战斗遭遇",             8, 204, 184, 282},
-        {TKind::Label,       "Label2",          "敌方出现步数",         10, 258,  90,  14, 0, nullptr,           "GroupBox5"},
-        {TKind::DialEdit,    Stored("DialEdit3", &F::DialEdits, 2),       "0..999",             104, 254,  70,  20, 0, nullptr,           "GroupBox5"},
-
-        {TKind::GroupBox,    "GroupBox6",       "远景设定",           200,   4, 184, 482},
-        {TKind::CheckBox,    Stored("CheckBox1", &F::CheckBoxes, 0),       "使用远景",            10,  18, 160,  17, 0, nullptr,           "GroupBox6"},
-        {TKind::GroupBox,    Stored("GroupBox7", &F::GroupBox7),       "远景图片",            10,  40, 164, 252, 0, nullptr,           "GroupBox6"},
-        {TKind::ScrollFrame, Stored("ScrollFrame1", &F::ScrollFrame1), "",                    10,  18, 144, 188, 0, nullptr,           "GroupBox7"},
-        {TKind::Button,      Stored("Button1", &F::Button1), "设定",                44, 216,  75,  25, 0, &F::Button1Click,    "GroupBox7"},
-        {TKind::GroupBox,    Stored("GroupBox8", &F::GroupBox8),       "选项",                10, 298, 164, 174, 0, nullptr,           "GroupBox6"},
-        {TKind::CheckBox,    Stored("CheckBox2", &F::CheckBoxes, 1),       "横向回圈",            10,  20, 144,  17, 0, nullptr,           "GroupBox8"},
-        {TKind::CheckBox,    Stored("CheckBox3", &F::CheckBoxes, 2),       "自动卷动",            26,  42, 128,  17, 0, nullptr,           "GroupBox8"},
-        {TKind::Label,       Stored("Label3", &F::Label3),          "速度:",               42,  68,  36,  14, 0, nullptr,           "GroupBox8"},
-        {TKind::DialEdit,    Stored("DialEdit4", &F::DialEdits, 3),       "-8..8",               80,  64,  64,  20, 0, nullptr,           "GroupBox8"},
-        {TKind::CheckBox,    Stored("CheckBox4", &F::CheckBoxes, 3),       "纵向回圈",            10,  96, 144,  17, 0, nullptr,           "GroupBox8"},
-        {TKind::CheckBox,    Stored("CheckBox5", &F::CheckBoxes, 4),       "自动卷动",            26, 118, 128,  17, 0, nullptr,           "GroupBox8"},
-        {TKind::Label,       Stored("Label4", &F::Label4),          "速度:",               42, 144,  36,  14, 0, nullptr,           "GroupBox8"},
-        {TKind::DialEdit,    Stored("DialEdit5", &F::DialEdits, 4),       "-8..8",               80, 140,  64,  20, 0, nullptr,           "GroupBox8"},
-
-        {TKind::GroupBox,    "GroupBox9",       "背景音乐",           392,   4, 184,  90},
-        {TKind::RadioButton, Stored("RadioButtonA1", &F::RadioButtons, 0),   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox9"},
-        {TKind::RadioButton, Stored("RadioButtonA2", &F::RadioButtons, 1),   "由事件指定",           10,  42, 164,  17, 0, nullptr,           "GroupBox9"},
-        {TKind::RadioButton, Stored("RadioButtonA3", &F::RadioButtons, 2),   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox9"},
-        {TKind::DashBox,     Stored("DashBoxA", &F::DashBoxA), "",                    62,  62, 112,  20, 0, &F::DashBoxAClick,  "GroupBox9"},
-        {TKind::GroupBox,    "GroupBox10",      "战斗背景",           392, 102, 184,  90},
-        {TKind::RadioButton, Stored("RadioButtonB1", &F::RadioButtons, 3),   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox10"},
-        {TKind::RadioButton, Stored("RadioButtonB2", &F::RadioButtons, 4),   "以地形设定为准",       10,  42, 164,  17, 0, nullptr,           "GroupBox10"},
-        {TKind::RadioButton, Stored("RadioButtonB3", &F::RadioButtons, 5),   "设定",                10,  64,  52,  17, 0, nullptr,           "GroupBox10"},
-        {TKind::DashBox,     Stored("DashBoxB", &F::DashBoxB), "",                    62,  62, 112,  20, 0, &F::DashBoxBClick,  "GroupBox10"},
-        {TKind::GroupBox,    "GroupBox11",      "传送",               392, 200, 184,  90},
-        {TKind::RadioButton, Stored("RadioButtonC1", &F::RadioButtons, 6),   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox11"},
-        {TKind::RadioButton, Stored("RadioButtonC2", &F::RadioButtons, 7),   "允许",                10,  42, 164,  17, 0, nullptr,           "GroupBox11"},
-        {TKind::RadioButton, Stored("RadioButtonC3", &F::RadioButtons, 8),   "禁止",                10,  64, 164,  17, 0, nullptr,           "GroupBox11"},
-        {TKind::GroupBox,    "GroupBox12",      "逃走",               392, 298, 184,  90},
-        {TKind::RadioButton, Stored("RadioButtonD1", &F::RadioButtons, 9),   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox12"},
-        {TKind::RadioButton, Stored("RadioButtonD2", &F::RadioButtons, 10),   "允许",                10,  42, 164,  17, 0, nullptr,           "GroupBox12"},
-        {TKind::RadioButton, Stored("RadioButtonD3", &F::RadioButtons, 11),   "禁止",                10,  64, 164,  17, 0, nullptr,           "GroupBox12"},
-        {TKind::GroupBox,    "GroupBox13",      "储存",               392, 396, 184,  90},
-        {TKind::RadioButton, Stored("RadioButtonE1", &F::RadioButtons, 12),   "与母地图相同",         10,  20, 164,  17, 0, nullptr,           "GroupBox13"},
-        {TKind::RadioButton, Stored("RadioButtonE2", &F::RadioButtons, 13),   "允许",                10,  42, 164,  17, 0, nullptr,           "GroupBox13"},
-        {TKind::RadioButton, Stored("RadioButtonE3", &F::RadioButtons, 14),   "禁止",                10,  64, 164,  17, 0, nullptr,           "GroupBox13"},
-
-        {TKind::GroupBox,    "GroupBox14",      "自动建立地图",       584,   4, 290, 482},
-        {TKind::CheckBox,    Stored("CheckBox6", &F::CheckBoxes, 5),       "使用地图自动建立",     10,  18, 200,  17, 0, nullptr,           "GroupBox14"},
-        {TKind::GroupBox,    Stored("GroupBox15", &F::GroupBox15),      "地图种类",            10,  38, 270,  40, 0, nullptr,           "GroupBox14"},
-        {TKind::RadioButton, Stored("RadioButtonF1", &F::RadioButtons, 15),   "通道",                10,  17,  56,  17, 0, nullptr,           "GroupBox15"},
-        {TKind::RadioButton, Stored("RadioButtonF2", &F::RadioButtons, 16),   "房间",                72,  17,  56,  17, 0, nullptr,           "GroupBox15"},
-        {TKind::RadioButton, Stored("RadioButtonF3", &F::RadioButtons, 17),   "迷宫",               134,  17,  56,  17, 0, nullptr,           "GroupBox15"},
-        {TKind::RadioButton, Stored("RadioButtonF4", &F::RadioButtons, 18),   "障碍物",             196,  17,  68,  17, 0, nullptr,           "GroupBox15"},
-        {TKind::GroupBox,    Stored("GroupBox16", &F::GroupBox16),      "通道宽度",            10,  82, 108,  40, 0, nullptr,           "GroupBox14"},
-        {TKind::RadioButton, Stored("RadioButtonG1", &F::RadioButtons, 19),   "1x1",                 10,  17,  44,  17, 0, nullptr,           "GroupBox16"},
-        {TKind::RadioButton, Stored("RadioButtonG2", &F::RadioButtons, 20),   "2x2",                 56,  17,  44,  17, 0, nullptr,           "GroupBox16"},
-        {TKind::GroupBox,    Stored("GroupBox17", &F::GroupBox17),      "房间基础宽度",       124,  82, 156,  40, 0, nullptr,           "GroupBox14"},
-        {TKind::Label,       Stored("Label5", &F::Label5),          "X 宽",                 8,  18,  28,  14, 0, nullptr,           "GroupBox17"},
-        {TKind::DialEdit,    Stored("DialEdit6", &F::DialEdits, 5),       "2..20",               34,  14,  44,  20, 0, nullptr,           "GroupBox17"},
-        {TKind::Label,       Stored("Label6", &F::Label6),          "Y宽",                 84,  18,  24,  14, 0, nullptr,           "GroupBox17"},
-        {TKind::DialEdit,    Stored("DialEdit7", &F::DialEdits, 6),       "2..15",              106,  14,  44,  20, 0, nullptr,           "GroupBox17"},
-        {TKind::CheckBox,    Stored("CheckBox7", &F::CheckBoxes, 6),       "以墙壁(天花板)包围",   10, 128, 200,  17, 0, nullptr,           "GroupBox14"},
-        {TKind::GroupBox,    Stored("GroupBox18", &F::SlotGroups, 0),      "天花板",              10, 150,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame2", &F::SlotFrames, 0),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox18"},
-        {TKind::GroupBox,    Stored("GroupBox19", &F::SlotGroups, 1),      "墙壁(低)",           102, 150,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame3", &F::SlotFrames, 1),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox19"},
-        {TKind::GroupBox,    Stored("GroupBox20", &F::SlotGroups, 2),      "墙壁(高)",           194, 150,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame4", &F::SlotFrames, 2),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox20"},
-        {TKind::CheckBox,    Stored("CheckBox8", &F::CheckBoxes, 7),       "使用",                 9,  86,  68,  17, 0, nullptr,           "GroupBox20"},
-        {TKind::GroupBox,    Stored("GroupBox21", &F::SlotGroups, 3),      "地板 A",              10, 260,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame5", &F::SlotFrames, 3),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox21"},
-        {TKind::GroupBox,    Stored("GroupBox22", &F::SlotGroups, 4),      "地板 B",             102, 260,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame6", &F::SlotFrames, 4),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox22"},
-        {TKind::CheckBox,    Stored("CheckBox9", &F::CheckBoxes, 8),       "使用",                 9,  86,  68,  17, 0, nullptr,           "GroupBox22"},
-        {TKind::GroupBox,    Stored("GroupBox23", &F::SlotGroups, 5),      "地板 C",             194, 260,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame7", &F::SlotFrames, 5),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox23"},
-        {TKind::CheckBox,    Stored("CheckBox10", &F::CheckBoxes, 9),      "使用",                 9,  86,  68,  17, 0, nullptr,           "GroupBox23"},
-        {TKind::GroupBox,    Stored("GroupBox24", &F::SlotGroups, 6),      "障碍物 A",            10, 370,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame8", &F::SlotFrames, 6),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox24"},
-        {TKind::GroupBox,    Stored("GroupBox25", &F::SlotGroups, 7),      "障碍物 B",           102, 370,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame9", &F::SlotFrames, 7),    "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox25"},
-        {TKind::CheckBox,    Stored("CheckBox11", &F::CheckBoxes, 10),      "使用",                 9,  86,  68,  17, 0, nullptr,           "GroupBox25"},
-        {TKind::GroupBox,    Stored("GroupBox26", &F::SlotGroups, 8),      "障碍物 C",           194, 370,  86, 106, 0, nullptr,           "GroupBox14"},
-        {TKind::ScrollFrame, Stored("ScrollFrame10", &F::SlotFrames, 8),   "",                     9,  16,  68,  68, 0, nullptr,           "GroupBox26"},
-        {TKind::CheckBox,    Stored("CheckBox12", &F::CheckBoxes, 11),      "使用",                 9,  86,  68,  17, 0, nullptr,           "GroupBox26"},
-
-        {TKind::Button,      "ButtonOk",        "确定(&O)",           637, 496,  75,  25, cfDefault | cfModalOk},
-        {TKind::Button,      "ButtonCancel",    "取消",               718, 496,  75,  25, cfCancel | cfModalCancel},
-        {TKind::Button,      "ButtonHelp",      "帮助(&H)",           799, 496,  75,  25, 0, &F::ButtonHelpClick},
-    });
-    // clang-format on
+    std::vector<TValueAccess> values(kValueCount);
+    values[vMapName] = {.Text = {[this] { return MapName; }, [this](const std::string& v) { MapName = v; }}};
+    values[vChipSet] = FieldValue(ChipSet);
+    values[vScrollType] = FieldValue(ScrollType);
+    values[vMapWidth] = FieldValue(MapWidth);
+    values[vMapHeight] = FieldValue(MapHeight);
+    values[vEncounterSteps] = FieldValue(EncounterSteps);
+    values[vSpeedH] = FieldValue(PanoramaSpeedH);
+    values[vSpeedV] = FieldValue(PanoramaSpeedV);
+    values[vRoomWidth] = FieldValue(RoomWidth);
+    values[vRoomHeight] = FieldValue(RoomHeight);
+    values[vPanoramaUsed] = FieldValue(PanoramaUsed);
+    values[vLoopH] = FieldValue(PanoramaLoopH);
+    values[vAutoH] = FieldValue(PanoramaAutoScrollH);
+    values[vLoopV] = FieldValue(PanoramaLoopV);
+    values[vAutoV] = FieldValue(PanoramaAutoScrollV);
+    values[vGeneratorUsed] = FieldValue(GeneratorUsed);
+    values[vSurround] = FieldValue(SurroundWithWall);
+    values[vWallHigh] = FieldValue(UseWallHigh);
+    values[vFloorB] = FieldValue(UseFloorB);
+    values[vFloorC] = FieldValue(UseFloorC);
+    values[vObstacleB] = FieldValue(UseObstacleB);
+    values[vObstacleC] = FieldValue(UseObstacleC);
+    values[vMusicType] = FieldValue(MusicType);
+    values[vBackdropType] = FieldValue(BackdropType);
+    values[vTeleport] = FieldValue(Teleport);
+    values[vEscape] = FieldValue(Escape);
+    values[vSave] = FieldValue(Save);
+    values[vGeneratorMode] = FieldValue(GeneratorMode);
+    values[vPassageWidth] = FieldValue(PassageWidth);
+    values[vMusicShown] = ShownText([this] { return MusicType == 2 ? Music.Name : std::string(); });
+    values[vBackdropShown] = ShownText([this] { return BackdropType == 2 ? BackdropName : std::string(); });
+    values[vTopLevel] = RuleValue([this] { return int32_t(TopLevel); });
+    values[vScrollingH] = RuleValue([this] { return int32_t(PanoramaUsed && PanoramaLoopH && PanoramaAutoScrollH); });
+    values[vScrollingV] = RuleValue([this] { return int32_t(PanoramaUsed && PanoramaLoopV && PanoramaAutoScrollV); });
+    values[vPassages] = RuleValue([this] { return int32_t(GeneratorUsed && GeneratorMode < 3); });
+    FStore.SetValues(std::move(values));
+    FStore.Build(*this, {"建立新地图", 882, 529}, std::span<const TRow<F>>(kRows));
+    FStore.StoreControl(RowNamed(kRows, "OverEdit1"), OverEdit1);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox2"), ComboBox2);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    FStore.StoreControl(RowNamed(kRows, "Button1"), Button1);
+    FStore.StoreControl(RowNamed(kRows, "DashBoxA"), DashBoxA);
+    FStore.StoreControl(RowNamed(kRows, "DashBoxB"), DashBoxB);
+    for (size_t i = 0; i < kSlotCount; ++i) {
+        FStore.StoreControl(kSlotFrameRows[i], SlotFrames[i]);
+        FStore.StoreControl(kSlotGroupRows[i], SlotGroups[i]);
+    }
+    for (size_t i = 0; i < DialEdits.size(); ++i) FStore.StoreControl(kDialRows[i], DialEdits[i]);
+    for (size_t i = 0; i < CheckBoxes.size(); ++i) FStore.StoreControl(kCheckRows[i], CheckBoxes[i]);
+    for (size_t i = 0; i < RadioButtons.size(); ++i) FStore.StoreControl(kRadioRows[i], RadioButtons[i]);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox5"), GroupBox5);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox7"), GroupBox7);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox8"), GroupBox8);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox15"), GroupBox15);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox16"), GroupBox16);
+    FStore.StoreControl(RowNamed(kRows, "GroupBox17"), GroupBox17);
+    FStore.StoreControl(RowNamed(kRows, "Label3"), Label3);
+    FStore.StoreControl(RowNamed(kRows, "Label4"), Label4);
+    FStore.StoreControl(RowNamed(kRows, "Label5"), Label5);
+    FStore.StoreControl(RowNamed(kRows, "Label6"), Label6);
 
     // The encounter list sits in its group between the scroll type and the steps;
     // its dialog opens 16 pixels right of and 200 below this dialog's client origin.
@@ -201,7 +315,6 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         frame->HorzScrollBar().SetVisible(false);
         frame->VertScrollBar().SetVisible(false);
     }
-    connect(ScrollFrame1, &TScrollFrame::OnPaint, this, [this] { PaintPanorama(); });
     connect(ScrollFrame1, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { Button1Click(); }); });
     for (int slot = 0; slot < kSlotCount; ++slot) {
         TScrollFrame* frame = SlotFrames[size_t(slot)];
@@ -209,39 +322,8 @@ TFormEDMap::TFormEDMap(QWidget* owner, TChipSelector* palette) : TFormNoxBase(ow
         frame->HorzScrollBar().SetVisible(false);
         frame->VertScrollBar().SetVisible(false);
         SlotBoards[size_t(slot)].SetSize(kSlotSize, kSlotSize);
-        connect(frame, &TScrollFrame::OnPaint, this, [this, slot] { PaintSlot(slot); });
         connect(frame, &TScrollFrame::OnDblClick, this,
                 [this, slot] { Dispatch([this, slot] { SlotDblClick(slot); }); });
-    }
-
-    // The value controls store into their fields through the binding core.
-    const auto field = [this](int32_t P::*member) {
-        return TIntAccess{[this, member] { return this->*member; }, [this, member](int32_t v) { this->*member = v; }};
-    };
-    FBinder.Connect(
-        FBinder.Bind(OverEdit1, {TBindKind::Text, 24},
-                     TTextAccess{[this] { return MapName; }, [this](const std::string& v) { MapName = v; }}));
-    // The chip set's entries stand for the ids from 1.
-    FBinder.Connect(FBinder.Bind(ComboBox1, {TBindKind::WordCombo, 1}, field(&P::ChipSet)),
-                    [this](const TFieldRead&) { RenderSlots(); });
-    FBinder.Connect(FBinder.Bind(ComboBox2, {TBindKind::WordCombo}, field(&P::ScrollType)));
-    for (size_t i = 0; i < std::size(kDials); ++i)
-        FBinder.Connect(FBinder.Bind(DialEdits[i], {TBindKind::Dial}, field(kDials[i])),
-                        [this](const TFieldRead&) { UpdateEnabled(); });
-    for (int i = 0; i < int(std::size(kChecks)); ++i) {
-        bool P::*flag = kChecks[i];
-        const TIntAccess access{[this, flag] { return int32_t(this->*flag); },
-                                [this, flag](int32_t v) { this->*flag = v != 0; }};
-        FBinder.Connect(FBinder.Bind(CheckBoxes[size_t(i)], {TBindKind::Check}, access),
-                        [this, i](const TFieldRead&) { CheckChange(i); });
-    }
-    for (const TRadioField& r : kRadios) {
-        const TIntAccess access = r.Byte ? TIntAccess{[this, m = r.Byte] { return int32_t(this->*m); },
-                                                      [this, m = r.Byte](int32_t v) { this->*m = uint8_t(v); }}
-                                         : field(r.Int);
-        for (int tag = 0; tag < r.Count; ++tag)
-            FBinder.Connect(FBinder.Bind(RadioButtons.at(size_t(r.First + tag)), {TBindKind::Radio, tag}, access),
-                            [this](const TFieldRead&) { UpdateEnabled(); });
     }
 }
 
@@ -273,15 +355,12 @@ void TFormEDMap::FormShow() {
         for (int i = 0; i < sets->Count(); ++i) ComboBox1->addItem(FromCp936(sets->Items(i)->Name));
     if (ChipSet > ComboBox1->count() || ChipSet < 1) ChipSet = 1;
     if (TopLevel) {
-        for (int g = 0; g < kInheritedChoices; ++g) {
-            uint8_t& choice = this->*kRadios[g].Byte;
-            if (choice == 0) choice = 1;
-        }
+        for (uint8_t P::*choice : kInheritedChoices)
+            if (this->*choice == 0) this->*choice = 1;
     }
     UpdateControls();
     LoadPanorama();
     RenderSlots();
-    UpdateEnabled();
 }
 
 void TFormEDMap::UpdateControls() {
@@ -289,54 +368,11 @@ void TFormEDMap::UpdateControls() {
     ListView1->Fill();
     DialEdits[5]->SetMaxValue(MapWidth / 4);  // DialEdit6
     DialEdits[6]->SetMaxValue(MapHeight / 4); // DialEdit7
-    FBinder.ShowAll();
-}
-
-void TFormEDMap::UpdateEnabled() {
-    const auto enable = [](std::initializer_list<QWidget*> controls, bool on) {
-        for (QWidget* control : controls) control->setEnabled(on);
-    };
-    // CheckBoxN, DialEditN and RadioButtons from the first of a group.
-    const auto check = [this](int n) { return CheckBoxes.at(size_t(n - 1)); };
-    const auto dial = [this](int n) { return DialEdits.at(size_t(n - 1)); };
-    const auto radio = [this](int group, int n) { return RadioButtons.at(size_t(kRadios[group].First + n)); };
-    const bool pan = PanoramaUsed;
-    enable({GroupBox7, ScrollFrame1, Button1, GroupBox8, check(2), check(4)}, pan);
-    enable({check(3)}, pan && PanoramaLoopH);
-    enable({dial(4), Label3}, pan && PanoramaLoopH && PanoramaAutoScrollH);
-    enable({check(5)}, pan && PanoramaLoopV);
-    enable({dial(5), Label4}, pan && PanoramaLoopV && PanoramaAutoScrollV);
-
-    DashBoxA->setEnabled(MusicType == 2);
-    DashBoxA->SetText(MusicType == 2 ? FromCp936(Music.Name) : QString());
-    DashBoxB->setEnabled(BackdropType == 2);
-    DashBoxB->SetText(BackdropType == 2 ? FromCp936(BackdropName) : QString());
-    for (int g = 0; g < kInheritedChoices; ++g) enable({radio(g, 0)}, !TopLevel);
-
-    const bool gen = GeneratorUsed;
-    enable({GroupBox15, radio(5, 0), radio(5, 1), radio(5, 2), radio(5, 3), check(7), check(8), check(9), check(10),
-            check(11), check(12)},
-           gen);
-    for (TFakeGroupBox* group : SlotGroups) group->setEnabled(true);
-    const bool passage = gen && GeneratorMode < 3;
-    enable({GroupBox16, radio(6, 0), radio(6, 1)}, passage);
-    const bool rooms = gen && GeneratorMode == 1;
-    enable({GroupBox17, Label5, Label6, dial(6), dial(7)}, rooms);
-    // The previews of the optional slots follow their own "使用" box alone.
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        SlotFrames[size_t(slot)]->setEnabled(kSlotOptional[slot] ? SlotUsed(slot) : gen);
+    FStore.ShowAll();
 }
 
 void TFormEDMap::CheckChange(int index) {
-    const bool on = this->*kChecks[index];
-    // An auto-scroll box turned on shows its stored speed again.
-    if (on && (index == kCheckAutoH || index == kCheckAutoV)) {
-        TUpdating updating(*this);
-        const size_t speed = index == kCheckAutoH ? 3 : 4; // DialEdit4, DialEdit5
-        DialEdits[speed]->SetValue(this->*kDials[speed]);
-    }
     if (index == kCheckPanorama) LoadPanorama();
-    UpdateEnabled();
     for (TScrollFrame* frame : SlotFrames) frame->viewport()->update();
 }
 
@@ -345,7 +381,6 @@ void TFormEDMap::DashBoxAClick() {
     picker.Music.Assign(Music);
     if (picker.ShowModal() != mrOk) return;
     Music.Assign(picker.Music);
-    UpdateEnabled();
 }
 
 void TFormEDMap::Button1Click() {
@@ -361,7 +396,6 @@ void TFormEDMap::DashBoxBClick() {
     picker.PictureName = BackdropName;
     if (picker.ShowModal() != mrOk) return;
     BackdropName = picker.PictureName;
-    UpdateEnabled();
 }
 
 void TFormEDMap::SlotDblClick(int slot) {

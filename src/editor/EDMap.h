@@ -8,8 +8,8 @@
 // slots' tiles are written.
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/GR_ChipSet.h"
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 #include "editor/core/MapPropsRules.h"
 
 #include <array>
@@ -51,7 +51,6 @@ public:
 
     // Caption, controls, previews and enabled states from the working values.
     void FormShow();
-    void UpdateEnabled();
     // The panorama picture into the preview (nothing while the panorama is off).
     void LoadPanorama();
     // The nine slot boards from the chip set and the slot cells.
@@ -68,6 +67,11 @@ public:
     // the owner window and placed 212 pixels right of and 44 below its client origin.
     void SlotDblClick(int slot);
     void ButtonHelpClick();
+    // After a check box's change: the panorama (CheckBox1) and the slot previews that
+    // follow it.
+    void CheckChange(int index);
+    void PaintPanorama();
+    void PaintSlot(int slot);
 
     TOverEdit* OverEdit1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -111,15 +115,11 @@ protected:
 
 private:
     void UpdateControls();
-    // After a check box's change: the previews and enabled states that follow it.
-    void CheckChange(int index);
-    void PaintPanorama();
-    void PaintSlot(int slot);
     // The frame's own colour, shown where it draws nothing.
     static QColor FrameColour(const TScrollFrame& frame);
 
-    // The value controls bound to the working values.
-    TFieldBinder FBinder{*this};
+    // The window's rows over the working values, their enabling among them.
+    TRowStore FStore{*this, "TFormEDMap"};
 };
 
 } // namespace zev

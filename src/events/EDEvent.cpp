@@ -45,7 +45,6 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include <type_traits>
 #include <utility>
 
 namespace zev {
@@ -54,92 +53,193 @@ namespace {
 constexpr int kPreviewWidth = 56, kPreviewHeight = 64;
 constexpr int kTranslucentOpacity = 160;
 constexpr int kTranslucentFadeLevel = 3; // opacity 165
+
+using F = TFormEDEvent;
+using P = TNoxEventPageItem;
+using C = TNoxEventCondition;
+
+// The rows reach the current page; its start conditions are members of its condition.
+template <int32_t C::*M>
+constexpr TMemberKey kCondition{
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const P&>(r).Condition.*M; },
+    .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<P&>(r).Condition.*M = v; }};
+// The condition's flags: the boxes are the flags, a change clears the other bits.
+constexpr TMemberKey kFlags{
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const P&>(r).Condition.Flags; },
+    .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<P&>(r).Condition.Flags = uint8_t(v & 0x7F); }};
+// An item or actor id the table lacks shows the table's first entry, the id kept
+// until the user chooses one.
+template <int32_t C::*M, auto Table>
+constexpr TMemberKey kKeptId{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
+                                 const int32_t id = static_cast<const P&>(r).Condition.*M;
+                                 return id >= 1 && id <= Table().Count() ? id : 1;
+                             },
+                             .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<P&>(r).Condition.*M = v; }};
+constexpr const TMemberKey& kSwitchA = kCondition<&C::SwitchA>;
+constexpr const TMemberKey& kSwitchB = kCondition<&C::SwitchB>;
+constexpr const TMemberKey& kVariableId = kCondition<&C::VariableId>;
+constexpr const TMemberKey& kVariableValue = kCondition<&C::VariableValue>;
+constexpr const TMemberKey& kVariableCompare = kCondition<&C::VariableCompare>;
+constexpr const TMemberKey& kItemId = kKeptId<&C::ItemId, &DBItem>;
+constexpr const TMemberKey& kActorId = kKeptId<&C::ActorId, &DBPlayer>;
+constexpr const TMemberKey& kTimer1 = kCondition<&C::Timer1>;
+constexpr const TMemberKey& kTimer2 = kCondition<&C::Timer2>;
+// The controls of a condition are on while its flag is set.
+constexpr TWhen kIfSwitchA = WhenBit(&kFlags, C::ecSwitchA);
+constexpr TWhen kIfSwitchB = WhenBit(&kFlags, C::ecSwitchB);
+constexpr TWhen kIfVariable = WhenBit(&kFlags, C::ecVariable);
+constexpr TWhen kIfItem = WhenBit(&kFlags, C::ecItem);
+constexpr TWhen kIfActor = WhenBit(&kFlags, C::ecActor);
+constexpr TWhen kIfTimer1 = WhenBit(&kFlags, C::ecTimer1);
+constexpr TWhen kIfTimer2 = WhenBit(&kFlags, C::ecTimer2);
+
+// The frequency while the event moves, the route's button for a route of its own
+// (move type 6); the animation while the graphic is a character (not a tile).
+constexpr TKey kMoveType = Member<&P::MoveType>();
+constexpr int kMoveRoute = 6;
+constexpr TWhen kMoving = WhenNot(kMoveType, 0);
+constexpr TMemberKey kCharSet{
+    .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const P&>(r).CharName.empty() ? 0 : 1; }};
+// The animation, through the window: a change carries the preview's frame counter over.
+enum TValue { vAnimation };
+
+// The page rows write the current page (nothing without one); a change marks the
+// event modified.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::Label,       "Label1",           "名称:",      {  8,  10,  36,  14}},
+    {TKind::Edit,        "OverEdit1",        "",         { 44,   6, 145,  20}, nullptr, {.Handler = &Call<&F::OverEdit1Change>}},
+    {TKind::Button,      "ButtonPageNew",    "制作新页",     {216,   4,  84,  24}, nullptr, {.Handler = &Call<&F::ButtonPageNewClick>}},
+    {TKind::Button,      "ButtonPageCopy",   "复制页面",     {304,   4,  84,  24}, nullptr, {.Handler = &Call<&F::ButtonPageCopyClick>}},
+    {TKind::Button,      "ButtonPagePaste",  "粘贴页面",     {392,   4,  84,  24}, nullptr, {.Handler = &Call<&F::ButtonPagePasteClick>}},
+    {TKind::Button,      "ButtonPageDelete", "删除页面",     {480,   4,  84,  24}, nullptr, {.Handler = &Call<&F::ButtonPageDeleteClick>}},
+    {TKind::TabBar,      "TabControl",       "1",        {  8,  36, 616,  22}, nullptr, {.Handler = &Call<&F::TabControlChange>}},
+    {TKind::TabControl,  "PanelPage",        "",         {  8,  58, 616, 440}},
+    {TKind::GroupBox,    "GroupBoxA",        "事件出现条件",   {  6,   4, 296, 196}, "PanelPage"},
+    {TKind::CheckBox,    "CheckBoxAA",       "开关",       {  8,  18,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecSwitchA}},
+    {TKind::DashBox,     "DashBoxAA",        "",         { 72,  17, 150,  20}, "GroupBoxA", {.Bind = bind::SwitchBox, .Value = &kSwitchA, .Enabled = kIfSwitchA}},
+    {TKind::Label,       "LabelAA",          "为ON时",     {228,  20,  60,  14}, "GroupBoxA", {.Enabled = kIfSwitchA}},
+    {TKind::CheckBox,    "CheckBoxAB",       "开关",       {  8,  40,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecSwitchB}},
+    {TKind::DashBox,     "DashBoxAB",        "",         { 72,  39, 150,  20}, "GroupBoxA", {.Bind = bind::SwitchBox, .Value = &kSwitchB, .Enabled = kIfSwitchB}},
+    {TKind::Label,       "LabelAB",          "为ON时",     {228,  42,  60,  14}, "GroupBoxA", {.Enabled = kIfSwitchB}},
+    {TKind::CheckBox,    "CheckBoxAC",       "变量",       {  8,  62,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecVariable}},
+    {TKind::DashBox,     "DashBoxAC",        "",         { 72,  61, 150,  20}, "GroupBoxA", {.Bind = bind::VariableBox, .Value = &kVariableId, .Enabled = kIfVariable}},
+    {TKind::Label,       "LabelAC",          "值为",       {228,  64,  60,  14}, "GroupBoxA", {.Enabled = kIfVariable}},
+    {TKind::DialEdit,    "DialEditAC",       "-999999..999999", { 72,  83, 100,  20}, "GroupBoxA", {.Bind = bind::Dial, .Value = &kVariableValue, .Enabled = kIfVariable}},
+    {TKind::ComboBox,    "ComboBoxAC",       "同数值\n以上\n以下\n更加大\n更加小\n以外", {176,  83,  80,  20}, "GroupBoxA", {.Bind = bind::WordCombo, .Value = &kVariableCompare, .Enabled = kIfVariable}},
+    {TKind::CheckBox,    "CheckBoxAD",       "道具",       {  8, 106,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecItem}},
+    {TKind::ComboBox,    "ComboBoxAD",       "",         { 72, 105, 150,  20}, "GroupBoxA", {.Bind = bind::TableCombo, .Value = &kItemId, .Enabled = kIfItem, .Table = &TableOf<&DBItem>}},
+    {TKind::Label,       "LabelAD",          "持有",       {228, 108,  60,  14}, "GroupBoxA", {.Enabled = kIfItem}},
+    {TKind::CheckBox,    "CheckBoxAE",       "主角",       {  8, 128,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecActor}},
+    {TKind::ComboBox,    "ComboBoxAE",       "",         { 72, 127, 150,  20}, "GroupBoxA", {.Bind = bind::TableCombo, .Value = &kActorId, .Enabled = kIfActor, .Table = &TableOf<&DBPlayer>}},
+    {TKind::Label,       "LabelAE",          "存在",       {228, 130,  60,  14}, "GroupBoxA", {.Enabled = kIfActor}},
+    {TKind::CheckBox,    "CheckBoxAF",       "计时器1",     {  8, 150,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecTimer1}},
+    {TKind::DialEdit,    "DialEditAF1",      "0..99",    { 74, 149,  52,  20}, "GroupBoxA", {.Bind = bind::Minutes, .Value = &kTimer1, .Enabled = kIfTimer1}},
+    {TKind::Label,       "LabelAF1",         "分",        {130, 152,  14,  14}, "GroupBoxA", {.Enabled = kIfTimer1}},
+    {TKind::DialEdit,    "DialEditAF2",      "0..59",    {146, 149,  52,  20}, "GroupBoxA", {.Bind = bind::Seconds, .Value = &kTimer1, .Enabled = kIfTimer1}},
+    {TKind::Label,       "LabelAF2",         "秒 以下",     {202, 152,  60,  14}, "GroupBoxA", {.Enabled = kIfTimer1}},
+    {TKind::CheckBox,    "CheckBoxAG",       "计时器2",     {  8, 172,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecTimer2}},
+    {TKind::DialEdit,    "DialEditAG1",      "0..99",    { 74, 171,  52,  20}, "GroupBoxA", {.Bind = bind::Minutes, .Value = &kTimer2, .Enabled = kIfTimer2}},
+    {TKind::Label,       "LabelAG1",         "分",        {130, 174,  14,  14}, "GroupBoxA", {.Enabled = kIfTimer2}},
+    {TKind::DialEdit,    "DialEditAG2",      "0..59",    {146, 171,  52,  20}, "GroupBoxA", {.Bind = bind::Seconds, .Value = &kTimer2, .Enabled = kIfTimer2}},
+    {TKind::Label,       "LabelAG2",         "秒 以下",     {202, 174,  60,  14}, "GroupBoxA", {.Enabled = kIfTimer2}},
+    {TKind::GroupBox,    "GroupBoxB",        "角色图片",     {  6, 204,  80, 132}, "PanelPage"},
+    {TKind::ScrollFrame, "ScrollFrameB",     "",         { 10,  18,  60,  68}, "GroupBoxB", {.Handler = &Call<&F::ScrollFrameBPaint>}},
+    {TKind::Button,      "ButtonB",          "设定...",    {  8,  88,  64,  22}, "GroupBoxB", {.Handler = &Call<&F::ButtonBClick>}},
+    {TKind::CheckBox,    "CheckBoxB",        "半透明",      {  8, 112,  66,  18}, "GroupBoxB", {.Bind = bind::Check, .Value = Member<&P::Translucent>(), .Handler = &Call<&F::RepaintPreview>}},
+    {TKind::GroupBox,    "GroupBoxC",        "移动方式",     { 90, 204, 212,  72}, "PanelPage"},
+    {TKind::ComboBox,    "ComboBoxC1",       "不会移动\n随机移动\n上下往返\n左右往返\n靠近主角\n逃离主角\n指定移动路径", {  8,  18, 108,  20}, "GroupBoxC", {.Bind = bind::WordCombo, .Value = kMoveType}},
+    {TKind::Label,       "LabelC2",          "移动频率",     {120,  21,  50,  14}, "GroupBoxC", {.Enabled = kMoving, .Flags = efPlainEnable}},
+    {TKind::ComboBox,    "ComboBoxC2",       "1\n2\n3\n4\n5\n6\n7\n8", {172,  18,  34,  20}, "GroupBoxC", {.Bind = bind::WordCombo, .Value = Member<&P::MoveFrequency>(), .Tag = 1, .Enabled = kMoving, .Flags = efPlainEnable}},
+    {TKind::Button,      "ButtonC",          "设定移动路径",   {  8,  44, 112,  22}, "GroupBoxC", {.Enabled = When(kMoveType, kMoveRoute), .Flags = efPlainEnable, .Handler = &Call<&F::ButtonCClick>}},
+    {TKind::GroupBox,    "GroupBoxD",        "事件开始条件",   { 90, 280, 212,  56}, "PanelPage"},
+    {TKind::ComboBox,    "ComboBoxD",        "按下决定键时\n被主角触碰时\n被事件接触时\n自动开始\n定期并列处理", {  8,  22, 196,  20}, "GroupBoxD", {.Bind = bind::WordCombo, .Value = Member<&P::Trigger>()}},
+    {TKind::GroupBox,    "GroupBoxE",        "事件所在层次",   {  6, 340, 296,  44}, "PanelPage"},
+    {TKind::ComboBox,    "ComboBoxE",        "普通角色之下\n不与普通角色重叠\n普通角色之上", {  8,  18, 130,  20}, "GroupBoxE", {.Bind = bind::WordCombo, .Value = Member<&P::Layer>()}},
+    {TKind::CheckBox,    "CheckBoxE",        "不和别的事件重覆", {144,  19, 146,  18}, "GroupBoxE", {.Bind = bind::Check, .Value = Member<&P::NoOverlap>()}},
+    {TKind::GroupBox,    "GroupBoxF",        "动画型式",     {  6, 388, 146,  44}, "PanelPage"},
+    {TKind::ComboBox,    "ComboBoxF",        "通常／不停滞\n通常／有停滞\n面向固定／不停滞\n面向固定／有停滞\n图形完全固定\n四张动画（连续播放）", {  8,  18, 130,  20}, "GroupBoxF", {.Bind = bind::WordCombo, .Value = vAnimation, .Enabled = When(&kCharSet, 1), .Flags = efPlainEnable, .Handler = &Call<&F::UpdatePreviewTimer>}},
+    {TKind::GroupBox,    "GroupBoxG",        "移动速度",     {156, 388, 146,  44}, "PanelPage"},
+    {TKind::ComboBox,    "ComboBoxG",        "1:1/8倍速\n2:1/4倍速\n3:1/2倍速\n4:标准速度\n5:二倍速度\n6:四倍速度", {  8,  18, 130,  20}, "GroupBoxG", {.Bind = bind::WordCombo, .Value = Member<&P::MoveSpeed>(), .Tag = 1, .Handler = &Call<&F::UpdatePreviewTimer>}},
+    {TKind::GroupBox,    "GroupBoxScript",   "事件执行内容",   {308,   4, 302, 428}, "PanelPage"},
+    {TKind::ScriptList,  "ScriptList",       "",         {  8,  18, 286, 402}, "GroupBoxScript", {.Handler = &Call<&F::ScriptListDblClick>}},
+    {TKind::MenuButton,  "MenuButtonMusic",  "",         {  8, 506,  24,  24}, nullptr, {.Handler = &Call<&F::MenuButtonMusicClick>}},
+    {TKind::Button,      "ButtonOk",         "确定(&O)",   {312, 506,  75,  25}, nullptr, {.Flags = cfDefault | cfModalOk, .Handler = &Call<&F::ButtonOkClick>}},
+    {TKind::Button,      "ButtonCancel",     "取消",       {391, 506,  75,  25}, nullptr, {.Flags = cfCancel | cfModalCancel}},
+    {TKind::Button,      "ButtonApply",      "应用(&A)",   {470, 506,  75,  25}, nullptr, {.Flags = cfDisabled, .Handler = &Call<&F::ButtonApplyClick>}},
+    {TKind::Button,      "ButtonHelp",       "帮助(&H)",   {549, 506,  75,  25}, nullptr, {.Handler = &Call<&F::ButtonHelpClick>}},
+};
+// clang-format on
+
+constexpr int kConditionBoxRows[] = {RowNamed(kRows, "CheckBoxAA"), RowNamed(kRows, "CheckBoxAB"),
+                                     RowNamed(kRows, "CheckBoxAC"), RowNamed(kRows, "CheckBoxAD"),
+                                     RowNamed(kRows, "CheckBoxAE"), RowNamed(kRows, "CheckBoxAF"),
+                                     RowNamed(kRows, "CheckBoxAG")};
+constexpr int kConditionLabelRows[] = {
+    RowNamed(kRows, "LabelAA"),  RowNamed(kRows, "LabelAB"),  RowNamed(kRows, "LabelAC"),
+    RowNamed(kRows, "LabelAD"),  RowNamed(kRows, "LabelAE"),  RowNamed(kRows, "LabelAF1"),
+    RowNamed(kRows, "LabelAF2"), RowNamed(kRows, "LabelAG1"), RowNamed(kRows, "LabelAG2")};
+static_assert(std::size(kConditionBoxRows) == std::tuple_size_v<decltype(F::CheckBoxA)>);
+static_assert(std::size(kConditionLabelRows) == std::tuple_size_v<decltype(F::LabelA)>);
+
 } // namespace
 
 TFormEDEvent::TFormEDEvent(QWidget* owner)
     : TFormNoxBase(owner), Event(new TNoxEventItem), FEvent(Event), FImages(std::make_unique<TImageListEx>(14, 14)) {
     Context.Event = Event;
-    using F = TFormEDEvent;
-    // clang-format off
-    BuildForm<F>(*this, {"事件编辑器", 632, 538},
-                 {
-                     // kind              name               caption       left top  w    h  flags     handler
-                     {TKind::Label, "Label1", "名称:", 8, 10, 36, 14},
-                     {TKind::Edit, Stored("OverEdit1", &F::OverEdit1), "", 44, 6, 145, 20, 0, &F::OverEdit1Change},
-                     {TKind::Button, Stored("ButtonPageNew", &F::ButtonPageNew), "制作新页", 216, 4, 84, 24, 0, &F::ButtonPageNewClick},
-                     {TKind::Button, Stored("ButtonPageCopy", &F::ButtonPageCopy), "复制页面", 304, 4, 84, 24, 0, &F::ButtonPageCopyClick},
-                     {TKind::Button, Stored("ButtonPagePaste", &F::ButtonPagePaste), "粘贴页面", 392, 4, 84, 24, 0, &F::ButtonPagePasteClick},
-                     {TKind::Button, Stored("ButtonPageDelete", &F::ButtonPageDelete), "删除页面", 480, 4, 84, 24, 0, &F::ButtonPageDeleteClick},
-                     {TKind::TabBar, Stored("TabControl", &F::TabControl), "1", 8, 36, 616, 22, 0, &F::TabControlChange},
-                     {TKind::TabControl, "PanelPage", "", 8, 58, 616, 440},
-                     // The page's start conditions.
-                     {TKind::GroupBox, "GroupBoxA", "事件出现条件", 6, 4, 296, 196, 0, nullptr, "PanelPage"},
-                     {TKind::CheckBox, Stored("CheckBoxAA", &F::CheckBoxA, 0), "开关", 8, 18, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DashBox, Stored("DashBoxAA", &F::DashBoxAA), "", 72, 17, 150, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAA", &F::LabelA, 0), "为ON时", 228, 20, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, Stored("CheckBoxAB", &F::CheckBoxA, 1), "开关", 8, 40, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DashBox, Stored("DashBoxAB", &F::DashBoxAB), "", 72, 39, 150, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAB", &F::LabelA, 1), "为ON时", 228, 42, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, Stored("CheckBoxAC", &F::CheckBoxA, 2), "变量", 8, 62, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DashBox, Stored("DashBoxAC", &F::DashBoxAC), "", 72, 61, 150, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAC", &F::LabelA, 2), "值为", 228, 64, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, Stored("DialEditAC", &F::DialEditAC), "-999999..999999", 72, 83, 100, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::ComboBox, Stored("ComboBoxAC", &F::ComboBoxAC), "同数值\n以上\n以下\n更加大\n更加小\n以外", 176, 83, 80, 20, 0,
-                      nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, Stored("CheckBoxAD", &F::CheckBoxA, 3), "道具", 8, 106, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::ComboBox, Stored("ComboBoxAD", &F::ComboBoxAD), "", 72, 105, 150, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAD", &F::LabelA, 3), "持有", 228, 108, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, Stored("CheckBoxAE", &F::CheckBoxA, 4), "主角", 8, 128, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::ComboBox, Stored("ComboBoxAE", &F::ComboBoxAE), "", 72, 127, 150, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAE", &F::LabelA, 4), "存在", 228, 130, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, Stored("CheckBoxAF", &F::CheckBoxA, 5), "计时器1", 8, 150, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, Stored("DialEditAF1", &F::DialEditAF1), "0..99", 74, 149, 52, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAF1", &F::LabelA, 5), "分", 130, 152, 14, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, Stored("DialEditAF2", &F::DialEditAF2), "0..59", 146, 149, 52, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAF2", &F::LabelA, 6), "秒 以下", 202, 152, 60, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::CheckBox, Stored("CheckBoxAG", &F::CheckBoxA, 6), "计时器2", 8, 172, 62, 18, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, Stored("DialEditAG1", &F::DialEditAG1), "0..99", 74, 171, 52, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAG1", &F::LabelA, 7), "分", 130, 174, 14, 14, 0, nullptr, "GroupBoxA"},
-                     {TKind::DialEdit, Stored("DialEditAG2", &F::DialEditAG2), "0..59", 146, 171, 52, 20, 0, nullptr, "GroupBoxA"},
-                     {TKind::Label, Stored("LabelAG2", &F::LabelA, 8), "秒 以下", 202, 174, 60, 14, 0, nullptr, "GroupBoxA"},
-                     // The graphic with its preview.
-                     {TKind::GroupBox, "GroupBoxB", "角色图片", 6, 204, 80, 132, 0, nullptr, "PanelPage"},
-                     {TKind::ScrollFrame, Stored("ScrollFrameB", &F::ScrollFrameB), "", 10, 18, 60, 68, 0, &F::ScrollFrameBPaint, "GroupBoxB"},
-                     {TKind::Button, Stored("ButtonB", &F::ButtonB), "设定...", 8, 88, 64, 22, 0, &F::ButtonBClick, "GroupBoxB"},
-                     {TKind::CheckBox, Stored("CheckBoxB", &F::CheckBoxB), "半透明", 8, 112, 66, 18, 0, nullptr, "GroupBoxB"},
-                     // Movement, trigger, layer, animation and speed.
-                     {TKind::GroupBox, "GroupBoxC", "移动方式", 90, 204, 212, 72, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, Stored("ComboBoxC1", &F::ComboBoxC1), "不会移动\n随机移动\n上下往返\n左右往返\n靠近主角\n逃离主角\n指定移动路径",
-                      8, 18, 108, 20, 0, nullptr, "GroupBoxC"},
-                     {TKind::Label, Stored("LabelC2", &F::LabelC2), "移动频率", 120, 21, 50, 14, 0, nullptr, "GroupBoxC"},
-                     {TKind::ComboBox, Stored("ComboBoxC2", &F::ComboBoxC2), "1\n2\n3\n4\n5\n6\n7\n8", 172, 18, 34, 20, 0, nullptr,
-                      "GroupBoxC"},
-                     {TKind::Button, Stored("ButtonC", &F::ButtonC), "设定移动路径", 8, 44, 112, 22, 0, &F::ButtonCClick, "GroupBoxC"},
-                     {TKind::GroupBox, "GroupBoxD", "事件开始条件", 90, 280, 212, 56, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, Stored("ComboBoxD", &F::ComboBoxD), "按下决定键时\n被主角触碰时\n被事件接触时\n自动开始\n定期并列处理", 8, 22,
-                      196, 20, 0, nullptr, "GroupBoxD"},
-                     {TKind::GroupBox, "GroupBoxE", "事件所在层次", 6, 340, 296, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, Stored("ComboBoxE", &F::ComboBoxE), "普通角色之下\n不与普通角色重叠\n普通角色之上", 8, 18, 130, 20, 0,
-                      nullptr, "GroupBoxE"},
-                     {TKind::CheckBox, Stored("CheckBoxE", &F::CheckBoxE), "不和别的事件重覆", 144, 19, 146, 18, 0, nullptr, "GroupBoxE"},
-                     {TKind::GroupBox, "GroupBoxF", "动画型式", 6, 388, 146, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, Stored("ComboBoxF", &F::ComboBoxF),
-                      "通常／不停滞\n通常／有停滞\n面向固定／不停滞\n面向固定／有停滞\n图形完全固定\n四张动画（连续播放）", 8, 18, 130,
-                      20, 0, nullptr, "GroupBoxF"},
-                     {TKind::GroupBox, "GroupBoxG", "移动速度", 156, 388, 146, 44, 0, nullptr, "PanelPage"},
-                     {TKind::ComboBox, Stored("ComboBoxG", &F::ComboBoxG), "1:1/8倍速\n2:1/4倍速\n3:1/2倍速\n4:标准速度\n5:二倍速度\n6:四倍速度", 8, 18,
-                      130, 20, 0, nullptr, "GroupBoxG"},
-                     // The script.
-                     {TKind::GroupBox, "GroupBoxScript", "事件执行内容", 308, 4, 302, 428, 0, nullptr, "PanelPage"},
-                     {TKind::ScriptList, Stored("ScriptList", &F::ScriptList), "", 8, 18, 286, 402, 0, &F::ScriptListDblClick,
-                      "GroupBoxScript"},
-                     {TKind::MenuButton, Stored("MenuButtonMusic", &F::MenuButtonMusic), "", 8, 506, 24, 24, 0, &F::MenuButtonMusicClick},
-                     {TKind::Button, Stored("ButtonOk", &F::ButtonOk), "确定(&O)", 312, 506, 75, 25, cfDefault | cfModalOk, &F::ButtonOkClick},
-                     {TKind::Button, "ButtonCancel", "取消", 391, 506, 75, 25, cfCancel | cfModalCancel},
-                     {TKind::Button, Stored("ButtonApply", &F::ButtonApply), "应用(&A)", 470, 506, 75, 25, cfDisabled, &F::ButtonApplyClick},
-                     {TKind::Button, "ButtonHelp", "帮助(&H)", 549, 506, 75, 25, 0, &F::ButtonHelpClick},
-                 });
-    // clang-format on
+    FStore.SetRecord([this]() -> TCatalogBaseItem* { return CurrentPage(); });
+    FStore.SetValues({{.Int = {[this] {
+                                   const TNoxEventPageItem* page = CurrentPage();
+                                   return page ? int32_t(page->AnimationType) : 0;
+                               },
+                               [this](int32_t v) {
+                                   if (TNoxEventPageItem* page = CurrentPage()) {
+                                       FrameCounter = CounterForAnimationChange(page->AnimationType, v,
+                                                                                page->CharDirection, FrameCounter);
+                                       page->AnimationType = uint8_t(v);
+                                   }
+                               }}}});
+    FStore.SetEvents({.Changed = [this] { SetModified(); }});
+    FStore.Build(*this, {"事件编辑器", 632, 538}, std::span<const TRow<F>>(kRows));
+    // A picker under an id box that changed the database's names or counts, whatever
+    // its result.
+    FStore.Binder().SetDbChanged([this] { DatabaseChanged(); });
+    FStore.FillTables();
+    FStore.StoreControl(RowNamed(kRows, "OverEdit1"), OverEdit1);
+    FStore.StoreControl(RowNamed(kRows, "TabControl"), TabControl);
+    FStore.StoreControl(RowNamed(kRows, "ButtonPageNew"), ButtonPageNew);
+    FStore.StoreControl(RowNamed(kRows, "ButtonPageCopy"), ButtonPageCopy);
+    FStore.StoreControl(RowNamed(kRows, "ButtonPagePaste"), ButtonPagePaste);
+    FStore.StoreControl(RowNamed(kRows, "ButtonPageDelete"), ButtonPageDelete);
+    for (size_t i = 0; i < CheckBoxA.size(); ++i) FStore.StoreControl(kConditionBoxRows[i], CheckBoxA[i]);
+    for (size_t i = 0; i < LabelA.size(); ++i) FStore.StoreControl(kConditionLabelRows[i], LabelA[i]);
+    FStore.StoreControl(RowNamed(kRows, "DashBoxAA"), DashBoxAA);
+    FStore.StoreControl(RowNamed(kRows, "DashBoxAB"), DashBoxAB);
+    FStore.StoreControl(RowNamed(kRows, "DashBoxAC"), DashBoxAC);
+    FStore.StoreControl(RowNamed(kRows, "DialEditAC"), DialEditAC);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxAC"), ComboBoxAC);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxAD"), ComboBoxAD);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxAE"), ComboBoxAE);
+    FStore.StoreControl(RowNamed(kRows, "DialEditAF1"), DialEditAF1);
+    FStore.StoreControl(RowNamed(kRows, "DialEditAF2"), DialEditAF2);
+    FStore.StoreControl(RowNamed(kRows, "DialEditAG1"), DialEditAG1);
+    FStore.StoreControl(RowNamed(kRows, "DialEditAG2"), DialEditAG2);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrameB"), ScrollFrameB);
+    FStore.StoreControl(RowNamed(kRows, "ButtonB"), ButtonB);
+    FStore.StoreControl(RowNamed(kRows, "CheckBoxB"), CheckBoxB);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxC1"), ComboBoxC1);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxC2"), ComboBoxC2);
+    FStore.StoreControl(RowNamed(kRows, "LabelC2"), LabelC2);
+    FStore.StoreControl(RowNamed(kRows, "ButtonC"), ButtonC);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxD"), ComboBoxD);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxE"), ComboBoxE);
+    FStore.StoreControl(RowNamed(kRows, "CheckBoxE"), CheckBoxE);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxF"), ComboBoxF);
+    FStore.StoreControl(RowNamed(kRows, "ComboBoxG"), ComboBoxG);
+    FStore.StoreControl(RowNamed(kRows, "ScriptList"), ScriptList);
+    FStore.StoreControl(RowNamed(kRows, "MenuButtonMusic"), MenuButtonMusic);
+    FStore.StoreControl(RowNamed(kRows, "ButtonOk"), ButtonOk);
+    FStore.StoreControl(RowNamed(kRows, "ButtonApply"), ButtonApply);
     OverEdit1->SetMaxLength(20); // code page 936 bytes
     OverEdit1->installEventFilter(this);
     TabControl->setExpanding(false);
@@ -151,7 +251,6 @@ TFormEDEvent::TFormEDEvent(QWidget* owner)
     ScrollFrameB->VertScrollBar().SetVisible(false);
     ScrollFrameB->SetOpaque(true);
     connect(ScrollFrameB, &TScrollFrame::OnDblClick, this, [this] { Dispatch([this] { ButtonBClick(); }); });
-    BindPageSettings();
     PreviewSheet.SetSize(kCharBlockWidth, kCharBlockHeight);
     PreviewBoard.SetSize(kPreviewWidth, kPreviewHeight);
     Timer1 = new QTimer(this);
@@ -217,162 +316,17 @@ void TFormEDEvent::RefreshPage() {
 }
 
 void TFormEDEvent::ShowPageSettings() {
-    ShowConditions();
-    ShowPageOptions();
+    ShowPageRows();
     LoadPreviewCharSet();
 }
 
-void TFormEDEvent::ShowConditions() {
-    if (CurrentPage()) FConditions.ShowAll();
-}
-
-void TFormEDEvent::ShowPageOptions() {
+void TFormEDEvent::ShowPageRows() {
     if (!CurrentPage()) return;
-    FOptions.ShowAll();
+    FStore.ShowAll();
     UpdatePreviewTimer();
 }
 
-void TFormEDEvent::BindPageSettings() {
-    // A number of the current page, read and written through the page; nothing
-    // without one.
-    const auto onPage = [this](auto get, auto set) {
-        return TIntAccess{[this, get] {
-                              const TNoxEventPageItem* page = CurrentPage();
-                              return page ? int32_t(get(*page)) : 0;
-                          },
-                          [this, set](int32_t value) {
-                              if (TNoxEventPageItem* page = CurrentPage()) set(*page, value);
-                          }};
-    };
-    const auto member = [&onPage](auto m) {
-        using T = std::remove_cvref_t<decltype(std::declval<TNoxEventPageItem&>().*m)>;
-        return onPage([m](const TNoxEventPageItem& p) { return p.*m; },
-                      [m](TNoxEventPageItem& p, int32_t v) { p.*m = T(v); });
-    };
-    const auto condition = [&onPage](int32_t TNoxEventCondition::*m) {
-        return onPage([m](const TNoxEventPageItem& p) { return p.Condition.*m; },
-                      [m](TNoxEventPageItem& p, int32_t v) { p.Condition.*m = v; });
-    };
-    // A timer condition's minutes or seconds.
-    const auto timer = [&onPage](int32_t TNoxEventCondition::*m, bool minutes) {
-        return onPage(
-            [m, minutes](const TNoxEventPageItem& p) {
-                const TTimerParts parts = SplitTimer(p.Condition.*m);
-                return minutes ? parts.Minutes : parts.Seconds;
-            },
-            [m, minutes](TNoxEventPageItem& p, int32_t v) {
-                p.Condition.*m = minutes ? TimerWithMinutes(p.Condition.*m, v) : TimerWithSeconds(p.Condition.*m, v);
-            });
-    };
-    const auto modified = [this](const TFieldRead&) { SetModified(); };
-
-    // The start conditions: a box for each flag (the flags are the boxes: other bits
-    // are cleared by a change), the controls of a flag enabled while it is set.
-    using C = TNoxEventCondition;
-    const TIntAccess flags = onPage([](const TNoxEventPageItem& p) { return p.Condition.Flags; },
-                                    [](TNoxEventPageItem& p, int32_t v) { p.Condition.Flags = uint8_t(v & 0x7F); });
-    for (size_t i = 0; i < CheckBoxA.size(); ++i)
-        FConditions.Connect(FConditions.Bind(CheckBoxA[i], {TBindKind::Check, int32_t(1u << i)}, flags),
-                            [this](const TFieldRead&) {
-                                ShowConditions();
-                                SetModified();
-                            });
-    const auto picked = [this](const TFieldRead& read) {
-        if (read.Written) SetModified();
-        if (read.DbChanged) DatabaseChanged();
-        ShowConditions();
-    };
-    const auto table = [](TCatalog& (*t)()) { return TBinding{TBindKind::TableCombo, 0, bfKeepMissingId, t}; };
-    const struct {
-        QWidget* Control;
-        uint8_t Flag;
-        TBinding Binding;
-        TIntAccess Access;
-        std::function<void(const TFieldRead&)> After;
-    } conditions[] = {
-        {DashBoxAA, C::ecSwitchA, {TBindKind::IdBox, 0, 0, nullptr, &kSwitchIdBox}, condition(&C::SwitchA), picked},
-        {LabelA[0], C::ecSwitchA, {}, {}, {}},
-        {DashBoxAB, C::ecSwitchB, {TBindKind::IdBox, 0, 0, nullptr, &kSwitchIdBox}, condition(&C::SwitchB), picked},
-        {LabelA[1], C::ecSwitchB, {}, {}, {}},
-        {DashBoxAC,
-         C::ecVariable,
-         {TBindKind::IdBox, 0, 0, nullptr, &kVariableIdBox},
-         condition(&C::VariableId),
-         picked},
-        {DialEditAC, C::ecVariable, {TBindKind::Dial}, condition(&C::VariableValue), modified},
-        {LabelA[2], C::ecVariable, {}, {}, {}},
-        {ComboBoxAC, C::ecVariable, {TBindKind::WordCombo}, condition(&C::VariableCompare), modified},
-        {ComboBoxAD, C::ecItem, table(&TableOf<&DBItem>), condition(&C::ItemId), modified},
-        {LabelA[3], C::ecItem, {}, {}, {}},
-        {ComboBoxAE, C::ecActor, table(&TableOf<&DBPlayer>), condition(&C::ActorId), modified},
-        {LabelA[4], C::ecActor, {}, {}, {}},
-        {DialEditAF1, C::ecTimer1, {TBindKind::Dial}, timer(&C::Timer1, true), modified},
-        {LabelA[5], C::ecTimer1, {}, {}, {}},
-        {DialEditAF2, C::ecTimer1, {TBindKind::Dial}, timer(&C::Timer1, false), modified},
-        {LabelA[6], C::ecTimer1, {}, {}, {}},
-        {DialEditAG1, C::ecTimer2, {TBindKind::Dial}, timer(&C::Timer2, true), modified},
-        {LabelA[7], C::ecTimer2, {}, {}, {}},
-        {DialEditAG2, C::ecTimer2, {TBindKind::Dial}, timer(&C::Timer2, false), modified},
-        {LabelA[8], C::ecTimer2, {}, {}, {}},
-    };
-    for (const auto& row : conditions) {
-        const int field = FConditions.Bind(row.Control, row.Binding, row.Access);
-        FConditions.SetRule(field, [this, flag = row.Flag] {
-            const TNoxEventPageItem* page = CurrentPage();
-            return page && (page->Condition.Flags & flag) != 0;
-        });
-        if (row.After) FConditions.Connect(field, row.After);
-    }
-    FConditions.FillTables();
-
-    // The graphic's translucency, movement, trigger, layer, animation and speed.
-    const auto moveType = [this] {
-        const TNoxEventPageItem* page = CurrentPage();
-        return page ? page->MoveType : 0;
-    };
-    const auto refresh = [this](const TFieldRead&) {
-        ShowPageOptions();
-        SetModified();
-    };
-    const auto timing = [this](const TFieldRead&) {
-        UpdatePreviewTimer();
-        SetModified();
-    };
-    FOptions.Connect(FOptions.Bind(CheckBoxB, {TBindKind::Check}, member(&TNoxEventPageItem::Translucent)),
-                     [this](const TFieldRead&) {
-                         ScrollFrameB->viewport()->update();
-                         SetModified();
-                     });
-    FOptions.Connect(FOptions.Bind(ComboBoxC1, {TBindKind::WordCombo}, member(&TNoxEventPageItem::MoveType)), refresh);
-    // The frequency's entries stand for 1 .. 8.
-    const int frequency =
-        FOptions.Bind(ComboBoxC2, {TBindKind::WordCombo, 1, bfPlainEnable}, member(&TNoxEventPageItem::MoveFrequency));
-    FOptions.SetRule(frequency, [moveType] { return moveType() != 0; });
-    FOptions.Connect(frequency, refresh);
-    FOptions.SetRule(FOptions.Bind(LabelC2, {TBindKind::None, 0, bfPlainEnable}, TIntAccess{}),
-                     [moveType] { return moveType() != 0; });
-    FOptions.SetRule(FOptions.Bind(ButtonC, {TBindKind::None, 0, bfPlainEnable}, TIntAccess{}),
-                     [moveType] { return moveType() == 6; });
-    FOptions.Connect(FOptions.Bind(ComboBoxD, {TBindKind::WordCombo}, member(&TNoxEventPageItem::Trigger)), modified);
-    FOptions.Connect(FOptions.Bind(ComboBoxE, {TBindKind::WordCombo}, member(&TNoxEventPageItem::Layer)), modified);
-    FOptions.Connect(FOptions.Bind(CheckBoxE, {TBindKind::Check}, member(&TNoxEventPageItem::NoOverlap)), modified);
-    // A change of the animation carries the preview's frame counter over.
-    const int animation = FOptions.Bind(ComboBoxF, {TBindKind::WordCombo, 0, bfPlainEnable},
-                                        onPage([](const TNoxEventPageItem& p) { return p.AnimationType; },
-                                               [this](TNoxEventPageItem& p, int32_t v) {
-                                                   FrameCounter = CounterForAnimationChange(
-                                                       p.AnimationType, v, p.CharDirection, FrameCounter);
-                                                   p.AnimationType = uint8_t(v);
-                                               }));
-    FOptions.SetRule(animation, [this] {
-        const TNoxEventPageItem* page = CurrentPage();
-        return page && !page->CharName.empty();
-    });
-    FOptions.Connect(animation, timing);
-    // The speed's entries stand for 1 .. 6.
-    FOptions.Connect(FOptions.Bind(ComboBoxG, {TBindKind::WordCombo, 1}, member(&TNoxEventPageItem::MoveSpeed)),
-                     timing);
-}
+void TFormEDEvent::RepaintPreview() { ScrollFrameB->viewport()->update(); }
 
 void TFormEDEvent::LoadPreviewCharSet() {
     TNoxEventPageItem* page = CurrentPage();
@@ -453,7 +407,7 @@ void TFormEDEvent::ButtonBClick() {
     const TGraphicLook look = SwitchGraphicLook(wasCharSet, isCharSet, {page->Layer, page->AnimationType});
     page->Layer = look.Layer;
     page->AnimationType = look.Animation;
-    ShowPageOptions();
+    ShowPageRows();
     FrameCounter = 0;
     LoadPreviewCharSet();
     SetModified();
@@ -478,7 +432,7 @@ void TFormEDEvent::ButtonCClick() {
         }
         changed = editor.DbChanged;
     }
-    ShowPageOptions();
+    ShowPageRows();
     if (changed) DatabaseChanged();
 }
 

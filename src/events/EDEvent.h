@@ -5,8 +5,8 @@
 // through OnApply. When a picker under the window changed switch or variable names
 // or counts (DbChanged), OK and Apply save the database and closing without a save
 // reloads it.
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include "events/core/EventContext.h"
 #include "events/core/EventScript.h"
@@ -58,10 +58,10 @@ public:
     // The page of the selected tab (id = tab index + 1).
     TNoxEventPageItem* CurrentPage() const;
     void RefreshPage();
-    // The start conditions and settings of the current page.
+    // The start conditions and settings of the current page, and its preview.
     void ShowPageSettings();
-    void ShowConditions();
-    void ShowPageOptions();
+    // The page's rows shown again, and the preview's timing (nothing without a page).
+    void ShowPageRows();
     // Loads the current page's character block into the preview sheet and repaints.
     void LoadPreviewCharSet();
     void UpdatePreviewTimer();
@@ -92,6 +92,9 @@ public:
     void ScrollFrameBPaint();
     void Timer1Timer();
     void ButtonCClick();
+    // Repaints the preview (the translucency changed).
+    void RepaintPreview();
+    void ScriptListDblClick();
 
     // Every end of the modal run goes through FormClose.
     void done(int result) override;
@@ -149,12 +152,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ScriptListDblClick();
     void SelectTab(int tab);
-    // Binds the start conditions and the settings to the current page.
-    void BindPageSettings();
-    TFieldBinder FConditions{*this};
-    TFieldBinder FOptions{*this};
+    // The window's rows; the page's start conditions and settings reach the current
+    // page (the animation through the window, which carries the preview's frame
+    // counter over).
+    TRowStore FStore{*this, "TFormEDEvent"};
     std::unique_ptr<TNoxEventItem> FEvent;
     std::unique_ptr<TImageListEx> FImages;
     bool FNameChanged = false;

@@ -4,7 +4,6 @@
 #include "LastUsed.h"
 #include "ZEV_RT/DataBaseObj.h"
 #include "controls/DialEdits.h"
-#include "controls/FormBuilder.h"
 #include "controls/Placement.h"
 
 #include <QComboBox>
@@ -15,80 +14,72 @@ namespace zev {
 
 namespace {
 
-enum { kModeInParty, kModeName, kModeLevel, kModeHp, kModeSkill, kModeItem, kModeCondition, kModeCount };
+enum { kModeInParty, kModeName, kModeLevel, kModeHp, kModeSkill, kModeItem, kModeCondition };
 
 constexpr int kNameBytes = 12;
 
+// The dialog's values: the mode and each mode's own value.
+enum TValue { vMode, vName, vLevel, vHp, vSkill, vItem, vCondition };
+
+using F = TFormEvCmdIf2;
+
+// Each mode's radio button; the controls of a mode are on only while it is chosen.
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::TabControl,  "TabControl1",  "",         {  8,   8, 289, 198}},
+    {TKind::RadioButton, "RadioButton1", "在队伍中", { 12,  10,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeInParty}},
+    {TKind::RadioButton, "RadioButton2", "名称为",   { 12,  36,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeName}},
+    {TKind::Edit,        "OverEdit1",    "",         {106,  35, 120,  20}, "TabControl1", {.Bind = bind::TextEdit, .Value = vName, .Tag = kNameBytes, .Enabled = When(vMode, kModeName)}},
+    {TKind::RadioButton, "RadioButton3", "等级为",   { 12,  62,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeLevel}},
+    {TKind::DialEdit,    "DialEdit1",    "1..99",    {106,  61,  70,  20}, "TabControl1", {.Bind = bind::Dial, .Value = vLevel, .Enabled = When(vMode, kModeLevel)}},
+    {TKind::Label,       "Label1",       "以上",     {182,  64,  60,  14}, "TabControl1", {.Enabled = When(vMode, kModeLevel)}},
+    {TKind::RadioButton, "RadioButton4", "HP为",     { 12,  88,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeHp}},
+    {TKind::DialEdit,    "DialEdit2",    "1..9999",  {106,  87,  70,  20}, "TabControl1", {.Bind = bind::Dial, .Value = vHp, .Enabled = When(vMode, kModeHp)}},
+    {TKind::Label,       "Label2",       "以上",     {182,  90,  60,  14}, "TabControl1", {.Enabled = When(vMode, kModeHp)}},
+    {TKind::RadioButton, "RadioButton5", "特殊技能", { 12, 114,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeSkill}},
+    {TKind::ComboBox,    "ComboBox1",    "",         {106, 113, 110,  20}, "TabControl1", {.Bind = bind::TableCombo, .Value = vSkill, .Enabled = When(vMode, kModeSkill), .Table = &TableOf<&DBSkill>}},
+    {TKind::Label,       "Label3",       "能够使用", {222, 116,  62,  14}, "TabControl1", {.Enabled = When(vMode, kModeSkill)}},
+    {TKind::RadioButton, "RadioButton6", "道具",     { 12, 140,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeItem}},
+    {TKind::ComboBox,    "ComboBox2",    "",         {106, 139, 110,  20}, "TabControl1", {.Bind = bind::TableCombo, .Value = vItem, .Enabled = When(vMode, kModeItem), .Table = &TableOf<&DBItem>}},
+    {TKind::Label,       "Label4",       "能够装备", {222, 142,  62,  14}, "TabControl1", {.Enabled = When(vMode, kModeItem)}},
+    {TKind::RadioButton, "RadioButton7", "目前状态", { 12, 166,  90,  18}, "TabControl1", {.Bind = bind::Radio, .Value = vMode, .Tag = kModeCondition}},
+    {TKind::ComboBox,    "ComboBox3",    "",         {106, 165, 110,  20}, "TabControl1", {.Bind = bind::TableCombo, .Value = vCondition, .Enabled = When(vMode, kModeCondition), .Table = &TableOf<&DBStatus>}},
+    {TKind::Label,       "Label5",       "状态",     {222, 168,  62,  14}, "TabControl1", {.Enabled = When(vMode, kModeCondition)}},
+    {TKind::Button,      "ButtonOk",     "确定",     {141, 214,  75,  25}, nullptr,       {.Flags = cfDefault | cfModalOk, .Handler = &Call<&F::ButtonOkClick>}},
+    {TKind::Button,      "ButtonCancel", "取消",     {222, 214,  75,  25}, nullptr,       {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
+
+constexpr int kRadioRows[] = {RowNamed(kRows, "RadioButton1"), RowNamed(kRows, "RadioButton2"),
+                              RowNamed(kRows, "RadioButton3"), RowNamed(kRows, "RadioButton4"),
+                              RowNamed(kRows, "RadioButton5"), RowNamed(kRows, "RadioButton6"),
+                              RowNamed(kRows, "RadioButton7")};
+static_assert(std::size(kRadioRows) == std::tuple_size_v<decltype(F::RadioButtons)>);
+
+// A working value of the dialog's own.
+TValueAccess IntValue(int32_t& field) {
+    return {.Int = {[&field] { return field; }, [&field](int32_t v) { field = v; }}};
+}
+
 } // namespace
 
-TFormEvCmdIf2::TFormEvCmdIf2(QWidget* owner) : TFormNoxBase(owner), FBinder(*this) {
-    using F = TFormEvCmdIf2;
-    std::array<QWidget*, 5> labels{};
-    // clang-format off
-    BuildForm<F>(*this, {"主角的条件", 305, 247}, {
-        // kind                name                                         caption      left top   w    h  flags                handler              parent
-        {TKind::TabControl,  "TabControl1",                                 "",            8,   8, 289, 198},
-        {TKind::RadioButton, Stored("RadioButton1", &F::RadioButtons, 0),  "在队伍中",    12,  10,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::RadioButton, Stored("RadioButton2", &F::RadioButtons, 1),  "名称为",      12,  36,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::Edit,        Stored("OverEdit1", &F::OverEdit1),            "",          106,  35, 120,  20, 0, nullptr, "TabControl1"},
-        {TKind::RadioButton, Stored("RadioButton3", &F::RadioButtons, 2),  "等级为",      12,  62,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::DialEdit,    Stored("DialEdit1", &F::DialEdit1),            "1..99",     106,  61,  70,  20, 0, nullptr, "TabControl1"},
-        {TKind::Label,       Stored("Label1", labels[0]),                     "以上",      182,  64,  60,  14, 0, nullptr, "TabControl1"},
-        {TKind::RadioButton, Stored("RadioButton4", &F::RadioButtons, 3),  "HP为",        12,  88,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::DialEdit,    Stored("DialEdit2", &F::DialEdit2),            "1..9999",   106,  87,  70,  20, 0, nullptr, "TabControl1"},
-        {TKind::Label,       Stored("Label2", labels[1]),                     "以上",      182,  90,  60,  14, 0, nullptr, "TabControl1"},
-        {TKind::RadioButton, Stored("RadioButton5", &F::RadioButtons, 4),  "特殊技能",    12, 114,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::ComboBox,    Stored("ComboBox1", &F::ComboBox1),            "",          106, 113, 110,  20, 0, nullptr, "TabControl1"},
-        {TKind::Label,       Stored("Label3", labels[2]),                     "能够使用",  222, 116,  62,  14, 0, nullptr, "TabControl1"},
-        {TKind::RadioButton, Stored("RadioButton6", &F::RadioButtons, 5),  "道具",        12, 140,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::ComboBox,    Stored("ComboBox2", &F::ComboBox2),            "",          106, 139, 110,  20, 0, nullptr, "TabControl1"},
-        {TKind::Label,       Stored("Label4", labels[3]),                     "能够装备",  222, 142,  62,  14, 0, nullptr, "TabControl1"},
-        {TKind::RadioButton, Stored("RadioButton7", &F::RadioButtons, 6),  "目前状态",    12, 166,  90,  18, 0, nullptr, "TabControl1"},
-        {TKind::ComboBox,    Stored("ComboBox3", &F::ComboBox3),            "",          106, 165, 110,  20, 0, nullptr, "TabControl1"},
-        {TKind::Label,       Stored("Label5", labels[4]),                     "状态",      222, 168,  62,  14, 0, nullptr, "TabControl1"},
-        {TKind::Button,      Stored("ButtonOk", &F::ButtonOk),              "确定",      141, 214,  75,  25, cfDefault | cfModalOk, &F::ButtonOkClick},
-        {TKind::Button,      "ButtonCancel",                                "取消",      222, 214,  75,  25, cfCancel | cfModalCancel},
-    });
-    // clang-format on
-    const auto value = [this](int32_t F::*field) {
-        return TIntAccess{[this, field] { return this->*field; }, [this, field](int32_t v) { this->*field = v; }};
-    };
-    const auto inMode = [this](int mode) { return [this, mode] { return Mode == mode; }; };
-    // Each mode's radio button and the controls on only while it is chosen.
-    for (int mode = 0; mode < kModeCount; ++mode) {
-        const int field =
-            FBinder.Bind(RadioButtons[size_t(mode)], {.Kind = TBindKind::Radio, .Tag = mode}, value(&F::Mode));
-        FBinder.Connect(field, [this](const TFieldRead&) { UpdateControls(); });
-    }
-    struct TModeControl {
-        QWidget* Control;
-        TBinding Binding;
-        int32_t F::*Field; // null: the name, or a label
-        int Mode;
-    };
-    const TModeControl controls[] = {
-        {OverEdit1, {.Kind = TBindKind::Text, .Tag = kNameBytes}, nullptr, kModeName},
-        {DialEdit1, {.Kind = TBindKind::Dial}, &F::Level, kModeLevel},
-        {labels[0], {}, nullptr, kModeLevel},
-        {DialEdit2, {.Kind = TBindKind::Dial}, &F::Hp, kModeHp},
-        {labels[1], {}, nullptr, kModeHp},
-        {ComboBox1, {.Kind = TBindKind::TableCombo, .Table = &TableOf<&DBSkill>}, &F::Skill, kModeSkill},
-        {labels[2], {}, nullptr, kModeSkill},
-        {ComboBox2, {.Kind = TBindKind::TableCombo, .Table = &TableOf<&DBItem>}, &F::Item, kModeItem},
-        {labels[3], {}, nullptr, kModeItem},
-        {ComboBox3, {.Kind = TBindKind::TableCombo, .Table = &TableOf<&DBStatus>}, &F::Condition, kModeCondition},
-        {labels[4], {}, nullptr, kModeCondition},
-    };
-    for (const TModeControl& c : controls) {
-        int field;
-        if (c.Binding.Kind == TBindKind::Text)
-            field = FBinder.Bind(c.Control, c.Binding,
-                                 TTextAccess{[this] { return Name; }, [this](const std::string& v) { Name = v; }});
-        else if (c.Field) field = FBinder.Bind(c.Control, c.Binding, value(c.Field));
-        else field = FBinder.Bind(c.Control, c.Binding, TIntAccess{[] { return 0; }, [](int32_t) {}});
-        FBinder.SetRule(field, inMode(c.Mode));
-        if (c.Binding.Kind != TBindKind::None) FBinder.Connect(field);
-    }
+TFormEvCmdIf2::TFormEvCmdIf2(QWidget* owner) : TFormNoxBase(owner) {
+    FStore.SetValues({IntValue(Mode),
+                      {.Text = {[this] { return Name; }, [this](const std::string& v) { Name = v; }}},
+                      IntValue(Level),
+                      IntValue(Hp),
+                      IntValue(Skill),
+                      IntValue(Item),
+                      IntValue(Condition)});
+    FStore.Build(*this, {"主角的条件", 305, 247}, std::span<const TRow<F>>(kRows));
+    for (size_t i = 0; i < RadioButtons.size(); ++i) FStore.StoreControl(kRadioRows[i], RadioButtons[i]);
+    FStore.StoreControl(RowNamed(kRows, "OverEdit1"), OverEdit1);
+    FStore.StoreControl(RowNamed(kRows, "DialEdit1"), DialEdit1);
+    FStore.StoreControl(RowNamed(kRows, "DialEdit2"), DialEdit2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox1"), ComboBox1);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox2"), ComboBox2);
+    FStore.StoreControl(RowNamed(kRows, "ComboBox3"), ComboBox3);
+    FStore.StoreControl(RowNamed(kRows, "ButtonOk"), ButtonOk);
 }
 
 void TFormEvCmdIf2::showEvent(QShowEvent* event) {
@@ -99,7 +90,7 @@ void TFormEvCmdIf2::showEvent(QShowEvent* event) {
 }
 
 void TFormEvCmdIf2::FormShow() {
-    FBinder.FillTables();
+    FStore.FillTables();
     const TLastIf2& last = LastIf2();
     Name = last.Name.Value;
     Level = last.Level.Value;
@@ -116,12 +107,7 @@ void TFormEvCmdIf2::FormShow() {
     case kModeCondition: Condition = Value; break;
     default: break; // in the party, or a mode of a damaged line: no value
     }
-    UpdateControls();
-}
-
-void TFormEvCmdIf2::UpdateControls() {
-    TUpdating updating(*this);
-    FBinder.ShowAll();
+    FStore.ShowAll();
 }
 
 void TFormEvCmdIf2::ButtonOkClick() {

@@ -3,8 +3,8 @@
 // writes no line). The caller sets Mode, Value and Text, shows it modally and on OK
 // reads the three back. Each mode keeps its own value while the dialog is open and
 // remembers it at OK for the next run (TLastIf2).
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,6 @@ public:
 
     // The show: the lists, the remembered per-mode values, the incoming value.
     void FormShow();
-    void UpdateControls();
     // The per-mode values remembered; Text and Value from the mode's field.
     void ButtonOkClick();
 
@@ -57,7 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TFieldBinder FBinder;
+    // The rows over the mode and the per-mode values.
+    TRowStore FStore{*this, "TFormEvCmdIf2"};
     bool FShown = false;
 };
 

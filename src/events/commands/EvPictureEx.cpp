@@ -2,7 +2,6 @@
 
 #include "controls/BoardImage.h"
 #include "controls/DialEdits.h"
-#include "controls/FormBuilder.h"
 #include "controls/ScrollFrame.h"
 #include "controls/Slider.h"
 
@@ -20,80 +19,95 @@ constexpr int kClientWidth = 401, kClientHeight = 313;
 // The sample: eight bars of 45 x 16.
 constexpr int kSampleWidth = TColorBar::BarCount * TColorBar::BarWidth, kSampleHeight = TColorBar::BarHeight;
 
+// The dialog's values: the four tones, the two strengths, the effect and the effect
+// as the two boxes show it (ticked while it is theirs; ticking sets it, unticking
+// clears it).
+enum TValue { vRed, vGreen, vBlue, vSaturation, vSpeed, vStrength, vEffect, vRotation, vWave };
+
+using F = TFormEvPictureEx;
+
+// Each row: its slider paired with its dial edit on one value; the tone rows' sliders
+// step by ten per cent. The rows of an effect are on while it is chosen, still
+// showing their values.
+constexpr unsigned kPlain = efPlainEnable;
+constexpr TWhen kRotating = When(vEffect, 1);
+constexpr TWhen kWaving = When(vEffect, 2);
+// clang-format off
+constexpr TRow<F> kRows[] = {
+    {TKind::GroupBox,    "GroupBox1",    "色调",      {  8,   8, 385, 136}},
+    {TKind::Label,       "Label1",       "红色(R)",   { 12,  22,  56,  14}, "GroupBox1"},
+    {TKind::Slider,      "Slider1",      "0..20,1",   { 72,  18, 200,  22}, "GroupBox1", {.Bind = bind::Slider, .Value = vRed, .Tag = 10, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit1",    "0..200,10", {280,  19,  73,  20}, "GroupBox1", {.Bind = bind::Dial, .Value = vRed, .Flags = kPlain}},
+    {TKind::Label,       "Label5",       "%",         {358,  22,  16,  14}, "GroupBox1"},
+    {TKind::Label,       "Label2",       "绿色(G)",   { 12,  46,  56,  14}, "GroupBox1"},
+    {TKind::Slider,      "Slider2",      "0..20,1",   { 72,  42, 200,  22}, "GroupBox1", {.Bind = bind::Slider, .Value = vGreen, .Tag = 10, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit2",    "0..200,10", {280,  43,  73,  20}, "GroupBox1", {.Bind = bind::Dial, .Value = vGreen, .Flags = kPlain}},
+    {TKind::Label,       "Label6",       "%",         {358,  46,  16,  14}, "GroupBox1"},
+    {TKind::Label,       "Label3",       "蓝色(B)",   { 12,  70,  56,  14}, "GroupBox1"},
+    {TKind::Slider,      "Slider3",      "0..20,1",   { 72,  66, 200,  22}, "GroupBox1", {.Bind = bind::Slider, .Value = vBlue, .Tag = 10, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit3",    "0..200,10", {280,  67,  73,  20}, "GroupBox1", {.Bind = bind::Dial, .Value = vBlue, .Flags = kPlain}},
+    {TKind::Label,       "Label7",       "%",         {358,  70,  16,  14}, "GroupBox1"},
+    {TKind::Label,       "Label4",       "彩度(S)",   { 12,  94,  56,  14}, "GroupBox1"},
+    {TKind::Slider,      "Slider4",      "0..20,1",   { 72,  90, 200,  22}, "GroupBox1", {.Bind = bind::Slider, .Value = vSaturation, .Tag = 10, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit4",    "0..200,10", {280,  91,  73,  20}, "GroupBox1", {.Bind = bind::Dial, .Value = vSaturation, .Flags = kPlain}},
+    {TKind::Label,       "Label8",       "%",         {358,  94,  16,  14}, "GroupBox1"},
+    {TKind::Label,       "Label9",       "0%",        { 76, 116,  30,  14}, "GroupBox1"},
+    {TKind::Label,       "Label10",      "100%",      {157, 116,  36,  14}, "GroupBox1"},
+    {TKind::Label,       "Label11",      "200%",      {242, 116,  36,  14}, "GroupBox1"},
+    {TKind::GroupBox,    "GroupBox2",    "样本",      {  8, 148, 385,  44}},
+    {TKind::ScrollFrame, "ScrollFrame1", "",          { 12,  18, kSampleWidth, kSampleHeight}, "GroupBox2", {.Handler = &Call<&F::ScrollFrame1Paint>}},
+    {TKind::GroupBox,    "GroupBox3",    "特殊效果",  {  8, 196, 385,  76}},
+    {TKind::CheckBox,    "CheckBox1",    "旋转",      { 12,  22,  60,  18}, "GroupBox3", {.Bind = bind::Check, .Value = vRotation}},
+    {TKind::Label,       "Label12",      "速度：",    { 80,  24,  44,  14}, "GroupBox3", {.Enabled = kRotating, .Flags = kPlain}},
+    {TKind::Slider,      "Slider5",      "1..9,1",    {128,  18, 144,  22}, "GroupBox3", {.Bind = bind::Slider, .Value = vSpeed, .Tag = 1, .Enabled = kRotating, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit5",    "1..9",      {280,  19,  73,  20}, "GroupBox3", {.Bind = bind::Dial, .Value = vSpeed, .Enabled = kRotating, .Flags = kPlain}},
+    {TKind::CheckBox,    "CheckBox2",    "波浪",      { 12,  48,  60,  18}, "GroupBox3", {.Bind = bind::Check, .Value = vWave}},
+    {TKind::Label,       "Label13",      "强度：",    { 80,  50,  44,  14}, "GroupBox3", {.Enabled = kWaving, .Flags = kPlain}},
+    {TKind::Slider,      "Slider6",      "1..9,1",    {128,  44, 144,  22}, "GroupBox3", {.Bind = bind::Slider, .Value = vStrength, .Tag = 1, .Enabled = kWaving, .Flags = kPlain}},
+    {TKind::DialEdit,    "DialEdit6",    "1..9",      {280,  45,  73,  20}, "GroupBox3", {.Bind = bind::Dial, .Value = vStrength, .Enabled = kWaving, .Flags = kPlain}},
+    {TKind::Button,      "ButtonOk",     "确定(&O)",  {237, 280,  75,  25}, nullptr,     {.Flags = cfDefault | cfModalOk}},
+    {TKind::Button,      "ButtonCancel", "取消",      {318, 280,  75,  25}, nullptr,     {.Flags = cfCancel | cfModalCancel}},
+};
+// clang-format on
+
+constexpr int kSliderRows[] = {RowNamed(kRows, "Slider1"), RowNamed(kRows, "Slider2"), RowNamed(kRows, "Slider3"),
+                               RowNamed(kRows, "Slider4"), RowNamed(kRows, "Slider5"), RowNamed(kRows, "Slider6")};
+constexpr int kDialRows[] = {RowNamed(kRows, "DialEdit1"), RowNamed(kRows, "DialEdit2"), RowNamed(kRows, "DialEdit3"),
+                             RowNamed(kRows, "DialEdit4"), RowNamed(kRows, "DialEdit5"), RowNamed(kRows, "DialEdit6")};
+
+TValueAccess IntValue(int32_t& field) {
+    return {.Int = {[&field] { return field; }, [&field](int32_t v) { field = v; }}};
+}
+
+// The effect as one box shows it: ticked while the effect is `effect`.
+TValueAccess EffectBox(int32_t& effect, int32_t mine) {
+    return {.Int = {[&effect, mine] { return int32_t(effect == mine); },
+                    [&effect, mine](int32_t on) { effect = on != 0 ? mine : 0; }}};
+}
+
 } // namespace
 
-TFormEvPictureEx::TFormEvPictureEx(QWidget* owner) : TFormNoxBase(owner), FBinder(*this) {
-    using F = TFormEvPictureEx;
-    // clang-format off
-    BuildForm<F>(*this, {"其它的显示属性", kClientWidth, kClientHeight}, {
-        // kind               name                                   caption      left top   w    h  flags  handler  parent
-        {TKind::GroupBox,    "GroupBox1",                           "色调",          8,   8, 385, 136},
-        {TKind::Label,       "Label1",                              "红色(R)",      12,  22,  56,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Slider,      Stored("Slider1", &F::Sliders, 0),     "0..20,1",      72,  18, 200,  22, 0, nullptr, "GroupBox1"},
-        {TKind::DialEdit,    Stored("DialEdit1", &F::DialEdits, 0), "0..200,10",   280,  19,  73,  20, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label5",                              "%",           358,  22,  16,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label2",                              "绿色(G)",      12,  46,  56,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Slider,      Stored("Slider2", &F::Sliders, 1),     "0..20,1",      72,  42, 200,  22, 0, nullptr, "GroupBox1"},
-        {TKind::DialEdit,    Stored("DialEdit2", &F::DialEdits, 1), "0..200,10",   280,  43,  73,  20, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label6",                              "%",           358,  46,  16,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label3",                              "蓝色(B)",      12,  70,  56,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Slider,      Stored("Slider3", &F::Sliders, 2),     "0..20,1",      72,  66, 200,  22, 0, nullptr, "GroupBox1"},
-        {TKind::DialEdit,    Stored("DialEdit3", &F::DialEdits, 2), "0..200,10",   280,  67,  73,  20, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label7",                              "%",           358,  70,  16,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label4",                              "彩度(S)",      12,  94,  56,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Slider,      Stored("Slider4", &F::Sliders, 3),     "0..20,1",      72,  90, 200,  22, 0, nullptr, "GroupBox1"},
-        {TKind::DialEdit,    Stored("DialEdit4", &F::DialEdits, 3), "0..200,10",   280,  91,  73,  20, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label8",                              "%",           358,  94,  16,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label9",                              "0%",           76, 116,  30,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label10",                             "100%",        157, 116,  36,  14, 0, nullptr, "GroupBox1"},
-        {TKind::Label,       "Label11",                             "200%",        242, 116,  36,  14, 0, nullptr, "GroupBox1"},
-        {TKind::GroupBox,    "GroupBox2",                           "样本",          8, 148, 385,  44},
-        {TKind::ScrollFrame, Stored("ScrollFrame1", &F::ScrollFrame1), "",         12,  18, kSampleWidth, kSampleHeight, 0,
-         &F::ScrollFrame1Paint, "GroupBox2"},
-        {TKind::GroupBox,    "GroupBox3",                           "特殊效果",      8, 196, 385,  76},
-        {TKind::CheckBox,    Stored("CheckBox1", &F::CheckBox1),    "旋转",         12,  22,  60,  18, 0, &F::CheckBox1Click, "GroupBox3"},
-        {TKind::Label,       Stored("Label12", &F::Label12),        "速度：",       80,  24,  44,  14, 0, nullptr, "GroupBox3"},
-        {TKind::Slider,      Stored("Slider5", &F::Sliders, 4),     "1..9,1",      128,  18, 144,  22, 0, nullptr, "GroupBox3"},
-        {TKind::DialEdit,    Stored("DialEdit5", &F::DialEdits, 4), "1..9",       280,  19,  73,  20, 0, nullptr, "GroupBox3"},
-        {TKind::CheckBox,    Stored("CheckBox2", &F::CheckBox2),    "波浪",         12,  48,  60,  18, 0, &F::CheckBox2Click, "GroupBox3"},
-        {TKind::Label,       Stored("Label13", &F::Label13),        "强度：",       80,  50,  44,  14, 0, nullptr, "GroupBox3"},
-        {TKind::Slider,      Stored("Slider6", &F::Sliders, 5),     "1..9,1",      128,  44, 144,  22, 0, nullptr, "GroupBox3"},
-        {TKind::DialEdit,    Stored("DialEdit6", &F::DialEdits, 5), "1..9",       280,  45,  73,  20, 0, nullptr, "GroupBox3"},
-        {TKind::Button,      Stored("ButtonOk", &F::ButtonOk),      "确定(&O)",    237, 280,  75,  25, cfDefault | cfModalOk},
-        {TKind::Button,      Stored("ButtonCancel", &F::ButtonCancel), "取消",     318, 280,  75,  25, cfCancel | cfModalCancel},
-    });
-    // clang-format on
+TFormEvPictureEx::TFormEvPictureEx(QWidget* owner) : TFormNoxBase(owner) {
+    FStore.SetValues({IntValue(Red), IntValue(Green), IntValue(Blue), IntValue(Saturation), IntValue(RotationSpeed),
+                      IntValue(WaveStrength), IntValue(Effect), EffectBox(Effect, 1), EffectBox(Effect, 2)});
+    // Every change redraws the sample from the tone.
+    FStore.SetEvents({.Changed = [this] { DrawSample(); }});
+    FStore.Build(*this, {"其它的显示属性", kClientWidth, kClientHeight}, std::span<const TRow<F>>(kRows));
+    for (size_t row = 0; row < std::size(Sliders); ++row) {
+        FStore.StoreControl(kSliderRows[row], Sliders[row]);
+        FStore.StoreControl(kDialRows[row], DialEdits[row]);
+    }
+    FStore.StoreControl(RowNamed(kRows, "CheckBox1"), CheckBox1);
+    FStore.StoreControl(RowNamed(kRows, "CheckBox2"), CheckBox2);
+    FStore.StoreControl(RowNamed(kRows, "Label12"), Label12);
+    FStore.StoreControl(RowNamed(kRows, "Label13"), Label13);
+    FStore.StoreControl(RowNamed(kRows, "ScrollFrame1"), ScrollFrame1);
+    FStore.StoreControl(RowNamed(kRows, "ButtonOk"), ButtonOk);
+    FStore.StoreControl(RowNamed(kRows, "ButtonCancel"), ButtonCancel);
     ScrollFrame1->SetBorderStyle(TBorderStyle::None);
     ScrollFrame1->HorzScrollBar().SetVisible(false);
     ScrollFrame1->VertScrollBar().SetVisible(false);
     ScrollFrame1->SetOpaque(true);
-
-    // Each row: its slider paired with its dial edit on one field; the tone rows'
-    // sliders step by ten per cent.
-    int32_t* const fields[6] = {&Red, &Green, &Blue, &Saturation, &RotationSpeed, &WaveStrength};
-    for (int row = 0; row < 6; ++row) {
-        int32_t* field = fields[row];
-        const TIntAccess access{[field] { return *field; }, [field](int32_t v) { *field = v; }};
-        const int scale = row < 4 ? 10 : 1;
-        const int slider =
-            FBinder.Bind(Sliders[row], {.Kind = TBindKind::Slider, .Tag = scale, .Flags = bfPlainEnable}, access);
-        const int dial = FBinder.Bind(DialEdits[row], {.Kind = TBindKind::Dial, .Flags = bfPlainEnable}, access);
-        FBinder.PairSliderAndDial(slider, dial);
-        if (row == 4) {
-            FBinder.SetRule(slider, [this] { return Effect == 1; });
-            FBinder.SetRule(dial, [this] { return Effect == 1; });
-        } else if (row == 5) {
-            FBinder.SetRule(slider, [this] { return Effect == 2; });
-            FBinder.SetRule(dial, [this] { return Effect == 2; });
-        }
-        const bool tone = row < 4;
-        FBinder.Connect(slider, [this, tone](const TFieldRead&) {
-            if (tone) DrawSample();
-        });
-        FBinder.Connect(dial, [this, tone](const TFieldRead&) {
-            if (tone) DrawSample();
-        });
-    }
 }
 
 void TFormEvPictureEx::showEvent(QShowEvent* event) {
@@ -102,25 +116,8 @@ void TFormEvPictureEx::showEvent(QShowEvent* event) {
 }
 
 void TFormEvPictureEx::UpdateControls() {
-    {
-        TUpdating updating(*this);
-        FBinder.ShowAll();
-        CheckBox1->setChecked(Effect == 1);
-        CheckBox2->setChecked(Effect == 2);
-        Label12->setEnabled(Effect == 1);
-        Label13->setEnabled(Effect == 2);
-    }
+    FStore.ShowAll();
     DrawSample();
-}
-
-void TFormEvPictureEx::CheckBox1Click() {
-    Effect = CheckBox1->isChecked() ? 1 : 0;
-    UpdateControls();
-}
-
-void TFormEvPictureEx::CheckBox2Click() {
-    Effect = CheckBox2->isChecked() ? 2 : 0;
-    UpdateControls();
 }
 
 void TFormEvPictureEx::DrawSample() {

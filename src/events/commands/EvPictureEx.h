@@ -5,8 +5,8 @@
 // special effect, a rotation at a speed or a wave of a strength (1..9 each).
 #include "ZEV_RT/CindralSheet.h"
 #include "ZEV_RT/ColorBar.h"
-#include "controls/FieldBinding.h"
 #include "controls/NoxBase.h"
+#include "controls/RowStore.h"
 
 #include <cstdint>
 
@@ -50,9 +50,6 @@ public:
 
     // Shows the fields (Updating set meanwhile) and redraws the sample.
     void UpdateControls();
-    // "旋转" toggles the effect between 1 and 0, "波浪" between 2 and 0.
-    void CheckBox1Click();
-    void CheckBox2Click();
     void ScrollFrame1Paint();
 
 protected:
@@ -61,8 +58,10 @@ protected:
 private:
     void DrawSample();
 
-    TFieldBinder FBinder;
     TCindralBoard FSample;
+    // The rows over the tone, the effect and its two strengths; "旋转" toggles the
+    // effect between 1 and 0, "波浪" between 2 and 0.
+    TRowStore FStore{*this, "TFormEvPictureEx"};
 };
 
 } // namespace zev
