@@ -37,6 +37,7 @@ namespace zev {
 //   SmartSplitter        OnMoved                    SpeedDivider, DeluxeLabel, Panel (none)
 //   TabBar               the current tab changed (change; caption = the tab texts, one per line)
 //   SpeedButton          click (a checkable tool button, exclusive among its siblings)
+//   RowList              (none; hooks RowTexts, EditRow, Changed: a report list of entries)
 //   PageControl          the current page changed (change); its pages are TabSheet rows
 //   TabSheet             (none; a page of the PageControl its row names as parent,
 //                        caption = the tab's text; the page fills the pane, so the

@@ -3,10 +3,11 @@
 // caption, place, parent) with the binding of its control, named by designated
 // initializers: the kind of the binding core (a `bind::` kind), the key of the value
 // it shows, a Tag, the enable rule, flags, a table, a handler and a rows function.
-// The key is a working value of a dialog (its index in the dialog's enum of values)
-// or a member of a page's current record (Member<&R::M>()). Command dialogs and
-// entry-list pages are two stores over these rows: each reaches its values through
-// the keys, and one checker refuses a row that does not fit (CheckFormRows).
+// The key is a working value (its index in the window's enum of values) or a member
+// of a record (Member<&R::M>()). The stores over these rows (a window's TRowStore,
+// which entry-list pages use over their current entry, and the command dialogs'
+// TFormEvCmdDecl) reach their values through the keys, and one checker refuses a row
+// that does not fit (CheckFormRows).
 //   {TKind::RadioButton, "RadioButton1", "...", {8, 20, 160, 18}, "GroupBox2",
 //    {.Bind = bind::Radio, .Value = Kind, .Tag = 1, .Flags = efRefresh}}       a dialog
 //   {.Bind = bind::Dial, .Value = Member<&TNoxItemItem::Price>()}              a page
@@ -204,7 +205,8 @@ constexpr TBind IdBox(const TIdBox* box) { return {TBindKind::IdBox, box}; }
 
 // Flags of a row, beside the builder's (cfDefault ... cfAlignClient, below 0x1000000).
 enum : unsigned {
-    efRefresh = 0x1000000,         // the store shows every control again after the control's change
+    efRefresh = 0x1000000,         // a command dialog shows every control again after the control's
+                                   // change (a row store does so after every write once it has rules)
     efPlainEnable = 0x2000000,     // disabled by its rule but still showing its value
     efHidden = 0x10000000,         // hidden, not disabled, while its rule fails (a group and
                                    // its controls go out of view together)

@@ -48,8 +48,9 @@ public:
     // Owner names the window in a declaration error ("TFormEDSystem").
     TRowStore(TFormNoxBase& form, std::string owner) : FForm(form), FOwner(std::move(owner)), FBinder(form) {}
 
-    // The record the rows' member keys reach (answering null: no record, the bound
-    // controls show nothing and every row with a rule is disabled).
+    // The record the rows' member keys reach (answering null: no record; nothing is
+    // written, every row with a rule is disabled, and a window with no record to show
+    // calls EnableAll rather than ShowAll, which would show zeros).
     void SetRecord(std::function<TCatalogBaseItem*()> record) { FRecord = std::move(record); }
     // What the rows' value indexes reach, in the order of the window's values.
     void SetValues(std::vector<TValueAccess> values) { FValues = std::move(values); }

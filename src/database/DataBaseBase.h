@@ -30,7 +30,8 @@ public:
     // Calls OnDataChanged when set, then UpdateView. Pages call it after every edit
     // that changed the database.
     virtual void DataChanged();
-    // Re-derives what depends on the current record (enabling, captions, previews).
+    // Re-derives what depends on the current record beyond the rows' rules (panels,
+    // captions, previews).
     virtual void UpdateView() {}
     // Called when a sub-page's tab is shown (pages inside pages).
     virtual void PageShown() {}

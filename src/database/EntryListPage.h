@@ -124,8 +124,8 @@ public:
     void RedrawLine();
 
 protected:
-    // Called by the page's constructor after BuildForm: wires the list, the table-size
-    // button ("ButtonMax") and the bound controls, fills the list, restores its
+    // Called by the page's constructor once it stored its controls: wires the list and
+    // the table-size button the declaration names, fills the list, restores its
     // position and loads the entry.
     void Start();
     // Sets the bound controls from the current record (the binding core: under

@@ -97,7 +97,9 @@ TFormEvCmdDecl::TFormEvCmdDecl(QWidget* owner, const TEvCmdDecl& decl)
                                .Flags = BindingFlags(is.Flags),
                                .Table = is.Table,
                                .Box = is.Bind.Box,
-                               .Timer = is.Bind.Timer};
+                               .Entries = is.Entries,
+                               .Timer = is.Bind.Timer,
+                               .Place = is.Place};
         int field;
         if (is.Bind.Kind == TBindKind::Text || is.Bind.Kind == TBindKind::TextBox) {
             field = FBinder.Bind(control, binding,
