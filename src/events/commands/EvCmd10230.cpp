@@ -24,9 +24,9 @@ static_assert(std::size(kValues) == ValueCount);
 
 // The time's controls are on only while the time is set; its two edits show one
 // value held in seconds.
-constexpr TEvWhen kSetting = When(Operation, 0);
-constexpr TEvWhen kNumber = When(Operation, 0).And(Kind, 0);
-constexpr TEvWhen kFromVariable = When(Operation, 0).And(Kind, 1);
+constexpr TWhen kSetting = When(Operation, 0);
+constexpr TWhen kNumber = When(Operation, 0).And(Kind, 0);
+constexpr TWhen kFromVariable = When(Operation, 0).And(Kind, 1);
 
 constexpr TEvControl kControls[] = {
     // kind, name, caption, geometry, parent, {binding}

@@ -26,7 +26,7 @@ constexpr auto kOperand = OperandGroup({.Kind = Kind, .Fixed = Item, .Variable =
                                         .Table = &TableOf<&DBItem>, .Label = "号的道具", .FixedCaption = "指定",
                                         .Name = "GroupBox4", .Outer = When(Operation, 0)});
 // The slot radio shows the slot whatever the operation.
-constexpr TEvWhen kRemoving = When(Operation, 1);
+constexpr TWhen kRemoving = When(Operation, 1);
 constexpr auto kSlots = std::to_array<TEvControl>({
     {TKind::GroupBox, "GroupBox5", "选项", {8, 230, 345, 46}, "TabControl1", {.Enabled = kRemoving}},
     {TKind::RadioButton, "RadioButtonD1", "全部", {12, 20, 52, 18}, "GroupBox5", {.Bind = Radio, .Value = Slot, .Tag = 5, .Enabled = kRemoving}},

@@ -20,7 +20,7 @@ static_assert(std::size(kValues) == ValueCount);
 
 constexpr auto kTarget = ActorTargetGroup({.Mode = Mode, .Actor = Actor, .Variable = ActorVariable});
 // The variable is on, read and written while the option is set (any non-zero value).
-constexpr TEvWhen kToVariable = WhenNot(ToVariable, 0);
+constexpr TWhen kToVariable = WhenNot(ToVariable, 0);
 constexpr auto kOwn = std::to_array<TEvControl>({
     {TKind::GroupBox, "GroupBoxB", "", {8, 102, 345, 70}, "TabControl1"},
     {TKind::Label, "Label3", "攻击力", {12, 21, 84, 14}, "GroupBoxB"},

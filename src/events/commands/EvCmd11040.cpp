@@ -51,7 +51,7 @@ constexpr TEvValue kValues[] = {
 static_assert(std::size(kValues) == ValueCount);
 
 // Everything but the mode radios works while the flash is not stopped.
-constexpr TEvWhen kNotStopped = WhenNot(Mode, 2);
+constexpr TWhen kNotStopped = WhenNot(Mode, 2);
 
 // One colour row: a sunken caption, the slider and the dial edit of the value.
 constexpr std::array<TEvControl, 3> ColourRow(const char* text, const char* caption, const char* slider,

@@ -24,8 +24,8 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kNotStopped = WhenNot(Mode, 2);
-constexpr TEvWhen kForATime = When(Mode, 0);
+constexpr TWhen kNotStopped = WhenNot(Mode, 2);
+constexpr TWhen kForATime = When(Mode, 0);
 
 // A slider group: its slider and the three captions under it.
 constexpr std::array<TEvControl, 5> SliderGroup(const char* group, const char* caption, const char* slider,

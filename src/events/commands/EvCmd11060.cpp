@@ -22,8 +22,8 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kMove = When(Operation, 2);
-constexpr TEvWhen kMoveOrReturn = When(Operation, 2, 3);
+constexpr TWhen kMove = When(Operation, 2);
+constexpr TWhen kMoveOrReturn = When(Operation, 2, 3);
 
 // clang-format off
 constexpr auto kControls = Concat(TabFrame(377, 249), std::to_array<TEvControl>({

@@ -14,7 +14,7 @@ enum { Weather, Strength, ValueCount };
 constexpr TEvValue kValues[] = {{.Start = 0}, {.Start = 1}};
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kSomeWeather = WhenNot(Weather, 0);
+constexpr TWhen kSomeWeather = WhenNot(Weather, 0);
 
 // clang-format off
 constexpr auto kControls = Concat(TabFrame(321, 165), std::to_array<TEvControl>({

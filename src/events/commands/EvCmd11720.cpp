@@ -82,10 +82,10 @@ static_assert(std::size(kValues) == ValueCount);
 
 // The automatic scroll of an axis is offered while it loops (and keeps showing its
 // value meanwhile); its speed while both are ticked, empty otherwise.
-constexpr TEvWhen kHAutoOn = WhenNot(HLoop, 0);
-constexpr TEvWhen kHSpeedOn = WhenNot(HLoop, 0).AndNot(HAuto, 0);
-constexpr TEvWhen kVAutoOn = WhenNot(VLoop, 0);
-constexpr TEvWhen kVSpeedOn = WhenNot(VLoop, 0).AndNot(VAuto, 0);
+constexpr TWhen kHAutoOn = WhenNot(HLoop, 0);
+constexpr TWhen kHSpeedOn = WhenNot(HLoop, 0).AndNot(HAuto, 0);
+constexpr TWhen kVAutoOn = WhenNot(VLoop, 0);
+constexpr TWhen kVSpeedOn = WhenNot(VLoop, 0).AndNot(VAuto, 0);
 
 constexpr TEvControl kControls[] = {
     // kind, name, caption, geometry, parent, {binding}

@@ -20,7 +20,7 @@ struct TBranchValues {
 // Each kind's controls are on only while it is chosen.
 constexpr std::array<TEvControl, 13> SwitchVariableRows(const char* parent, TBranchValues v, const char* comparisons) {
     using namespace bind;
-    const TEvWhen onSwitch = When(v.Kind, 0), onVariable = When(v.Kind, 1);
+    const TWhen onSwitch = When(v.Kind, 0), onVariable = When(v.Kind, 1);
     // clang-format off
     return {{
         {TKind::RadioButton, "RadioButtonAA", "开关", {8, 10, 88, 18}, parent,

@@ -35,11 +35,6 @@ class TFormEvCmdDecl;
 class TLastUsedText;
 class TLastUsedValue;
 
-// The rules over the working values (When, WhenNot, And, AndNot) are the rows' rules
-// (controls/FormRow.h), keyed by the values' indexes.
-using TEvClause = TClause;
-using TEvWhen = TWhen;
-
 // A working value: its start value and where it is remembered (by default in the
 // dialog's own record; Shared names a value shared with other dialogs). The values
 // table lists them in the order of the dialog's enum of values.
@@ -58,10 +53,8 @@ struct TEvText {
     const char* Start = "";
     TLastUsedText& (*Shared)() = nullptr;
     bool Kept = true;
-    TEvWhen When = {};
+    TWhen When = {};
 };
-
-using TEvBind = TBind;
 
 // The id boxes of command dialogs: a dash box showing SwitchCaption, whose click runs
 // the switch picker; the same with VariableCaption and the variable picker.
@@ -74,15 +67,13 @@ extern const TTimerRule kTimerRule;
 // The id boxes and the timer edits of command dialogs, beside the binding kinds of
 // controls/FormRow.h (using namespace bind).
 namespace bind {
-inline constexpr TEvBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
-inline constexpr TEvBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
+inline constexpr TBind SwitchBox{TBindKind::IdBox, &kSwitchIdBox};
+inline constexpr TBind VariableBox{TBindKind::IdBox, &kVariableIdBox};
 // A dial edit of the minutes, or of the seconds, of a value held in seconds.
-inline constexpr TEvBind Minutes{TBindKind::Minutes, nullptr, &kTimerRule};
-inline constexpr TEvBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
+inline constexpr TBind Minutes{TBindKind::Minutes, nullptr, &kTimerRule};
+inline constexpr TBind Seconds{TBindKind::Seconds, nullptr, &kTimerRule};
 } // namespace bind
 
-using TEvRect = TRowBox;
-using TEvTable = TTableFn;
 using TEvHandler = void (*)(TFormEvCmdDecl& dialog);
 
 // What a declared control does beyond its builder row, named in the row with
@@ -112,7 +103,7 @@ enum TEvParamForm : uint8_t { LowByte = 0x01, Bool = 0x02, IfPresent = 0x04 };
 struct TEvParam {
     int8_t Index;
     int8_t Value;
-    TEvWhen When = {};
+    TWhen When = {};
     uint8_t Form = 0;
     // IfPresent: the parameter whose presence the row asks for (-1: its own). A rule
     // keyed on the line's length reads so: {14, Lower, {}, IfPresent, 15} reads p14

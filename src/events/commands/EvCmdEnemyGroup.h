@@ -17,7 +17,7 @@ inline constexpr TEvValue kEnemyValue{.Start = 0, .Shared = &LastEnemyIndex};
 
 // The member list alone, ComboBox1 at Box in Parent, on while Enabled holds. A member
 // the troop lacks becomes the first whether the list is on or not.
-constexpr TEvControl EnemyCombo(int8_t value, TEvRect box, const char* parent, TEvWhen enabled = {}) {
+constexpr TEvControl EnemyCombo(int8_t value, TRowBox box, const char* parent, TWhen enabled = {}) {
     using namespace bind;
     return {TKind::ComboBox,
             "ComboBox1",
@@ -33,7 +33,7 @@ constexpr TEvControl EnemyCombo(int8_t value, TEvRect box, const char* parent, T
 }
 
 // The group "操作目标" (GroupBoxA at Box) holding the member list.
-constexpr std::array<TEvControl, 2> EnemyGroup(int8_t value, TEvRect box) {
+constexpr std::array<TEvControl, 2> EnemyGroup(int8_t value, TRowBox box) {
     return {{
         {TKind::GroupBox, "GroupBoxA", "操作目标", box, "TabControl1"},
         EnemyCombo(value, {12, 18, box.Width - 24, 20}, "GroupBoxA"),

@@ -26,8 +26,8 @@ constexpr TEvValue kValues[] = {
 static_assert(std::size(kValues) == ValueCount);
 
 // A flag counts as set when it is not 0, as the check box shows it.
-constexpr TEvWhen kAdding = When(Operation, 0);
-constexpr TEvWhen kSwitchOn = When(Operation, 0).AndNot(Flag, 0);
+constexpr TWhen kAdding = When(Operation, 0);
+constexpr TWhen kSwitchOn = When(Operation, 0).AndNot(Flag, 0);
 
 constexpr auto kControls = std::to_array<TEvControl>({
     {TKind::GroupBox, "GroupBox1", "操作内容", {8, 8, 284, 46}},
@@ -73,7 +73,7 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kSwitchOn = WhenNot(Flag, 0);
+constexpr TWhen kSwitchOn = WhenNot(Flag, 0);
 
 constexpr auto kControls = std::to_array<TEvControl>({
     {TKind::GroupBox, "GroupBox1", "逃走位置", {8, 8, 284, 46}},

@@ -46,7 +46,7 @@ struct TOperation {
     const char* Second;
     unsigned Flags = 0; // efRefresh when enabling depends on the operation
     const char* Caption = "操作内容";
-    TEvRect Box = {8, 102, 345, 46};
+    TRowBox Box = {8, 102, 345, 46};
     int8_t Param = 2;
 };
 
@@ -82,7 +82,7 @@ struct TActorTarget {
     const char* Label = "号的角色";
     const char* Caption = "操作方式";
     const char* ActorCaption = "指定"; // RadioButtonA2
-    TEvRect Box = {8, 6, 345, 90};
+    TRowBox Box = {8, 6, 345, 90};
 };
 
 constexpr TEvGroup<7, 3> ActorTargetGroup(const TActorTarget& g) {
@@ -135,20 +135,20 @@ struct TOperand {
     int8_t Variable;
     int8_t Param;
     const char* Limits = nullptr; // a dial edit, its limits "min..max"
-    TEvTable Table = nullptr;     // else a combo box of the table's names
+    TTableFn Table = nullptr;     // else a combo box of the table's names
     const char* Label = "的值";
     const char* Caption = "运算数值";
     const char* FixedCaption = "数值"; // RadioButtonC1
     const char* Name = "GroupBoxC";
-    TEvRect Box = {8, 154, 345, 70};
-    TEvWhen Outer = {};
+    TRowBox Box = {8, 154, 345, 70};
+    TWhen Outer = {};
 };
 
 constexpr TEvGroup<6, 3> OperandGroup(const TOperand& g) {
     using namespace bind;
-    const TEvWhen outer{g.Outer.First};
-    const TEvWhen fixed = outer.And(g.Kind, 0);
-    const TEvWhen variable = outer.And(g.Kind, 1);
+    const TWhen outer{g.Outer.First};
+    const TWhen fixed = outer.And(g.Kind, 0);
+    const TWhen variable = outer.And(g.Kind, 1);
     const TEvControl fixedRow =
         g.Table ? TEvControl{TKind::ComboBox,
                              "ComboBox2",

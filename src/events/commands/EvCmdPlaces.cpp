@@ -20,7 +20,7 @@ struct TPlaceVariables {
     const char* Parent;
     const char* Labels[3];
     int8_t Values[3];
-    TEvWhen When = {};
+    TWhen When = {};
 };
 
 constexpr TEvControl VariableLabel(const TPlaceVariables& g, int i, const char* name) {
@@ -55,7 +55,7 @@ constexpr std::array<TEvControl, 4 + 2 * N> DirectOrVariables(const TDirectOrVar
     constexpr const char* kLabels[] = {"Label1", "Label2", "Label3"};
     constexpr const char* kBoxes[] = {"DashBox2", "DashBox3", "DashBox4"};
     static_assert(N <= std::size(kLabels));
-    const TEvWhen byVariables = When(g.Mode, 1);
+    const TWhen byVariables = When(g.Mode, 1);
     TPlaceVariables vars{g.Group, {}, {-1, -1, -1}, byVariables};
     for (size_t i = 0; i < N; ++i) {
         vars.Labels[i] = g.Labels[i];
@@ -140,8 +140,8 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kDirect = When(Mode, 0);
-constexpr TEvWhen kByVariables = When(Mode, 1);
+constexpr TWhen kDirect = When(Mode, 0);
+constexpr TWhen kByVariables = When(Mode, 1);
 
 constexpr auto kControls = Concat(
     std::to_array<TEvControl>({
@@ -188,8 +188,8 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kDirect = When(Mode, 0);
-constexpr TEvWhen kByVariables = When(Mode, 1);
+constexpr TWhen kDirect = When(Mode, 0);
+constexpr TWhen kByVariables = When(Mode, 1);
 
 constexpr TEvParam kParams[] = {
     {0, Mode},
@@ -263,8 +263,8 @@ constexpr TEvValue kValues[] = {
 };
 static_assert(std::size(kValues) == ValueCount);
 
-constexpr TEvWhen kDirect = When(Mode, 0);
-constexpr TEvWhen kByVariables = When(Mode, 1);
+constexpr TWhen kDirect = When(Mode, 0);
+constexpr TWhen kByVariables = When(Mode, 1);
 
 // An event the list lacks becomes "这个事件".
 constexpr auto kControls = Concat(

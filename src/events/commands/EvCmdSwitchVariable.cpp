@@ -26,8 +26,8 @@ struct TTargetValues {
 // The group that chooses the switches or variables operated on: "单独" with an id
 // box, "总括" with a range whose maximum is the table's count, "变量" with the
 // variable that holds the id.
-constexpr std::array<TEvControl, 11> TargetRows(const char* caption, TEvBind box, TEvTable table,
-                                                const char* indexLabel, TTargetValues v) {
+constexpr std::array<TEvControl, 11> TargetRows(const char* caption, TBind box, TTableFn table, const char* indexLabel,
+                                                TTargetValues v) {
     // clang-format off
     return {{
         {TKind::GroupBox, "GroupBoxA", caption, {8, 6, 345, 92}, "TabControl1"},

@@ -25,12 +25,12 @@ using namespace bind;
 TEST(EvWhen, ClausesNegationsAndTheirConjunction) {
     struct TCase {
         const char* Rule;
-        TEvWhen When;
+        TWhen When;
         std::vector<int32_t> Values;
         bool Holds;
     };
     const TCase cases[] = {
-        {"always", TEvWhen{}, {7, 7}, true},
+        {"always", TWhen{}, {7, 7}, true},
         {"one of", When(0, 1, 3), {3, 0}, true},
         {"one of", When(0, 1, 3), {2, 0}, false},
         {"none of", WhenNot(0, 1, 3), {2, 0}, true},
@@ -46,8 +46,8 @@ TEST(EvWhen, ClausesNegationsAndTheirConjunction) {
         {"not, and not", WhenNot(0, 0).AndNot(1, 0, 2), {0, 1}, false},
         {"not, and", WhenNot(0, 5).And(1, -1), {4, -1}, true},
         {"not, and", WhenNot(0, 5).And(1, -1), {5, -1}, false},
-        {"second alone", TEvWhen{}.And(1, 0), {5, 0}, true},
-        {"second alone", TEvWhen{}.And(1, 0), {5, 1}, false},
+        {"second alone", TWhen{}.And(1, 0), {5, 0}, true},
+        {"second alone", TWhen{}.And(1, 0), {5, 1}, false},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(c.When.Holds(c.Values), c.Holds) << c.Rule << " " << c.Values[0] << "," << c.Values[1];
