@@ -7,7 +7,8 @@ unsigned BindingFlags(unsigned rowFlags) {
            ((rowFlags & efKeptEnable) ? unsigned(bfKeptEnable) : 0u) |
            ((rowFlags & efHidden) ? unsigned(bfHidden) : 0u) |
            ((rowFlags & efClampShown) ? unsigned(bfClampShown) : 0u) |
-           ((rowFlags & efAlwaysFallBack) ? unsigned(bfAlwaysFallBack) : 0u);
+           ((rowFlags & efAlwaysFallBack) ? unsigned(bfAlwaysFallBack) : 0u) |
+           ((rowFlags & efKeepMissingId) ? unsigned(bfKeepMissingId) : 0u);
 }
 
 void RefuseRow(const TRowScope& scope, const char* row, const char* what) {
@@ -58,6 +59,8 @@ void CheckRow(const TRowScope& scope, const TRowFacts& row) {
                                                      : member->GetInt != nullptr;
         if (!fits) RefuseRow(scope, row.Name, "the binding's member does not fit its kind");
     }
+    if ((row.Flags & efKeepMissingId) && kind != TBindKind::TableCombo)
+        RefuseRow(scope, row.Name, "a kept missing id off a table combo");
     if ((row.Flags & efClampShown) && kind != TBindKind::Dial)
         RefuseRow(scope, row.Name, "a clamp on show off a dial edit");
     CheckRule(scope, row.Name, *row.Enabled);

@@ -212,6 +212,8 @@ enum : unsigned {
                                    // its controls go out of view together)
     efClampShown = 0x20000000,     // a dial edit: showing the value stores it clamped to the edit's limits
     efAlwaysFallBack = 0x40000000, // a combo of ids: its fallback applies disabled too
+    efKeepMissingId = 0x80000000,  // a table combo: an id the table lacks shows the first entry and
+                                   // is kept until the user chooses
     efListLine = 0x4000000,        // a page's record name: the entry's list line follows a change
     efKeptEnable = 0x8000000,      // disabled by its rule but still showing its value, on the
                                    // disabled background

@@ -69,8 +69,9 @@ int TRowStore::BindRow(const TRowField& row) {
                      .Entries = row.Entries,
                      .Timer = row.Bind.Timer,
                      .Place = row.Place};
-    // A record's combo boxes only show: showing an entry never writes it.
-    if (row.Value.Record &&
+    // A record's combo boxes only show: showing an entry never writes it (a kept
+    // missing id never writes either, and shows the first entry).
+    if (row.Value.Record && !(binding.Flags & bfKeepMissingId) &&
         (kind == TBindKind::TableCombo || kind == TBindKind::WordCombo || kind == TBindKind::IdCombo))
         binding.Flags |= bfShowOnly;
     const TMemberKey* key = row.Value.Record;

@@ -67,21 +67,15 @@ constexpr TMemberKey kCondition{
 constexpr TMemberKey kFlags{
     .GetInt = [](const TCatalogBaseItem& r) -> int32_t { return static_cast<const P&>(r).Condition.Flags; },
     .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<P&>(r).Condition.Flags = uint8_t(v & 0x7F); }};
-// An item or actor id the table lacks shows the table's first entry, the id kept
-// until the user chooses one.
-template <int32_t C::*M, auto Table>
-constexpr TMemberKey kKeptId{.GetInt = [](const TCatalogBaseItem& r) -> int32_t {
-                                 const int32_t id = static_cast<const P&>(r).Condition.*M;
-                                 return id >= 1 && id <= Table().Count() ? id : 1;
-                             },
-                             .SetInt = [](TCatalogBaseItem& r, int32_t v) { static_cast<P&>(r).Condition.*M = v; }};
 constexpr const TMemberKey& kSwitchA = kCondition<&C::SwitchA>;
 constexpr const TMemberKey& kSwitchB = kCondition<&C::SwitchB>;
 constexpr const TMemberKey& kVariableId = kCondition<&C::VariableId>;
 constexpr const TMemberKey& kVariableValue = kCondition<&C::VariableValue>;
 constexpr const TMemberKey& kVariableCompare = kCondition<&C::VariableCompare>;
-constexpr const TMemberKey& kItemId = kKeptId<&C::ItemId, &DBItem>;
-constexpr const TMemberKey& kActorId = kKeptId<&C::ActorId, &DBPlayer>;
+// An item or actor id the table lacks shows the table's first entry, the id kept
+// until the user chooses one (efKeepMissingId).
+constexpr const TMemberKey& kItemId = kCondition<&C::ItemId>;
+constexpr const TMemberKey& kActorId = kCondition<&C::ActorId>;
 constexpr const TMemberKey& kTimer1 = kCondition<&C::Timer1>;
 constexpr const TMemberKey& kTimer2 = kCondition<&C::Timer2>;
 // The controls of a condition are on while its flag is set.
@@ -128,10 +122,10 @@ constexpr TRow<F> kRows[] = {
     {TKind::DialEdit,    "DialEditAC",       "-999999..999999", { 72,  83, 100,  20}, "GroupBoxA", {.Bind = bind::Dial, .Value = &kVariableValue, .Enabled = kIfVariable}},
     {TKind::ComboBox,    "ComboBoxAC",       "同数值\n以上\n以下\n更加大\n更加小\n以外", {176,  83,  80,  20}, "GroupBoxA", {.Bind = bind::WordCombo, .Value = &kVariableCompare, .Enabled = kIfVariable}},
     {TKind::CheckBox,    "CheckBoxAD",       "道具",       {  8, 106,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecItem}},
-    {TKind::ComboBox,    "ComboBoxAD",       "",         { 72, 105, 150,  20}, "GroupBoxA", {.Bind = bind::TableCombo, .Value = &kItemId, .Enabled = kIfItem, .Table = &TableOf<&DBItem>}},
+    {TKind::ComboBox,    "ComboBoxAD",       "",         { 72, 105, 150,  20}, "GroupBoxA", {.Bind = bind::TableCombo, .Value = &kItemId, .Enabled = kIfItem, .Flags = efKeepMissingId, .Table = &TableOf<&DBItem>}},
     {TKind::Label,       "LabelAD",          "持有",       {228, 108,  60,  14}, "GroupBoxA", {.Enabled = kIfItem}},
     {TKind::CheckBox,    "CheckBoxAE",       "主角",       {  8, 128,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecActor}},
-    {TKind::ComboBox,    "ComboBoxAE",       "",         { 72, 127, 150,  20}, "GroupBoxA", {.Bind = bind::TableCombo, .Value = &kActorId, .Enabled = kIfActor, .Table = &TableOf<&DBPlayer>}},
+    {TKind::ComboBox,    "ComboBoxAE",       "",         { 72, 127, 150,  20}, "GroupBoxA", {.Bind = bind::TableCombo, .Value = &kActorId, .Enabled = kIfActor, .Flags = efKeepMissingId, .Table = &TableOf<&DBPlayer>}},
     {TKind::Label,       "LabelAE",          "存在",       {228, 130,  60,  14}, "GroupBoxA", {.Enabled = kIfActor}},
     {TKind::CheckBox,    "CheckBoxAF",       "计时器1",     {  8, 150,  62,  18}, "GroupBoxA", {.Bind = bind::Check, .Value = &kFlags, .Tag = C::ecTimer1}},
     {TKind::DialEdit,    "DialEditAF1",      "0..99",    { 74, 149,  52,  20}, "GroupBoxA", {.Bind = bind::Minutes, .Value = &kTimer1, .Enabled = kIfTimer1}},

@@ -2,6 +2,7 @@
 // member keys read and written through the record, rules keyed by values or members.
 #include "controls/FormRow.h"
 
+#include "ZEV_RT/DataBaseObj.h"
 #include "ZEV_RT/ND_Attrib.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,24 @@ TEST(FormRowTest, ABindingThatDoesNotFitItsControlKindIsRefused) {
     const TRow rows[] = {
         {TKind::CheckBox, "CheckBox1", "", {0, 0, 9, 9}, nullptr, {.Bind = {TBindKind::Dial}, .Value = Count}}};
     EXPECT_THROW(CheckFormRows(kDialog, std::span<const TRow>(rows)), EDeclarationError);
+}
+
+TEST(FormRowTest, AFlagOfAnotherKindIsRefused) {
+    const TRow keptOnDial[] = {{TKind::DialEdit,
+                                "DialEdit1",
+                                "0..9",
+                                {0, 0, 9, 9},
+                                nullptr,
+                                {.Bind = {TBindKind::Dial}, .Value = Count, .Flags = efKeepMissingId}}};
+    EXPECT_THROW(CheckFormRows(kDialog, std::span<const TRow>(keptOnDial)), EDeclarationError);
+    const TRow keptOnTable[] = {
+        {TKind::ComboBox,
+         "ComboBox1",
+         "",
+         {0, 0, 9, 9},
+         nullptr,
+         {.Bind = {TBindKind::TableCombo}, .Value = Count, .Flags = efKeepMissingId, .Table = &TableOf<&DBAttrib>}}};
+    EXPECT_NO_THROW(CheckFormRows(kDialog, std::span<const TRow>(keptOnTable)));
 }
 
 TEST(FormRowTest, AMemberKeyOnADialogStoreIsRefused) {
