@@ -7,7 +7,10 @@
 #include "database/items-skills/SkillWorld.h"
 
 #include "database/EntryListPage.h"
+#include "database/animation/EDAnimation3.h"
 #include "database/core/ItemSkillRules.h"
+#include "database/enemies/EDMonGroupTrigger.h"
+#include "database/enemies/EDMonsterAct.h"
 #include "database/terrain/EDChipSet.h"
 
 #include "controls/ScrollFrame.h"
@@ -23,8 +26,10 @@
 #include "ZEV_RT/ND_Monster.h"
 #include "ZEV_RT/ND_Status.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace zevtest {
@@ -189,6 +194,71 @@ TEST_F(DataBaseDrawingAreas, OneClickOnAPaletteIsOneChange) {
             EXPECT_EQ(c.Tab == 0 ? chips.GetLowerFlags(c.Chip) : chips.GetUpperFlags(c.Chip), c.After);
         });
     }
+}
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+// The record dialogs declared as rows: every visible, enabled control changed as a
+// user changes it; each change is checked at once and after OK and opening the dialog
+// again on the record OK left.
+class RecordDialogSweep : public TSweepWorld {
+protected:
+    template <class TDialog, class TRecord>
+    void Sweep(const QString& name, TRecord TDialog::*working, const std::function<void(TDialog&)>& prepare,
+               std::vector<TSweepRule> rules = {}) {
+        TRecord saved;
+        std::unique_ptr<TDialog> dialog;
+        const auto open = [&] {
+            dialog = std::make_unique<TDialog>(&Owner);
+            ((*dialog).*working).Assign(saved);
+            prepare(*dialog);
+            dialog->show();
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        };
+        open();
+        const auto reopen = [&] {
+            UserClick(*dialog->template findChild<QPushButton*>(u"ButtonOk"_s));
+            saved.Assign((*dialog).*working);
+            open();
+        };
+        TSweep sweep({name, [&]() -> QWidget& { return *dialog; }, reopen, std::move(rules)});
+        sweep.Run();
+        EXPECT_FALSE(sweep.Done().empty());
+    }
+};
+
+TEST_F(RecordDialogSweep, EveryControlKeepsWhatTheUserGaveIt) {
+    Sweep<zev::TFormEDMonsterAct>(u"TFormEDMonsterAct"_s, &zev::TFormEDMonsterAct::Action,
+                                  [](zev::TFormEDMonsterAct&) {});
+    bool first = true;
+    Sweep<zev::TFormEDMonGroupBattleEventTrigger>(u"TFormEDMonGroupBattleEventTrigger"_s,
+                                                  &zev::TFormEDMonGroupBattleEventTrigger::Trigger,
+                                                  [&first](zev::TFormEDMonGroupBattleEventTrigger& d) {
+                                                      // Every condition set at first, so that every control is on.
+                                                      if (first) d.Trigger.SetFlags(0x3FF);
+                                                      first = false;
+                                                  });
+    // Again with every condition kept set, so that each condition's values are typed.
+    std::vector<TSweepRule> keepSet;
+    for (const char* box : {"CheckBoxA", "CheckBoxB", "CheckBoxC", "CheckBoxD", "CheckBoxE", "CheckBoxF", "CheckBoxG",
+                            "CheckBoxH", "CheckBoxI", "CheckBoxJ"})
+        keepSet.push_back({box, TSweepRule::Skip, {}, {}, "kept set: its values are swept"});
+    first = true;
+    Sweep<zev::TFormEDMonGroupBattleEventTrigger>(
+        u"TFormEDMonGroupBattleEventTrigger"_s, &zev::TFormEDMonGroupBattleEventTrigger::Trigger,
+        [&first](zev::TFormEDMonGroupBattleEventTrigger& d) {
+            if (first) d.Trigger.SetFlags(0x3FF);
+            first = false;
+        },
+        keepSet);
+    Sweep<zev::TFormEDAnimationTiming>(u"TFormEDAnimationTiming"_s, &zev::TFormEDAnimationTiming::Row,
+                                       [](zev::TFormEDAnimationTiming& d) { d.FrameCount = 20; });
 }
 
 } // namespace
