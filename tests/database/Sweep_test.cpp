@@ -8,10 +8,13 @@
 
 #include "database/EntryListPage.h"
 #include "database/animation/EDAnimation3.h"
+#include "database/animation/EDAnimation4.h"
 #include "database/core/ItemSkillRules.h"
 #include "database/enemies/EDMonGroupTrigger.h"
 #include "database/enemies/EDMonsterAct.h"
 #include "database/terrain/EDChipSet.h"
+
+#include "events/commands/EvPictureEx.h"
 
 #include "controls/ScrollFrame.h"
 #include "controls/SmartListBox.h"
@@ -207,15 +210,15 @@ namespace {
 // again on the record OK left.
 class RecordDialogSweep : public TSweepWorld {
 protected:
-    template <class TDialog, class TRecord>
-    void Sweep(const QString& name, TRecord TDialog::*working, const std::function<void(TDialog&)>& prepare,
+    // Carry sets up a dialog opened anew from the one OK closed (null: the first).
+    template <class TDialog>
+    void Sweep(const QString& name, const std::function<void(const TDialog*, TDialog&)>& carry,
                std::vector<TSweepRule> rules = {}) {
-        TRecord saved;
         std::unique_ptr<TDialog> dialog;
         const auto open = [&] {
-            dialog = std::make_unique<TDialog>(&Owner);
-            ((*dialog).*working).Assign(saved);
-            prepare(*dialog);
+            auto next = std::make_unique<TDialog>(&Owner);
+            carry(dialog.get(), *next);
+            dialog = std::move(next);
             dialog->show();
             dialog->activateWindow();
             QApplication::setActiveWindow(dialog.get());
@@ -224,7 +227,6 @@ protected:
         open();
         const auto reopen = [&] {
             UserClick(*dialog->template findChild<QPushButton*>(u"ButtonOk"_s));
-            saved.Assign((*dialog).*working);
             open();
         };
         TSweep sweep({name, [&]() -> QWidget& { return *dialog; }, reopen, std::move(rules)});
@@ -234,31 +236,41 @@ protected:
 };
 
 TEST_F(RecordDialogSweep, EveryControlKeepsWhatTheUserGaveIt) {
-    Sweep<zev::TFormEDMonsterAct>(u"TFormEDMonsterAct"_s, &zev::TFormEDMonsterAct::Action,
-                                  [](zev::TFormEDMonsterAct&) {});
-    bool first = true;
-    Sweep<zev::TFormEDMonGroupBattleEventTrigger>(u"TFormEDMonGroupBattleEventTrigger"_s,
-                                                  &zev::TFormEDMonGroupBattleEventTrigger::Trigger,
-                                                  [&first](zev::TFormEDMonGroupBattleEventTrigger& d) {
-                                                      // Every condition set at first, so that every control is on.
-                                                      if (first) d.Trigger.SetFlags(0x3FF);
-                                                      first = false;
-                                                  });
-    // Again with every condition kept set, so that each condition's values are typed.
+    using zev::TFormEDAnimationCell;
+    using zev::TFormEDAnimationTiming;
+    using zev::TFormEDMonGroupBattleEventTrigger;
+    using zev::TFormEDMonsterAct;
+    using zev::TFormEvPictureEx;
+    Sweep<TFormEDMonsterAct>(u"TFormEDMonsterAct"_s, [](const TFormEDMonsterAct* from, TFormEDMonsterAct& to) {
+        if (from) to.Action.Assign(from->Action);
+    });
+    // Every condition set at first, so that every control is on; then again with every
+    // condition kept set, so that each condition's values are typed.
+    const auto trigger = [](const TFormEDMonGroupBattleEventTrigger* from, TFormEDMonGroupBattleEventTrigger& to) {
+        if (from) to.Trigger.Assign(from->Trigger);
+        else to.Trigger.SetFlags(0x3FF);
+    };
+    Sweep<TFormEDMonGroupBattleEventTrigger>(u"TFormEDMonGroupBattleEventTrigger"_s, trigger);
     std::vector<TSweepRule> keepSet;
     for (const char* box : {"CheckBoxA", "CheckBoxB", "CheckBoxC", "CheckBoxD", "CheckBoxE", "CheckBoxF", "CheckBoxG",
                             "CheckBoxH", "CheckBoxI", "CheckBoxJ"})
         keepSet.push_back({box, TSweepRule::Skip, {}, {}, "kept set: its values are swept"});
-    first = true;
-    Sweep<zev::TFormEDMonGroupBattleEventTrigger>(
-        u"TFormEDMonGroupBattleEventTrigger"_s, &zev::TFormEDMonGroupBattleEventTrigger::Trigger,
-        [&first](zev::TFormEDMonGroupBattleEventTrigger& d) {
-            if (first) d.Trigger.SetFlags(0x3FF);
-            first = false;
-        },
-        keepSet);
-    Sweep<zev::TFormEDAnimationTiming>(u"TFormEDAnimationTiming"_s, &zev::TFormEDAnimationTiming::Row,
-                                       [](zev::TFormEDAnimationTiming& d) { d.FrameCount = 20; });
+    Sweep<TFormEDMonGroupBattleEventTrigger>(u"TFormEDMonGroupBattleEventTrigger"_s, trigger, keepSet);
+    Sweep<TFormEDAnimationTiming>(u"TFormEDAnimationTiming"_s,
+                                  [](const TFormEDAnimationTiming* from, TFormEDAnimationTiming& to) {
+                                      to.FrameCount = 20;
+                                      if (from) to.Row.Assign(from->Row);
+                                  });
+    Sweep<TFormEDAnimationCell>(u"TFormEDAnimationCell"_s,
+                                [](const TFormEDAnimationCell* from, TFormEDAnimationCell& to) {
+                                    if (from) to.Cell.Assign(from->Cell);
+                                });
+    // The picture effects: the opener copies the values in and out.
+    Sweep<TFormEvPictureEx>(u"TFormEvPictureEx"_s, [](const TFormEvPictureEx* from, TFormEvPictureEx& to) {
+        if (!from) return;
+        to.Red = from->Red, to.Green = from->Green, to.Blue = from->Blue, to.Saturation = from->Saturation;
+        to.Effect = from->Effect, to.RotationSpeed = from->RotationSpeed, to.WaveStrength = from->WaveStrength;
+    });
 }
 
 } // namespace
