@@ -205,8 +205,8 @@ constexpr TBind IdBox(const TIdBox* box) { return {TBindKind::IdBox, box}; }
 
 // Flags of a row, beside the builder's (cfDefault ... cfAlignClient, below 0x1000000).
 enum : unsigned {
-    efRefresh = 0x1000000,         // a command dialog shows every control again after the control's
-                                   // change (a row store does so after every write once it has rules)
+    efRefresh = 0x1000000,         // the store shows every control again after the control's change
+                                   // (a row store does so after every write once it has rules)
     efPlainEnable = 0x2000000,     // disabled by its rule but still showing its value
     efHidden = 0x10000000,         // hidden, not disabled, while its rule fails (a group and
                                    // its controls go out of view together)

@@ -135,14 +135,10 @@ void TRowStore::RowWritten(const TRowField& row, const TFieldRead& read) {
     if (!read.Written) return;
     if (FEvents.Written) FEvents.Written(row.Row);
     if (row.Handler) row.Handler();
-    // The rules follow the values: every row is enabled and shown again.
-    if (FHasRules) FBinder.ShowAll();
+    // The rules follow the values, and a row may ask for it: every row is enabled and
+    // shown again.
+    if (FHasRules || (row.Flags & efRefresh)) FBinder.ShowAll();
     if (FEvents.Changed) FEvents.Changed();
-}
-
-void TRowStore::ShowRows(std::initializer_list<int> rows) {
-    for (int row : rows)
-        if (const int field = Field(row); field >= 0) FBinder.Show(field);
 }
 
 } // namespace zev

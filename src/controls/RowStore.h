@@ -6,7 +6,8 @@
 // the binding core, keeps the enable rules, mirrors the rows on one value and runs a
 // row's handler after its control wrote the value:
 //   a change of a bound control: the value := the control's; then Written(row), the
-//     row's handler, every row enabled and shown again when the window has rules,
+//     row's handler, every row enabled and shown again when the window has rules or
+//     the row asks for it (efRefresh),
 //     Changed();
 //   a text box's click: the row's handler (the picker that sets the text and reports
 //     the change), then the box shows the text again;
@@ -112,13 +113,8 @@ public:
     void ShowAll() { FBinder.ShowAll(); }
     // Enables every row by its rule without showing values (no record to show).
     void EnableAll() { FBinder.EnableAll(); }
-    // Shows the values of these rows again (under Updating).
-    void ShowRows(std::initializer_list<int> rows);
     // Fills the combo boxes of tables with the tables' names again.
     void FillTables() { FBinder.FillTables(); }
-    // The value a key names now (0 without a record).
-    int32_t Read(const TKey& key) const;
-    bool HasRules() const { return FHasRules; }
     TCatalogBaseItem* Record() const { return FRecord ? FRecord() : nullptr; }
     TFieldBinder& Binder() { return FBinder; }
 
@@ -140,6 +136,8 @@ private:
         int Field;
     };
     TRowScope Scope() const;
+    // The value a key names now (0 without a record).
+    int32_t Read(const TKey& key) const;
     void BindRows();
     int BindRow(const TRowField& row);
     TIntAccess IntAccess(const TRowField& row);
