@@ -106,24 +106,18 @@ void DrawMarchingAnts(QPainter& painter, int counter, int scale, const QColor& b
 
 namespace {
 
-// Paints an editing control's background for the state given; answers whether the
-// control is one (labels, check boxes and radio buttons have none to paint).
-bool PaintBase(QWidget* w, bool enabled) {
+// Paints an editing control's background for the state given (labels, check boxes
+// and radio buttons have none to paint).
+void PaintBase(QWidget* w, bool enabled) {
     const QColor colour = SysColor(enabled ? TSysColor::Window : TSysColor::BtnFace);
     auto paintBase = [&](QWidget* target) {
         QPalette palette = target->palette();
         palette.setColor(QPalette::Base, colour);
         target->setPalette(palette);
     };
-    if (auto* dash = qobject_cast<TDashBox*>(w)) {
-        dash->SetColor(colour);
-        return true;
-    }
-    if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w)) {
+    if (auto* dash = qobject_cast<TDashBox*>(w)) dash->SetColor(colour);
+    else if (qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
         paintBase(w);
-        return true;
-    }
-    return false;
 }
 
 } // namespace
